@@ -1,0 +1,182 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
+
+#include <exception>
+#include <vector>
+
+namespace ff {
+namespace {
+
+// Slot table behind ObjectId. Slot 0 is never used, so the zero id is null.
+struct ObjectDB {
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots{Slot{}};
+    std::vector<uint32_t> free_list;
+    size_t live = 0;
+
+    ObjectId add(Object* o) {
+        uint32_t index;
+        if (!free_list.empty()) {
+            index = free_list.back();
+            free_list.pop_back();
+        } else {
+            index = uint32_t(slots.size());
+            slots.push_back({});
+        }
+        slots[index].object = o;
+        ++live;
+        return {index, slots[index].generation};
+    }
+    void remove(ObjectId id) {
+        Slot& s = slots[id.index];
+        s.object = nullptr;
+        ++s.generation;
+        free_list.push_back(id.index);
+        --live;
+    }
+    Object* get(ObjectId id) const {
+        if (id.index == 0 || id.index >= slots.size()) return nullptr;
+        const Slot& s = slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+};
+
+ObjectDB& db() {
+    static ObjectDB d;
+    return d;
+}
+
+}  // namespace
+
+Object* object_from_id(ObjectId id) { return db().get(id); }
+size_t object_count() { return db().live; }
+
+Object::Object() : id_(db().add(this)) {}
+Object::~Object() { db().remove(id_); }
+
+ClassInfo& Object::class_info_static() {
+    static ClassInfo info("Object", nullptr, typeid(Object));
+    return info;
+}
+
+const ClassInfo& Object::get_class_info() const { return class_info_static(); }
+const String& Object::get_class() const { return get_class_info().name(); }
+bool Object::is_class(const String& name) const { return get_class_info().is_a(name); }
+
+Variant Object::call(const String& method, const Array& args, uint32_t required) {
+    const MethodInfo* m = get_class_info().find_method(method);
+    if (!m) {
+        log_error(cat("调用失败: ", get_class(), " 没有方法 ", method));
+        return {};
+    }
+    if ((m->flags & required) != required) {
+        log_error(cat("调用被拒绝: ", get_class(), ".", method, " 不接受这种调用"));
+        return {};
+    }
+    const int64_t want = int64_t(m->arg_types.size());
+    const int64_t given = args.size();
+    const int64_t missing = want - given;
+    if (missing < 0 || missing > m->defaults.size()) {
+        log_error(cat("调用失败: ", get_class(), ".", method, " 需要 ", want, " 个参数, 收到 ", given));
+        return {};
+    }
+    Array full = args;
+    if (missing > 0) {
+        full = args.duplicate();
+        for (int64_t i = m->defaults.size() - missing; i < m->defaults.size(); ++i) full.push_back(m->defaults[i]);
+    }
+    int bad = 0;
+    if (!m->check(full, bad)) {
+        log_error(cat("调用失败: ", get_class(), ".", method, " 第 ", bad + 1, " 个参数应为 ",
+                      Variant::type_name(m->arg_types[size_t(bad)]), ", 收到 ", full[bad].type_name()));
+        return {};
+    }
+    try {
+        return m->invoke(this, full);
+    } catch (const std::exception& e) {
+        log_error(cat("调用出错: ", get_class(), ".", method, ": ", e.what()));
+    } catch (...) {
+        log_error(cat("调用出错: ", get_class(), ".", method));
+    }
+    return {};
+}
+
+bool Object::has_method(const String& method, uint32_t required) const {
+    const MethodInfo* m = get_class_info().find_method(method);
+    return m && (m->flags & required) == required;
+}
+
+Variant Object::get(const String& property) const {
+    const PropertyInfo* p = get_class_info().find_property(property);
+    if (!p) {
+        log_error(cat("读取失败: ", get_class(), " 没有属性 ", property));
+        return {};
+    }
+    return p->get(this);
+}
+
+bool Object::set(const String& property, const Variant& value) {
+    const PropertyInfo* p = get_class_info().find_property(property);
+    if (!p) {
+        log_error(cat("设置失败: ", get_class(), " 没有属性 ", property));
+        return false;
+    }
+    if (!p->set(this, value)) {
+        log_error(cat("设置失败: ", get_class(), ".", property, " 应为 ", Variant::type_name(p->type), ", 收到 ",
+                      value.type_name()));
+        return false;
+    }
+    return true;
+}
+
+bool Object::connect(const String& signal, Object* target, const String& method, uint32_t flags) {
+    const SignalInfo* s = get_class_info().find_signal(signal);
+    if (!s || !target) {
+        log_error(cat("连接失败: ", get_class(), " 没有信号 ", signal));
+        return false;
+    }
+    if (!target->has_method(method)) {
+        log_error(cat("连接失败: ", target->get_class(), " 没有方法 ", method));
+        return false;
+    }
+    return s->connect(this, target, method, flags);
+}
+
+bool Object::emit_signal(const String& signal, const Array& args) {
+    const SignalInfo* s = get_class_info().find_signal(signal);
+    if (!s) {
+        log_error(cat("发射失败: ", get_class(), " 没有信号 ", signal));
+        return false;
+    }
+    if (!s->emit(this, args)) {
+        log_error(cat("发射失败: ", get_class(), ".", signal, " 参数不符"));
+        return false;
+    }
+    return true;
+}
+
+bool Object::has_signal(const String& signal) const { return get_class_info().find_signal(signal) != nullptr; }
+
+void Object::call_deferred(const String& method, Array args) {
+    ObjectId id = id_;
+    MessageQueue::get().push(id_, [id, method, args]() {
+        if (Object* o = object_from_id(id)) o->call(method, args);
+    });
+}
+
+void Object::set_deferred(const String& property, Variant value) {
+    ObjectId id = id_;
+    MessageQueue::get().push(id_, [id, property, value]() {
+        if (Object* o = object_from_id(id)) o->set(property, value);
+    });
+}
+
+void Object::free() { delete this; }
+
+}  // namespace ff

@@ -1,0 +1,79 @@
+// Object: the base of everything that can be called by name, connected to by
+// name or addressed by id. Each concrete class declares FF_CLASS(Name, Base)
+// in its body and FF_IMPLEMENT_CLASS(Name) in its .cpp; a static
+// `bind(ClassInfo&)` lists its by-name methods, properties and signals.
+#pragma once
+
+#include "engine/core/ObjectId.h"
+#include "engine/core/Variant.h"
+
+#include <cstdint>
+
+namespace ff {
+
+class ClassInfo;
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    static ClassInfo& class_info_static();
+    virtual const ClassInfo& get_class_info() const;
+    static void bind(ClassInfo&) {}
+
+    ObjectId get_instance_id() const { return id_; }
+    const String& get_class() const;
+    bool is_class(const String& name) const;
+
+    // By-name calls. `required` are the flags the method must carry; a call
+    // that fails any check is logged once and returns nil.
+    Variant call(const String& method, const Array& args = Array(), uint32_t required = 1 /*CALL_SCRIPT*/);
+    bool has_method(const String& method, uint32_t required = 1 /*CALL_SCRIPT*/) const;
+    Variant get(const String& property) const;
+    bool set(const String& property, const Variant& value);
+
+    // By-name signals, for scene connections and the network.
+    bool connect(const String& signal, Object* target, const String& method, uint32_t flags = 0);
+    bool emit_signal(const String& signal, const Array& args = Array());
+    bool has_signal(const String& signal) const;
+
+    // Run at the end of the frame's message-queue flush (or the physics step's).
+    void call_deferred(const String& method, Array args = Array());
+    void set_deferred(const String& property, Variant value);
+
+    // Destroys the object now. Nodes normally use queue_free instead.
+    virtual void free();
+
+private:
+    ObjectId id_;
+};
+
+// Resolves an id; nullptr when the object was freed.
+Object* object_from_id(ObjectId id);
+inline bool is_instance_valid(ObjectId id) { return object_from_id(id) != nullptr; }
+inline bool is_instance_valid(const Object* o) { return o && object_from_id(o->get_instance_id()) == o; }
+
+template <class T>
+T* object_cast(ObjectId id) { return dynamic_cast<T*>(object_from_id(id)); }
+
+// Number of live objects; for leak checks in tests.
+size_t object_count();
+
+}  // namespace ff
+
+#define FF_CLASS(Name, Base)                                                              \
+public:                                                                                   \
+    using Super = Base;                                                                   \
+    static ::ff::ClassInfo& class_info_static();                                          \
+    const ::ff::ClassInfo& get_class_info() const override { return class_info_static(); } \
+                                                                                          \
+private:
+
+#define FF_IMPLEMENT_CLASS(Name)                                            \
+    ::ff::ClassInfo& Name::class_info_static() {                            \
+        static ::ff::ClassInfo info = ::ff::ClassInfo::make<Name>(#Name);   \
+        return info;                                                        \
+    }

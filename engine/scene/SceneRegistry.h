@@ -1,0 +1,32 @@
+// Scenes are C++ builder functions registered under the game's scene path
+// ("Maps/Map_Base"). instance() gives a fresh, unparented subtree whose nodes
+// are owned by its root, the way a loaded scene file would be.
+#pragma once
+
+#include "engine/core/Variant.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace ff {
+
+class Node;
+
+using SceneBuilder = std::function<Node*()>;
+
+class SceneRegistry {
+public:
+    static SceneRegistry& get();
+
+    void add(const String& path, SceneBuilder builder);
+    bool has(const String& path) const;
+    // Unknown path or a failing builder: logged, nullptr.
+    Node* instance(const String& path) const;
+    std::vector<String> paths() const;
+
+private:
+    std::map<String, SceneBuilder> builders_;
+};
+
+}  // namespace ff
