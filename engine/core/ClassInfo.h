@@ -8,6 +8,7 @@
 #include "engine/core/Variant.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -23,9 +24,24 @@ enum CallFlags : uint32_t {
 };
 
 // Converts between Variant and a parameter or return type. Parameters are
-// strict: an int parameter takes INT only, a float one INT or FLOAT.
+// strict: an int parameter takes INT only, and only values it can hold; a
+// float one INT or FLOAT.
 template <class T, class Enable = void>
 struct VariantCaster;
+
+namespace detail {
+// Whether v fits T. 64-bit types take every value: Variant keeps the bits.
+template <class T>
+bool int_fits(int64_t v) {
+    if constexpr (sizeof(T) >= sizeof(int64_t)) {
+        return true;
+    } else if constexpr (std::is_signed_v<T>) {
+        return v >= int64_t(std::numeric_limits<T>::min()) && v <= int64_t(std::numeric_limits<T>::max());
+    } else {
+        return v >= 0 && uint64_t(v) <= uint64_t(std::numeric_limits<T>::max());
+    }
+}
+}  // namespace detail
 
 #define FF_CASTER_EXACT(T, TYPE, EXPR)                                             \
     template <>                                                                  \
@@ -48,14 +64,16 @@ FF_CASTER_EXACT(Dictionary, DICTIONARY, v.get<Dictionary>())
 template <class T>
 struct VariantCaster<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr Variant::Type type = Variant::INT;
-    static bool check(const Variant& v) { return v.type() == Variant::INT; }
+    static bool check(const Variant& v) { return v.type() == Variant::INT && detail::int_fits<T>(v.get<int64_t>()); }
     static T get(const Variant& v) { return T(v.get<int64_t>()); }
 };
 
 template <class T>
 struct VariantCaster<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr Variant::Type type = Variant::INT;
-    static bool check(const Variant& v) { return v.type() == Variant::INT; }
+    static bool check(const Variant& v) {
+        return v.type() == Variant::INT && detail::int_fits<std::underlying_type_t<T>>(v.get<int64_t>());
+    }
     static T get(const Variant& v) { return T(v.get<int64_t>()); }
 };
 
@@ -117,6 +135,7 @@ struct PropertyInfo {
 struct SignalInfo {
     String name;
     int arg_count = 0;
+    std::vector<Variant::Type> arg_types;  // NIL: any value
     std::function<bool(Object* emitter, Object* target, const String& method, uint32_t flags)> connect;
     std::function<bool(Object* emitter, const Array& args)> emit;  // false: wrong arguments
 };
@@ -169,6 +188,7 @@ public:
         SignalInfo s;
         s.name = name;
         s.arg_count = int(sizeof...(A));
+        s.arg_types = {VariantCaster<std::decay_t<A>>::type...};
         s.connect = [member](Object* emitter, Object* target, const String& method, uint32_t flags) {
             ObjectId tid = target->get_instance_id();
             (static_cast<T*>(emitter)->*member)

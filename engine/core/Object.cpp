@@ -5,6 +5,7 @@
 #include "engine/core/MessageQueue.h"
 
 #include <exception>
+#include <unordered_set>
 #include <vector>
 
 namespace ff {
@@ -18,7 +19,7 @@ struct ObjectDB {
     };
     std::vector<Slot> slots{Slot{}};
     std::vector<uint32_t> free_list;
-    size_t live = 0;
+    std::unordered_set<const Object*> live;  // answers is_instance_valid(pointer)
 
     ObjectId add(Object* o) {
         uint32_t index;
@@ -30,15 +31,15 @@ struct ObjectDB {
             slots.push_back({});
         }
         slots[index].object = o;
-        ++live;
+        live.insert(o);
         return {index, slots[index].generation};
     }
     void remove(ObjectId id) {
         Slot& s = slots[id.index];
+        live.erase(s.object);
         s.object = nullptr;
         ++s.generation;
         free_list.push_back(id.index);
-        --live;
     }
     Object* get(ObjectId id) const {
         if (id.index == 0 || id.index >= slots.size()) return nullptr;
@@ -52,10 +53,17 @@ ObjectDB& db() {
     return d;
 }
 
+// Whether a value a signal sends can ever be taken by a parameter (NIL: any).
+bool can_take(Variant::Type param, Variant::Type sent) {
+    return param == Variant::NIL || sent == Variant::NIL || param == sent ||
+           (param == Variant::FLOAT && sent == Variant::INT);
+}
+
 }  // namespace
 
 Object* object_from_id(ObjectId id) { return db().get(id); }
-size_t object_count() { return db().live; }
+size_t object_count() { return db().live.size(); }
+bool is_instance_valid(const Object* o) { return o && db().live.count(o) != 0; }
 
 Object::Object() : id_(db().add(this)) {}
 Object::~Object() { db().remove(id_); }
@@ -141,8 +149,17 @@ bool Object::connect(const String& signal, Object* target, const String& method,
         log_error(cat("连接失败: ", get_class(), " 没有信号 ", signal));
         return false;
     }
-    if (!target->has_method(method)) {
+    const MethodInfo* m = target->get_class_info().find_method(method);
+    if (!m || !(m->flags & CALL_SCRIPT)) {
         log_error(cat("连接失败: ", target->get_class(), " 没有方法 ", method));
+        return false;
+    }
+    // A connection that could never be called is refused now, not at every emission.
+    const int64_t takes = int64_t(m->arg_types.size());
+    bool fits = s->arg_count >= takes - m->defaults.size() && s->arg_count <= takes;
+    for (int i = 0; fits && i < s->arg_count; ++i) fits = can_take(m->arg_types[size_t(i)], s->arg_types[size_t(i)]);
+    if (!fits) {
+        log_error(cat("连接失败: ", get_class(), ".", signal, " 的参数与 ", target->get_class(), ".", method, " 不符"));
         return false;
     }
     return s->connect(this, target, method, flags);
@@ -165,7 +182,8 @@ bool Object::has_signal(const String& signal) const { return get_class_info().fi
 
 void Object::call_deferred(const String& method, Array args) {
     ObjectId id = id_;
-    MessageQueue::get().push(id_, [id, method, args]() {
+    // The caller may reuse its Array: the call keeps the arguments of now.
+    MessageQueue::get().push(id_, [id, method, args = args.duplicate()]() {
         if (Object* o = object_from_id(id)) o->call(method, args);
     });
 }

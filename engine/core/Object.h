@@ -54,7 +54,9 @@ private:
 // Resolves an id; nullptr when the object was freed.
 Object* object_from_id(ObjectId id);
 inline bool is_instance_valid(ObjectId id) { return object_from_id(id) != nullptr; }
-inline bool is_instance_valid(const Object* o) { return o && object_from_id(o->get_instance_id()) == o; }
+// Whether `o` is a live object; a freed pointer is answered without being read.
+// A new object may take a freed one's address, so code that keeps a handle keeps an id.
+bool is_instance_valid(const Object* o);
 
 template <class T>
 T* object_cast(ObjectId id) { return dynamic_cast<T*>(object_from_id(id)); }

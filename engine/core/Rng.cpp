@@ -80,9 +80,7 @@ void Rng::shuffle(Array& a) {
     for (int64_t i = a.size(); i > 1; --i) std::swap(a[i - 1], a[int64_t(below(uint64_t(i)))]);
 }
 
-Variant Rng::pick(const Array& a) {
-    return a.empty() ? Variant() : a[int64_t(below(uint64_t(a.size())))];
-}
+Variant Rng::pick(const Array& a) { return a.empty() ? Variant() : a[int64_t(below(uint64_t(a.size())))]; }
 
 Rng& Rng::global() {
     static Rng rng;

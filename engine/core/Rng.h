@@ -3,11 +3,11 @@
 // lockstep peers rely on that. Not thread-safe: one Rng per thread.
 #pragma once
 
-#include "engine/core/Variant.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Variant.h"
 
 namespace ff {
 

@@ -1,7 +1,8 @@
 // Signal<Args...>: a typed signal, a member named signal_<name> of its owner.
-// Emission works on the slots present when it starts, so slots may connect,
-// disconnect or free objects while it runs; slots whose target was freed are
-// skipped and dropped.
+// Emission works on the slots present when it starts and on a copy of its
+// arguments, so slots may connect, disconnect or free objects (the signal's
+// owner too) while it runs; slots whose target was freed are skipped and
+// dropped. A slot that throws ends the emission but leaves the signal usable.
 #pragma once
 
 #include "engine/core/Log.h"
@@ -116,11 +117,13 @@ public:
     }
 
     void emit(const Args&... args) {
-        if (!state_) return;
-        // Keeps the slots alive if a slot frees this signal's owner.
+        if (!state_ || state_->slots.empty()) return;
+        // Keeps the slots alive if a slot frees this signal's owner, and the
+        // arguments too: they are often that owner's own members.
         std::shared_ptr<State> st = state_;
+        const Held held(args...);
         const size_t n = st->slots.size();
-        ++st->emitting;
+        const Emitting scope(*st);  // also when a slot throws
         for (size_t i = 0; i < n; ++i) {
             Slot& s = st->slots[i];
             if (!s.alive) continue;
@@ -134,15 +137,16 @@ public:
                 st->dirty = true;
             }
             if (s.flags & CONNECT_DEFERRED) {
-                queue_deferred(s, args...);
+                queue_deferred(s, held);
             } else {
-                s.fn(args...);
+                std::apply(s.fn, held);
             }
         }
-        if (--st->emitting == 0) st->settle();
     }
 
 private:
+    using Held = std::tuple<std::decay_t<Args>...>;
+
     struct Slot {
         uint64_t id;
         ObjectId target;
@@ -187,6 +191,18 @@ private:
         }
     };
 
+    // Counts an emission in progress; the last one to end applies the slot
+    // changes made during it.
+    struct Emitting {
+        State& st;
+        explicit Emitting(State& s) : st(s) { ++st.emitting; }
+        ~Emitting() {
+            if (--st.emitting == 0) st.settle();
+        }
+        Emitting(const Emitting&) = delete;
+        Emitting& operator=(const Emitting&) = delete;
+    };
+
     static bool target_alive(const Slot& s) { return s.target.is_null() || object_from_id(s.target) != nullptr; }
 
     Connection add(ObjectId target, Fn fn, uint32_t flags, detail::MethodKey key) {
@@ -208,10 +224,8 @@ private:
         return nullptr;
     }
 
-    void queue_deferred(const Slot& s, const Args&... args) {
-        MessageQueue::get().push(s.target, [fn = s.fn, tup = std::tuple<std::decay_t<Args>...>(args...)]() {
-            std::apply(fn, tup);
-        });
+    static void queue_deferred(const Slot& s, const Held& held) {
+        MessageQueue::get().push(s.target, [fn = s.fn, held]() { std::apply(fn, held); });
     }
 
     std::shared_ptr<State> state_;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+#include <cmath>
 #include <exception>
 
 namespace ff {
@@ -140,6 +141,16 @@ void TaskScheduler::destroy(TaskId id) {
     free_.push_back(id.index);
     --live_;
     h.destroy();  // runs the locals' destructors; they may touch the scheduler
+}
+
+void TaskScheduler::wait_seconds(Ticket t, double seconds) {
+    if (std::isnan(seconds)) {
+        // A NaN would never count down: the task would hang for good.
+        std::string owner = describe_owner ? describe_owner(owner_of(t.id)) : std::string();
+        log_error(cat("等待时间无效 ", owner, ": NaN, 按 0 秒处理"));
+        seconds = 0;
+    }
+    timed_.push_back({t, seconds});
 }
 
 void TaskScheduler::resume_list(std::vector<Ticket>& list) {

@@ -95,7 +95,7 @@ public:
     void resume(Ticket t);
     void wait_next_frame(Ticket t) { next_frame_.push_back(t); }
     void wait_next_physics_frame(Ticket t) { next_physics_.push_back(t); }
-    void wait_seconds(Ticket t, double seconds) { timed_.push_back({t, seconds}); }
+    void wait_seconds(Ticket t, double seconds);  // NaN is logged and waits no time
 
     // Driven by the tree. can_run decides per owner while the game is paused;
     // an empty function lets every wait advance.

@@ -1,13 +1,13 @@
 #include "engine/core/Variant.h"
 
-#include "engine/core/Object.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+
+#include "engine/core/Object.h"
 
 namespace ff {
 
@@ -66,28 +66,39 @@ bool dict_equal(const Dictionary& a, const Dictionary& b, int depth) {
 bool equal(const Variant& a, const Variant& b, int depth) {
     if (a.type() != b.type()) return false;
     switch (a.type()) {
-        case Variant::NIL: return true;
-        case Variant::BOOL: return a.get<bool>() == b.get<bool>();
-        case Variant::INT: return a.get<int64_t>() == b.get<int64_t>();
-        case Variant::FLOAT: return same_float(a.get<double>(), b.get<double>());
-        case Variant::STRING: return a.get<String>() == b.get<String>();
-        case Variant::VECTOR2: return same_vec(a.get<Vector2>(), b.get<Vector2>());
+        case Variant::NIL:
+            return true;
+        case Variant::BOOL:
+            return a.get<bool>() == b.get<bool>();
+        case Variant::INT:
+            return a.get<int64_t>() == b.get<int64_t>();
+        case Variant::FLOAT:
+            return same_float(a.get<double>(), b.get<double>());
+        case Variant::STRING:
+            return a.get<String>() == b.get<String>();
+        case Variant::VECTOR2:
+            return same_vec(a.get<Vector2>(), b.get<Vector2>());
         case Variant::RECT2: {
             const Rect2 &x = a.get<Rect2>(), &y = b.get<Rect2>();
             return same_vec(x.position, y.position) && same_vec(x.size, y.size);
         }
         case Variant::COLOR: {
             const Color &x = a.get<Color>(), &y = b.get<Color>();
-            return same_float(x.r, y.r) && same_float(x.g, y.g) && same_float(x.b, y.b) && same_float(x.a, y.a);
+            return same_float(x.r, y.r) && same_float(x.g, y.g) && same_float(x.b, y.b) &&
+                   same_float(x.a, y.a);
         }
         case Variant::TRANSFORM2D: {
             const Transform2D &x = a.get<Transform2D>(), &y = b.get<Transform2D>();
             return same_vec(x.x, y.x) && same_vec(x.y, y.y) && same_vec(x.origin, y.origin);
         }
-        case Variant::OBJECT: return a.get<ObjectId>() == b.get<ObjectId>();
-        case Variant::ARRAY: return array_equal(a.get<Array>(), b.get<Array>(), depth);
-        case Variant::DICTIONARY: return dict_equal(a.get<Dictionary>(), b.get<Dictionary>(), depth);
-        default: return false;
+        case Variant::OBJECT:
+            return a.get<ObjectId>() == b.get<ObjectId>();
+        case Variant::ARRAY:
+            return array_equal(a.get<Array>(), b.get<Array>(), depth);
+        case Variant::DICTIONARY:
+            return dict_equal(a.get<Dictionary>(), b.get<Dictionary>(), depth);
+        default:
+            return false;
     }
 }
 
@@ -109,12 +120,23 @@ size_t dict_hash(const Dictionary& d, int depth) {
 size_t hash_of(const Variant& v, int depth) {
     size_t h = 0;
     switch (v.type()) {
-        case Variant::NIL: break;
-        case Variant::BOOL: h = mix(v.get<bool>()); break;
-        case Variant::INT: h = mix(uint64_t(v.get<int64_t>())); break;
-        case Variant::FLOAT: h = hash_float(v.get<double>()); break;
-        case Variant::STRING: h = std::hash<String>()(v.get<String>()); break;
-        case Variant::VECTOR2: h = hash_vec(v.get<Vector2>()); break;
+        case Variant::NIL:
+            break;
+        case Variant::BOOL:
+            h = mix(v.get<bool>());
+            break;
+        case Variant::INT:
+            h = mix(uint64_t(v.get<int64_t>()));
+            break;
+        case Variant::FLOAT:
+            h = hash_float(v.get<double>());
+            break;
+        case Variant::STRING:
+            h = std::hash<String>()(v.get<String>());
+            break;
+        case Variant::VECTOR2:
+            h = hash_vec(v.get<Vector2>());
+            break;
         case Variant::RECT2: {
             const Rect2& r = v.get<Rect2>();
             h = combine(hash_vec(r.position), hash_vec(r.size));
@@ -130,10 +152,17 @@ size_t hash_of(const Variant& v, int depth) {
             h = combine(combine(hash_vec(t.x), hash_vec(t.y)), hash_vec(t.origin));
             break;
         }
-        case Variant::OBJECT: h = mix(v.get<ObjectId>().raw()); break;
-        case Variant::ARRAY: h = array_hash(v.get<Array>(), depth); break;
-        case Variant::DICTIONARY: h = dict_hash(v.get<Dictionary>(), depth); break;
-        default: break;
+        case Variant::OBJECT:
+            h = mix(v.get<ObjectId>().raw());
+            break;
+        case Variant::ARRAY:
+            h = array_hash(v.get<Array>(), depth);
+            break;
+        case Variant::DICTIONARY:
+            h = dict_hash(v.get<Dictionary>(), depth);
+            break;
+        default:
+            break;
     }
     return combine(v.type(), h);
 }
@@ -158,12 +187,24 @@ void write_vec(String& out, Vector2 v) {
 
 void write_text(String& out, const Variant& v, int depth) {
     switch (v.type()) {
-        case Variant::NIL: out += "null"; break;
-        case Variant::BOOL: out += v.get<bool>() ? "true" : "false"; break;
-        case Variant::INT: out += std::to_string(v.get<int64_t>()); break;
-        case Variant::FLOAT: write_float(out, v.get<double>(), true); break;
-        case Variant::STRING: out += v.get<String>(); break;
-        case Variant::VECTOR2: write_vec(out, v.get<Vector2>()); break;
+        case Variant::NIL:
+            out += "null";
+            break;
+        case Variant::BOOL:
+            out += v.get<bool>() ? "true" : "false";
+            break;
+        case Variant::INT:
+            out += std::to_string(v.get<int64_t>());
+            break;
+        case Variant::FLOAT:
+            write_float(out, v.get<double>(), true);
+            break;
+        case Variant::STRING:
+            out += v.get<String>();
+            break;
+        case Variant::VECTOR2:
+            write_vec(out, v.get<Vector2>());
+            break;
         case Variant::RECT2: {
             const Rect2& r = v.get<Rect2>();
             out += "Rect2";
@@ -231,7 +272,8 @@ void write_text(String& out, const Variant& v, int depth) {
             out += '}';
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -335,7 +377,7 @@ struct Dictionary::Data {
     static constexpr uint32_t EMPTY = UINT32_MAX;
 
     std::vector<std::pair<Variant, Variant>> entries;
-    std::vector<size_t> hashes;  // each entry's key hash, kept in step with entries
+    std::vector<size_t> hashes;   // each entry's key hash, kept in step with entries
     std::vector<uint32_t> slots;  // empty while small; size a power of two
 
     int64_t index_of(const Variant& key) const {
@@ -483,26 +525,40 @@ size_t Dictionary::hash() const { return dict_hash(*this, 0); }
 Variant::Variant(const Object* o) : v_(o ? o->get_instance_id() : ObjectId{}) {}
 
 const char* Variant::type_name(Type t) {
-    static const char* const names[TYPE_MAX] = {"Nil",   "bool",  "int",         "float",  "String", "Vector2",
-                                                "Rect2", "Color", "Transform2D", "Object", "Array",  "Dictionary"};
+    static const char* const names[TYPE_MAX] = {"Nil",         "bool",    "int",   "float",
+                                                "String",      "Vector2", "Rect2", "Color",
+                                                "Transform2D", "Object",  "Array", "Dictionary"};
     return t < TYPE_MAX ? names[t] : "Invalid";
 }
 
 bool Variant::as_bool() const {
     switch (type()) {
-        case NIL: return false;
-        case BOOL: return get<bool>();
-        case INT: return get<int64_t>() != 0;
-        case FLOAT: return get<double>() != 0;
-        case STRING: return !get<String>().empty();
-        case VECTOR2: return get<Vector2>() != Vector2();
-        case RECT2: return get<Rect2>() != Rect2();
-        case COLOR: return get<Color>() != Color(0, 0, 0, 0);
-        case TRANSFORM2D: return get<Transform2D>() != Transform2D();  // identity is the "empty" one
-        case OBJECT: return !get<ObjectId>().is_null();
-        case ARRAY: return !get<Array>().empty();
-        case DICTIONARY: return !get<Dictionary>().empty();
-        default: return false;
+        case NIL:
+            return false;
+        case BOOL:
+            return get<bool>();
+        case INT:
+            return get<int64_t>() != 0;
+        case FLOAT:
+            return get<double>() != 0;
+        case STRING:
+            return !get<String>().empty();
+        case VECTOR2:
+            return get<Vector2>() != Vector2();
+        case RECT2:
+            return get<Rect2>() != Rect2();
+        case COLOR:
+            return get<Color>() != Color(0, 0, 0, 0);
+        case TRANSFORM2D:
+            return get<Transform2D>() != Transform2D();  // identity is the "empty" one
+        case OBJECT:
+            return !get<ObjectId>().is_null();
+        case ARRAY:
+            return !get<Array>().empty();
+        case DICTIONARY:
+            return !get<Dictionary>().empty();
+        default:
+            return false;
     }
 }
 

@@ -374,6 +374,9 @@ void Node::queue_free() {
 }
 
 void Node::free() {
+    // Task locals are destroyed while their owners are still whole objects:
+    // their destructors may call the owner's overrides.
+    cancel_subtree_tasks();
     if (parent_) parent_->remove_child(this);
     delete this;
 }
@@ -388,6 +391,12 @@ TaskId Node::spawn(Task task) {
     TaskId id = s->start(std::move(task), get_instance_id());
     if (s->is_alive(id)) tasks_.push_back(id);
     return id;
+}
+
+void Node::cancel_subtree_tasks() {
+    for (size_t i = children_.size(); i-- > 0;)
+        if (i < children_.size()) children_[i]->cancel_subtree_tasks();
+    cancel_tasks();
 }
 
 void Node::cancel_tasks() {

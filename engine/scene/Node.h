@@ -109,6 +109,8 @@ public:
     // Starts the task now; it is destroyed with this node.
     TaskId spawn(Task task);
     void cancel_tasks();
+    // This node's and its descendants' tasks, leaf-first.
+    void cancel_subtree_tasks();
 
     Signal<> signal_tree_entered;
     Signal<> signal_ready;

@@ -244,9 +244,9 @@ TEST(Signal, SlotFreeingTheSignalsOwnerLetsTheEmissionFinishSafely) {
     owner->signal_hurt.connect([&](int, const String&) { delete owner; });
     owner->signal_hurt.connect([&](int hp, const String& name) { got.push_back(name + std::to_string(hp)); });
     owner->signal_hurt.emit(owner->hp, owner->name);
-    EXPECT_EQ(got.front(), "Jack100");
-    if (got.size() > 1) EXPECT_EQ(got[1], "Jack100");
+    ASSERT_FALSE(got.empty());
     EXPECT_LE(got.size(), 2u);
+    for (const std::string& g : got) EXPECT_EQ(g, "Jack100");
 }
 
 TEST(Signal, SlotThatThrowsLeavesTheSignalUsable) {

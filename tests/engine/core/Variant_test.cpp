@@ -12,7 +12,9 @@
 namespace ff {
 
 // Readable gtest failure output; static so other suites may print their own way.
-static void PrintTo(const Variant& v, std::ostream* os) { *os << v.as_string() << " (" << v.type_name() << ")"; }
+static void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.as_string() << " (" << v.type_name() << ")";
+}
 static void PrintTo(const Array& a, std::ostream* os) { PrintTo(Variant(a), os); }
 
 namespace {
@@ -312,9 +314,10 @@ TEST(Variant, TypedReadersFallBackToDefaults) {
 }
 
 TEST(Variant, TypeNames) {
-    const char* expected[] = {"Nil",         "bool",   "int",   "float",     "String", "Vector2", "Rect2",
-                              "Color", "Transform2D", "Object", "Array", "Dictionary"};
-    for (int t = 0; t < Variant::TYPE_MAX; ++t) EXPECT_STREQ(Variant::type_name(Variant::Type(t)), expected[t]);
+    const char* expected[] = {"Nil",   "bool",  "int",         "float",  "String", "Vector2",
+                              "Rect2", "Color", "Transform2D", "Object", "Array",  "Dictionary"};
+    for (int t = 0; t < Variant::TYPE_MAX; ++t)
+        EXPECT_STREQ(Variant::type_name(Variant::Type(t)), expected[t]);
     EXPECT_STREQ(Variant(2.0).type_name(), "float");
 }
 
