@@ -123,6 +123,11 @@ struct MethodInfo {
     // Arguments are already checked when this runs.
     std::function<Variant(Object*, const Array&)> invoke;
     std::function<bool(const Array&, int&)> check;  // index of the first bad argument
+
+    // Whether n arguments fill the parameters, defaults taking the rest.
+    bool takes_count(int64_t n) const {
+        return n <= int64_t(arg_types.size()) && n >= int64_t(arg_types.size()) - defaults.size();
+    }
 };
 
 struct PropertyInfo {

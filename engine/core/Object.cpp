@@ -90,7 +90,7 @@ Variant Object::call(const String& method, const Array& args, uint32_t required)
     const int64_t want = int64_t(m->arg_types.size());
     const int64_t given = args.size();
     const int64_t missing = want - given;
-    if (missing < 0 || missing > m->defaults.size()) {
+    if (!m->takes_count(given)) {
         log_error(cat("调用失败: ", get_class(), ".", method, " 需要 ", want, " 个参数, 收到 ", given));
         return {};
     }
@@ -155,8 +155,7 @@ bool Object::connect(const String& signal, Object* target, const String& method,
         return false;
     }
     // A connection that could never be called is refused now, not at every emission.
-    const int64_t takes = int64_t(m->arg_types.size());
-    bool fits = s->arg_count >= takes - m->defaults.size() && s->arg_count <= takes;
+    bool fits = m->takes_count(s->arg_count);
     for (int i = 0; fits && i < s->arg_count; ++i) fits = can_take(m->arg_types[size_t(i)], s->arg_types[size_t(i)]);
     if (!fits) {
         log_error(cat("连接失败: ", get_class(), ".", signal, " 的参数与 ", target->get_class(), ".", method, " 不符"));

@@ -21,9 +21,7 @@ void Task::promise_type::unhandled_exception() noexcept {
         what = e.what();
     } catch (...) {
     }
-    std::string owner;
-    if (scheduler && scheduler->describe_owner) owner = scheduler->describe_owner(scheduler->owner_of(id));
-    log_error(cat("协程出错 ", owner, ": ", what));
+    log_error(cat("协程出错 ", scheduler ? scheduler->owner_name(id) : std::string(), ": ", what));
 }
 
 Task& Task::operator=(Task&& o) noexcept {
@@ -146,8 +144,7 @@ void TaskScheduler::destroy(TaskId id) {
 void TaskScheduler::wait_seconds(Ticket t, double seconds) {
     if (std::isnan(seconds)) {
         // A NaN would never count down: the task would hang for good.
-        std::string owner = describe_owner ? describe_owner(owner_of(t.id)) : std::string();
-        log_error(cat("等待时间无效 ", owner, ": NaN, 按 0 秒处理"));
+        log_error(cat("等待时间无效 ", owner_name(t.id), ": NaN, 按 0 秒处理"));
         seconds = 0;
     }
     timed_.push_back({t, seconds});

@@ -105,6 +105,7 @@ public:
 
     // Names an owner in error lines (the tree gives node paths).
     std::function<std::string(ObjectId)> describe_owner;
+    std::string owner_name(TaskId id) const { return describe_owner ? describe_owner(owner_of(id)) : std::string(); }
 
 private:
     struct Slot {
