@@ -1,0 +1,142 @@
+#include "engine/net/RpcDispatcher.h"
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace ff::net {
+namespace {
+
+// Peer text goes into our log: no control characters, bounded length.
+String printable(const String& s) {
+    constexpr size_t MAX = 96;
+    String out;
+    for (size_t i = 0; i < s.size() && i < MAX; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        out += (c < 0x20 || c == 0x7f) ? '?' : char(c);
+    }
+    if (s.size() > MAX) out += "...";
+    return "\"" + out + "\"";
+}
+
+// Empty when every step is a plain name; the refusal reason otherwise.
+const char* path_fault(const String& path) {
+    if (path.empty() || path[0] != '/') return "路径不是绝对路径";
+    for (size_t pos = 1; pos <= path.size();) {
+        size_t next = std::min(path.find('/', pos), path.size());
+        const String step = path.substr(pos, next - pos);
+        if (step.empty()) return "路径含有空的一级";
+        if (step == "." || step == "..") return "路径含有 \".\" 或 \"..\"";
+        pos = next + 1;
+    }
+    return nullptr;
+}
+
+bool under(const String& path, const String& root) {
+    return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
+}
+
+}  // namespace
+
+void log_refusal(const String& peer, const String& why) {
+    log_warning(cat("拒绝来自 ", peer, " 的网络消息: ", why));
+}
+
+void RpcDispatcher::add_root(Node* root) {
+    if (root) add_root(root, root->get_path());
+}
+
+void RpcDispatcher::add_root(Node* root, const String& path) {
+    if (!root) return;
+    if (path_fault(path)) {
+        log_error(cat("网络根节点路径无效: ", path));
+        return;
+    }
+    remove_root(root);
+    roots_.push_back({root->get_instance_id(), path});
+}
+
+void RpcDispatcher::remove_root(Node* root) {
+    if (!root) return;
+    const ObjectId id = root->get_instance_id();
+    std::erase_if(roots_, [id](const Root& r) { return r.node == id; });
+}
+
+String RpcDispatcher::path_of(const Node* node) const {
+    for (const Root& r : roots_) {
+        const Node* root = object_cast<Node>(r.node);
+        if (!root || !node) continue;
+        if (root == node) return r.path;
+        if (root->is_a_parent_of(node)) return r.path + "/" + node->get_path_from(root);
+    }
+    log_error(cat("网络路径: 节点 ", node ? node->get_path() : String("(空)"), " 不在允许的根节点下"));
+    return {};
+}
+
+Node* RpcDispatcher::resolve(const String& path, const String& peer) const {
+    if (const char* fault = path_fault(path)) {
+        log_refusal(peer, cat(fault, ": ", printable(path)));
+        return nullptr;
+    }
+    for (const Root& r : roots_) {
+        Node* root = object_cast<Node>(r.node);
+        if (!root) continue;
+        if (path == r.path) return root;
+        if (!under(path, r.path)) continue;
+        if (Node* n = root->get_node_or_null(path.substr(r.path.size() + 1))) return n;
+        log_refusal(peer, cat("节点不存在: ", printable(path)));
+        return nullptr;
+    }
+    log_refusal(peer, cat("路径不在允许的范围内: ", printable(path)));
+    return nullptr;
+}
+
+bool RpcDispatcher::arguments_fit(Object* target, const Message& m, const String& peer) const {
+    const MethodInfo* mi = target->get_class_info().find_method(m.method);
+    const String what = cat(target->get_class(), ".", printable(m.method));
+    if (!mi || !(mi->flags & CALL_REMOTE)) {
+        log_refusal(peer, cat(what, " 不是可远程调用的方法"));
+        return false;
+    }
+    const int64_t given = m.args.size();
+    if (!mi->takes_count(given)) {
+        log_refusal(peer, cat(what, " 需要 ", mi->arg_types.size(), " 个参数, 收到 ", given));
+        return false;
+    }
+    // The method's own check needs every parameter filled, defaults included.
+    Array full = m.args.duplicate();
+    for (int64_t i = mi->defaults.size() - (int64_t(mi->arg_types.size()) - given); i < mi->defaults.size(); ++i)
+        full.push_back(mi->defaults[i]);
+    int bad = 0;
+    if (!mi->check(full, bad)) {
+        log_refusal(peer, cat(what, " 第 ", bad + 1, " 个参数应为 ", Variant::type_name(mi->arg_types[size_t(bad)]),
+                              ", 收到 ", full[bad].type_name()));
+        return false;
+    }
+    return true;
+}
+
+Object* RpcDispatcher::accept(const Message& m, const String& peer) const {
+    if (m.kind == MessageKind::WELCOME) {
+        log_refusal(peer, "welcome 不是调用");
+        return nullptr;
+    }
+    Node* target = resolve(m.path, peer);
+    if (!target || !arguments_fit(target, m, peer)) return nullptr;
+    return target;
+}
+
+void RpcDispatcher::run(Object* target, const Message& m) { target->call(m.method, m.args, CALL_REMOTE); }
+
+const char* role_fault(MessageKind kind, bool from_host, bool to_host) {
+    switch (kind) {
+        case MessageKind::PUPPET:
+        case MessageKind::WELCOME: return from_host && !to_host ? nullptr : "只有主机能发给客户端";
+        case MessageKind::MASTER: return !from_host && to_host ? nullptr : "只能由客户端发给主机";
+        case MessageKind::REMOTE: return nullptr;
+    }
+    return "未知的消息种类";
+}
+
+}  // namespace ff::net
