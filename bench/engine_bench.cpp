@@ -203,6 +203,7 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Signal_Emit_8_Slots", {"emit", 0.2}},
     {"BM_Task_Wait_Resume", {"wait+resume", 0.5}},
     {"BM_Task_Wait_Resume_Frame", {"wait+resume", 0.5}},
+    {"BM_Net_Encode_Decode_100000", {"100 000 messages encoded and decoded", 50000.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

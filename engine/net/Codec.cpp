@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace ff::net {
@@ -17,12 +18,8 @@ public:
     Writer(std::vector<uint8_t>& out, const CodecLimits& limits) : out_(out), limits_(limits) {}
 
     void u8(uint8_t v) { out_.push_back(v); }
-    void u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) out_.push_back(uint8_t(v >> (8 * i)));
-    }
-    void u64(uint64_t v) {
-        for (int i = 0; i < 8; ++i) out_.push_back(uint8_t(v >> (8 * i)));
-    }
+    void u32(uint32_t v) { le(v); }
+    void u64(uint64_t v) { le(v); }
     CodecError f64(double v) {
         if (!std::isfinite(v)) return CodecError::NOT_FINITE;
         u64(std::bit_cast<uint64_t>(v));
@@ -36,7 +33,7 @@ public:
     CodecError text(const String& s, uint32_t limit) {
         if (s.size() > limit) return CodecError::TEXT_TOO_LONG;
         u32(uint32_t(s.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
+        raw(s.data(), s.size());
         return CodecError::NONE;
     }
     CodecError count(int64_t n) {
@@ -48,6 +45,17 @@ public:
 
 private:
     CodecError container(const Variant& v, int depth);
+    void raw(const void* p, size_t n) {
+        const size_t at = out_.size();
+        out_.resize(at + n);
+        if (n) std::memcpy(out_.data() + at, p, n);
+    }
+    template <class U>
+    void le(U v) {
+        uint8_t b[sizeof(U)];
+        for (size_t i = 0; i < sizeof(U); ++i) b[i] = uint8_t(v >> (8 * i));
+        raw(b, sizeof b);
+    }
 
     std::vector<uint8_t>& out_;
     const CodecLimits& limits_;
@@ -122,19 +130,15 @@ public:
         --left_;
         return true;
     }
-    bool u32(uint32_t& v) {
-        if (left_ < 4) return fail(CodecError::TRUNCATED);
-        v = uint32_t(p_[0]) | uint32_t(p_[1]) << 8 | uint32_t(p_[2]) << 16 | uint32_t(p_[3]) << 24;
-        p_ += 4;
-        left_ -= 4;
-        return true;
-    }
-    bool u64(uint64_t& v) {
-        if (left_ < 8) return fail(CodecError::TRUNCATED);
+    bool u32(uint32_t& v) { return le(v); }
+    bool u64(uint64_t& v) { return le(v); }
+    template <class U>
+    bool le(U& v) {
+        if (left_ < sizeof(U)) return fail(CodecError::TRUNCATED);
         v = 0;
-        for (int i = 7; i >= 0; --i) v = v << 8 | p_[i];
-        p_ += 8;
-        left_ -= 8;
+        for (size_t i = 0; i < sizeof(U); ++i) v |= U(p_[i]) << (8 * i);
+        p_ += sizeof(U);
+        left_ -= sizeof(U);
         return true;
     }
     bool f64(double& v) {
@@ -264,6 +268,7 @@ bool Reader::dictionary(Variant& out, int depth) {
     for (uint32_t i = 0; i < n; ++i) {
         Variant key, item;
         if (!value(key, depth + 1) || !value(item, depth + 1)) return false;
+        if (d.has(key)) return fail(CodecError::DUPLICATE_KEY);
         d.set(key, std::move(item));
     }
     out = std::move(d);
@@ -297,6 +302,7 @@ const char* describe(CodecError e) {
         case CodecError::MESSAGE_TOO_LARGE: return "消息过大";
         case CodecError::UNKNOWN_TAG: return "未知的值类型";
         case CodecError::NOT_FINITE: return "浮点数不是有限值";
+        case CodecError::DUPLICATE_KEY: return "字典有重复的键";
         case CodecError::UNKNOWN_KIND: return "未知的消息种类";
         case CodecError::ARGS_NOT_A_LIST: return "参数不是列表";
         case CodecError::TRAILING_BYTES: return "消息末尾有多余字节";

@@ -33,6 +33,7 @@ enum class CodecError : uint8_t {
     MESSAGE_TOO_LARGE,
     UNKNOWN_TAG,
     NOT_FINITE,         // NaN or infinity: no peer needs one, physics asserts on them
+    DUPLICATE_KEY,      // which of the two would count is not ours to guess
     UNKNOWN_KIND,
     ARGS_NOT_A_LIST,
     TRAILING_BYTES,

@@ -45,6 +45,7 @@ public:
     void poll(int timeout_ms = 0);
 
     Transport& transport() { return *transport_; }
+    PeerId host_peer() const { return host_peer_; }  // client: 0 until connected
 
     Signal<int> signal_player_joined;  // host: a client's number
     Signal<int> signal_player_left;

@@ -24,5 +24,8 @@ String network_text_id(int64_t number, const String& owner_name);
 // (logged) when a sibling already has the name or the name is no plain node
 // name: the node would end up with another path than its copies.
 bool set_network_name(Node& node, const String& name);
+// Names `child` and adds it under `parent`; false (logged, the caller still
+// owns `child`) on the same faults.
+bool add_network_child(Node& parent, Node* child, const String& name);
 
 }  // namespace ff::net

@@ -1,0 +1,230 @@
+// Host and clients over the in-memory transport, frame by frame: joining and
+// "full", where each kind of message goes and runs, order over a bad link,
+// relaying, network names, and the refusal of forged messages.
+#include "engine/net/MemoryTransport.h"
+#include "engine/net/NetSession.h"
+#include "engine/net/NetworkId.h"
+#include "tests/engine/net/NetTestNodes.h"
+#include "tests/support/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace ff;
+using namespace ff::net;
+using ff::test::Receiver;
+
+namespace {
+
+constexpr uint16_t PORT = 7777;
+constexpr const char* PLAYER = "/root/Main/Players/Player";
+const LinkConditions BAD_LINK{0.25, 1, 5, 0.3, 3, 4};
+
+using Machine = test::TestMachine;
+
+class NetSessionTest : public test::Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        clients.reserve(8);  // tests keep references to machines
+        root()->add_new<test::NetPoller>("NetworkClock")->poll = [this] { net.advance(); };
+        host = add("Host", NetSession::Role::HOST, net.listen(PORT, NetSession::PEER_SLOTS));
+    }
+
+    Machine add(const String& label, NetSession::Role role, std::unique_ptr<Transport> t) {
+        return test::add_test_machine(root(), label, role, std::move(t));
+    }
+    Machine& add_client() {
+        clients.push_back(add("Client" + std::to_string(clients.size() + 2), NetSession::Role::CLIENT,
+                              net.connect(PORT)));
+        return clients.back();
+    }
+    void join_three() {
+        for (int i = 0; i < 3; ++i) add_client();
+        ASSERT_TRUE(run_until([&] { return all_joined(); }, 60));
+    }
+    bool all_joined() {
+        for (Machine& c : clients)
+            if (c.session().state() != NetSession::State::JOINED) return false;
+        return true;
+    }
+
+    MemoryNetwork net{SEED};
+    Machine host;
+    std::vector<Machine> clients;
+};
+
+TEST_F(NetSessionTest, HostNumbersThreeClientsAndTellsTheFourthFull) {
+    std::vector<int> joined;
+    host.session().signal_player_joined.connect([&](const int& n) { joined.push_back(n); });
+    join_three();
+    EXPECT_EQ(joined, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(host.session().my_player_num(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(clients[size_t(i)].session().my_player_num(), i + 2);
+
+    bool told_full = false;
+    Machine& late = add_client();
+    late.session().signal_full.connect([&] { told_full = true; });
+    ASSERT_TRUE(run_until([&] { return told_full; }, 30));
+    EXPECT_EQ(late.session().state(), NetSession::State::FULL);
+    EXPECT_EQ(late.session().my_player_num(), 0);
+    EXPECT_TRUE(log().contains("无法加入联机游戏: 房间已满"));
+    EXPECT_EQ(host.session().client_players(), (std::vector<int>{2, 3, 4}));
+
+    // A leaver's number goes to the next joiner.
+    int left = 0;
+    host.session().signal_player_left.connect([&](const int& n) { left = n; });
+    clients[1].m->home->free();  // its poller first: it polls the session
+    clients[1].m->session.reset();
+    ASSERT_TRUE(run_until([&] { return left == 3; }, 30));
+    Machine& next = add_client();
+    ASSERT_TRUE(run_until([&] { return next.session().my_player_num() == 3; }, 30));
+}
+
+TEST_F(NetSessionTest, PuppetRunsByPathOnEveryClientInOrderOverABadLink) {
+    join_three();
+    net.set_conditions(BAD_LINK);
+    constexpr int N = 120;
+    for (int i = 0; i < N; ++i) {
+        ASSERT_TRUE(host.session().send(MessageKind::PUPPET, PLAYER, "step", Array{1, i}));
+        run_frames(1);
+    }
+    ASSERT_TRUE(host.session().send(MessageKind::PUPPET, PLAYER, "aim", Array{Vector2(5, 6)}));  // default fills
+    ASSERT_TRUE(run_until([&] {
+        for (Machine& c : clients)
+            if (c.nodes.player->calls.empty()) return false;
+        return true;
+    }));
+    for (Machine& c : clients) {
+        ASSERT_EQ(c.nodes.player->steps.size(), size_t(N));
+        for (int i = 0; i < N; ++i) EXPECT_EQ(c.nodes.player->steps[size_t(i)].second, i);
+        EXPECT_EQ(c.nodes.player->calls, (Array{Array{"aim", Vector2(5, 6), true}}));
+    }
+    EXPECT_TRUE(host.nodes.player->steps.empty());  // never run on its sender
+
+    // Unreliable puppets still reach the clients on a clean link.
+    net.set_conditions({});
+    ASSERT_TRUE(host.session().send(MessageKind::PUPPET, PLAYER, "hit", Array{2, "stream"}, false));
+    run_frames(3);
+    for (Machine& c : clients) EXPECT_EQ(c.nodes.player->calls.back(), (Array{"hit", 2, "stream"}));
+}
+
+TEST_F(NetSessionTest, EachKindGoesOnlyWhereItMay) {
+    join_three();
+    Machine& c2 = clients[0];
+    EXPECT_FALSE(c2.session().send(MessageKind::PUPPET, PLAYER, "hit", Array{1, "client"}));  // sends nothing
+    EXPECT_FALSE(host.session().send(MessageKind::MASTER, PLAYER, "hit", Array{1, "host"}));
+    EXPECT_TRUE(c2.session().send(MessageKind::MASTER, "/root/NetWorkManager/Receiver", "hit", Array{5, "ask"}));
+    run_frames(5);
+    EXPECT_EQ(host.nodes.manager->calls, (Array{Array{"hit", 5, "ask"}}));
+    for (Machine& c : clients) {
+        EXPECT_TRUE(c.nodes.manager->calls.empty());
+        EXPECT_TRUE(c.nodes.player->calls.empty());
+    }
+    EXPECT_TRUE(host.nodes.player->calls.empty());
+}
+
+TEST_F(NetSessionTest, ClientRemoteIsRelayedKeepingEachOriginsOrder) {
+    join_three();
+    net.set_conditions(BAD_LINK);
+    constexpr int N = 60;
+    for (int i = 0; i < N; ++i) {
+        ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "step", Array{2, i}));
+        ASSERT_TRUE(clients[1].session().send(MessageKind::REMOTE, PLAYER, "step", Array{3, i}));
+        if (i % 3 == 0) {
+            ASSERT_TRUE(host.session().send(MessageKind::REMOTE, PLAYER, "step", Array{1, i}));
+        }
+        run_frames(1);
+    }
+    auto from = [](const Receiver* r, int origin) {
+        std::vector<int64_t> seq;
+        for (const auto& [o, n] : r->steps)
+            if (o == origin) seq.push_back(n);
+        return seq;
+    };
+    std::vector<int64_t> all(N), thirds;
+    for (int i = 0; i < N; ++i) all[size_t(i)] = i;
+    for (int i = 0; i < N; i += 3) thirds.push_back(i);
+    ASSERT_TRUE(run_until([&] { return clients[2].nodes.player->steps.size() == size_t(2 * N + N / 3); }));
+    run_frames(30);
+    const std::vector<std::pair<Receiver*, std::vector<int>>> expect = {
+        {host.nodes.player, {2, 3}},
+        {clients[0].nodes.player, {1, 3}},
+        {clients[1].nodes.player, {1, 2}},
+        {clients[2].nodes.player, {1, 2, 3}},
+    };
+    for (const auto& [r, origins] : expect) {
+        size_t total = 0;
+        for (int o : origins) {
+            EXPECT_EQ(from(r, o), o == 1 ? thirds : all) << r->get_path() << " from " << o;
+            total += o == 1 ? thirds.size() : all.size();
+        }
+        EXPECT_EQ(r->steps.size(), total) << r->get_path();  // nothing of its own came back
+    }
+}
+
+TEST_F(NetSessionTest, NetworkNamesGiveOneObjectTheSamePathEverywhere) {
+    join_three();
+    const String name = network_name("Bullet", 17);
+    auto* bullet = new Receiver;
+    ASSERT_TRUE(add_network_child(*host.nodes.player, bullet, name));
+    ASSERT_TRUE(host.session().send(MessageKind::PUPPET, PLAYER, "spawn_child", Array{name}));
+    const String path = host.m->dispatcher.path_of(bullet);
+    EXPECT_EQ(path, "/root/Main/Players/Player/Bullet17");
+    ASSERT_TRUE(host.session().send(MessageKind::PUPPET, path, "hit", Array{9, "host"}));
+    run_frames(5);
+    for (Machine& c : clients) {
+        auto* copy = dynamic_cast<Receiver*>(c.nodes.player->get_node_or_null("Bullet17"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->calls, (Array{Array{"hit", 9, "host"}}));
+    }
+    // A second object under a name already taken would get another path: refused.
+    ASSERT_TRUE(host.session().send(MessageKind::PUPPET, PLAYER, "spawn_child", Array{name}));
+    run_frames(5);
+    EXPECT_EQ(log().count("网络名称冲突"), 3);
+    EXPECT_EQ(clients[0].nodes.player->get_child_count(), 1);
+    EXPECT_EQ(network_text_id(3, "Player2"), "3_Player2");
+    EXPECT_FALSE(set_network_name(*bullet, "a/b"));
+    EXPECT_EQ(host.m->dispatcher.path_of(host.nodes.outside), "");
+}
+
+TEST_F(NetSessionTest, ForgedMessagesFromAClientAreRefusedAndTheHostGoesOn) {
+    join_three();
+    Machine& forger = clients[1];
+    for (const test::ForgedMessage& f : test::forged_messages(PLAYER)) {
+        log().clear();
+        ASSERT_TRUE(forger.session().transport().send(forger.session().host_peer(), CHANNEL_RELIABLE, f.bytes));
+        run_frames(2);
+        EXPECT_EQ(log().count("拒绝来自 玩家3 的网络消息"), 1) << f.what;
+        EXPECT_TRUE(log().contains(f.line)) << f.what;
+        for (Receiver* r : {host.nodes.player, host.nodes.manager, host.nodes.outside})
+            EXPECT_TRUE(r->calls.empty()) << f.what;
+        EXPECT_EQ(host.session().client_players(), (std::vector<int>{2, 3, 4})) << f.what;
+    }
+    // Nothing was relayed, and the host still serves the same client.
+    for (Machine& c : clients) EXPECT_TRUE(c.nodes.player->calls.empty());
+    ASSERT_TRUE(forger.session().send(MessageKind::MASTER, PLAYER, "hit", Array{1, "real"}));
+    run_frames(2);
+    EXPECT_EQ(host.nodes.player->calls, (Array{Array{"hit", 1, "real"}}));
+}
+
+// A client trusts only its host for host-only kinds, and takes no master.
+TEST_F(NetSessionTest, ClientRefusesMasterAndASecondWelcome) {
+    join_three();
+    Machine& c = clients[0];
+    for (const auto& b : {test::wire(MessageKind::MASTER, PLAYER, "hit", Array{1, "x"}),
+                          test::wire(MessageKind::WELCOME, "", "", Array{4})}) {
+        net::Transport& t = host.session().transport();
+        // The host's peer ids for its clients start at 1, in join order.
+        ASSERT_TRUE(t.send(1, CHANNEL_RELIABLE, b));
+    }
+    run_frames(3);
+    EXPECT_TRUE(log().contains("拒绝来自 主机 的网络消息: master 只能由客户端发给主机"));
+    EXPECT_TRUE(log().contains("拒绝来自 主机 的网络消息: 玩家编号无效或重复"));
+    EXPECT_EQ(c.session().my_player_num(), 2);
+    EXPECT_TRUE(c.nodes.player->calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A node with remote methods for the network tests; each call that runs is
+// recorded, so a refused message shows as nothing recorded.
+#pragma once
+
+#include "engine/core/ClassInfo.h"
+#include "engine/scene/Node.h"
+#include "tests/support/NetMachine.h"
+
+#include <memory>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ff::test {
+
+class Receiver : public Node {
+    FF_CLASS(Receiver, Node)
+public:
+    static void bind(ClassInfo& c);
+
+    Array calls;                                   // [method, args...] per call that ran
+    std::vector<std::pair<int, int64_t>> steps;    // (origin, n) of each step
+
+    void hit(int amount, String by) { calls.push_back(Array{"hit", amount, by}); }
+    void step(int origin, int64_t n) { steps.emplace_back(origin, n); }
+    void aim(Vector2 at, bool fast) { calls.push_back(Array{"aim", at, fast}); }
+    void spawn_child(String name);
+    void secret() { calls.push_back(Array{"secret"}); }
+};
+
+// Every machine's copy: Main/Players/Player (a Receiver), NetWorkManager as a
+// Receiver, and Outside, a Receiver beside them that no root covers.
+struct NetTestScene {
+    Receiver* player;
+    Receiver* manager;
+    Receiver* outside;
+};
+
+// A machine of NetMachine.h with that scene in its copy.
+struct TestMachine {
+    std::unique_ptr<NetMachine> m;
+    NetTestScene nodes;
+    net::NetSession& session() { return *m->session; }
+};
+TestMachine add_test_machine(Node* root, const String& label, net::NetSession::Role role,
+                             std::unique_ptr<net::Transport> transport, int poll_timeout_ms = 0);
+
+}  // namespace ff::test
+
+#include "engine/net/Codec.h"
+
+namespace ff::test {
+
+// A message a client forges, and what the host's refusal line says.
+struct ForgedMessage {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* line;
+};
+// Bad bytes, bad paths, bad methods and arguments, host-only kinds; aimed at
+// `target`, a Receiver, and at the "Outside" Receiver of the host's copy.
+std::vector<ForgedMessage> forged_messages(const String& target);
+
+std::vector<uint8_t> wire(net::MessageKind kind, const String& path, const String& method, const Array& args);
+
+}  // namespace ff::test
