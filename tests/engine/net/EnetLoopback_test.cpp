@@ -86,13 +86,13 @@ TEST_F(EnetLoopbackTest, ThreeClientsJoinAFourthIsFullAndMessagesReachEveryone) 
         const auto& steps = clients[c].nodes.player->steps;
         ASSERT_EQ(steps.size(), size_t(N));
         for (int i = 0; i < N; ++i) EXPECT_EQ(steps[size_t(i)].second, i);
-        EXPECT_EQ(clients[c].nodes.player->calls, (Array{Array{"hit", 7, "host"}}));
+        EXPECT_EQ(clients[c].nodes.player->calls, (Array{Variant(Array{"hit", 7, "host"})}));
     }
     EXPECT_TRUE(host.nodes.player->calls.empty());
 
     // Player 3's remote call reaches the host and, relayed, players 2 and 4.
     ASSERT_TRUE(clients[1].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{3, "player3"}));
-    const Array relayed{Array{"hit", 3, "player3"}};
+    const Array relayed{Variant(Array{"hit", 3, "player3"})};
     ASSERT_TRUE(run_until(
         [&] { return clients[0].nodes.player->calls.size() == 2 && clients[2].nodes.player->calls.size() == 2; },
         FRAME_LIMIT));

@@ -100,7 +100,7 @@ TEST_F(NetSessionTest, PuppetRunsByPathOnEveryClientInOrderOverABadLink) {
     for (Machine& c : clients) {
         ASSERT_EQ(c.nodes.player->steps.size(), size_t(N));
         for (int i = 0; i < N; ++i) EXPECT_EQ(c.nodes.player->steps[size_t(i)].second, i);
-        EXPECT_EQ(c.nodes.player->calls, (Array{Array{"aim", Vector2(5, 6), true}}));
+        EXPECT_EQ(c.nodes.player->calls, (Array{Variant(Array{"aim", Vector2(5, 6), true})}));
     }
     EXPECT_TRUE(host.nodes.player->steps.empty());  // never run on its sender
 
@@ -118,7 +118,7 @@ TEST_F(NetSessionTest, EachKindGoesOnlyWhereItMay) {
     EXPECT_FALSE(host.session().send(MessageKind::MASTER, PLAYER, "hit", Array{1, "host"}));
     EXPECT_TRUE(c2.session().send(MessageKind::MASTER, "/root/NetWorkManager/Receiver", "hit", Array{5, "ask"}));
     run_frames(5);
-    EXPECT_EQ(host.nodes.manager->calls, (Array{Array{"hit", 5, "ask"}}));
+    EXPECT_EQ(host.nodes.manager->calls, (Array{Variant(Array{"hit", 5, "ask"})}));
     for (Machine& c : clients) {
         EXPECT_TRUE(c.nodes.manager->calls.empty());
         EXPECT_TRUE(c.nodes.player->calls.empty());
@@ -178,7 +178,7 @@ TEST_F(NetSessionTest, NetworkNamesGiveOneObjectTheSamePathEverywhere) {
     for (Machine& c : clients) {
         auto* copy = dynamic_cast<Receiver*>(c.nodes.player->get_node_or_null("Bullet17"));
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->calls, (Array{Array{"hit", 9, "host"}}));
+        EXPECT_EQ(copy->calls, (Array{Variant(Array{"hit", 9, "host"})}));
     }
     // A second object under a name already taken would get another path: refused.
     ASSERT_TRUE(host.session().send(MessageKind::PUPPET, PLAYER, "spawn_child", Array{name}));
@@ -207,7 +207,7 @@ TEST_F(NetSessionTest, ForgedMessagesFromAClientAreRefusedAndTheHostGoesOn) {
     for (Machine& c : clients) EXPECT_TRUE(c.nodes.player->calls.empty());
     ASSERT_TRUE(forger.session().send(MessageKind::MASTER, PLAYER, "hit", Array{1, "real"}));
     run_frames(2);
-    EXPECT_EQ(host.nodes.player->calls, (Array{Array{"hit", 1, "real"}}));
+    EXPECT_EQ(host.nodes.player->calls, (Array{Variant(Array{"hit", 1, "real"})}));
 }
 
 // A client trusts only its host for host-only kinds, and takes no master.
