@@ -1,0 +1,14 @@
+// UTF-8 checks for text that comes from outside (file names, peers).
+#pragma once
+
+#include <string_view>
+
+namespace ff {
+
+// Strict: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view s);
+
+// Code points, or -1 when the text is not valid UTF-8.
+long utf8_length(std::string_view s);
+
+}  // namespace ff
