@@ -203,6 +203,7 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Signal_Emit_8_Slots", {"emit", 0.2}},
     {"BM_Task_Wait_Resume", {"wait+resume", 0.5}},
     {"BM_Task_Wait_Resume_Frame", {"wait+resume", 0.5}},
+    {"BM_Save_Encode_Decode_200KB", {"encode+decode", 5000.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

@@ -17,9 +17,13 @@ inline constexpr int MAX_JSON_DEPTH = 128;
 Result<Variant> read_json(std::string_view text, std::string_view source);
 
 namespace detail {
-// Sees every finished object and returns what stands in its place; an error stops the parse.
-using ObjectHook = Result<Variant> (*)(Dictionary& object);
-Result<Variant> parse_json(std::string_view text, std::string_view source, ObjectHook hook);
+// Sees every finished object that has `key` and returns what stands in its
+// place; an error stops the parse.
+struct TagHook {
+    std::string_view key;
+    Result<Variant> (*decode)(Dictionary& object);
+};
+Result<Variant> parse_json(std::string_view text, std::string_view source, const TagHook* hook);
 }  // namespace detail
 
 }  // namespace ff

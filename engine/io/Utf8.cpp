@@ -3,10 +3,8 @@
 #include <cstdint>
 
 namespace ff {
-namespace {
 
-// Length of the sequence that starts at s[i], 0 when it is malformed.
-size_t sequence_length(std::string_view s, size_t i) {
+size_t utf8_sequence_length(std::string_view s, size_t i) {
     const auto b = [&](size_t k) { return uint8_t(s[k]); };
     const uint8_t c = b(i);
     if (c < 0x80) return 1;
@@ -26,12 +24,10 @@ size_t sequence_length(std::string_view s, size_t i) {
     return n;
 }
 
-}  // namespace
-
 long utf8_length(std::string_view s) {
     long count = 0;
     for (size_t i = 0; i < s.size(); ++count) {
-        const size_t n = sequence_length(s, i);
+        const size_t n = utf8_sequence_length(s, i);
         if (n == 0) return -1;
         i += n;
     }

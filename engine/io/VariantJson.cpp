@@ -3,46 +3,101 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Utf8.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 namespace ff {
 namespace {
 
-using ojson = nlohmann::ordered_json;
-
 // ---- writing ----------------------------------------------------------------
 
+// Writes text straight out: building a JSON document first costs more than the
+// rest of a save together. Reading goes through nlohmann (JsonReader.cpp).
 struct Writer {
+    std::string out;
     std::string error;
     int objects_dropped = 0;
 
-    ojson tagged(std::string_view type, std::initializer_list<std::pair<const char*, double>> fields) {
-        ojson j = ojson::object();
-        auto& obj = j.get_ref<ojson::object_t&>();
-        obj.Container::emplace_back(std::string(TYPE_TAG), std::string(type));
-        for (const auto& [name, v] : fields) obj.Container::emplace_back(name, number(v));
-        return j;
+    void text(std::string_view s) {
+        static constexpr char HEX[] = "0123456789abcdef";
+        out += '"';
+        size_t run = 0;  // start of the bytes that go out unchanged
+        for (size_t i = 0; i < s.size();) {
+            const unsigned char c = uint8_t(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+                ++i;
+                continue;
+            }
+            const size_t n = c < 0x80 ? 1 : utf8_sequence_length(s, i);
+            if (n > 1) {
+                i += n;
+                continue;
+            }
+            out.append(s.substr(run, i - run));
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                default:
+                    if (c < 0x20) out.append({'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]});
+                    else out += "\xEF\xBF\xBD";  // not UTF-8: the replacement character
+            }
+            run = ++i;
+        }
+        out.append(s.substr(run));
+        out += '"';
     }
 
-    ojson number(double v) {
-        if (std::isfinite(v)) return v;
-        ojson j = ojson::object();
-        auto& obj = j.get_ref<ojson::object_t&>();
-        obj.Container::emplace_back(std::string(TYPE_TAG), "float");
-        obj.Container::emplace_back("value", std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf"));
-        return j;
+    template <class N>
+    void digits(N v) {
+        char buf[32];
+        out.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
     }
 
-    ojson array(const Array& a, int depth) {
-        ojson j = ojson::array();
-        auto& arr = j.get_ref<ojson::array_t&>();
-        arr.reserve(size_t(a.size()));
-        for (const Variant& v : a) arr.push_back(write(v, depth + 1));
-        return j;
+    void number(double v) {
+        if (!std::isfinite(v)) {
+            out += R"({"__type":"float","value":)";
+            out += std::isnan(v) ? R"("nan"})" : (v > 0 ? R"("inf"})" : R"("-inf"})");
+            return;
+        }
+        const size_t from = out.size();
+        digits(v);  // the shortest text that reads back as the same double
+        if (out.find_first_of(".e", from) == std::string::npos) out += ".0";  // stays a float
+    }
+
+    void key(std::string_view k) {
+        text(k);
+        out += ':';
+    }
+
+    void tagged(std::string_view type, std::initializer_list<std::pair<std::string_view, double>> fields) {
+        out += '{';
+        key(TYPE_TAG);
+        text(type);
+        for (const auto& [name, v] : fields) {
+            out += ',';
+            key(name);
+            number(v);
+        }
+        out += '}';
+    }
+
+    void array(const Array& a, int depth) {
+        out += '[';
+        for (int64_t i = 0; i < a.size(); ++i) {
+            if (i) out += ',';
+            write(a[i], depth + 1);
+        }
+        out += ']';
     }
 
     static bool plain_keys(const Dictionary& d) {
@@ -53,55 +108,68 @@ struct Writer {
         return true;
     }
 
-    ojson dictionary(const Dictionary& d, int depth) {
-        ojson j = ojson::object();
-        auto& obj = j.get_ref<ojson::object_t&>();
-        if (plain_keys(d)) {
-            // Keys are unique already: skip ordered_map's search on every insert.
-            for (const auto& [k, v] : d.items()) obj.Container::emplace_back(k.get<String>(), write(v, depth + 1));
-            return j;
+    void dictionary(const Dictionary& d, int depth) {
+        const bool plain = plain_keys(d);
+        out += '{';
+        if (!plain) {
+            key(TYPE_TAG);
+            out += R"("Dictionary","pairs":[)";
         }
-        ojson pairs = ojson::array();
-        for (const auto& [k, v] : d.items()) pairs.push_back(ojson::array({write(k, depth + 2), write(v, depth + 2)}));
-        obj.Container::emplace_back(std::string(TYPE_TAG), "Dictionary");
-        obj.Container::emplace_back("pairs", std::move(pairs));
-        return j;
+        bool first = true;
+        for (const auto& [k, v] : d.items()) {
+            if (!first) out += ',';
+            first = false;
+            if (plain) {
+                key(k.get<String>());
+            } else {
+                out += '[';
+                write(k, depth + 2);
+                out += ',';
+            }
+            write(v, depth + (plain ? 1 : 2));
+            if (!plain) out += ']';
+        }
+        out += plain ? "}" : "]}";
     }
 
-    ojson write(const Variant& v, int depth) {
+    void write(const Variant& v, int depth) {
         if (depth >= MAX_JSON_DEPTH) {
             if (error.empty()) error = cat("嵌套超过 ", MAX_JSON_DEPTH, " 层（容器可能包含自身）");
-            return nullptr;
+            return;
         }
         switch (v.type()) {
-            case Variant::NIL: return nullptr;
-            case Variant::BOOL: return v.get<bool>();
-            case Variant::INT: return v.get<int64_t>();
-            case Variant::FLOAT: return number(v.get<double>());
-            case Variant::STRING: return v.get<String>();
+            case Variant::NIL: out += "null"; return;
+            case Variant::BOOL: out += v.get<bool>() ? "true" : "false"; return;
+            case Variant::INT: digits(v.get<int64_t>()); return;
+            case Variant::FLOAT: number(v.get<double>()); return;
+            case Variant::STRING: text(v.get<String>()); return;
             case Variant::VECTOR2: {
                 const Vector2 p = v.get<Vector2>();
-                return tagged("Vector2", {{"x", p.x}, {"y", p.y}});
+                tagged("Vector2", {{"x", p.x}, {"y", p.y}});
+                return;
             }
             case Variant::RECT2: {
                 const Rect2 r = v.get<Rect2>();
-                return tagged("Rect2", {{"x", r.position.x}, {"y", r.position.y}, {"w", r.size.x}, {"h", r.size.y}});
+                tagged("Rect2", {{"x", r.position.x}, {"y", r.position.y}, {"w", r.size.x}, {"h", r.size.y}});
+                return;
             }
             case Variant::COLOR: {
                 const Color c = v.get<Color>();
-                return tagged("Color", {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
+                tagged("Color", {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
+                return;
             }
             case Variant::TRANSFORM2D: {
                 const Transform2D t = v.get<Transform2D>();
-                return tagged("Transform2D", {{"xx", t.x.x}, {"xy", t.x.y}, {"yx", t.y.x}, {"yy", t.y.y},
-                                              {"ox", t.origin.x}, {"oy", t.origin.y}});
+                tagged("Transform2D", {{"xx", t.x.x}, {"xy", t.x.y}, {"yx", t.y.x}, {"yy", t.y.y},
+                                       {"ox", t.origin.x}, {"oy", t.origin.y}});
+                return;
             }
-            case Variant::OBJECT: ++objects_dropped; return nullptr;
-            case Variant::ARRAY: return array(v.get<Array>(), depth);
-            case Variant::DICTIONARY: return dictionary(v.get<Dictionary>(), depth);
+            case Variant::OBJECT: ++objects_dropped; out += "null"; return;
+            case Variant::ARRAY: array(v.get<Array>(), depth); return;
+            case Variant::DICTIONARY: dictionary(v.get<Dictionary>(), depth); return;
             case Variant::TYPE_MAX: break;
         }
-        return nullptr;
+        out += "null";
     }
 };
 
@@ -147,9 +215,7 @@ Result<Variant> pair_dictionary(const Dictionary& d) {
 }
 
 Result<Variant> untag(Dictionary& d) {
-    const Variant* tag = d.find(Variant(TYPE_TAG));
-    if (!tag) return {Variant(d)};
-    const String* type = tag->get_if<String>();
+    const String* type = d.find(Variant(TYPE_TAG))->get_if<String>();
     if (!type) return Result<Variant>::failure("类型标记不是文字");
     if (*type == "Vector2") {
         static const char* const names[] = {"x", "y"};
@@ -184,24 +250,19 @@ Result<Variant> untag(Dictionary& d) {
 
 Result<std::string> variant_to_json(const Variant& value) {
     Writer w;
-    ojson j = w.write(value, 0);
+    w.write(value, 0);
     if (!w.error.empty()) {
         std::string message = cat("无法写出数据：", w.error);
         log_error(message);
         return Result<std::string>::failure(std::move(message));
     }
     if (w.objects_dropped) log_warning(cat("对象引用无法保存，已写为空值：", w.objects_dropped, " 处"));
-    try {
-        return {j.dump(-1, ' ', false, ojson::error_handler_t::replace)};
-    } catch (const std::exception& e) {
-        std::string message = cat("无法写出数据（", e.what(), "）");
-        log_error(message);
-        return Result<std::string>::failure(std::move(message));
-    }
+    return {std::move(w.out)};
 }
 
 Result<Variant> variant_from_json(std::string_view text, std::string_view source) {
-    return detail::parse_json(text, source, &untag);
+    static constexpr detail::TagHook hook{TYPE_TAG, &untag};
+    return detail::parse_json(text, source, &hook);
 }
 
 }  // namespace ff

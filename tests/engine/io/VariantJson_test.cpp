@@ -195,5 +195,40 @@ TEST(JsonReader, ReadsPlainJsonInOrderAndIgnoresTags) {
     EXPECT_TRUE(log.contains("对话 Dialogue/Test.json"));
 }
 
+TEST(JsonReader, FollowsTheJsonGrammar) {
+    const struct { const char* text; Variant want; } good[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"-12", -12},
+        {"-9223372036854775808", I64_MIN},
+        {"9223372036854775808", 9223372036854775808.0},
+        {"1E2", 100.0},
+        {"1e-2", 0.01},
+        {"-0.5e+1", -5.0},
+        {" \t\r\n true \n", true},
+        {"null", Variant()},
+        {R"("\u00e9\u4e2d\/\"\\\b\f\n\r\t")", "é中/\"\\\b\f\n\r\t"},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+        {R"("a\u0000b")", std::string("a\0b", 3)},
+        {"[[], {}, [{}]]", Array{Array(), Dictionary(), Array{Dictionary()}}},
+        {R"({"a": 1, "a": 2})", Dictionary{{"a", 2}}},
+    };
+    for (const auto& c : good) {
+        Result<Variant> r = read_json(c.text, "t");
+        EXPECT_TRUE(r.ok()) << c.text << ": " << r.error;
+        EXPECT_EQ(r.value, c.want) << c.text;
+    }
+    const char* bad[] = {
+        "01", "-", "1.", ".5", "+1", "1e", "1e+", "0x10", "1e400", "NaN", "Infinity",
+        "tru", "nul", "True", "[1,]", "[,1]", "{\"a\" 1}", "{\"a\":}", "{,}", "{\"a\":1,}", "{1: 2}",
+        "\"tab\there\"", "\"\\x\"", "\"\\u12\"", "\"\\ud83d\"", "\"\\ude00\"", "\"\\ud83d\\u0041\"",
+        "[1] [2]", "\"unterminated", "/* comment */ 1",
+    };
+    for (const char* text : bad) {
+        LogCapture log;
+        EXPECT_FALSE(read_json(text, "t").ok()) << text;
+    }
+}
+
 }  // namespace
 }  // namespace ff
