@@ -81,14 +81,22 @@ private:
                 ++i_;
                 if (!open(true)) return false;
                 skip_ws();
-                if (!at_end() && text_[i_] == '}') return ++i_, close();
-                return want_value = true, member_key();
+                if (!at_end() && text_[i_] == '}') {
+                    ++i_;
+                    return close();
+                }
+                want_value = true;
+                return member_key();
             case '[':
                 ++i_;
                 if (!open(false)) return false;
                 skip_ws();
-                if (!at_end() && text_[i_] == ']') return ++i_, close();
-                return want_value = true;
+                if (!at_end() && text_[i_] == ']') {
+                    ++i_;
+                    return close();
+                }
+                want_value = true;
+                return true;
             case '"':
                 return string(scratch_) && put(Variant(scratch_));
             case 't': return literal("true") && put(true);
@@ -213,7 +221,10 @@ private:
             const unsigned char c = uint8_t(text_[i_]);
             if (c == '"' || c == '\\') {
                 out.append(text_.substr(run, i_ - run));
-                if (c == '"') return ++i_, true;
+                if (c == '"') {
+                    ++i_;
+                    return true;
+                }
                 if (!escape(out)) return false;
                 run = i_;
             } else if (c < 0x20) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
-
 #include "engine/io/Utf8.h"
 
 #include <charconv>
@@ -16,8 +15,8 @@ namespace {
 
 // ---- writing ----------------------------------------------------------------
 
-// Writes text straight out: building a JSON document first costs more than the
-// rest of a save together. Reading goes through nlohmann (JsonReader.cpp).
+// Writes text straight out: building a JSON document first would cost more
+// than the rest of a save together.
 struct Writer {
     std::string out;
     std::string error;
