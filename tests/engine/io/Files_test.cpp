@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include "engine/io/Paths.h"
+#include "engine/io/VariantJson.h"
 #include "tests/support/Headless.h"
 
 #include <cerrno>
@@ -101,6 +102,26 @@ TEST_F(Files, ReadRemoveAndExists) {
     EXPECT_FALSE(remove_file(user_dir() / "a").ok());  // folders are not removed as files
     EXPECT_TRUE(remove_file(p).ok());
     EXPECT_FALSE(file_exists(p));
+}
+
+// The way a save travels: a player's name, the saves folder, the codec, the disk.
+TEST_F(Files, SaveRecordSurvivesTheDiskUnderAPlayersName) {
+    const Dictionary record{{"Name", "小鸡 1"}, {"Money", 120}, {"NEWS", Dictionary{{"Intelligence_Price", 5000.0}}}};
+    ASSERT_TRUE(make_dirs(user_path("saves").value).ok());
+    Result<fs::path> file = user_file("saves", "小鸡 1");
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(write_file_atomic(file.value, variant_to_json(record).value).ok());
+
+    Result<Variant> back = variant_from_json(read_file(file.value).value, "存档 小鸡 1");
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.value, Variant(record));
+    EXPECT_EQ(back.value.get<Dictionary>().get("NEWS").get<Dictionary>().get("Intelligence_Price").type(), Variant::FLOAT);
+
+    const std::string text = read_file(file.value).value;
+    ASSERT_TRUE(write_file_atomic(file.value, text.substr(0, text.size() / 2)).ok());
+    LogCapture cut;
+    EXPECT_FALSE(variant_from_json(read_file(file.value).value, "存档 小鸡 1").ok());
+    EXPECT_TRUE(cut.contains("内容不完整"));
 }
 
 }  // namespace
