@@ -204,6 +204,7 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Task_Wait_Resume", {"wait+resume", 0.5}},
     {"BM_Task_Wait_Resume_Frame", {"wait+resume", 0.5}},
     {"BM_Net_Encode_Decode_100000", {"100 000 messages encoded and decoded", 50000.0}},
+    {"BM_Save_Encode_Decode_200KB", {"encode+decode", 5000.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

@@ -1,0 +1,18 @@
+// UTF-8 checks for text that comes from outside (file names, peers).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace ff {
+
+// Strict: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view s);
+
+// Bytes of the sequence that starts at s[i], or 0 when it is malformed there.
+size_t utf8_sequence_length(std::string_view s, size_t i);
+
+// Code points, or -1 when the text is not valid UTF-8.
+long utf8_length(std::string_view s);
+
+}  // namespace ff
