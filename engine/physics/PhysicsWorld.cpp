@@ -60,7 +60,6 @@ public:
 // Runs inside Step: it only records, user code runs after the step.
 class PhysicsWorld::Listener : public b2ContactListener {
 public:
-    explicit Listener(PhysicsWorld& w) : world(w) {}
     void BeginContact(b2Contact* c) override { record(c, true); }
     void EndContact(b2Contact* c) override { record(c, false); }
     void PreSolve(b2Contact* c, const b2Manifold*) override {
@@ -89,7 +88,6 @@ private:
         if (RigidBody* r = monitoring_rigid(pa->owner)) r->count_contact(pb->owner, begin);
         if (RigidBody* r = monitoring_rigid(pb->owner)) r->count_contact(pa->owner, begin);
     }
-    PhysicsWorld& world;
 };
 
 PhysicsWorld& PhysicsWorld::get(SceneTree& tree) {
@@ -102,8 +100,8 @@ PhysicsWorld& PhysicsWorld::get(SceneTree& tree) {
 
 PhysicsWorld::PhysicsWorld(SceneTree& tree)
     : tree_(tree),
-      world_(std::make_unique<b2World>(physics::to_m(gravity_))),
-      listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(physics::to_m(Vector2(0, DEFAULT_GRAVITY)))),
+      listener_(std::make_unique<Listener>()),
       filter_(std::make_unique<Filter>()) {
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
