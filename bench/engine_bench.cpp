@@ -205,6 +205,9 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Task_Wait_Resume_Frame", {"wait+resume", 0.5}},
     {"BM_Net_Encode_Decode_100000", {"100 000 messages encoded and decoded", 50000.0}},
     {"BM_Save_Encode_Decode_200KB", {"encode+decode", 5000.0}},
+    {"BM_Mover_Slide_40", {"move_and_slide_with_snap", 5.0}},
+    {"BM_Physics_Step_Busy", {"busy room frame", 1500.0}},
+    {"BM_TileMap_Set_Cell", {"set_cell rebuild", 200.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

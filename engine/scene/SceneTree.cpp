@@ -158,6 +158,7 @@ void SceneTree::physics_phase(double real_delta) {
         signal_physics_frame.emit();
         rebuild_lists();
         run_list(physics_list_, Phase::PHYSICS, PHYSICS_STEP * time_scale_, nullptr);
+        if (step_hook_) step_hook_->physics_step(PHYSICS_STEP * time_scale_);
         MessageQueue::get().flush();
         in_physics_ = false;
         ++physics_frames_;

@@ -2,7 +2,7 @@
 //   1. queued input events: _input, then _unhandled_input;
 //   2. physics steps at a fixed 60 per second of real time, whatever the time
 //      scale; each: next-physics-frame waiters, _physics_process(step x scale),
-//      message-queue flush;
+//      the step hook (the physics world), message-queue flush;
 //   3. next-frame waiters, before any _process;
 //   4. idle_frame, scene timers and task waits, _process(delta x scale);
 //   5. message-queue flush, then the free pass for queue_free'd nodes.
@@ -20,6 +20,15 @@
 namespace ff {
 
 class InputEvent;
+
+// Per-step work the tree owns and runs after _physics_process and before the
+// step's message-queue flush. The physics world installs itself here, so the
+// tree needs to know nothing of it.
+class StepHook {
+public:
+    virtual ~StepHook() = default;
+    virtual void physics_step(double delta) = 0;
+};
 
 // A one-shot timer owned by the tree (create_timer); freed after it fires.
 class SceneTreeTimer : public Object {
@@ -79,6 +88,11 @@ public:
 
     TaskScheduler& tasks() { return tasks_; }
 
+    // Replacing a hook destroys the old one; the tree destroys the last one
+    // after its nodes.
+    void set_step_hook(std::unique_ptr<StepHook> hook) { step_hook_ = std::move(hook); }
+    StepHook* get_step_hook() const { return step_hook_.get(); }
+
     Signal<> signal_idle_frame;
     Signal<> signal_physics_frame;
     Signal<Node*> signal_node_added;
@@ -135,6 +149,7 @@ private:
     std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
     std::vector<ObjectId> delete_queue_;
     TaskScheduler tasks_;
+    std::unique_ptr<StepHook> step_hook_;
 };
 
 }  // namespace ff

@@ -1,0 +1,232 @@
+#include "engine/physics/KinematicBody.h"
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ff {
+
+FF_IMPLEMENT_CLASS(KinematicBody)
+
+using physics::Convex;
+
+namespace {
+
+constexpr double FLOOR_ANGLE_THRESHOLD = 0.01;
+constexpr int RECOVERY_PASSES = 4;
+constexpr double ONE_WAY_NORMAL = 0.7;  // cos of the steepest one-way surface that holds
+constexpr double ONE_WAY_DEPTH = 1.0;
+constexpr double CAST_GAP_SHARE = 0.5;   // px a body may sink into a one-way top and still stand on it
+
+Vector2 slide(Vector2 v, Vector2 n) { return v - n * v.dot(n); }
+
+Convex shifted(const Convex& c, Vector2 by) { return physics::transformed(c, 0, by); }
+
+}  // namespace
+
+void KinematicBody::bind(ClassInfo& c) {
+    c.method("is_on_floor", &KinematicBody::is_on_floor, CALL_SCRIPT);
+    c.method("is_on_wall", &KinematicBody::is_on_wall, CALL_SCRIPT);
+    c.method("is_on_ceiling", &KinematicBody::is_on_ceiling, CALL_SCRIPT);
+    c.method("get_floor_normal", &KinematicBody::get_floor_normal, CALL_SCRIPT);
+    c.method("get_slide_count", &KinematicBody::get_slide_count, CALL_SCRIPT);
+}
+
+void KinematicBody::configure_body_def(b2BodyDef& def) { def.type = b2_kinematicBody; }
+
+KinematicCollision KinematicBody::get_slide_collision(int index) const {
+    if (index < 0 || index >= int(slides_.size())) {
+        log_warning(cat(get_path(), ": 滑动碰撞序号超出范围: ", index));
+        return {};
+    }
+    KinematicCollision c = slides_[size_t(index)];
+    c.collider = object_cast<CollisionObject>(c.collider_id);
+    return c;
+}
+
+// ---- the sweep ------------------------------------------------------------------
+
+void KinematicBody::gather(const Transform2D& from, Vector2 motion) {
+    candidates_.clear();
+    b2Vec2 lo, hi;
+    rotated_pieces(from.get_rotation(), own_, lo, hi);
+    PhysicsWorld* world = get_world();
+    if (own_.empty() || !world) return;
+    const double pad = safe_margin + 1.0;
+    Vector2 qlo(std::min(lo.x, float(lo.x + motion.x)) - pad, std::min(lo.y, float(lo.y + motion.y)) - pad);
+    Vector2 qhi(std::max(hi.x, float(hi.x + motion.x)) + pad, std::max(hi.y, float(hi.y + motion.y)) + pad);
+    const Vector2 ref = from.origin;
+    world->query_pieces(ref + qlo, ref + qhi, [&](const physics::Piece& p, CollisionObject* owner) {
+        if (owner == this || owner->get_kind() == Kind::AREA) return;
+        if (!(owner->get_collision_layer() & get_collision_mask())) return;
+        if (has_collision_exception_with(owner) || owner->has_collision_exception_with(this)) return;
+        Vector2 up = Vector2(0, -1).rotated(owner->body_angle());
+        candidates_.push_back({PhysicsWorld::piece_in_world(p, ref), owner, p.one_way, up});
+    });
+}
+
+// Pushes the body out of what it overlaps, to a skin gap; returns the push.
+Vector2 KinematicBody::depenetrate(Vector2 motion) {
+    Vector2 off;
+    for (int pass = 0; pass < RECOVERY_PASSES; ++pass) {
+        bool moved = false;
+        for (const Convex& mine : own_)
+            for (const Candidate& c : candidates_) {
+                physics::Separation s = physics::separation(c.shape, shifted(mine, off));
+                if (s.distance >= safe_margin - 1e-4) continue;
+                if (c.one_way) {
+                    // Only a shallow sink from above is undone; a body rising through stays free.
+                    double allowed = ONE_WAY_DEPTH + std::max(0.0, -motion.dot(c.up));
+                    if (s.normal.dot(c.up) < ONE_WAY_NORMAL || s.distance < -allowed) continue;
+                }
+                off += s.normal * (safe_margin - s.distance);
+                moved = true;
+            }
+        if (!moved) break;
+    }
+    return off;
+}
+
+bool KinematicBody::cast_motion(Vector2 offset, Vector2 motion, double& fraction, KinematicCollision& out) {
+    const double len = motion.length();
+    if (len <= 0) return false;
+    // Casts stop nearer than the gap depenetration keeps, so a body resting
+    // at the gap can slide over a coplanar corner (a seam) without touching it.
+    const double cast_gap = safe_margin * CAST_GAP_SHARE;
+    const Candidate* best = nullptr;
+    Convex best_mine;
+    for (const Convex& mine0 : own_) {
+        const Convex mine = shifted(mine0, offset);
+        for (const Candidate& c : candidates_) {
+            if (c.one_way && motion.dot(c.up) >= 0) continue;
+            physics::CastHit hit;
+            if (!physics::cast(c.shape, mine, motion, cast_gap, hit) || hit.fraction <= 1e-6) {
+                // Already within the gap: it stops only a motion into it.
+                physics::Separation s = physics::separation(c.shape, mine);
+                if (s.distance > cast_gap + 0.005) continue;
+                if (c.one_way && s.distance < -1e-3) continue;  // inside a one-way top: passing through
+                hit.fraction = 0;
+                hit.normal = s.normal;
+            }
+            if (motion.dot(hit.normal) >= -1e-6 * len) continue;
+            if (c.one_way && hit.normal.dot(c.up) < ONE_WAY_NORMAL) continue;
+            if (hit.fraction < fraction) {
+                fraction = hit.fraction;
+                best = &c;
+                best_mine = mine;
+            }
+        }
+    }
+    if (!best) return false;
+    // The cast's own normal is only as good as its tolerance; at a seam a
+    // slanted one would snag, so the normal comes from the resting distance.
+    physics::Separation s = physics::separation(best->shape, shifted(best_mine, motion * fraction));
+    out.normal = s.normal;
+    out.position = s.point;
+    out.collider = best->owner;
+    return true;
+}
+
+bool KinematicBody::sweep(const Transform2D& from, Vector2 motion, KinematicCollision& out) {
+    out = KinematicCollision();
+    gather(from, motion);
+    if (own_.empty()) {
+        out.travel = motion;
+        return false;
+    }
+    const Vector2 off = depenetrate(motion);
+    double fraction = 1.0;
+    const bool hit = cast_motion(off, motion, fraction, out);
+    out.travel = off + motion * fraction;
+    if (!hit) return false;
+    out.remainder = motion * (1.0 - fraction);
+    out.position += from.origin;
+    out.collider_id = out.collider->get_instance_id();
+    if (b2Body* b = out.collider->get_b2_body()) out.collider_velocity = physics::to_px(b->GetLinearVelocity());
+    return true;
+}
+
+bool KinematicBody::move_and_collide(Vector2 motion, KinematicCollision& out, bool test_only) {
+    const Transform2D gt = get_global_transform();
+    const bool hit = sweep(gt, motion, out);
+    if (!test_only) set_global_position(gt.origin + out.travel);
+    return hit;
+}
+
+bool KinematicBody::test_move(const Transform2D& from, Vector2 motion) {
+    KinematicCollision c;
+    return sweep(from, motion, c);
+}
+
+// ---- sliding ----------------------------------------------------------------------
+
+double KinematicBody::step_delta() const {
+    const SceneTree* t = get_tree();
+    return SceneTree::PHYSICS_STEP * (t ? t->get_time_scale() : 1.0);
+}
+
+Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bool stop_on_slope, int max_slides,
+                                      double floor_max_angle) {
+    Vector2 body_velocity = velocity;
+    const Vector2 velocity_dir = velocity.normalized();
+    const Vector2 up = up_direction.normalized();
+    Vector2 motion = velocity * step_delta();
+
+    on_floor_ = on_wall_ = on_ceiling_ = false;
+    floor_normal_ = Vector2();
+    slides_.clear();
+
+    while (max_slides > 0) {
+        KinematicCollision c;
+        if (!move_and_collide(motion, c)) break;
+        slides_.push_back(c);
+        motion = c.remainder;
+        if (up == Vector2()) {
+            on_wall_ = true;
+        } else if (std::acos(clamp(c.normal.dot(up), -1, 1)) <= floor_max_angle + FLOOR_ANGLE_THRESHOLD) {
+            on_floor_ = true;
+            floor_normal_ = c.normal;
+            if (stop_on_slope && (velocity_dir + up).length() < 0.01 && c.travel.length() < 1) {
+                // Standing on a slope: undo the slide down it.
+                set_global_position(get_global_position() - slide(c.travel, up));
+                return Vector2();
+            }
+        } else if (std::acos(clamp(c.normal.dot(-up), -1, 1)) <= floor_max_angle + FLOOR_ANGLE_THRESHOLD) {
+            on_ceiling_ = true;
+        } else {
+            on_wall_ = true;
+        }
+        motion = slide(motion, c.normal);
+        body_velocity = slide(body_velocity, c.normal);
+        if (motion == Vector2()) break;
+        --max_slides;
+    }
+    return body_velocity;
+}
+
+Vector2 KinematicBody::move_and_slide_with_snap(Vector2 velocity, Vector2 snap, Vector2 up_direction,
+                                                bool stop_on_slope, int max_slides, double floor_max_angle) {
+    const Vector2 up = up_direction.normalized();
+    const bool was_on_floor = on_floor_;
+    Vector2 ret = move_and_slide(velocity, up, stop_on_slope, max_slides, floor_max_angle);
+    if (!was_on_floor || snap == Vector2()) return ret;
+
+    KinematicCollision c;
+    if (!move_and_collide(snap, c, true)) return ret;
+    if (up != Vector2()) {
+        if (std::acos(clamp(c.normal.dot(up), -1, 1)) > floor_max_angle + FLOOR_ANGLE_THRESHOLD) return ret;
+        on_floor_ = true;
+        floor_normal_ = c.normal;
+        // Depenetration may stray sideways; keep only the snap along up.
+        if (stop_on_slope) c.travel = up * up.dot(c.travel);
+    }
+    set_global_position(get_global_position() + c.travel);
+    return ret;
+}
+
+}  // namespace ff

@@ -1,0 +1,273 @@
+// The kinematic mover as characters drive it: one slide move with snap per
+// physics step, gravity added per step, up = (0, -1).
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace ff;
+
+namespace {
+
+constexpr double GRAVITY = 1660;
+constexpr double FLOOR_ANGLE = 0.7;
+const double TAN30 = std::tan(deg2rad(30));
+
+// Walks at a fixed speed under gravity the way the character motor does.
+class Walker : public KinematicBody {
+    FF_CLASS(Walker, KinematicBody)
+public:
+    double walk = 0;
+    bool snap = true;
+    bool stop_on_slope = true;
+    int max_slides = 4;
+    Vector2 velocity;
+    int steps = 0, floor_steps = 0, wall_steps = 0;
+    double min_speed_x = 1e9;
+
+protected:
+    void _physics_process(double delta) override {
+        velocity.x = walk;
+        velocity.y += GRAVITY * delta;
+        velocity = move_and_slide_with_snap(velocity, snap ? Vector2(0, 128) : Vector2(), {0, -1}, stop_on_slope,
+                                            max_slides, FLOOR_ANGLE);
+        ++steps;
+        floor_steps += is_on_floor();
+        wall_steps += is_on_wall();
+        min_speed_x = std::min(min_speed_x, std::fabs(velocity.x));
+        KinematicBody::_physics_process(delta);
+    }
+};
+FF_IMPLEMENT_CLASS(Walker)
+
+class MoverTest : public test::PhysicsTest {
+protected:
+    Walker* add_walker(Vector2 pos, const Shape2D& shape = Shape2D::rectangle({32, 32})) {
+        return add_body<Walker>("Walker", pos, shape);
+    }
+    // Slope rising to the right from (x0, top) at `degrees`, then a plateau.
+    void add_hill(double x0, double top, double run, double degrees) {
+        double rise = run * std::tan(deg2rad(degrees));
+        add_static("Slope", {x0, top},
+                   Shape2D::convex_polygon({{0, 0}, {run, -rise}, {run, 0}}));
+        add_static("Plateau", {x0 + run + 500, top - rise + 100}, Shape2D::rectangle({1000, 200}));
+    }
+    double bottom(const Walker* w) const { return w->get_global_position().y + 16; }
+};
+
+}  // namespace
+
+TEST_F(MoverTest, SettlesOnFlatFloorWithinAPixel) {
+    add_floor();
+    Walker* w = add_walker({0, -60});
+    run_frames(60);
+    EXPECT_TRUE(w->is_on_floor());
+    EXPECT_FALSE(w->is_on_wall());
+    double gap = 0 - bottom(w);
+    EXPECT_GE(gap, 0.0);
+    EXPECT_LT(gap, 1.0);
+    EXPECT_NEAR(w->get_floor_normal().y, -1.0, 1e-3);
+}
+
+TEST_F(MoverTest, StopsAtAWall) {
+    add_floor();
+    add_static("Wall", {116, -100}, Shape2D::rectangle({32, 200}));
+    Walker* w = add_walker({0, -17});
+    w->walk = 240;
+    run_frames(60);
+    EXPECT_TRUE(w->is_on_wall());
+    EXPECT_TRUE(w->is_on_floor());
+    double right = w->get_global_position().x + 16;
+    EXPECT_LE(right, 100.0);
+    EXPECT_GT(right, 99.0);
+}
+
+TEST_F(MoverTest, ClimbsAThirtyDegreeSlopeOntoAPlateau) {
+    add_floor(0, -600, 0);
+    add_hill(0, 0, 200, 30);
+    Walker* w = add_walker({-100, -17});
+    w->walk = 240;
+    run_frames(150);
+    EXPECT_GT(w->get_global_position().x, 300);
+    EXPECT_TRUE(w->is_on_floor());
+    EXPECT_NEAR(bottom(w), -200 * TAN30, 1.0);
+}
+
+TEST_F(MoverTest, StandsOnTheSlopeWithStopOnSlope) {
+    add_hill(0, 0, 200, 30);
+    Walker* w = add_walker({100, -100 * TAN30 - 30});
+    run_frames(30);
+    ASSERT_TRUE(w->is_on_floor());
+    Vector2 start = w->get_global_position();
+    run_frames(120);
+    EXPECT_TRUE(w->is_on_floor());
+    EXPECT_LT(w->get_global_position().distance_to(start), 1.0);
+}
+
+TEST_F(MoverTest, RunsDownTheSlopeWithSnapWithoutLeavingTheFloor) {
+    add_floor(0, -1000, 0);
+    add_hill(0, 0, 200, 30);
+    Walker* w = add_walker({400, -200 * TAN30 - 17});
+    run_frames(10);
+    ASSERT_TRUE(w->is_on_floor());
+    w->walk = -240;
+    const int before = w->steps, floor_before = w->floor_steps;
+    run_frames(120);
+    EXPECT_LT(w->get_global_position().x, -20);
+    EXPECT_NEAR(bottom(w), 0.0, 1.0);
+    EXPECT_EQ(w->floor_steps - floor_before, w->steps - before);
+}
+
+TEST_F(MoverTest, WithoutSnapItLeavesTheSlope) {
+    add_floor(0, -1000, 0);
+    add_hill(0, 0, 200, 30);
+    Walker* w = add_walker({400, -200 * TAN30 - 17});
+    w->snap = false;
+    run_frames(10);
+    w->walk = -240;
+    const int before = w->steps, floor_before = w->floor_steps;
+    run_frames(120);
+    EXPECT_LT(w->floor_steps - floor_before, w->steps - before);
+}
+
+TEST_F(MoverTest, CrossesNineHundredTileSeamsWithoutSnagging) {
+    auto* row = new StaticBody();
+    row->set_name("Row");
+    for (int i = 0; i < 900; ++i) {
+        auto* s = new CollisionShape(Shape2D::rectangle({32, 32}));
+        s->set_position({i * 32.0 + 16, 16});
+        row->add_child(s);
+    }
+    level()->add_child(row);
+    Walker* w = add_walker({40, -17});
+    run_frames(5);
+    w->walk = 300;
+    const int before = w->steps, floor_before = w->floor_steps;
+    w->min_speed_x = 1e9;
+    ASSERT_TRUE(run_until([&] { return w->get_global_position().x > 900 * 32 - 64; }, 6000));
+    EXPECT_EQ(w->floor_steps - floor_before, w->steps - before);
+    EXPECT_EQ(w->wall_steps, 0);
+    EXPECT_GE(w->min_speed_x, 299.0);
+    EXPECT_NEAR(bottom(w), 0.0, 1.0);
+}
+
+TEST_F(MoverTest, SlopeSteeperThanFloorAngleIsAWall) {
+    struct Case {
+        double degrees;
+        bool floor;
+    };
+    const Case cases[] = {{30, true}, {39, true}, {45, false}, {60, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        double t = std::tan(deg2rad(c.degrees));
+        auto* slope = add_static("Slope", {0, 0}, Shape2D::convex_polygon({{0, 0}, {100, -100 * t}, {100, 0}}));
+        Walker* w = add_walker({50, -50 * t - 40});
+        w->snap = false;
+        ASSERT_TRUE(run_until([&] { return w->get_slide_count() > 0; }, 60));
+        EXPECT_EQ(w->is_on_floor(), c.floor);
+        EXPECT_EQ(w->is_on_wall(), !c.floor);
+        EXPECT_NEAR(std::acos(-w->get_slide_collision(0).normal.y), deg2rad(c.degrees), 0.02);
+        w->free();
+        slope->free();
+    }
+}
+
+struct InsideCase {
+    const char* name;
+    Shape2D shape;
+    double half_height;
+};
+
+TEST_F(MoverTest, StartingInsideTheFloorIsPushedOut) {
+    const InsideCase cases[] = {
+        {"box", Shape2D::rectangle({32, 32}), 16},
+        {"circle", Shape2D::circle(14), 14},
+        {"capsule", Shape2D::capsule(10, 40), 20},
+    };
+    add_floor();
+    for (const InsideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walker* w = add_walker({0, -c.half_height + 12}, c.shape);
+        run_frames(2);
+        double gap = -(w->get_global_position().y + c.half_height);
+        EXPECT_GE(gap, 0.0);
+        EXPECT_LT(gap, 1.0);
+        EXPECT_TRUE(w->is_on_floor());
+        w->free();
+    }
+}
+
+TEST_F(MoverTest, MaxSlidesEndsTheMove) {
+    add_floor();
+    auto* k = add_body<KinematicBody>("Mover", {0, -16.1}, Shape2D::rectangle({32, 32}));
+    k->move_and_slide({600, 600}, {0, -1}, false, 1, FLOOR_ANGLE);
+    EXPECT_TRUE(k->is_on_floor());
+    EXPECT_LT(std::fabs(k->get_global_position().x), 0.5);
+    k->move_and_slide({600, 600}, {0, -1}, false, 4, FLOOR_ANGLE);
+    EXPECT_NEAR(k->get_global_position().x, 10.0, 0.5);
+}
+
+TEST_F(MoverTest, RigidBodyInTheWayStopsItAndIsNotShoved) {
+    add_floor();
+    auto* crate = add_body<RigidBody>("Crate", {100, -16}, Shape2D::rectangle({32, 32}));
+    run_frames(60);
+    Vector2 crate_at = crate->get_global_position();
+    Walker* w = add_walker({0, -17});
+    w->walk = 240;
+    run_frames(90);
+    EXPECT_TRUE(w->is_on_wall());
+    EXPECT_LE(w->get_global_position().x + 16, crate_at.x - 16 + 0.01);
+    EXPECT_LT(crate->get_global_position().distance_to(crate_at), 0.5);
+}
+
+TEST_F(MoverTest, LadderTopBitLetsItDropThroughAndStandAgain) {
+    constexpr int LADDER_TOP = 17;
+    add_floor(200);
+    StaticBody* top = add_static("LadderTop", {0, 16}, Shape2D::rectangle({96, 32}));
+    top->set_collision_layer(1u << LADDER_TOP);
+    Walker* w = add_walker({0, -40});
+    w->set_collision_mask_bit(LADDER_TOP, true);
+    run_frames(30);
+    ASSERT_NEAR(bottom(w), 0.0, 1.0);
+    w->set_collision_mask_bit(LADDER_TOP, false);
+    run_frames(60);
+    EXPECT_NEAR(bottom(w), 200.0, 1.0);
+    w->set_global_position({0, -40});
+    w->velocity = Vector2();
+    w->set_collision_mask_bit(LADDER_TOP, true);
+    run_frames(30);
+    EXPECT_NEAR(bottom(w), 0.0, 1.0);
+    EXPECT_TRUE(w->is_on_floor());
+}
+
+TEST_F(MoverTest, OneWayTopHoldsFromAboveOnly) {
+    add_floor(200);
+    auto* plank = new StaticBody();
+    auto* shape = new CollisionShape(Shape2D::rectangle({200, 16}));
+    shape->set_one_way_collision(true);
+    plank->set_position({0, 8});
+    plank->add_child(shape);
+    level()->add_child(plank);
+    Walker* w = add_walker({0, 150});
+    w->snap = false;
+    w->velocity = {0, -900};  // jumps up through the plank from below
+    run_until([&] { return w->velocity.y > 0; }, 120);
+    EXPECT_LT(bottom(w), 0.0);
+    run_frames(60);
+    EXPECT_NEAR(bottom(w), 0.0, 1.0);
+    EXPECT_TRUE(w->is_on_floor());
+}
+
+TEST_F(MoverTest, MoveAndCollideReportsTheCollision) {
+    add_floor();
+    auto* k = add_body<KinematicBody>("Mover", {0, -50}, Shape2D::rectangle({32, 32}));
+    KinematicCollision c;
+    ASSERT_TRUE(k->move_and_collide({0, 100}, c));
+    EXPECT_EQ(c.collider->get_name(), "Floor");
+    EXPECT_NEAR(c.normal.y, -1, 1e-3);
+    EXPECT_NEAR(c.travel.y, 34, 0.2);
+    EXPECT_NEAR(c.remainder.y, 66, 0.2);
+    EXPECT_NEAR(c.position.y, 0, 0.5);
+    EXPECT_FALSE(k->test_move(k->get_global_transform(), {0, -10}));
+    EXPECT_TRUE(k->test_move(k->get_global_transform(), {0, 10}));
+}

@@ -1,0 +1,239 @@
+// Areas, rigid bodies, rays, tile maps and world changes from callbacks,
+// through the real frame.
+#include "engine/physics/RayCast.h"
+#include "engine/physics/TileMap.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include <box2d/b2_body.h>
+
+#include <string>
+#include <vector>
+
+using namespace ff;
+
+namespace {
+
+class PhysicsNodesTest : public test::PhysicsTest {
+protected:
+    std::vector<std::string> events;
+    void record(Area* a) {
+        auto put = [this, a](const char* what) {
+            return [this, a, what](Node* n) { events.push_back(a->get_name() + " " + what + " " + n->get_name()); };
+        };
+        a->signal_body_entered.connect(a, put("body+"));
+        a->signal_body_exited.connect(a, put("body-"));
+        a->signal_area_entered.connect(a, put("area+"));
+        a->signal_area_exited.connect(a, put("area-"));
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsNodesTest, AreaReportsEveryKindOnceInAStableOrder) {
+    Area* zone = add_body<Area>("Zone", {0, 0}, Shape2D::rectangle({100, 100}));
+    zone->set_collision_mask(0xffffffffu);
+    record(zone);
+    auto* mover = add_body<KinematicBody>("Mover", {300, 0}, Shape2D::rectangle({20, 20}));
+    auto* crate = add_body<RigidBody>("Crate", {300, -300}, Shape2D::rectangle({20, 20}));
+    crate->gravity_scale = 0;
+    auto* wall = add_static("Wall", {-300, 0}, Shape2D::rectangle({20, 20}));
+    Area* other = add_body<Area>("Other", {0, 300}, Shape2D::circle(10));
+    run_frames(2);
+    EXPECT_TRUE(events.empty());
+
+    // All four arrive in the same step; the order is the order they joined.
+    mover->set_global_position({10, 0});
+    crate->set_global_position({-10, 0});
+    wall->set_global_position({0, 10});
+    other->set_global_position({0, -10});
+    run_frames(3);
+    std::vector<std::string> in = {"Zone body+ Mover", "Zone body+ Crate", "Zone body+ Wall", "Zone area+ Other"};
+    EXPECT_EQ(events, in);
+    EXPECT_EQ(zone->get_overlapping_bodies().size(), 3u);
+    EXPECT_EQ(zone->get_overlapping_areas().size(), 1u);
+
+    events.clear();
+    mover->set_global_position({300, 0});
+    crate->set_global_position({300, 300});
+    wall->set_global_position({-300, 0});
+    other->free();
+    run_frames(3);
+    std::vector<std::string> out = {"Zone area- Other", "Zone body- Mover", "Zone body- Crate", "Zone body- Wall"};
+    EXPECT_EQ(events, out);
+    EXPECT_TRUE(zone->get_overlapping_bodies().empty());
+}
+
+TEST_F(PhysicsNodesTest, AreaSeesOnlyWhatItsMaskSelects) {
+    Area* zone = add_body<Area>("Zone", {0, 0}, Shape2D::rectangle({100, 100}));
+    zone->set_collision_mask(2);
+    record(zone);
+    auto* a = add_static("OnLayer1", {0, 0}, Shape2D::rectangle({10, 10}));
+    auto* b = add_static("OnLayer2", {0, 0}, Shape2D::rectangle({10, 10}));
+    b->set_collision_layer(2);
+    a->set_collision_mask(0xffffffffu);
+    run_frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Zone body+ OnLayer2"});
+}
+
+TEST_F(PhysicsNodesTest, AreaFreedInItsOwnCallbackIsSafe) {
+    Area* zone = add_body<Area>("Zone", {0, 0}, Shape2D::rectangle({100, 100}));
+    Area* second = add_body<Area>("Second", {0, 0}, Shape2D::rectangle({100, 100}));
+    record(second);
+    ObjectId zone_id = zone->get_instance_id();
+    int calls = 0;
+    zone->signal_body_entered.connect(zone, [zone, &calls](Node*) {
+        ++calls;
+        zone->free();
+    });
+    add_static("A", {0, 0}, Shape2D::rectangle({10, 10}));
+    add_static("B", {5, 0}, Shape2D::rectangle({10, 10}));
+    run_frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(is_instance_valid(zone_id));
+    std::vector<std::string> seen = {"Second body+ A", "Second body+ B"};
+    EXPECT_EQ(events, seen);
+}
+
+namespace {
+class Teleporter : public RigidBody {
+    FF_CLASS(Teleporter, RigidBody)
+public:
+    bool done = false;
+
+protected:
+    void _integrate_forces(PhysicsDirectBodyState& s) override {
+        if (done) return;
+        done = true;
+        s.set_transform(Transform2D::from(0, {500, -500}));
+        s.set_linear_velocity({120, 0});
+    }
+};
+FF_IMPLEMENT_CLASS(Teleporter)
+}  // namespace
+
+TEST_F(PhysicsNodesTest, IntegrateForcesTeleportsAndSetsVelocity) {
+    auto* t = add_body<Teleporter>("T", {0, 0}, Shape2D::rectangle({16, 16}));
+    t->gravity_scale = 0;
+    run_frames(1);
+    EXPECT_NEAR(t->get_global_position().x, 502, 0.1);
+    EXPECT_NEAR(t->get_global_position().y, -500, 0.1);
+    EXPECT_NEAR(t->get_linear_velocity().x, 120, 0.1);
+}
+
+TEST_F(PhysicsNodesTest, RigidBodyFallsUnderDefaultGravityAndTakesImpulsesInPixels) {
+    auto* ball = add_body<RigidBody>("Ball", {0, 0}, Shape2D::circle(8));
+    ball->apply_central_impulse({0, -250});  // before it joins the world too
+    EXPECT_NEAR(ball->get_linear_velocity().y, -250, 1e-6);
+    run_frames(60);
+    EXPECT_NEAR(ball->get_linear_velocity().y, -250 + 980, 2.0);
+}
+
+TEST_F(PhysicsNodesTest, SwitchToStaticInsideAContactCallbackTakesEffectAfterTheStep) {
+    add_floor();
+    auto* crate = add_body<RigidBody>("Crate", {0, -100}, Shape2D::rectangle({32, 32}));
+    crate->contact_monitor = true;
+    int entered = 0;
+    crate->signal_body_entered.connect(crate, [&, crate](Node* other) {
+        ++entered;
+        EXPECT_EQ(other->get_name(), "Floor");
+        crate->set_mode(RigidBody::MODE_STATIC);
+        EXPECT_EQ(crate->get_b2_body()->GetType(), b2_dynamicBody);  // not yet
+        // Other changes from the same callback wait as well.
+        crate->set_collision_layer(4);
+        add_static("Spawned", {300, 0}, Shape2D::rectangle({10, 10}));
+        other->free();
+    });
+    ASSERT_TRUE(run_until([&] { return entered > 0; }, 120));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(crate->get_b2_body()->GetType(), b2_staticBody);
+    Vector2 at = crate->get_global_position();
+    run_frames(30);
+    EXPECT_EQ(crate->get_global_position(), at);
+    EXPECT_NE(level()->get_node_or_null("Spawned"), nullptr);
+}
+
+TEST_F(PhysicsNodesTest, RaysHonourMasksAndExclusions) {
+    auto* near_body = add_static("Near", {0, 100}, Shape2D::rectangle({40, 20}));
+    near_body->set_collision_layer(2);
+    auto* far_body = add_static("Far", {0, 200}, Shape2D::rectangle({40, 20}));
+    auto* ray = new RayCast("Ray");
+    ray->cast_to = {0, 400};
+    level()->add_child(ray);
+    run_frames(1);
+    ASSERT_TRUE(ray->is_colliding());
+    EXPECT_EQ(ray->get_collider(), far_body);
+    EXPECT_NEAR(ray->get_collision_point().y, 190, 0.1);
+    EXPECT_NEAR(ray->get_collision_normal().y, -1, 1e-3);
+
+    ray->set_collision_mask_bit(1, true);
+    ray->force_raycast_update();
+    EXPECT_EQ(ray->get_collider(), near_body);
+    ray->add_exception(near_body);
+    ray->force_raycast_update();
+    EXPECT_EQ(ray->get_collider(), far_body);
+    ray->add_exception(far_body);
+    ray->force_raycast_update();
+    EXPECT_FALSE(ray->is_colliding());
+
+    PhysicsWorld::QueryFilter f;
+    f.mask = 2;
+    PhysicsWorld::RayHit hit;
+    ASSERT_TRUE(world().intersect_ray({0, -50}, {0, 500}, f, hit));
+    EXPECT_EQ(hit.collider, near_body);
+    EXPECT_EQ(world().intersect_point({0, 200}, PhysicsWorld::QueryFilter()).size(), 1u);
+    EXPECT_EQ(world().intersect_shape(Shape2D::rectangle({10, 300}), Transform2D::from(0, {0, 150}),
+                                      PhysicsWorld::QueryFilter())
+                  .size(),
+              2u);
+}
+
+TEST_F(PhysicsNodesTest, TileMapMergesCellsAndSetCellRebuildsTheNextStep) {
+    auto* map = new TileMap("Map");
+    for (int x = 0; x < 16; ++x) {
+        map->set_cell(x, 0, 1);
+        map->set_cell(x, 1, 1);
+    }
+    level()->add_child(map);
+    EXPECT_EQ(map->get_chunk_shape_count(0, 0), 1);
+    PhysicsWorld::QueryFilter f;
+    PhysicsWorld::RayHit hit;
+    EXPECT_TRUE(world().intersect_ray({80, -50}, {80, 100}, f, hit));
+
+    map->set_cell(2, 0, TileMap::INVALID_CELL);
+    map->set_cell(2, 1, TileMap::INVALID_CELL);
+    EXPECT_TRUE(world().intersect_ray({80, -50}, {80, 100}, f, hit));  // not before the step
+    run_frames(1);
+    EXPECT_FALSE(world().intersect_ray({80, -50}, {80, 100}, f, hit));
+    EXPECT_EQ(map->get_chunk_shape_count(0, 0), 2);
+
+    map->set_cell(2, 0, 1);
+    run_frames(1);
+    ASSERT_TRUE(world().intersect_ray({80, -50}, {80, 100}, f, hit));
+    EXPECT_NEAR(hit.position.y, 0, 0.1);
+}
+
+TEST_F(PhysicsNodesTest, InvalidShapesAreRefusedWithALogLine) {
+    const Shape2D bad[] = {
+        Shape2D::convex_polygon({{0, 0}, {10, 0}, {10, 0}}),
+        Shape2D::convex_polygon({{0, 0}, {10, 0}, {20, 0}}),
+        Shape2D::rectangle({0, 10}),
+        Shape2D::circle(0),
+    };
+    for (const Shape2D& s : bad) {
+        log().clear();
+        auto* b = add_static("Bad", {0, 0}, s);
+        EXPECT_TRUE(log().contains("碰撞形状被拒绝"));
+        EXPECT_FALSE(b->has_pieces());
+        b->free();
+    }
+}
+
+TEST_F(PhysicsNodesTest, DebugShapesAreOffByDefault) {
+    add_static("Box", {10, 20}, Shape2D::rectangle({4, 6}));
+    EXPECT_TRUE(world().get_debug_shapes().empty());
+    world().set_debug_draw(true);
+    auto shapes = world().get_debug_shapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].points.size(), 4u);
+    EXPECT_NEAR(shapes[0].points[0].x, 8, 1e-4);
+}
