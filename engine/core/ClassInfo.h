@@ -128,6 +128,14 @@ struct MethodInfo {
     bool takes_count(int64_t n) const {
         return n <= int64_t(arg_types.size()) && n >= int64_t(arg_types.size()) - defaults.size();
     }
+    // `args` with the defaults of the parameters it leaves out; takes_count must hold.
+    Array with_defaults(const Array& args) const {
+        const int64_t missing = int64_t(arg_types.size()) - args.size();
+        if (missing <= 0) return args;
+        Array full = args.duplicate();
+        for (int64_t i = defaults.size() - missing; i < defaults.size(); ++i) full.push_back(defaults[i]);
+        return full;
+    }
 };
 
 struct PropertyInfo {
@@ -182,6 +190,24 @@ public:
         p.set = [member](Object* o, const Variant& v) {
             if (!VariantCaster<V>::check(v)) return false;
             static_cast<T*>(o)->*member = VariantCaster<V>::get(v);
+            return true;
+        };
+        properties_[p.name] = std::move(p);
+        return *this;
+    }
+
+    // A property read and written through the class's own accessors, so that
+    // by-name writes (animation tracks, set_deferred) run the setter's work.
+    template <class T, class G, class V>
+    ClassInfo& property(const char* name, G (T::*getter)() const, void (T::*setter)(V)) {
+        using D = std::decay_t<V>;
+        PropertyInfo p;
+        p.name = name;
+        p.type = VariantCaster<D>::type;
+        p.get = [getter](const Object* o) { return to_variant((static_cast<const T*>(o)->*getter)()); };
+        p.set = [setter](Object* o, const Variant& v) {
+            if (!VariantCaster<D>::check(v)) return false;
+            (static_cast<T*>(o)->*setter)(VariantCaster<D>::get(v));
             return true;
         };
         properties_[p.name] = std::move(p);

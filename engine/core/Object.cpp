@@ -87,18 +87,11 @@ Variant Object::call(const String& method, const Array& args, uint32_t required)
         log_error(cat("调用被拒绝: ", get_class(), ".", method, " 不接受这种调用"));
         return {};
     }
-    const int64_t want = int64_t(m->arg_types.size());
-    const int64_t given = args.size();
-    const int64_t missing = want - given;
-    if (!m->takes_count(given)) {
-        log_error(cat("调用失败: ", get_class(), ".", method, " 需要 ", want, " 个参数, 收到 ", given));
+    if (!m->takes_count(args.size())) {
+        log_error(cat("调用失败: ", get_class(), ".", method, " 需要 ", m->arg_types.size(), " 个参数, 收到 ", args.size()));
         return {};
     }
-    Array full = args;
-    if (missing > 0) {
-        full = args.duplicate();
-        for (int64_t i = m->defaults.size() - missing; i < m->defaults.size(); ++i) full.push_back(m->defaults[i]);
-    }
+    const Array full = m->with_defaults(args);
     int bad = 0;
     if (!m->check(full, bad)) {
         log_error(cat("调用失败: ", get_class(), ".", method, " 第 ", bad + 1, " 个参数应为 ",

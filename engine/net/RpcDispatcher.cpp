@@ -105,9 +105,7 @@ bool RpcDispatcher::arguments_fit(Object* target, const Message& m, const String
         return false;
     }
     // The method's own check needs every parameter filled, defaults included.
-    Array full = m.args.duplicate();
-    for (int64_t i = mi->defaults.size() - (int64_t(mi->arg_types.size()) - given); i < mi->defaults.size(); ++i)
-        full.push_back(mi->defaults[i]);
+    const Array full = mi->with_defaults(m.args);
     int bad = 0;
     if (!mi->check(full, bad)) {
         log_refusal(peer, cat(what, " 第 ", bad + 1, " 个参数应为 ", Variant::type_name(mi->arg_types[size_t(bad)]),

@@ -22,6 +22,8 @@ Piece* fixture_piece(const b2Fixture* f) { return reinterpret_cast<Piece*>(const
 }  // namespace physics
 
 void CollisionObject::bind(ClassInfo& c) {
+    c.property("collision_layer", &CollisionObject::get_collision_layer, &CollisionObject::set_collision_layer);
+    c.property("collision_mask", &CollisionObject::get_collision_mask, &CollisionObject::set_collision_mask);
     c.method("set_collision_layer_bit", &CollisionObject::set_collision_layer_bit, CALL_SCRIPT);
     c.method("set_collision_mask_bit", &CollisionObject::set_collision_mask_bit, CALL_SCRIPT);
     c.method("get_collision_layer_bit", &CollisionObject::get_collision_layer_bit, CALL_SCRIPT);

@@ -8,6 +8,8 @@ namespace ff {
 FF_IMPLEMENT_CLASS(CollisionShape)
 
 void CollisionShape::bind(ClassInfo& c) {
+    c.property("disabled", &CollisionShape::is_disabled, &CollisionShape::set_disabled);
+    c.property("one_way_collision", &CollisionShape::is_one_way_collision, &CollisionShape::set_one_way_collision);
     c.method("set_disabled", &CollisionShape::set_disabled, CALL_SCRIPT | CALL_ANIMATION);
     c.method("is_disabled", &CollisionShape::is_disabled, CALL_SCRIPT);
     c.method("set_one_way_collision", &CollisionShape::set_one_way_collision, CALL_SCRIPT);

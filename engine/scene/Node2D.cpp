@@ -7,6 +7,10 @@ namespace ff {
 FF_IMPLEMENT_CLASS(Node2D)
 
 void Node2D::bind(ClassInfo& c) {
+    c.property("position", &Node2D::get_position, &Node2D::set_position);
+    c.property("rotation", &Node2D::get_rotation, &Node2D::set_rotation);
+    c.property("scale", &Node2D::get_scale, &Node2D::set_scale);
+    c.property("global_position", &Node2D::get_global_position, &Node2D::set_global_position);
     c.method("get_position", &Node2D::get_position, CALL_SCRIPT);
     c.method("set_position", &Node2D::set_position, CALL_SCRIPT | CALL_ANIMATION);
     c.method("get_rotation", &Node2D::get_rotation, CALL_SCRIPT);

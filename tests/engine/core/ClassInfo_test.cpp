@@ -130,6 +130,23 @@ public:
 };
 FF_IMPLEMENT_CLASS(Medic)
 
+// Its property goes through accessors: the setter keeps the cap and counts.
+class Medal : public Object {
+    FF_CLASS(Medal, Object)
+public:
+    static void bind(ClassInfo& c) { c.property("Shine", &Medal::get_shine, &Medal::set_shine); }
+    double get_shine() const { return shine_; }
+    void set_shine(double v) {
+        shine_ = v > 1 ? 1 : v;
+        ++sets;
+    }
+    int sets = 0;
+
+private:
+    double shine_ = 0;
+};
+FF_IMPLEMENT_CLASS(Medal)
+
 class Recruit : public Soldier {
     FF_CLASS(Recruit, Soldier)
 };
@@ -360,6 +377,22 @@ TEST(ClassInfo, PropertiesReadAndWriteWithTypeChecks) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_FALSE(medic.set("Ammo", 3));
     EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(ClassInfo, AccessorPropertiesRunTheSetterAndRefuseWrongTypesBeforeIt) {
+    Medal medal;
+    LogCapture log;
+    EXPECT_TRUE(medal.set("Shine", 3));  // an int converts, the setter caps it
+    EXPECT_EQ(medal.get("Shine"), Variant(1.0));
+    EXPECT_FALSE(medal.set("Shine", "bright"));
+    EXPECT_EQ(medal.sets, 1);
+    EXPECT_EQ(log.count("Shine"), 1);
+
+    medal.set_deferred("Shine", 0.25);
+    EXPECT_EQ(medal.sets, 1);
+    MessageQueue::get().flush();
+    EXPECT_EQ(medal.get_shine(), 0.25);
+    EXPECT_EQ(medal.sets, 2);
 }
 
 TEST(ClassInfo, SignalConnectedByNameReachesTheMethodWithConvertedArguments) {

@@ -240,6 +240,25 @@ TEST_F(MoverTest, LadderTopBitLetsItDropThroughAndStandAgain) {
     EXPECT_TRUE(w->is_on_floor());
 }
 
+TEST_F(MoverTest, ShapeDisabledByNameLetsItFallAndEnabledAgainHoldsIt) {
+    add_floor(200);
+    StaticBody* trap = add_static("Trapdoor", {0, 16}, Shape2D::rectangle({96, 32}));
+    auto* door = dynamic_cast<CollisionShape*>(trap->get_child(0));
+    ASSERT_NE(door, nullptr);
+    Walker* w = add_walker({0, -40});
+    run_frames(30);
+    ASSERT_NEAR(bottom(w), 0.0, 1.0);
+    door->set_deferred("disabled", true);  // the setter's work, not a bare flag
+    run_frames(60);
+    EXPECT_TRUE(door->is_disabled());
+    EXPECT_NEAR(bottom(w), 200.0, 1.0);
+    w->set_global_position({0, -40});
+    w->velocity = Vector2();
+    EXPECT_TRUE(door->set("disabled", false));
+    run_frames(30);
+    EXPECT_NEAR(bottom(w), 0.0, 1.0);
+}
+
 TEST_F(MoverTest, OneWayTopHoldsFromAboveOnly) {
     add_floor(200);
     auto* plank = new StaticBody();
