@@ -109,6 +109,9 @@ struct Writer {
 
     void dictionary(const Dictionary& d, int depth) {
         const bool plain = plain_keys(d);
+        // In the pair form a key or value sits in the pair, in "pairs", in
+        // the tag object: three levels down, as the reader counts them.
+        const int inner = depth + (plain ? 1 : 3);
         out += '{';
         if (!plain) {
             key(TYPE_TAG);
@@ -122,10 +125,10 @@ struct Writer {
                 key(k.get<String>());
             } else {
                 out += '[';
-                write(k, depth + 2);
+                write(k, inner);
                 out += ',';
             }
-            write(v, depth + (plain ? 1 : 2));
+            write(v, inner);
             if (!plain) out += ']';
         }
         out += plain ? "}" : "]}";

@@ -118,6 +118,35 @@ TEST(VariantJson, ContainerHoldingItselfIsAnErrorNotACrash) {
     EXPECT_TRUE(log.contains("无法写出数据"));
 }
 
+// Whatever the writer accepts near the depth limit, the reader takes back:
+// a save must never be written that its own game then refuses to load.
+TEST(VariantJson, WhatIsWrittenAtTheDepthLimitReadsBack) {
+    LogCapture log;
+    const Variant innermost[] = {
+        Array(),
+        1,
+        Vector2(1, 2),
+        Dictionary{{1, Array()}},               // written as [key, value] pairs
+        Dictionary{{Array{Array()}, "a"}},      // a container as the key
+        Dictionary{{"__type", Dictionary()}},   // the game's own "__type" key
+    };
+    for (const Variant& inner : innermost) {
+        int written = 0;
+        for (int depth = MAX_JSON_DEPTH - 8; depth <= MAX_JSON_DEPTH; ++depth) {
+            Variant v = inner;
+            for (int i = 0; i < depth; ++i) v = Array{v};
+            Result<std::string> text = variant_to_json(v);
+            if (!text.ok()) continue;
+            ++written;
+            Result<Variant> back = variant_from_json(text.value, "t");
+            EXPECT_TRUE(back.ok()) << inner.as_string() << " under " << depth << ": " << back.error;
+            // Variant's == stops looking this deep; the text shows the same value.
+            EXPECT_EQ(variant_to_json(back.value).value, text.value) << inner.as_string() << " under " << depth;
+        }
+        EXPECT_GT(written, 0) << inner.as_string();
+    }
+}
+
 TEST(VariantJson, ObjectReferencesAreWrittenAsNull) {
     LogCapture log;
     EXPECT_EQ(variant_to_json(Array{ObjectId{3, 1}, 1}).value, "[null,1]");
