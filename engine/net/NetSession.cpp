@@ -13,6 +13,8 @@ NetSession::NetSession(Role role, std::unique_ptr<Transport> transport, RpcDispa
       limits_(limits),
       my_player_(role == Role::HOST ? HOST_PLAYER : 0) {}
 
+NetSession::~NetSession() { *alive_ = false; }
+
 std::vector<int> NetSession::client_players() const {
     std::vector<int> out;
     for (const auto& [peer, player] : players_) out.push_back(player);
@@ -42,9 +44,12 @@ bool NetSession::send_to(PeerId peer, int channel, const std::vector<uint8_t>& b
 }
 
 void NetSession::poll(int timeout_ms) {
+    // The game leaves from inside its handlers (the host gone, a call that
+    // ends the game), which destroys this session before the loop goes on.
+    const std::shared_ptr<bool> alive = alive_;
     transport_->service(timeout_ms);
     TransportEvent ev;
-    while (transport_->next_event(ev)) {
+    while (*alive && transport_->next_event(ev)) {
         switch (ev.type) {
             case TransportEvent::CONNECTED: on_connected(ev.peer); break;
             case TransportEvent::DISCONNECTED: on_disconnected(ev.peer, ev.reason); break;

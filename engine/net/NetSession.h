@@ -30,6 +30,9 @@ public:
 
     NetSession(Role role, std::unique_ptr<Transport> transport, RpcDispatcher& dispatcher,
                const CodecLimits& limits = {});
+    ~NetSession();
+    NetSession(const NetSession&) = delete;
+    NetSession& operator=(const NetSession&) = delete;
 
     Role role() const { return role_; }
     bool is_host() const { return role_ == Role::HOST; }
@@ -41,7 +44,8 @@ public:
 
     // False when the kind sends nothing from this machine, or nothing went out.
     bool send(MessageKind kind, const String& path, const String& method, const Array& args, bool reliable = true);
-    // Moves traffic and handles what arrived; waits at most timeout_ms.
+    // Moves traffic and handles what arrived; waits at most timeout_ms. A
+    // signal or call may end the session meanwhile: the rest is then dropped.
     void poll(int timeout_ms = 0);
 
     Transport& transport() { return *transport_; }
@@ -73,6 +77,7 @@ private:
     std::map<PeerId, int> players_;     // host: connection to player number
     std::set<PeerId> turned_away_;      // host: told "full", not yet gone
     std::vector<uint8_t> buffer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 
 }  // namespace ff::net

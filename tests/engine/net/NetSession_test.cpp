@@ -210,6 +210,55 @@ TEST_F(NetSessionTest, ForgedMessagesFromAClientAreRefusedAndTheHostGoesOn) {
     EXPECT_EQ(host.nodes.player->calls, (Array{Variant(Array{"hit", 1, "real"})}));
 }
 
+// The game ends a session from inside its own poll: on the host's leaving, or
+// in a call the host sent. Whatever else that poll had waiting is dropped, and
+// the ended session is not touched again. A call may also free its own node;
+// the next message for that node finds it gone.
+TEST_F(NetSessionTest, ASessionEndedOrANodeFreedInsideAPollIsNotTouchedAgain) {
+    RpcDispatcher dispatcher;
+    Node* scene = root()->add_new<Node>("Lone");
+    auto* target = scene->add_new<Receiver>("Target");
+    dispatcher.add_root(scene, "/root/Main");
+    auto lone_host = std::make_unique<NetSession>(NetSession::Role::HOST, net.listen(PORT + 1, 4), dispatcher);
+    std::unique_ptr<NetSession> client;
+    auto pump = [&] {
+        for (int i = 0; i < 5; ++i) {
+            net.advance();
+            if (lone_host) lone_host->poll();
+            if (client) client->poll();
+        }
+    };
+    auto join = [&] {
+        client = std::make_unique<NetSession>(NetSession::Role::CLIENT, net.connect(PORT + 1), dispatcher);
+        pump();
+        ASSERT_EQ(client->state(), NetSession::State::JOINED);
+    };
+
+    join();
+    target->on_leave = [&] { client.reset(); };
+    ASSERT_TRUE(lone_host->send(MessageKind::PUPPET, "/root/Main/Target", "leave", Array{}));
+    ASSERT_TRUE(lone_host->send(MessageKind::PUPPET, "/root/Main/Target", "hit", Array{1, "after"}));
+    pump();
+    EXPECT_EQ(client, nullptr);
+    EXPECT_EQ(target->calls, (Array{Variant(Array{"leave"})}));
+
+    join();
+    client->signal_closed.connect([&] { client.reset(); });
+    lone_host.reset();
+    pump();
+    EXPECT_EQ(client, nullptr);
+
+    lone_host = std::make_unique<NetSession>(NetSession::Role::HOST, net.listen(PORT + 2, 4), dispatcher);
+    client = std::make_unique<NetSession>(NetSession::Role::CLIENT, net.connect(PORT + 2), dispatcher);
+    pump();
+    ASSERT_TRUE(lone_host->send(MessageKind::PUPPET, "/root/Main/Target", "vanish", Array{}));
+    ASSERT_TRUE(lone_host->send(MessageKind::PUPPET, "/root/Main/Target", "hit", Array{2, "gone"}));
+    log().clear();
+    pump();
+    EXPECT_EQ(scene->get_node_or_null("Target"), nullptr);
+    EXPECT_TRUE(log().contains("节点不存在: \"/root/Main/Target\""));
+}
+
 // A client trusts only its host for host-only kinds, and takes no master.
 TEST_F(NetSessionTest, ClientRefusesMasterAndASecondWelcome) {
     join_three();

@@ -12,6 +12,8 @@ void Receiver::bind(ClassInfo& c) {
     c.method("aim", &Receiver::aim, CALL_REMOTE, Array{true});
     c.method("spawn_child", &Receiver::spawn_child, CALL_REMOTE);
     c.method("secret", &Receiver::secret, CALL_SCRIPT);
+    c.method("leave", &Receiver::leave, CALL_REMOTE);
+    c.method("vanish", &Receiver::vanish, CALL_REMOTE);
 }
 
 void Receiver::spawn_child(String name) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "tests/support/NetMachine.h"
 
+#include <functional>
 #include <memory>
 
 #include <cstdint>
@@ -27,6 +28,13 @@ public:
     void aim(Vector2 at, bool fast) { calls.push_back(Array{"aim", at, fast}); }
     void spawn_child(String name);
     void secret() { calls.push_back(Array{"secret"}); }
+
+    std::function<void()> on_leave;                // what "leave" does after it is recorded
+    void leave() {
+        calls.push_back(Array{"leave"});
+        if (on_leave) on_leave();
+    }
+    void vanish() { free(); }                      // frees itself while it runs
 };
 
 // Every machine's copy: Main/Players/Player (a Receiver), NetWorkManager as a
