@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace ff {
@@ -73,9 +74,12 @@ Status check_file_name(std::string_view name) {
     if (name.size() > MAX_FILE_NAME_BYTES)
         return Status::failure(cat("文件名过长（最多 ", MAX_FILE_NAME_BYTES, " 字节）"));
     if (!is_valid_utf8(name)) return Status::failure("文件名不是有效的 UTF-8 文字");
-    for (unsigned char c : name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = uint8_t(name[i]);
         if (c == '/' || c == '\\') return Status::failure("文件名不能含有 / 或 \\");
-        if (c < 0x20 || c == 0x7F) return Status::failure("文件名不能含有控制字符");
+        // C0, DEL and C1 (U+0080..U+009F: C2 80..C2 9F; the text is valid UTF-8 here).
+        const bool c1 = c == 0xC2 && uint8_t(name[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) return Status::failure("文件名不能含有控制字符");
     }
     if (name.ends_with(PARTIAL_SUFFIX)) return Status::failure(cat("文件名不能以 ", PARTIAL_SUFFIX, " 结尾"));
     return {};

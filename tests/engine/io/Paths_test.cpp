@@ -30,6 +30,8 @@ TEST(FileName, RefusesWhatCouldLeaveTheFolderOrBreakIt) {
         "line\nbreak",
         "tab\there",
         "del\x7f",
+        "next\xc2\x85line",  // U+0085, a line break to some systems
+        "csi\xc2\x9b",       // U+009B, a terminal escape
         "\xff\xfe",          // not UTF-8
         "\xc0\xaf",          // overlong '/'
         "\xed\xa0\x80",      // a surrogate
