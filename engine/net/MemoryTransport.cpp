@@ -9,6 +9,8 @@ namespace ff::net {
 
 namespace {
 
+constexpr int MAX_RESENDS = 16;  // a lost reliable packet arrives after at most this many
+
 struct Link {
     int endpoint = -1;       // the other side
     PeerId remote_peer = 0;  // how the other side calls us
@@ -62,7 +64,8 @@ struct MemoryNetwork::State {
             f.due = now + uint64_t(delay() + (chance(conditions.reorder) ? conditions.reorder_delay : 0));
         } else {
             uint64_t d = uint64_t(delay());
-            while (chance(conditions.loss)) d += uint64_t(conditions.resend_delay);
+            // Bounded, so a link that loses everything cannot hang the sender.
+            for (int r = 0; r < MAX_RESENDS && chance(conditions.loss); ++r) d += uint64_t(conditions.resend_delay);
             f.due = std::max(now + d, link.reliable_due);
             link.reliable_due = f.due;
         }

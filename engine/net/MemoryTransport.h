@@ -21,7 +21,7 @@ struct LinkConditions {
     int max_delay = 0;
     double reorder = 0.0;    // chance an unreliable packet is held back
     int reorder_delay = 3;   // extra ticks of a held-back packet
-    int resend_delay = 4;    // extra ticks of a lost reliable packet
+    int resend_delay = 4;    // extra ticks of each resend of a lost reliable packet (16 at most)
 };
 
 class MemoryTransport;

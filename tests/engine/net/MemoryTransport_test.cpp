@@ -73,6 +73,15 @@ TEST(MemoryTransport, UnreliablePacketsAreLostOrLateButNeverGoBackwards) {
     for (size_t i = 1; i < got.size(); ++i) EXPECT_LT(got[i - 1].value, got[i].value);
 }
 
+// Even a link that loses every packet ends each send: reliable ones arrive
+// after their resends, unreliable ones never.
+TEST(MemoryTransport, ALinkThatLosesEverythingStillDeliversReliablePackets) {
+    Pair p(13, {1.0, 0, 0, 0.0, 3, 4});
+    ASSERT_NE(p.to_server, 0u);
+    EXPECT_TRUE(p.run(20, CHANNEL_UNRELIABLE).empty());
+    EXPECT_EQ(p.run(3, CHANNEL_RELIABLE).size(), 3u);
+}
+
 TEST(MemoryTransport, OneSeedReplaysTheSameTraffic) {
     Pair a(99, BAD_LINK), b(99, BAD_LINK), c(100, BAD_LINK);
     auto first = a.run(100, CHANNEL_UNRELIABLE);
