@@ -76,7 +76,6 @@ void NetSession::on_connected(PeerId peer) {
     const int player = free_player();
     if (player == 0) {
         log_info(cat("房间已满, 拒绝连接#", peer));
-        turned_away_.insert(peer);
         transport_->disconnect(peer, DisconnectReason::FULL);
         return;
     }
@@ -90,7 +89,6 @@ void NetSession::on_connected(PeerId peer) {
 
 void NetSession::on_disconnected(PeerId peer, DisconnectReason reason) {
     if (is_host()) {
-        turned_away_.erase(peer);
         auto it = players_.find(peer);
         if (it == players_.end()) return;
         const int player = it->second;

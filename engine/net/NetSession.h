@@ -14,7 +14,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace ff::net {
@@ -75,7 +74,6 @@ private:
     int my_player_;
     PeerId host_peer_ = 0;              // client: the connection to the host
     std::map<PeerId, int> players_;     // host: connection to player number
-    std::set<PeerId> turned_away_;      // host: told "full", not yet gone
     std::vector<uint8_t> buffer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
