@@ -93,6 +93,21 @@ void Area::deliver_event(Event e, CollisionObject* other) {
     }
 }
 
+void Area::_exit_tree() {
+    // Out of the world nothing overlaps; back in, what is inside enters again.
+    end_all(bodies_, Event::BODY_ENTERED, signal_body_exited);
+    end_all(areas_, Event::AREA_ENTERED, signal_area_exited);
+    CollisionObject::_exit_tree();
+}
+
+void Area::end_all(std::vector<Entry>& list, Event entered, Signal<Node*>& exited) {
+    std::vector<Entry> was;
+    was.swap(list);
+    for (const Entry& e : was)
+        if (auto* o = object_cast<CollisionObject>(e.id))
+            if (get_world() && !get_world()->cancel_event(this, entered, o)) exited.emit(o);
+}
+
 void Area::forget(CollisionObject* leaving) {
     const ObjectId id = leaving->get_instance_id();
     auto drop = [&](std::vector<Entry>& list, Event entered, Event exit, Signal<Node*>& exited) {

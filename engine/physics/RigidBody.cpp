@@ -120,6 +120,13 @@ void RigidBody::_exit_tree() {
         velocity_ = to_px(b->GetLinearVelocity());
         angular_velocity_ = b->GetAngularVelocity();
     }
+    // Its contacts end with its body; back in, they begin again.
+    std::vector<Contact> was;
+    was.swap(contacts_);
+    for (const Contact& c : was)
+        if (auto* o = object_cast<CollisionObject>(c.id))
+            if (contact_monitor && get_world() && !get_world()->cancel_event(this, Event::BODY_ENTERED, o))
+                signal_body_exited.emit(o);
     CollisionObject::_exit_tree();
 }
 

@@ -240,6 +240,35 @@ TEST_F(PhysicsNodesTest, AreaHearsTheExitOfABodyFreedBeforeTheExitIsTold) {
     EXPECT_TRUE(zone->get_overlapping_bodies().empty());
 }
 
+TEST_F(PhysicsNodesTest, TakenOutOfTheTreeOverlapsEndAndBackInTheyBeginAgain) {
+    add_floor();
+    Area* zone = add_body<Area>("Zone", {0, -40}, Shape2D::rectangle({100, 100}));
+    record(zone);
+    add_body<KinematicBody>("Walker", {0, -20}, Shape2D::rectangle({20, 20}));
+    auto* crate = add_body<RigidBody>("Crate", {300, -40}, Shape2D::rectangle({32, 32}));
+    crate->contact_monitor = true;
+    crate->signal_body_entered.connect(crate, [this](Node* n) { events.push_back("Crate body+ " + n->get_name()); });
+    crate->signal_body_exited.connect(crate, [this](Node* n) { events.push_back("Crate body- " + n->get_name()); });
+    run_frames(60);
+    std::vector<std::string> in = {"Zone body+ Floor", "Zone body+ Walker", "Crate body+ Floor"};
+    ASSERT_EQ(events, in);
+    events.clear();
+    auto* carrier = level()->add_new<Node2D>("Carrier");
+    for (Node* n : std::vector<Node*>{zone, crate}) {
+        level()->remove_child(n);
+        carrier->add_child(n);
+    }
+    std::vector<std::string> out = {"Zone body- Floor", "Zone body- Walker", "Crate body- Floor"};
+    EXPECT_EQ(events, out);
+    EXPECT_TRUE(zone->get_overlapping_bodies().empty());
+    EXPECT_TRUE(crate->get_colliding_bodies().empty());
+    events.clear();
+    run_frames(5);
+    // Contacts come from the step, overlaps from the pass after it.
+    std::vector<std::string> again = {"Crate body+ Floor", "Zone body+ Floor", "Zone body+ Walker"};
+    EXPECT_EQ(events, again);
+}
+
 TEST_F(PhysicsNodesTest, RaysHonourMasksAndExclusions) {
     auto* near_body = add_static("Near", {0, 100}, Shape2D::rectangle({40, 20}));
     near_body->set_collision_layer(2);
