@@ -290,3 +290,54 @@ TEST_F(MoverTest, MoveAndCollideReportsTheCollision) {
     EXPECT_FALSE(k->test_move(k->get_global_transform(), {0, -10}));
     EXPECT_TRUE(k->test_move(k->get_global_transform(), {0, 10}));
 }
+
+// The motor's fastest moves: the 1000 px/s fall clamp and the 1200 px/s dodge.
+TEST_F(MoverTest, FastMovesStopAtThinFloorsPlanksAndWalls) {
+    struct Case {
+        const char* name;
+        bool one_way;
+        double walk, fall;
+    };
+    const Case cases[] = {
+        {"fall onto a floor", false, 0, 1000},
+        {"fall onto a plank", true, 0, 1000},
+        {"dash down onto a plank", true, 850, 850},
+        {"dash along a floor into a wall", false, 1200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* ground = new StaticBody("Ground");
+        auto* thin = new CollisionShape(Shape2D::rectangle({4000, 16}));
+        thin->set_position({0, 8});
+        thin->set_one_way_collision(c.one_way);
+        ground->add_child(thin);
+        auto* wall = new CollisionShape(Shape2D::rectangle({16, 400}));
+        wall->set_position({308, -200});
+        ground->add_child(wall);
+        level()->add_child(ground);
+        Walker* w = add_walker({0, c.fall > 0 ? -200.0 : -16.1});
+        w->snap = false;
+        w->walk = c.walk;
+        w->velocity.y = c.fall;
+        run_frames(30);
+        EXPECT_NEAR(bottom(w), 0.0, 1.0);
+        EXPECT_TRUE(w->is_on_floor());
+        EXPECT_LE(w->get_global_position().x + 16, 300.0);
+        EXPECT_EQ(w->is_on_wall(), c.walk > 0);
+        w->free();
+        ground->free();
+    }
+}
+
+TEST_F(MoverTest, JumpIntoACeilingStopsTheRise) {
+    add_floor();
+    add_static("Ceiling", {0, -116}, Shape2D::rectangle({400, 32}));
+    Walker* w = add_walker({0, -16.1});
+    run_frames(5);
+    w->snap = false;
+    w->velocity.y = -664;
+    ASSERT_TRUE(run_until([&] { return w->is_on_ceiling(); }, 30));
+    EXPECT_GE(w->velocity.y, 0.0);
+    EXPECT_NEAR(w->get_global_position().y - 16, -100.0, 1.0);
+    EXPECT_FALSE(w->is_on_floor());
+}
