@@ -152,10 +152,16 @@ void CollisionObject::request(uint32_t what) {
 
 void CollisionObject::apply_pending() {
     if (!world_ || !is_inside_tree()) return;
-    const uint32_t p = pending_;
+    uint32_t p = pending_;
     pending_ = 0;
     if (p & PENDING_CREATE) create_body();
     if (!body_) return;
+    const Transform2D gt = p & PENDING_TRANSFORM ? get_global_transform() : Transform2D();
+    // Shapes carry the scale (a mirrored area faces the other way): a new one rebuilds them.
+    if ((p & PENDING_TRANSFORM) && gt.get_scale().distance_to(built_scale_) > 1e-6) {
+        for (auto& s : slots_) s->built = false;
+        p |= PENDING_SHAPES;
+    }
     if (p & PENDING_SHAPES) {
         for (auto& s : slots_)
             if (!s->built) build_slot(*s);
@@ -163,7 +169,6 @@ void CollisionObject::apply_pending() {
     }
     if (p & PENDING_FILTER) refilter();
     if (p & PENDING_TRANSFORM) {
-        Transform2D gt = get_global_transform();
         body_->SetTransform(physics::to_m(gt.origin), float(gt.get_rotation()));
         body_->SetAwake(true);
     }
@@ -308,11 +313,12 @@ void add_fixtures(b2Body* body, const physics::Convex& c, b2FixtureDef& fd, std:
 void CollisionObject::build_slot(Slot& s) {
     clear_slot_fixtures(s);
     s.built = true;
+    // Shapes are kept in the body's frame with the body's own scale applied.
+    built_scale_ = get_global_transform().get_scale();
     if (s.disabled) return;
     const bool sensor = get_kind() == Kind::AREA;
     const bool rigid = get_kind() == Kind::RIGID;
-    // Shapes are kept in the body's frame with the body's own scale applied.
-    Transform2D scale_only = Transform2D::from(0, {}, get_global_transform().get_scale());
+    Transform2D scale_only = Transform2D::from(0, {}, built_scale_);
     for (const ShapeDesc& d : s.shapes) {
         String why = d.shape.invalid_reason();
         auto piece = std::make_unique<physics::Piece>();

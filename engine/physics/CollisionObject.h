@@ -134,6 +134,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
+    Vector2 built_scale_{1, 1};  // the global scale the shapes were built with
     uint64_t serial_ = 0;
     uint32_t pending_ = 0;
     bool writing_from_physics_ = false;

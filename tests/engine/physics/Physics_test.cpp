@@ -269,6 +269,34 @@ TEST_F(PhysicsNodesTest, TakenOutOfTheTreeOverlapsEndAndBackInTheyBeginAgain) {
     EXPECT_EQ(events, again);
 }
 
+// Facing left mirrors an attack area by a horizontal scale of -1, on the
+// area itself or on the node that carries it.
+TEST_F(PhysicsNodesTest, MirroredAreaReachesTheMirroredSpot) {
+    add_static("Ahead", {30, -10}, Shape2D::rectangle({4, 4}));
+    add_static("Behind", {-30, -10}, Shape2D::rectangle({4, 4}));
+    add_static("BehindLow", {-30, 10}, Shape2D::rectangle({4, 4}));
+    for (bool on_parent : {false, true}) {
+        SCOPED_TRACE(on_parent ? "parent mirrored" : "area mirrored");
+        auto* holder = level()->add_new<Node2D>("Holder");
+        auto* reach = add_body<Area>("Reach", {}, Shape2D::rectangle({10, 10}), holder);
+        dynamic_cast<CollisionShape*>(reach->get_child(0))->set_position({30, -10});
+        run_frames(2);
+        auto names = [&] {
+            std::vector<std::string> out;
+            for (Node* n : reach->get_overlapping_bodies()) out.push_back(n->get_name());
+            return out;
+        };
+        EXPECT_EQ(names(), std::vector<std::string>{"Ahead"});
+        (on_parent ? static_cast<Node2D*>(holder) : reach)->set_scale({-1, 1});
+        run_frames(2);
+        EXPECT_EQ(names(), std::vector<std::string>{"Behind"});
+        (on_parent ? static_cast<Node2D*>(holder) : reach)->set_scale({1, 1});
+        run_frames(2);
+        EXPECT_EQ(names(), std::vector<std::string>{"Ahead"});
+        holder->free();
+    }
+}
+
 TEST_F(PhysicsNodesTest, RaysHonourMasksAndExclusions) {
     auto* near_body = add_static("Near", {0, 100}, Shape2D::rectangle({40, 20}));
     near_body->set_collision_layer(2);
