@@ -330,6 +330,7 @@ void CollisionObject::build_slot(Slot& s) {
         }
         piece->owner = this;
         piece->one_way = d.one_way;
+        if (d.one_way) piece->up = (scale_only * d.transform).basis_xform({0, -1}).normalized();
         b2FixtureDef fd;
         fd.isSensor = sensor;
         fd.density = rigid ? 1.0f : 0.0f;

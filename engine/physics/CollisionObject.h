@@ -25,6 +25,7 @@ struct Piece {
     CollisionObject* owner = nullptr;  // null once the owner has left
     Convex local;                       // in the owner's body frame
     bool one_way = false;
+    Vector2 up{0, -1};  // a one-way piece's own up, in the body frame
     uint32_t stamp = 0;  // dedupes a piece seen through several fixtures in one query
 };
 Piece* fixture_piece(const b2Fixture* f);

@@ -65,7 +65,7 @@ void KinematicBody::gather(const Transform2D& from, Vector2 motion) {
         if (owner == this || owner->get_kind() == Kind::AREA) return;
         if (!(owner->get_collision_layer() & get_collision_mask())) return;
         if (has_collision_exception_with(owner) || owner->has_collision_exception_with(this)) return;
-        Vector2 up = Vector2(0, -1).rotated(owner->body_angle());
+        const Vector2 up = p.one_way ? p.up.rotated(owner->body_angle()) : Vector2();
         candidates_.push_back({PhysicsWorld::piece_in_world(p, ref), owner, p.one_way, up});
     });
 }

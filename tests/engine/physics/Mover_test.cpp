@@ -277,6 +277,42 @@ TEST_F(MoverTest, OneWayTopHoldsFromAboveOnly) {
     EXPECT_TRUE(w->is_on_floor());
 }
 
+// A one-way shape holds along its own up: turned over in its body it holds
+// from below only; a body mirrored for facing keeps it upright.
+TEST_F(MoverTest, OneWayShapeHoldsAlongItsOwnUp) {
+    struct Case {
+        const char* name;
+        double shape_rotation;
+        Vector2 body_scale;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1}, true},
+        {"turned over", PI, {1, 1}, false},
+        {"body mirrored", 0, {-1, 1}, true},
+    };
+    add_floor(200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* plank = new StaticBody("Plank");
+        auto* shape = new CollisionShape(Shape2D::rectangle({200, 16}));
+        shape->set_one_way_collision(true);
+        shape->set_rotation(c.shape_rotation);
+        plank->set_position({0, 8});
+        plank->set_scale(c.body_scale);
+        plank->add_child(shape);
+        level()->add_child(plank);
+        Walker* w = add_walker({0, -60});
+        auto* crate = add_body<RigidBody>("Crate", {60, -60}, Shape2D::rectangle({16, 16}));
+        run_frames(90);
+        EXPECT_NEAR(bottom(w), c.holds ? 0.0 : 200.0, 1.0);
+        EXPECT_NEAR(crate->get_global_position().y + 8, c.holds ? 0.0 : 200.0, 1.0);
+        w->free();
+        crate->free();
+        plank->free();
+    }
+}
+
 TEST_F(MoverTest, MoveAndCollideReportsTheCollision) {
     add_floor();
     auto* k = add_body<KinematicBody>("Mover", {0, -50}, Shape2D::rectangle({32, 32}));
