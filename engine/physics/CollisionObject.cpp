@@ -196,9 +196,8 @@ void CollisionObject::_transform_changed(bool own) {
 
 void CollisionObject::set_transform_from_physics(Vector2 origin, double angle) {
     writing_from_physics_ = true;
-    const Node2D* p = get_parent_2d();
-    Transform2D gt = Transform2D::from(angle, origin, get_scale());
-    set_transform(p ? p->get_global_transform().affine_inverse() * gt : gt);
+    // The body's turn and place with the node's own global scale, as the body was built.
+    set_global_transform(Transform2D::from(angle, origin, get_global_transform().get_scale()));
     writing_from_physics_ = false;
 }
 

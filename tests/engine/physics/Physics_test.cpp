@@ -297,6 +297,19 @@ TEST_F(PhysicsNodesTest, MirroredAreaReachesTheMirroredSpot) {
     }
 }
 
+TEST_F(PhysicsNodesTest, RigidBodyUnderAScaledParentKeepsItsSizeAndFacing) {
+    add_floor();
+    auto* holder = level()->add_new<Node2D>("Holder");
+    holder->set_scale({2, 2});
+    auto* crate = add_body<RigidBody>("Crate", {0, -100}, Shape2D::rectangle({10, 10}), holder);
+    crate->set_scale({-1, 1});  // faces left
+    run_frames(90);
+    const Transform2D gt = crate->get_global_transform();
+    EXPECT_NEAR(gt.x.x, -2, 1e-3);
+    EXPECT_NEAR(gt.y.y, 2, 1e-3);
+    EXPECT_NEAR(gt.origin.y, -10, 0.5);  // a 20 px box resting on the floor
+}
+
 TEST_F(PhysicsNodesTest, RaysHonourMasksAndExclusions) {
     auto* near_body = add_static("Near", {0, 100}, Shape2D::rectangle({40, 20}));
     near_body->set_collision_layer(2);
