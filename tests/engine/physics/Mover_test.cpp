@@ -20,6 +20,7 @@ public:
     double walk = 0;
     bool snap = true;
     bool stop_on_slope = true;
+    bool turn_to_floor = false;  // velocity turned to the floor's slant, as the character motor does
     int max_slides = 4;
     Vector2 velocity;
     int steps = 0, floor_steps = 0, wall_steps = 0;
@@ -27,10 +28,13 @@ public:
 
 protected:
     void _physics_process(double delta) override {
+        const Vector2 n = get_floor_normal();
+        const double turn = turn_to_floor && is_on_floor() ? std::atan2(n.y, n.x) + PI / 2 : 0;
         velocity.x = walk;
         velocity.y += GRAVITY * delta;
-        velocity = move_and_slide_with_snap(velocity, snap ? Vector2(0, 128) : Vector2(), {0, -1}, stop_on_slope,
-                                            max_slides, FLOOR_ANGLE);
+        velocity = move_and_slide_with_snap(velocity.rotated(turn), snap ? Vector2(0, 128) : Vector2(), {0, -1},
+                                            stop_on_slope, max_slides, FLOOR_ANGLE)
+                       .rotated(-turn);
         ++steps;
         floor_steps += is_on_floor();
         wall_steps += is_on_wall();
@@ -102,6 +106,36 @@ TEST_F(MoverTest, StandsOnTheSlopeWithStopOnSlope) {
     run_frames(120);
     EXPECT_TRUE(w->is_on_floor());
     EXPECT_LT(w->get_global_position().distance_to(start), 1.0);
+}
+
+TEST_F(MoverTest, StandsOnTheSlopeWithItsVelocityTurnedToTheFloor) {
+    struct Case {
+        const char* name;
+        Shape2D shape;
+        double half_height;
+    };
+    const Case cases[] = {{"box", Shape2D::rectangle({32, 32}), 16}, {"capsule", Shape2D::capsule(12, 40), 20}};
+    add_hill(0, 0, 200, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walker* w = add_walker({100, -100 * TAN30 - c.half_height - 20}, c.shape);
+        w->turn_to_floor = true;
+        run_frames(30);
+        ASSERT_TRUE(w->is_on_floor());
+        const Vector2 start = w->get_global_position();
+        w->floor_steps = w->steps = 0;
+        run_frames(120);
+        EXPECT_EQ(w->floor_steps, w->steps);
+        EXPECT_LT(w->get_global_position().distance_to(start), 1.0);
+        w->walk = 240;  // and still walks up and back down
+        run_frames(40);
+        EXPECT_GT(w->get_global_position().x, start.x + 100);
+        w->walk = -240;
+        run_frames(40);
+        EXPECT_LT(w->get_global_position().x, start.x);
+        EXPECT_EQ(w->floor_steps, w->steps);
+        w->free();
+    }
 }
 
 TEST_F(MoverTest, RunsDownTheSlopeWithSnapWithoutLeavingTheFloor) {
