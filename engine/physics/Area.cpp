@@ -93,17 +93,36 @@ void Area::deliver_event(Event e, CollisionObject* other) {
     }
 }
 
+void Area::_exit_tree() {
+    // Out of the world nothing overlaps; back in, what is inside enters again.
+    end_all(bodies_, Event::BODY_ENTERED, signal_body_exited);
+    end_all(areas_, Event::AREA_ENTERED, signal_area_exited);
+    CollisionObject::_exit_tree();
+}
+
+void Area::end_all(std::vector<Entry>& list, Event entered, Signal<Node*>& exited) {
+    std::vector<Entry> was;
+    was.swap(list);
+    for (const Entry& e : was)
+        if (auto* o = object_cast<CollisionObject>(e.id))
+            if (get_world() && !get_world()->cancel_event(this, entered, o)) exited.emit(o);
+}
+
 void Area::forget(CollisionObject* leaving) {
     const ObjectId id = leaving->get_instance_id();
-    auto drop = [&](std::vector<Entry>& list, Event entered, Signal<Node*>& exited) {
+    auto drop = [&](std::vector<Entry>& list, Event entered, Event exit, Signal<Node*>& exited) {
         auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.id == id; });
-        if (it == list.end()) return;
+        if (it == list.end()) {
+            // It left this step and its exit waits: told now, while it is whole.
+            if (get_world()->cancel_event(this, exit, leaving)) exited.emit(leaving);
+            return;
+        }
         list.erase(it);
         // Its entry not yet told: neither is its exit.
         if (!get_world()->cancel_event(this, entered, leaving)) exited.emit(leaving);
     };
-    drop(bodies_, Event::BODY_ENTERED, signal_body_exited);
-    drop(areas_, Event::AREA_ENTERED, signal_area_exited);
+    drop(bodies_, Event::BODY_ENTERED, Event::BODY_EXITED, signal_body_exited);
+    drop(areas_, Event::AREA_ENTERED, Event::AREA_EXITED, signal_area_exited);
 }
 
 }  // namespace ff

@@ -36,11 +36,15 @@ public:
     void deliver_event(Event e, CollisionObject* other) override;
     void forget(CollisionObject* leaving) override;
 
+protected:
+    void _exit_tree() override;
+
 private:
     struct Entry {
         uint64_t serial;
         ObjectId id;
     };
+    void end_all(std::vector<Entry>& list, Event entered, Signal<Node*>& exited);
     void diff(const std::vector<Entry>& before, const std::vector<Entry>& after, Event exit, Event enter);
 
     std::vector<Entry> bodies_, areas_;

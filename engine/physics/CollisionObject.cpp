@@ -152,10 +152,16 @@ void CollisionObject::request(uint32_t what) {
 
 void CollisionObject::apply_pending() {
     if (!world_ || !is_inside_tree()) return;
-    const uint32_t p = pending_;
+    uint32_t p = pending_;
     pending_ = 0;
     if (p & PENDING_CREATE) create_body();
     if (!body_) return;
+    const Transform2D gt = p & PENDING_TRANSFORM ? get_global_transform() : Transform2D();
+    // Shapes carry the scale (a mirrored area faces the other way): a new one rebuilds them.
+    if ((p & PENDING_TRANSFORM) && gt.get_scale().distance_to(built_scale_) > 1e-6) {
+        for (auto& s : slots_) s->built = false;
+        p |= PENDING_SHAPES;
+    }
     if (p & PENDING_SHAPES) {
         for (auto& s : slots_)
             if (!s->built) build_slot(*s);
@@ -163,7 +169,6 @@ void CollisionObject::apply_pending() {
     }
     if (p & PENDING_FILTER) refilter();
     if (p & PENDING_TRANSFORM) {
-        Transform2D gt = get_global_transform();
         body_->SetTransform(physics::to_m(gt.origin), float(gt.get_rotation()));
         body_->SetAwake(true);
     }
@@ -191,9 +196,8 @@ void CollisionObject::_transform_changed(bool own) {
 
 void CollisionObject::set_transform_from_physics(Vector2 origin, double angle) {
     writing_from_physics_ = true;
-    const Node2D* p = get_parent_2d();
-    Transform2D gt = Transform2D::from(angle, origin, get_scale());
-    set_transform(p ? p->get_global_transform().affine_inverse() * gt : gt);
+    // The body's turn and place with the node's own global scale, as the body was built.
+    set_global_transform(Transform2D::from(angle, origin, get_global_transform().get_scale()));
     writing_from_physics_ = false;
 }
 
@@ -308,11 +312,12 @@ void add_fixtures(b2Body* body, const physics::Convex& c, b2FixtureDef& fd, std:
 void CollisionObject::build_slot(Slot& s) {
     clear_slot_fixtures(s);
     s.built = true;
+    // Shapes are kept in the body's frame with the body's own scale applied.
+    built_scale_ = get_global_transform().get_scale();
     if (s.disabled) return;
     const bool sensor = get_kind() == Kind::AREA;
     const bool rigid = get_kind() == Kind::RIGID;
-    // Shapes are kept in the body's frame with the body's own scale applied.
-    Transform2D scale_only = Transform2D::from(0, {}, get_global_transform().get_scale());
+    Transform2D scale_only = Transform2D::from(0, {}, built_scale_);
     for (const ShapeDesc& d : s.shapes) {
         String why = d.shape.invalid_reason();
         auto piece = std::make_unique<physics::Piece>();
@@ -324,6 +329,7 @@ void CollisionObject::build_slot(Slot& s) {
         }
         piece->owner = this;
         piece->one_way = d.one_way;
+        if (d.one_way) piece->up = (scale_only * d.transform).basis_xform({0, -1}).normalized();
         b2FixtureDef fd;
         fd.isSensor = sensor;
         fd.density = rigid ? 1.0f : 0.0f;

@@ -25,6 +25,7 @@ struct Piece {
     CollisionObject* owner = nullptr;  // null once the owner has left
     Convex local;                       // in the owner's body frame
     bool one_way = false;
+    Vector2 up{0, -1};  // a one-way piece's own up, in the body frame
     uint32_t stamp = 0;  // dedupes a piece seen through several fixtures in one query
 };
 Piece* fixture_piece(const b2Fixture* f);
@@ -134,6 +135,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
+    Vector2 built_scale_{1, 1};  // the global scale the shapes were built with
     uint64_t serial_ = 0;
     uint32_t pending_ = 0;
     bool writing_from_physics_ = false;

@@ -22,6 +22,7 @@ constexpr int RECOVERY_PASSES = 4;
 constexpr double ONE_WAY_NORMAL = 0.7;  // cos of the steepest one-way surface that holds
 constexpr double ONE_WAY_DEPTH = 1.0;
 constexpr double CAST_GAP_SHARE = 0.5;   // px a body may sink into a one-way top and still stand on it
+constexpr double MIN_MOTION = 1e-3;      // px
 
 Vector2 slide(Vector2 v, Vector2 n) { return v - n * v.dot(n); }
 
@@ -65,7 +66,7 @@ void KinematicBody::gather(const Transform2D& from, Vector2 motion) {
         if (owner == this || owner->get_kind() == Kind::AREA) return;
         if (!(owner->get_collision_layer() & get_collision_mask())) return;
         if (has_collision_exception_with(owner) || owner->has_collision_exception_with(this)) return;
-        Vector2 up = Vector2(0, -1).rotated(owner->body_angle());
+        const Vector2 up = p.one_way ? p.up.rotated(owner->body_angle()) : Vector2();
         candidates_.push_back({PhysicsWorld::piece_in_world(p, ref), owner, p.one_way, up});
     });
 }
@@ -191,7 +192,10 @@ Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bo
         } else if (std::acos(clamp(c.normal.dot(up), -1, 1)) <= floor_max_angle + FLOOR_ANGLE_THRESHOLD) {
             on_floor_ = true;
             floor_normal_ = c.normal;
-            if (stop_on_slope && (velocity_dir + up).length() < 0.01 && c.travel.length() < 1) {
+            // Standing is a velocity straight down, or straight into the floor
+            // for a mover that turns its velocity to the floor's slant.
+            const bool standing = (velocity_dir + up).length() < 0.01 || (velocity_dir + c.normal).length() < 0.01;
+            if (stop_on_slope && standing && c.travel.length() < 1) {
                 // Standing on a slope: undo the slide down it.
                 set_global_position(get_global_position() - slide(c.travel, up));
                 return Vector2();
@@ -203,7 +207,9 @@ Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bo
         }
         motion = slide(motion, c.normal);
         body_velocity = slide(body_velocity, c.normal);
-        if (motion == Vector2()) break;
+        // What rounding leaves of a motion straight into a surface is no move:
+        // another would only push the body back out to the gap.
+        if (motion.length_squared() < MIN_MOTION * MIN_MOTION) break;
         --max_slides;
     }
     return body_velocity;

@@ -69,14 +69,14 @@ public:
         b2WorldManifold wm;
         c->GetWorldManifold(&wm);
         // The normal points from A to B; a one-way side holds only what is above it.
-        auto holds = [&](const b2Body* platform, b2Vec2 toward_other) {
-            b2Vec2 up = b2Mul(platform->GetTransform().q, b2Vec2(0, -1));
+        auto holds = [&](const b2Body* platform, const Piece* piece, b2Vec2 toward_other) {
+            b2Vec2 up = b2Mul(platform->GetTransform().q, b2Vec2(float(piece->up.x), float(piece->up.y)));
             float depth = c->GetManifold()->pointCount ? -wm.separations[0] : 0.0f;
             return b2Dot(up, toward_other) > 0.7f && depth < 4.0f / float(physics::PX_PER_M);
         };
         bool enabled = true;
-        if (pa->one_way) enabled = enabled && holds(c->GetFixtureA()->GetBody(), wm.normal);
-        if (pb->one_way) enabled = enabled && holds(c->GetFixtureB()->GetBody(), -wm.normal);
+        if (pa->one_way) enabled = enabled && holds(c->GetFixtureA()->GetBody(), pa, wm.normal);
+        if (pb->one_way) enabled = enabled && holds(c->GetFixtureB()->GetBody(), pb, -wm.normal);
         c->SetEnabled(enabled);
     }
 

@@ -38,6 +38,8 @@ Transform2D PhysicsDirectBodyState::get_transform() const {
 }
 void PhysicsDirectBodyState::set_transform(const Transform2D& t) {
     body_->SetTransform(to_m(t.origin), float(t.get_rotation()));
+    // A sleeping body would stay put in the node while Box2D has it elsewhere.
+    body_->SetAwake(true);
 }
 void PhysicsDirectBodyState::apply_central_impulse(Vector2 j) {
     body_->ApplyLinearImpulseToCenter(to_m(j), true);
@@ -79,8 +81,19 @@ void RigidBody::after_fixtures() {
     b->SetMassData(&md);
 }
 
+bool RigidBody::waits_to_turn_dynamic() const {
+    const b2Body* b = get_b2_body();
+    return b && b->GetType() != b2_dynamicBody && type_of(mode_) == b2_dynamicBody;
+}
+
 void RigidBody::set_mode(Mode mode) {
+    const bool waited = waits_to_turn_dynamic();
     mode_ = mode;
+    // From now until the switch, velocity and impulses are kept for the body it becomes.
+    if (!waited && waits_to_turn_dynamic()) {
+        velocity_ = to_px(get_b2_body()->GetLinearVelocity());
+        angular_velocity_ = get_b2_body()->GetAngularVelocity();
+    }
     if (get_world()) get_world()->queue_end_of_step(this);
 }
 
@@ -89,15 +102,36 @@ void RigidBody::apply_end_of_step() { apply_mode(); }
 void RigidBody::apply_mode() {
     b2Body* b = get_b2_body();
     if (!b || applied_mode_ == mode_) return;
+    const bool turns_dynamic = b->GetType() != b2_dynamicBody && type_of(mode_) == b2_dynamicBody;
     applied_mode_ = mode_;
     b->SetType(type_of(mode_));
     b->SetFixedRotation(mode_ == MODE_CHARACTER);
     after_fixtures();
+    if (turns_dynamic) {
+        b->SetLinearVelocity(to_m(velocity_));
+        b->SetAngularVelocity(float(angular_velocity_));
+    }
     b->SetAwake(true);
 }
 
+void RigidBody::_exit_tree() {
+    // The body is rebuilt on re-entry; it comes back moving as it left.
+    if (const b2Body* b = get_b2_body(); b && !waits_to_turn_dynamic()) {
+        velocity_ = to_px(b->GetLinearVelocity());
+        angular_velocity_ = b->GetAngularVelocity();
+    }
+    // Its contacts end with its body; back in, they begin again.
+    std::vector<Contact> was;
+    was.swap(contacts_);
+    for (const Contact& c : was)
+        if (auto* o = object_cast<CollisionObject>(c.id))
+            if (contact_monitor && get_world() && !get_world()->cancel_event(this, Event::BODY_ENTERED, o))
+                signal_body_exited.emit(o);
+    CollisionObject::_exit_tree();
+}
+
 Vector2 RigidBody::get_linear_velocity() const {
-    return get_b2_body() ? to_px(get_b2_body()->GetLinearVelocity()) : velocity_;
+    return get_b2_body() && !waits_to_turn_dynamic() ? to_px(get_b2_body()->GetLinearVelocity()) : velocity_;
 }
 
 void RigidBody::set_linear_velocity(Vector2 v) {
@@ -106,7 +140,7 @@ void RigidBody::set_linear_velocity(Vector2 v) {
 }
 
 double RigidBody::get_angular_velocity() const {
-    return get_b2_body() ? get_b2_body()->GetAngularVelocity() : angular_velocity_;
+    return get_b2_body() && !waits_to_turn_dynamic() ? get_b2_body()->GetAngularVelocity() : angular_velocity_;
 }
 
 void RigidBody::set_angular_velocity(double w) {
@@ -115,15 +149,16 @@ void RigidBody::set_angular_velocity(double w) {
 }
 
 void RigidBody::apply_central_impulse(Vector2 j) {
-    if (b2Body* b = get_b2_body())
+    b2Body* b = get_b2_body();
+    if (b && !waits_to_turn_dynamic())
         b->ApplyLinearImpulseToCenter(to_m(j), true);
     else
-        velocity_ += j / (mass > 0 ? mass : 1.0);  // before it joins the world
+        velocity_ += j / (mass > 0 ? mass : 1.0);  // for the body it is about to be
 }
 
 void RigidBody::apply_impulse(Vector2 offset, Vector2 j) {
     b2Body* b = get_b2_body();
-    if (!b) {
+    if (!b || waits_to_turn_dynamic()) {
         apply_central_impulse(j);
         return;
     }
@@ -179,7 +214,11 @@ void RigidBody::deliver_event(Event e, CollisionObject* other) {
 void RigidBody::forget(CollisionObject* leaving) {
     auto it = std::find_if(contacts_.begin(), contacts_.end(),
                            [&](const Contact& c) { return c.id == leaving->get_instance_id(); });
-    if (it == contacts_.end()) return;
+    if (it == contacts_.end()) {
+        // Its contact ended this step and the exit waits: told now, while it is whole.
+        if (get_world()->cancel_event(this, Event::BODY_EXITED, leaving)) signal_body_exited.emit(leaving);
+        return;
+    }
     contacts_.erase(it);
     if (contact_monitor && !get_world()->cancel_event(this, Event::BODY_ENTERED, leaving))
         signal_body_exited.emit(leaving);

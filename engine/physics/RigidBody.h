@@ -75,6 +75,7 @@ protected:
     virtual void _integrate_forces(PhysicsDirectBodyState& state) {}
     void configure_body_def(b2BodyDef& def) override;
     void after_fixtures() override;
+    void _exit_tree() override;
 
 private:
     struct Contact {
@@ -82,10 +83,12 @@ private:
         int count;
     };
     void apply_mode();
+    // A switch to a moving mode is asked for and the body is not moving yet.
+    bool waits_to_turn_dynamic() const;
 
     Mode mode_ = MODE_RIGID;
     Mode applied_mode_ = MODE_RIGID;
-    Vector2 velocity_;  // until the body exists
+    Vector2 velocity_;  // until the body exists or turns dynamic
     double angular_velocity_ = 0;
     std::vector<Contact> contacts_;
 };

@@ -20,6 +20,7 @@ public:
     double walk = 0;
     bool snap = true;
     bool stop_on_slope = true;
+    bool turn_to_floor = false;  // velocity turned to the floor's slant, as the character motor does
     int max_slides = 4;
     Vector2 velocity;
     int steps = 0, floor_steps = 0, wall_steps = 0;
@@ -27,10 +28,13 @@ public:
 
 protected:
     void _physics_process(double delta) override {
+        const Vector2 n = get_floor_normal();
+        const double turn = turn_to_floor && is_on_floor() ? std::atan2(n.y, n.x) + PI / 2 : 0;
         velocity.x = walk;
         velocity.y += GRAVITY * delta;
-        velocity = move_and_slide_with_snap(velocity, snap ? Vector2(0, 128) : Vector2(), {0, -1}, stop_on_slope,
-                                            max_slides, FLOOR_ANGLE);
+        velocity = move_and_slide_with_snap(velocity.rotated(turn), snap ? Vector2(0, 128) : Vector2(), {0, -1},
+                                            stop_on_slope, max_slides, FLOOR_ANGLE)
+                       .rotated(-turn);
         ++steps;
         floor_steps += is_on_floor();
         wall_steps += is_on_wall();
@@ -102,6 +106,36 @@ TEST_F(MoverTest, StandsOnTheSlopeWithStopOnSlope) {
     run_frames(120);
     EXPECT_TRUE(w->is_on_floor());
     EXPECT_LT(w->get_global_position().distance_to(start), 1.0);
+}
+
+TEST_F(MoverTest, StandsOnTheSlopeWithItsVelocityTurnedToTheFloor) {
+    struct Case {
+        const char* name;
+        Shape2D shape;
+        double half_height;
+    };
+    const Case cases[] = {{"box", Shape2D::rectangle({32, 32}), 16}, {"capsule", Shape2D::capsule(12, 40), 20}};
+    add_hill(0, 0, 200, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walker* w = add_walker({100, -100 * TAN30 - c.half_height - 20}, c.shape);
+        w->turn_to_floor = true;
+        run_frames(30);
+        ASSERT_TRUE(w->is_on_floor());
+        const Vector2 start = w->get_global_position();
+        w->floor_steps = w->steps = 0;
+        run_frames(120);
+        EXPECT_EQ(w->floor_steps, w->steps);
+        EXPECT_LT(w->get_global_position().distance_to(start), 1.0);
+        w->walk = 240;  // and still walks up and back down
+        run_frames(40);
+        EXPECT_GT(w->get_global_position().x, start.x + 100);
+        w->walk = -240;
+        run_frames(40);
+        EXPECT_LT(w->get_global_position().x, start.x);
+        EXPECT_EQ(w->floor_steps, w->steps);
+        w->free();
+    }
 }
 
 TEST_F(MoverTest, RunsDownTheSlopeWithSnapWithoutLeavingTheFloor) {
@@ -277,6 +311,42 @@ TEST_F(MoverTest, OneWayTopHoldsFromAboveOnly) {
     EXPECT_TRUE(w->is_on_floor());
 }
 
+// A one-way shape holds along its own up: turned over in its body it holds
+// from below only; a body mirrored for facing keeps it upright.
+TEST_F(MoverTest, OneWayShapeHoldsAlongItsOwnUp) {
+    struct Case {
+        const char* name;
+        double shape_rotation;
+        Vector2 body_scale;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1}, true},
+        {"turned over", PI, {1, 1}, false},
+        {"body mirrored", 0, {-1, 1}, true},
+    };
+    add_floor(200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* plank = new StaticBody("Plank");
+        auto* shape = new CollisionShape(Shape2D::rectangle({200, 16}));
+        shape->set_one_way_collision(true);
+        shape->set_rotation(c.shape_rotation);
+        plank->set_position({0, 8});
+        plank->set_scale(c.body_scale);
+        plank->add_child(shape);
+        level()->add_child(plank);
+        Walker* w = add_walker({0, -60});
+        auto* crate = add_body<RigidBody>("Crate", {60, -60}, Shape2D::rectangle({16, 16}));
+        run_frames(90);
+        EXPECT_NEAR(bottom(w), c.holds ? 0.0 : 200.0, 1.0);
+        EXPECT_NEAR(crate->get_global_position().y + 8, c.holds ? 0.0 : 200.0, 1.0);
+        w->free();
+        crate->free();
+        plank->free();
+    }
+}
+
 TEST_F(MoverTest, MoveAndCollideReportsTheCollision) {
     add_floor();
     auto* k = add_body<KinematicBody>("Mover", {0, -50}, Shape2D::rectangle({32, 32}));
@@ -289,4 +359,55 @@ TEST_F(MoverTest, MoveAndCollideReportsTheCollision) {
     EXPECT_NEAR(c.position.y, 0, 0.5);
     EXPECT_FALSE(k->test_move(k->get_global_transform(), {0, -10}));
     EXPECT_TRUE(k->test_move(k->get_global_transform(), {0, 10}));
+}
+
+// The motor's fastest moves: the 1000 px/s fall clamp and the 1200 px/s dodge.
+TEST_F(MoverTest, FastMovesStopAtThinFloorsPlanksAndWalls) {
+    struct Case {
+        const char* name;
+        bool one_way;
+        double walk, fall;
+    };
+    const Case cases[] = {
+        {"fall onto a floor", false, 0, 1000},
+        {"fall onto a plank", true, 0, 1000},
+        {"dash down onto a plank", true, 850, 850},
+        {"dash along a floor into a wall", false, 1200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* ground = new StaticBody("Ground");
+        auto* thin = new CollisionShape(Shape2D::rectangle({4000, 16}));
+        thin->set_position({0, 8});
+        thin->set_one_way_collision(c.one_way);
+        ground->add_child(thin);
+        auto* wall = new CollisionShape(Shape2D::rectangle({16, 400}));
+        wall->set_position({308, -200});
+        ground->add_child(wall);
+        level()->add_child(ground);
+        Walker* w = add_walker({0, c.fall > 0 ? -200.0 : -16.1});
+        w->snap = false;
+        w->walk = c.walk;
+        w->velocity.y = c.fall;
+        run_frames(30);
+        EXPECT_NEAR(bottom(w), 0.0, 1.0);
+        EXPECT_TRUE(w->is_on_floor());
+        EXPECT_LE(w->get_global_position().x + 16, 300.0);
+        EXPECT_EQ(w->is_on_wall(), c.walk > 0);
+        w->free();
+        ground->free();
+    }
+}
+
+TEST_F(MoverTest, JumpIntoACeilingStopsTheRise) {
+    add_floor();
+    add_static("Ceiling", {0, -116}, Shape2D::rectangle({400, 32}));
+    Walker* w = add_walker({0, -16.1});
+    run_frames(5);
+    w->snap = false;
+    w->velocity.y = -664;
+    ASSERT_TRUE(run_until([&] { return w->is_on_ceiling(); }, 30));
+    EXPECT_GE(w->velocity.y, 0.0);
+    EXPECT_NEAR(w->get_global_position().y - 16, -100.0, 1.0);
+    EXPECT_FALSE(w->is_on_floor());
 }

@@ -6,6 +6,7 @@
 
 #include <box2d/b2_body.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,13 +100,14 @@ class Teleporter : public RigidBody {
     FF_CLASS(Teleporter, RigidBody)
 public:
     bool done = false;
+    Vector2 velocity{120, 0};
 
 protected:
     void _integrate_forces(PhysicsDirectBodyState& s) override {
         if (done) return;
         done = true;
         s.set_transform(Transform2D::from(0, {500, -500}));
-        s.set_linear_velocity({120, 0});
+        s.set_linear_velocity(velocity);
     }
 };
 FF_IMPLEMENT_CLASS(Teleporter)
@@ -118,6 +120,18 @@ TEST_F(PhysicsNodesTest, IntegrateForcesTeleportsAndSetsVelocity) {
     EXPECT_NEAR(t->get_global_position().x, 502, 0.1);
     EXPECT_NEAR(t->get_global_position().y, -500, 0.1);
     EXPECT_NEAR(t->get_linear_velocity().x, 120, 0.1);
+}
+
+TEST_F(PhysicsNodesTest, IntegrateForcesMovesASleepingBodyInTheNodeToo) {
+    add_floor();
+    auto* t = add_body<Teleporter>("T", {0, -8}, Shape2D::rectangle({16, 16}));
+    t->done = true;
+    ASSERT_TRUE(run_until([&] { return !t->get_b2_body()->IsAwake(); }, 600));
+    t->velocity = Vector2();
+    t->done = false;  // a correction arrives for a prop at rest
+    run_frames(1);
+    EXPECT_NEAR(t->get_global_position().x, 500, 0.1);
+    EXPECT_NEAR(t->get_global_position().y, -500, 0.5);
 }
 
 TEST_F(PhysicsNodesTest, RigidBodyFallsUnderDefaultGravityAndTakesImpulsesInPixels) {
@@ -150,6 +164,150 @@ TEST_F(PhysicsNodesTest, SwitchToStaticInsideAContactCallbackTakesEffectAfterThe
     run_frames(30);
     EXPECT_EQ(crate->get_global_position(), at);
     EXPECT_NE(level()->get_node_or_null("Spawned"), nullptr);
+}
+
+// A prop held in the air (a parachute's load) is let go: back to rigid and
+// kicked in the same frame, before the switch has happened.
+TEST_F(PhysicsNodesTest, PropTurnedRigidAgainKeepsItsPlaceAndWhatItWasGiven) {
+    struct Case {
+        const char* name;
+        std::function<void(RigidBody*)> give;
+        Vector2 velocity;
+    };
+    const Case cases[] = {
+        {"impulse", [](RigidBody* b) { b->apply_central_impulse({0, -300}); }, {0, -300}},
+        {"offset impulse", [](RigidBody* b) { b->apply_impulse({0, 5}, {120, 0}); }, {120, 0}},
+        {"velocity", [](RigidBody* b) { b->set_linear_velocity({200, -100}); }, {200, -100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* prop = add_body<RigidBody>("Prop", {0, -400}, Shape2D::rectangle({16, 16}));
+        run_frames(10);
+        prop->set_mode(RigidBody::MODE_STATIC);
+        run_frames(1);
+        const Vector2 held = prop->get_global_position();
+        run_frames(10);
+        EXPECT_LT(prop->get_global_position().distance_to(held), 0.01);
+        prop->set_global_position(held + Vector2(0, 64));  // lowered while held
+        prop->set_mode(RigidBody::MODE_RIGID);
+        c.give(prop);
+        EXPECT_NEAR(prop->get_linear_velocity().distance_to(c.velocity), 0, 1e-6);
+        run_frames(1);  // the step ends with the switch
+        EXPECT_EQ(prop->get_b2_body()->GetType(), b2_dynamicBody);
+        EXPECT_LT(prop->get_global_position().distance_to(held + Vector2(0, 64)), 0.01);
+        run_frames(1);
+        EXPECT_NEAR(prop->get_linear_velocity().x, c.velocity.x, 1.0);
+        EXPECT_NEAR(prop->get_linear_velocity().y, c.velocity.y + 980.0 / 60, 1.0);
+        prop->free();
+    }
+}
+
+TEST_F(PhysicsNodesTest, RigidBodyTakenOutAndBackMovesAsItLeft) {
+    add_floor();
+    auto* crate = add_body<RigidBody>("Crate", {0, -16}, Shape2D::rectangle({32, 32}));
+    crate->set_linear_velocity({300, 0});  // shoved, then friction stops it
+    run_frames(120);
+    ASSERT_LT(crate->get_linear_velocity().length(), 1.0);
+    const Vector2 at = crate->get_global_position();
+    auto* shelf = level()->add_new<Node2D>("Shelf");
+    level()->remove_child(crate);
+    shelf->add_child(crate);
+    run_frames(30);
+    EXPECT_LT(crate->get_global_position().distance_to(at), 1.0);
+
+    auto* ball = add_body<RigidBody>("Ball", {0, -400}, Shape2D::circle(8));
+    ball->gravity_scale = 0;
+    run_frames(1);
+    ball->apply_central_impulse({90, 0});  // moving by impulse, not a set velocity
+    run_frames(1);
+    level()->remove_child(ball);
+    level()->add_child(ball);
+    EXPECT_NEAR(ball->get_linear_velocity().x, 90, 0.5);
+}
+
+TEST_F(PhysicsNodesTest, AreaHearsTheExitOfABodyFreedBeforeTheExitIsTold) {
+    // The trap joins first, so its entry is told before the zone's exit.
+    Area* trap = add_body<Area>("Trap", {500, 0}, Shape2D::rectangle({10, 10}));
+    Area* zone = add_body<Area>("Zone", {0, 0}, Shape2D::rectangle({100, 100}));
+    record(zone);
+    auto* walker = add_body<KinematicBody>("Walker", {0, 0}, Shape2D::rectangle({20, 20}));
+    trap->signal_body_entered.connect(trap, [](Node* n) { n->free(); });
+    run_frames(2);
+    walker->set_global_position({500, 0});  // out of the zone, into the trap
+    run_frames(2);
+    std::vector<std::string> want = {"Zone body+ Walker", "Zone body- Walker"};
+    EXPECT_EQ(events, want);
+    EXPECT_TRUE(zone->get_overlapping_bodies().empty());
+}
+
+TEST_F(PhysicsNodesTest, TakenOutOfTheTreeOverlapsEndAndBackInTheyBeginAgain) {
+    add_floor();
+    Area* zone = add_body<Area>("Zone", {0, -40}, Shape2D::rectangle({100, 100}));
+    record(zone);
+    add_body<KinematicBody>("Walker", {0, -20}, Shape2D::rectangle({20, 20}));
+    auto* crate = add_body<RigidBody>("Crate", {300, -40}, Shape2D::rectangle({32, 32}));
+    crate->contact_monitor = true;
+    crate->signal_body_entered.connect(crate, [this](Node* n) { events.push_back("Crate body+ " + n->get_name()); });
+    crate->signal_body_exited.connect(crate, [this](Node* n) { events.push_back("Crate body- " + n->get_name()); });
+    run_frames(60);
+    std::vector<std::string> in = {"Zone body+ Floor", "Zone body+ Walker", "Crate body+ Floor"};
+    ASSERT_EQ(events, in);
+    events.clear();
+    auto* carrier = level()->add_new<Node2D>("Carrier");
+    for (Node* n : std::vector<Node*>{zone, crate}) {
+        level()->remove_child(n);
+        carrier->add_child(n);
+    }
+    std::vector<std::string> out = {"Zone body- Floor", "Zone body- Walker", "Crate body- Floor"};
+    EXPECT_EQ(events, out);
+    EXPECT_TRUE(zone->get_overlapping_bodies().empty());
+    EXPECT_TRUE(crate->get_colliding_bodies().empty());
+    events.clear();
+    run_frames(5);
+    // Contacts come from the step, overlaps from the pass after it.
+    std::vector<std::string> again = {"Crate body+ Floor", "Zone body+ Floor", "Zone body+ Walker"};
+    EXPECT_EQ(events, again);
+}
+
+// Facing left mirrors an attack area by a horizontal scale of -1, on the
+// area itself or on the node that carries it.
+TEST_F(PhysicsNodesTest, MirroredAreaReachesTheMirroredSpot) {
+    add_static("Ahead", {30, -10}, Shape2D::rectangle({4, 4}));
+    add_static("Behind", {-30, -10}, Shape2D::rectangle({4, 4}));
+    add_static("BehindLow", {-30, 10}, Shape2D::rectangle({4, 4}));
+    for (bool on_parent : {false, true}) {
+        SCOPED_TRACE(on_parent ? "parent mirrored" : "area mirrored");
+        auto* holder = level()->add_new<Node2D>("Holder");
+        auto* reach = add_body<Area>("Reach", {}, Shape2D::rectangle({10, 10}), holder);
+        dynamic_cast<CollisionShape*>(reach->get_child(0))->set_position({30, -10});
+        run_frames(2);
+        auto names = [&] {
+            std::vector<std::string> out;
+            for (Node* n : reach->get_overlapping_bodies()) out.push_back(n->get_name());
+            return out;
+        };
+        EXPECT_EQ(names(), std::vector<std::string>{"Ahead"});
+        (on_parent ? static_cast<Node2D*>(holder) : reach)->set_scale({-1, 1});
+        run_frames(2);
+        EXPECT_EQ(names(), std::vector<std::string>{"Behind"});
+        (on_parent ? static_cast<Node2D*>(holder) : reach)->set_scale({1, 1});
+        run_frames(2);
+        EXPECT_EQ(names(), std::vector<std::string>{"Ahead"});
+        holder->free();
+    }
+}
+
+TEST_F(PhysicsNodesTest, RigidBodyUnderAScaledParentKeepsItsSizeAndFacing) {
+    add_floor();
+    auto* holder = level()->add_new<Node2D>("Holder");
+    holder->set_scale({2, 2});
+    auto* crate = add_body<RigidBody>("Crate", {0, -100}, Shape2D::rectangle({10, 10}), holder);
+    crate->set_scale({-1, 1});  // faces left
+    run_frames(90);
+    const Transform2D gt = crate->get_global_transform();
+    EXPECT_NEAR(gt.x.x, -2, 1e-3);
+    EXPECT_NEAR(gt.y.y, 2, 1e-3);
+    EXPECT_NEAR(gt.origin.y, -10, 0.5);  // a 20 px box resting on the floor
 }
 
 TEST_F(PhysicsNodesTest, RaysHonourMasksAndExclusions) {
