@@ -101,11 +101,14 @@ void Area::_exit_tree() {
 }
 
 void Area::end_all(std::vector<Entry>& list, Event entered, Signal<Node*>& exited) {
-    std::vector<Entry> was;
-    was.swap(list);
-    for (const Entry& e : was)
+    // One at a time from the live list: a handler that frees one still to come
+    // finds it there, and forget() tells its exit while it is whole.
+    while (!list.empty()) {
+        const Entry e = list.front();
+        list.erase(list.begin());
         if (auto* o = object_cast<CollisionObject>(e.id))
             if (get_world() && !get_world()->cancel_event(this, entered, o)) exited.emit(o);
+    }
 }
 
 void Area::forget(CollisionObject* leaving) {
@@ -121,8 +124,11 @@ void Area::forget(CollisionObject* leaving) {
         // Its entry not yet told: neither is its exit.
         if (!get_world()->cancel_event(this, entered, leaving)) exited.emit(leaving);
     };
-    drop(bodies_, Event::BODY_ENTERED, Event::BODY_EXITED, signal_body_exited);
-    drop(areas_, Event::AREA_ENTERED, Event::AREA_EXITED, signal_area_exited);
+    // Only the one list it can be in: the exit's handler may free this area.
+    if (leaving->get_kind() == Kind::AREA)
+        drop(areas_, Event::AREA_ENTERED, Event::AREA_EXITED, signal_area_exited);
+    else
+        drop(bodies_, Event::BODY_ENTERED, Event::BODY_EXITED, signal_body_exited);
 }
 
 }  // namespace ff

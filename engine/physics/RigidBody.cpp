@@ -121,12 +121,14 @@ void RigidBody::_exit_tree() {
         angular_velocity_ = b->GetAngularVelocity();
     }
     // Its contacts end with its body; back in, they begin again.
-    std::vector<Contact> was;
-    was.swap(contacts_);
-    for (const Contact& c : was)
+    // One at a time from the live list, so forget() still finds those to come.
+    while (!contacts_.empty()) {
+        const Contact c = contacts_.front();
+        contacts_.erase(contacts_.begin());
         if (auto* o = object_cast<CollisionObject>(c.id))
             if (contact_monitor && get_world() && !get_world()->cancel_event(this, Event::BODY_ENTERED, o))
                 signal_body_exited.emit(o);
+    }
     CollisionObject::_exit_tree();
 }
 

@@ -10,6 +10,15 @@ namespace ff {
 
 FF_IMPLEMENT_CLASS(Node)
 
+namespace {
+// Marks a node whose tree exit or child removal is on the stack.
+struct BusyScope {
+    explicit BusyScope(int& n) : n_(n) { ++n_; }
+    ~BusyScope() { --n_; }
+    int& n_;
+};
+}  // namespace
+
 void Node::bind(ClassInfo& c) {
     c.method("queue_free", &Node::queue_free, CALL_SCRIPT | CALL_ANIMATION);
     c.method("get_name", &Node::get_name, CALL_SCRIPT);
@@ -153,6 +162,7 @@ void Node::remove_child(Node* child) {
         log_error(cat("移除子节点失败: 不是 ", name_, " 的子节点"));
         return;
     }
+    BusyScope busy(busy_);
     if (tree_) child->propagate_exit_tree();
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
@@ -204,6 +214,7 @@ void Node::propagate_exit_tree() {
     for (size_t i = children_.size(); i-- > 0;)
         if (i < children_.size()) children_[i]->propagate_exit_tree();
     if (!tree_) return;
+    BusyScope busy(busy_);
     guarded(this, "_exit_tree", [&] { _exit_tree(); });
     signal_tree_exiting.emit();
     SceneTree* t = tree_;
@@ -373,7 +384,21 @@ void Node::queue_free() {
     }
 }
 
+bool Node::subtree_busy() const {
+    if (busy_) return true;
+    for (const Node* c : children_)
+        if (c->subtree_busy()) return true;
+    return false;
+}
+
 void Node::free() {
+    // Freed from a handler of its own exit (or a descendant's): deleting now
+    // would pull the node out from under the exit that is still running.
+    if (subtree_busy()) {
+        log_warning(cat("节点 ", name_, " 正在离开场景树, 改为帧末释放"));
+        queue_free();
+        return;
+    }
     // Task locals are destroyed while their owners are still whole objects:
     // their destructors may call the owner's overrides.
     cancel_subtree_tasks();

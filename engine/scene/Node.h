@@ -128,6 +128,7 @@ protected:
     virtual void _unhandled_input(const InputEvent& event) {}
 
 private:
+    bool subtree_busy() const;
     friend class SceneTree;
 
     String unique_child_name(const String& wanted) const;
@@ -154,6 +155,7 @@ private:
     bool process_unhandled_input_ = true;
     bool ready_done_ = false;
     bool queued_for_deletion_ = false;
+    int busy_ = 0;  // running its tree exit, or a removal of a child
 };
 
 }  // namespace ff

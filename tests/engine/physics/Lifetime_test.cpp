@@ -41,9 +41,8 @@ protected:
         Node* n = any();
         if (!n) return;
         switch (pick(9)) {
-            // A node in the middle of leaving the tree is not freed from its
-            // own exit signals; the scene tree leaves that to queue_free.
-            case 0: in_exit ? n->queue_free() : n->free(); break;
+            // Freed from an exit signal, a node still leaving waits for the frame's end.
+            case 0: n->free(); break;
             case 1: n->queue_free(); break;
             case 2:
                 if (!in_exit && n->get_parent()) {
@@ -135,8 +134,9 @@ protected:
 }  // namespace
 
 TEST_F(ChurnTest, EveryKindFreedMovedAndSwitchedFromEveryCallback) {
-    // Fixed seeds; with 27 an exit was once never told.
-    for (unsigned seed : {6u, 17u, 27u, 30u}) {
+    // Fixed seeds. Among them: 27 once lost an exit; 6, 17 and 30 free nodes
+    // from their own exits; 35 frees a body from an exit its area tells as it leaves.
+    for (unsigned seed = 0; seed < 50; ++seed) {
         SCOPED_TRACE(seed);
         rng.seed(seed);
         const ObjectId floor = add_floor(50)->get_instance_id();

@@ -133,6 +133,34 @@ TEST_F(NodeTree, QueueFreeFreesSubtreeAtFrameEndOnce) {
     EXPECT_EQ(object_count(), before - 2);
 }
 
+// A handler that frees, while a node is leaving the tree, that node, its
+// parent or the node whose removal it is: the free waits for the frame's end.
+TEST_F(NodeTree, FreeingANodeWhileItLeavesTheTreeWaitsForTheFrameEnd) {
+    enum Target { SELF, PARENT, GRANDPARENT };
+    for (Target target : {SELF, PARENT, GRANDPARENT}) {
+        SCOPED_TRACE(int(target));
+        auto* g = root()->add_new<Node>("G");
+        auto* p = g->add_new<Node>("P");
+        auto* c = p->add_new<Node>("C");
+        c->add_new<Node>("Leaf");
+        Node* victim = target == SELF ? c : target == PARENT ? p : g;
+        const ObjectId gid = g->get_instance_id(), cid = c->get_instance_id();
+        int exits = 0;
+        c->signal_tree_exiting.connect(c, [&, victim] {
+            ++exits;
+            victim->free();
+        });
+        log().clear();
+        c->free();  // the outer free is still running when the handler frees
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(log().count("正在离开场景树"), 1);
+        run_frames(1);
+        EXPECT_FALSE(is_instance_valid(cid));
+        if (target == GRANDPARENT) EXPECT_FALSE(is_instance_valid(gid));
+        if (Node* left = object_cast<Node>(gid)) left->free();
+    }
+}
+
 TEST_F(NodeTree, FindNodeMatchesMasksAndRespectsOwnership) {
     SceneRegistry::get().add("Test/Room", [] {
         auto* room = new Node("Room");
