@@ -188,7 +188,8 @@ void RigidBody::run_integrate_forces(double delta) {
 
 void RigidBody::take_transform_from_physics() {
     b2Body* b = get_b2_body();
-    if (!b || b->GetType() != b2_dynamicBody || !b->IsAwake()) return;
+    // Kinematic bodies move by their velocity too; only static ones stay put.
+    if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) return;
     set_transform_from_physics(to_px(b->GetPosition()), b->GetAngle());
 }
 

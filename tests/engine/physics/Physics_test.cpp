@@ -142,6 +142,16 @@ TEST_F(PhysicsNodesTest, RigidBodyFallsUnderDefaultGravityAndTakesImpulsesInPixe
     EXPECT_NEAR(ball->get_linear_velocity().y, -250 + 980, 2.0);
 }
 
+TEST_F(PhysicsNodesTest, KinematicModeBodyMovedByItsVelocityTakesItsNodeAlong) {
+    auto* lift = add_body<RigidBody>("Lift", {0, 0}, Shape2D::rectangle({64, 16}));
+    lift->set_mode(RigidBody::MODE_KINEMATIC);
+    run_frames(1);
+    lift->set_linear_velocity({0, -60});
+    run_frames(60);
+    EXPECT_NEAR(lift->get_global_position().y, -60, 1.5);
+    EXPECT_NEAR(lift->get_global_position().x, 0, 1e-3);
+}
+
 TEST_F(PhysicsNodesTest, SwitchToStaticInsideAContactCallbackTakesEffectAfterTheStep) {
     add_floor();
     auto* crate = add_body<RigidBody>("Crate", {0, -100}, Shape2D::rectangle({32, 32}));
