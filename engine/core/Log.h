@@ -2,6 +2,7 @@
 // Tests capture lines with LogCapture instead of reading stderr.
 #pragma once
 
+#include <exception>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,19 @@ std::string cat(const A&... parts) {
     std::ostringstream s;
     (s << ... << parts);
     return s.str();
+}
+
+// Runs f; an exception stops f only. It is logged as "<context>出错: <what>",
+// the context (a callable) built only then, so hot paths pay nothing for it.
+template <class F, class C>
+void guarded(F&& f, C&& context) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        log_error(cat(context(), "出错: ", e.what()));
+    } catch (...) {
+        log_error(cat(context(), "出错"));
+    }
 }
 
 // While alive, every line is also recorded here (and still printed unless quiet).

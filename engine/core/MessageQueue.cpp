@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-#include <exception>
 
 namespace ff {
 
@@ -30,13 +29,7 @@ void MessageQueue::flush() {
         running_.swap(calls_);
         for (Call& c : running_) {
             if (!c.target.is_null() && !object_from_id(c.target)) continue;
-            try {
-                c.fn();
-            } catch (const std::exception& e) {
-                log_error(cat("延迟调用出错: ", e.what()));
-            } catch (...) {
-                log_error("延迟调用出错");
-            }
+            guarded(c.fn, [] { return "延迟调用"; });
         }
         running_.clear();
     }

@@ -12,7 +12,6 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
-#include <exception>
 
 namespace ff {
 
@@ -23,13 +22,7 @@ namespace {
 
 template <class F>
 void guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        log_error(cat("物理回调 ", what, " 出错: ", e.what()));
-    } catch (...) {
-        log_error(cat("物理回调 ", what, " 出错"));
-    }
+    ff::guarded(f, [&] { return cat("物理回调 ", what, " "); });
 }
 
 bool touches(const CollisionObject* a, const CollisionObject* b) {

@@ -4,7 +4,6 @@
 #include "engine/scene/SceneTree.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace ff {
 
@@ -40,13 +39,7 @@ namespace {
 // Runs one handler; an exception stops that handler only, never the frame.
 template <class F>
 void guarded(const Node* n, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        log_error(cat("节点 ", n->get_path(), " 的 ", what, " 出错: ", e.what()));
-    } catch (...) {
-        log_error(cat("节点 ", n->get_path(), " 的 ", what, " 出错"));
-    }
+    ff::guarded(f, [&] { return cat("节点 ", n->get_path(), " 的 ", what, " "); });
 }
 
 bool wildcard_match(const char* mask, const char* s) {

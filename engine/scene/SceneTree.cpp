@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace ff {
 
@@ -251,26 +250,24 @@ void SceneTree::run_list(const std::vector<Entry>& list, Phase phase, double del
 }
 
 void SceneTree::dispatch(Node* n, Phase phase, double delta, const InputEvent* event) {
-    try {
-        switch (phase) {
-            case Phase::PROCESS:
-                if (n->process_) n->_process(delta);
-                break;
-            case Phase::PHYSICS:
-                if (n->physics_process_) n->_physics_process(delta);
-                break;
-            case Phase::INPUT:
-                if (n->process_input_) n->_input(*event);
-                break;
-            case Phase::UNHANDLED_INPUT:
-                if (n->process_unhandled_input_) n->_unhandled_input(*event);
-                break;
-        }
-    } catch (const std::exception& e) {
-        log_error(cat("节点 ", n->get_path(), " 出错: ", e.what()));
-    } catch (...) {
-        log_error(cat("节点 ", n->get_path(), " 出错"));
-    }
+    guarded(
+        [&] {
+            switch (phase) {
+                case Phase::PROCESS:
+                    if (n->process_) n->_process(delta);
+                    break;
+                case Phase::PHYSICS:
+                    if (n->physics_process_) n->_physics_process(delta);
+                    break;
+                case Phase::INPUT:
+                    if (n->process_input_) n->_input(*event);
+                    break;
+                case Phase::UNHANDLED_INPUT:
+                    if (n->process_unhandled_input_) n->_unhandled_input(*event);
+                    break;
+            }
+        },
+        [&] { return cat("节点 ", n->get_path(), " "); });
 }
 
 }  // namespace ff

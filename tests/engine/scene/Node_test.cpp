@@ -156,7 +156,9 @@ TEST_F(NodeTree, FreeingANodeWhileItLeavesTheTreeWaitsForTheFrameEnd) {
         EXPECT_EQ(log().count("正在离开场景树"), 1);
         run_frames(1);
         EXPECT_FALSE(is_instance_valid(cid));
-        if (target == GRANDPARENT) EXPECT_FALSE(is_instance_valid(gid));
+        if (target == GRANDPARENT) {
+            EXPECT_FALSE(is_instance_valid(gid));
+        }
         if (Node* left = object_cast<Node>(gid)) left->free();
     }
 }
