@@ -34,6 +34,14 @@ RigidBody* monitoring_rigid(CollisionObject* o) {
     return r && r->contact_monitor ? r : nullptr;
 }
 
+// A single point at the origin, for rays and point queries.
+Convex point_convex() {
+    Convex c;
+    c.count = 1;
+    c.p[0] = b2Vec2(0, 0);
+    return c;
+}
+
 }  // namespace
 
 // Our 32-bit layers and masks decide; areas never make Box2D contacts.
@@ -270,9 +278,7 @@ bool PhysicsWorld::passes(const CollisionObject* o, const QueryFilter& f) const 
 bool PhysicsWorld::intersect_ray(Vector2 from, Vector2 to, const QueryFilter& filter, RayHit& out) {
     out = RayHit();
     Vector2 lo(std::min(from.x, to.x), std::min(from.y, to.y)), hi(std::max(from.x, to.x), std::max(from.y, to.y));
-    physics::Convex point;
-    point.count = 1;
-    point.p[0] = b2Vec2(0, 0);
+    const Convex point = point_convex();
     const Vector2 motion = to - from;
     double best = 2;
     query_pieces(lo, hi, [&](const Piece& p, CollisionObject* owner) {
@@ -300,38 +306,34 @@ bool PhysicsWorld::intersect_ray(Vector2 from, Vector2 to, const QueryFilter& fi
     return out.collider != nullptr;
 }
 
-std::vector<CollisionObject*> PhysicsWorld::intersect_point(Vector2 point, const QueryFilter& filter, int max_results) {
-    Convex c;
-    c.count = 1;
-    c.p[0] = b2Vec2(0, 0);
+std::vector<CollisionObject*> PhysicsWorld::overlapping(const Convex& shape, Vector2 ref, const QueryFilter& filter,
+                                                        int max_results) {
     std::vector<CollisionObject*> found;
-    query_pieces(point, point, [&](const Piece& p, CollisionObject* owner) {
+    b2Vec2 lo, hi;
+    shape.bounds(lo, hi);
+    query_pieces(ref + Vector2(lo.x, lo.y), ref + Vector2(hi.x, hi.y), [&](const Piece& p, CollisionObject* owner) {
         if (int(found.size()) >= max_results || !passes(owner, filter)) return;
         if (std::find(found.begin(), found.end(), owner) != found.end()) return;
-        if (physics::overlaps(piece_in_world(p, point), c)) found.push_back(owner);
+        if (physics::overlaps(piece_in_world(p, ref), shape)) found.push_back(owner);
     });
     return found;
 }
 
+std::vector<CollisionObject*> PhysicsWorld::intersect_point(Vector2 point, const QueryFilter& filter, int max_results) {
+    return overlapping(point_convex(), point, filter, max_results);
+}
+
 std::vector<CollisionObject*> PhysicsWorld::intersect_shape(const Shape2D& shape, const Transform2D& xf,
                                                             const QueryFilter& filter, int max_results) {
-    std::vector<CollisionObject*> found;
     String why = shape.invalid_reason();
     Convex c;
     Transform2D local = xf;
     local.origin = Vector2();
     if (!why.empty() || !physics::make_convex(shape, local, c)) {
         log_warning(cat("形状查询被拒绝: ", why.empty() ? String("变换后形状退化") : why));
-        return found;
+        return {};
     }
-    b2Vec2 lo, hi;
-    c.bounds(lo, hi);
-    query_pieces(xf.origin + Vector2(lo.x, lo.y), xf.origin + Vector2(hi.x, hi.y), [&](const Piece& p, CollisionObject* owner) {
-        if (int(found.size()) >= max_results || !passes(owner, filter)) return;
-        if (std::find(found.begin(), found.end(), owner) != found.end()) return;
-        if (physics::overlaps(piece_in_world(p, xf.origin), c)) found.push_back(owner);
-    });
-    return found;
+    return overlapping(c, xf.origin, filter, max_results);
 }
 
 std::vector<PhysicsWorld::DebugShape> PhysicsWorld::get_debug_shapes() const {

@@ -88,6 +88,10 @@ public:
     bool passes(const CollisionObject* o, const QueryFilter& filter) const;
 
 private:
+    // Objects passing `filter` that overlap `shape` (placed relative to `ref`), each once.
+    std::vector<CollisionObject*> overlapping(const physics::Convex& shape, Vector2 ref, const QueryFilter& filter,
+                                              int max_results);
+
     class Listener;
     class Filter;
     struct EventRec {
