@@ -43,7 +43,6 @@ bool physics::valid_layer_bit(int bit) {
     return false;
 }
 
-
 void CollisionObject::set_collision_layer(uint32_t layer) {
     if (layer_ == layer) return;
     layer_ = layer;

@@ -20,11 +20,16 @@ namespace {
 constexpr double FLOOR_ANGLE_THRESHOLD = 0.01;
 constexpr int RECOVERY_PASSES = 4;
 constexpr double ONE_WAY_NORMAL = 0.7;  // cos of the steepest one-way surface that holds
-constexpr double ONE_WAY_DEPTH = 1.0;
-constexpr double CAST_GAP_SHARE = 0.5;   // px a body may sink into a one-way top and still stand on it
-constexpr double MIN_MOTION = 1e-3;      // px
+constexpr double ONE_WAY_DEPTH = 1.0;   // px a body may sink into a one-way top and still stand on it
+constexpr double CAST_GAP_SHARE = 0.5;  // of the skin gap, where casts stop
+constexpr double MIN_MOTION = 1e-3;     // px
 
 Vector2 slide(Vector2 v, Vector2 n) { return v - n * v.dot(n); }
+
+// Whether surface normal `n` lies within `max_angle` of `dir` (floor: up; ceiling: down).
+bool within_angle(Vector2 n, Vector2 dir, double max_angle) {
+    return std::acos(clamp(n.dot(dir), -1, 1)) <= max_angle + FLOOR_ANGLE_THRESHOLD;
+}
 
 Convex shifted(const Convex& c, Vector2 by) { return physics::transformed(c, 0, by); }
 
@@ -189,7 +194,7 @@ Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bo
         motion = c.remainder;
         if (up == Vector2()) {
             on_wall_ = true;
-        } else if (std::acos(clamp(c.normal.dot(up), -1, 1)) <= floor_max_angle + FLOOR_ANGLE_THRESHOLD) {
+        } else if (within_angle(c.normal, up, floor_max_angle)) {
             on_floor_ = true;
             floor_normal_ = c.normal;
             // Standing is a velocity straight down, or straight into the floor
@@ -200,7 +205,7 @@ Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bo
                 set_global_position(get_global_position() - slide(c.travel, up));
                 return Vector2();
             }
-        } else if (std::acos(clamp(c.normal.dot(-up), -1, 1)) <= floor_max_angle + FLOOR_ANGLE_THRESHOLD) {
+        } else if (within_angle(c.normal, -up, floor_max_angle)) {
             on_ceiling_ = true;
         } else {
             on_wall_ = true;
@@ -225,7 +230,7 @@ Vector2 KinematicBody::move_and_slide_with_snap(Vector2 velocity, Vector2 snap, 
     KinematicCollision c;
     if (!move_and_collide(snap, c, true)) return ret;
     if (up != Vector2()) {
-        if (std::acos(clamp(c.normal.dot(up), -1, 1)) > floor_max_angle + FLOOR_ANGLE_THRESHOLD) return ret;
+        if (!within_angle(c.normal, up, floor_max_angle)) return ret;
         on_floor_ = true;
         floor_normal_ = c.normal;
         // Depenetration may stray sideways; keep only the snap along up.
