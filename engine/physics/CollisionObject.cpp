@@ -43,6 +43,11 @@ bool physics::valid_layer_bit(int bit) {
     return false;
 }
 
+uint32_t physics::with_layer_bit(uint32_t bits, int bit, bool on) {
+    if (!valid_layer_bit(bit)) return bits;
+    return on ? bits | (1u << bit) : bits & ~(1u << bit);
+}
+
 void CollisionObject::set_collision_layer(uint32_t layer) {
     if (layer_ == layer) return;
     layer_ = layer;
@@ -58,13 +63,9 @@ void CollisionObject::set_collision_mask(uint32_t mask) {
 bool CollisionObject::get_collision_layer_bit(int bit) const { return physics::valid_layer_bit(bit) && (layer_ >> bit) & 1u; }
 bool CollisionObject::get_collision_mask_bit(int bit) const { return physics::valid_layer_bit(bit) && (mask_ >> bit) & 1u; }
 
-void CollisionObject::set_collision_layer_bit(int bit, bool on) {
-    if (physics::valid_layer_bit(bit)) set_collision_layer(on ? layer_ | (1u << bit) : layer_ & ~(1u << bit));
-}
+void CollisionObject::set_collision_layer_bit(int bit, bool on) { set_collision_layer(physics::with_layer_bit(layer_, bit, on)); }
 
-void CollisionObject::set_collision_mask_bit(int bit, bool on) {
-    if (physics::valid_layer_bit(bit)) set_collision_mask(on ? mask_ | (1u << bit) : mask_ & ~(1u << bit));
-}
+void CollisionObject::set_collision_mask_bit(int bit, bool on) { set_collision_mask(physics::with_layer_bit(mask_, bit, on)); }
 
 void CollisionObject::add_collision_exception_with(Node* other) {
     auto* o = dynamic_cast<CollisionObject*>(other);

@@ -31,6 +31,8 @@ struct Piece {
 Piece* fixture_piece(const b2Fixture* f);
 // Whether `bit` names one of the 32 layers; logs when not.
 bool valid_layer_bit(int bit);
+// `bits` with `bit` set or cleared; unchanged (and logged) for a bit outside 0-31.
+uint32_t with_layer_bit(uint32_t bits, int bit, bool on);
 }  // namespace physics
 
 class CollisionObject : public Node2D {

@@ -21,10 +21,7 @@ RayCast::~RayCast() {
     if (world_) world_->remove_ray(this);
 }
 
-void RayCast::set_collision_mask_bit(int bit, bool on) {
-    if (!physics::valid_layer_bit(bit)) return;
-    collision_mask = on ? collision_mask | (1u << bit) : collision_mask & ~(1u << bit);
-}
+void RayCast::set_collision_mask_bit(int bit, bool on) { collision_mask = physics::with_layer_bit(collision_mask, bit, on); }
 
 void RayCast::add_exception(Node* node) {
     if (node && std::find(exceptions_.begin(), exceptions_.end(), node->get_instance_id()) == exceptions_.end())

@@ -17,7 +17,7 @@ void TileMap::bind(ClassInfo& c) {
 void TileMap::set_tile_shapes(int tile, std::vector<TileShape> shapes) {
     tiles_[tile] = std::move(shapes);
     for (const auto& [k, tile_here] : cells_)
-        if (tile_here == tile) dirty_.insert(key(chunk_of(int(int32_t(k >> 32))), chunk_of(int(int32_t(k & 0xffffffffu)))));
+        if (tile_here == tile) mark_dirty(k);
     if (get_world()) get_world()->queue_end_of_step(this);
 }
 
@@ -31,7 +31,7 @@ void TileMap::set_cell(int x, int y, int tile) {
         if (it != cells_.end() && it->second == tile) return;
         cells_[k] = tile;
     }
-    dirty_.insert(key(chunk_of(x), chunk_of(y)));
+    mark_dirty(k);
     if (get_world()) get_world()->queue_end_of_step(this);
 }
 
@@ -53,7 +53,7 @@ int TileMap::get_chunk_shape_count(int x, int y) const {
 void TileMap::_enter_tree() {
     CollisionObject::_enter_tree();
     // Every chunk is built with the body, so the map is solid before the first step.
-    for (const auto& [k, tile] : cells_) dirty_.insert(key(chunk_of(int(int32_t(k >> 32))), chunk_of(int(int32_t(k & 0xffffffffu)))));
+    for (const auto& [k, tile] : cells_) mark_dirty(k);
     rebuild_dirty_chunks();
 }
 
@@ -61,7 +61,7 @@ void TileMap::rebuild_dirty_chunks() {
     for (int64_t ck : dirty_) {
         auto it = chunk_slots_.find(ck);
         SlotId slot = it != chunk_slots_.end() ? it->second : (chunk_slots_[ck] = add_slot());
-        std::vector<ShapeDesc> shapes = build_chunk(int(int32_t(ck >> 32)), int(int32_t(ck & 0xffffffffu)));
+        std::vector<ShapeDesc> shapes = build_chunk(key_x(ck), key_y(ck));
         chunk_counts_[ck] = int(shapes.size());
         set_slot(slot, std::move(shapes), false);
     }

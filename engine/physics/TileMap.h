@@ -39,7 +39,7 @@ public:
     // Every used cell, (x, y) -> tile, for drawing.
     template <class F>
     void for_each_cell(F&& f) const {
-        for (const auto& [key, tile] : cells_) f(int(int32_t(key >> 32)), int(int32_t(key & 0xffffffffu)), tile);
+        for (const auto& [k, tile] : cells_) f(key_x(k), key_y(k), tile);
     }
     Vector2 map_to_world(int x, int y) const { return {x * cell_size.x, y * cell_size.y}; }
     void world_to_map(Vector2 local, int& x, int& y) const;
@@ -55,7 +55,11 @@ protected:
 
 private:
     static int64_t key(int x, int y) { return (int64_t(x) << 32) | uint32_t(y); }
+    static int key_x(int64_t k) { return int(int32_t(k >> 32)); }
+    static int key_y(int64_t k) { return int(int32_t(k & 0xffffffffu)); }
     static int chunk_of(int v) { return v >= 0 ? v / CHUNK : (v - CHUNK + 1) / CHUNK; }
+    // Marks the chunk holding the cell at key `k` for a rebuild.
+    void mark_dirty(int64_t k) { dirty_.insert(key(chunk_of(key_x(k)), chunk_of(key_y(k)))); }
     std::vector<ShapeDesc> build_chunk(int cx, int cy) const;
 
     std::unordered_map<int64_t, int> cells_;
