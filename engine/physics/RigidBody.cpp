@@ -75,7 +75,7 @@ void RigidBody::after_fixtures() {
     b->ResetMassData();
     b2MassData md;
     b->GetMassData(&md);
-    const double m = mass > 0 ? mass : 1.0;
+    const double m = effective_mass();
     if (md.mass > 0) md.I *= float(m / md.mass);
     md.mass = float(m);
     b->SetMassData(&md);
@@ -86,14 +86,17 @@ bool RigidBody::waits_to_turn_dynamic() const {
     return b && b->GetType() != b2_dynamicBody && type_of(mode_) == b2_dynamicBody;
 }
 
+void RigidBody::keep_body_velocity() {
+    const b2Body* b = get_b2_body();
+    velocity_ = to_px(b->GetLinearVelocity());
+    angular_velocity_ = b->GetAngularVelocity();
+}
+
 void RigidBody::set_mode(Mode mode) {
     const bool waited = waits_to_turn_dynamic();
     mode_ = mode;
     // From now until the switch, velocity and impulses are kept for the body it becomes.
-    if (!waited && waits_to_turn_dynamic()) {
-        velocity_ = to_px(get_b2_body()->GetLinearVelocity());
-        angular_velocity_ = get_b2_body()->GetAngularVelocity();
-    }
+    if (!waited && waits_to_turn_dynamic()) keep_body_velocity();
     if (get_world()) get_world()->queue_end_of_step(this);
 }
 
@@ -102,7 +105,7 @@ void RigidBody::apply_end_of_step() { apply_mode(); }
 void RigidBody::apply_mode() {
     b2Body* b = get_b2_body();
     if (!b || applied_mode_ == mode_) return;
-    const bool turns_dynamic = b->GetType() != b2_dynamicBody && type_of(mode_) == b2_dynamicBody;
+    const bool turns_dynamic = waits_to_turn_dynamic();
     applied_mode_ = mode_;
     b->SetType(type_of(mode_));
     b->SetFixedRotation(mode_ == MODE_CHARACTER);
@@ -116,10 +119,7 @@ void RigidBody::apply_mode() {
 
 void RigidBody::_exit_tree() {
     // The body is rebuilt on re-entry; it comes back moving as it left.
-    if (const b2Body* b = get_b2_body(); b && !waits_to_turn_dynamic()) {
-        velocity_ = to_px(b->GetLinearVelocity());
-        angular_velocity_ = b->GetAngularVelocity();
-    }
+    if (get_b2_body() && !waits_to_turn_dynamic()) keep_body_velocity();
     // Its contacts end with its body; back in, they begin again.
     // One at a time from the live list, so forget() still finds those to come.
     while (!contacts_.empty()) {
@@ -155,7 +155,7 @@ void RigidBody::apply_central_impulse(Vector2 j) {
     if (b && !waits_to_turn_dynamic())
         b->ApplyLinearImpulseToCenter(to_m(j), true);
     else
-        velocity_ += j / (mass > 0 ? mass : 1.0);  // for the body it is about to be
+        velocity_ += j / effective_mass();  // for the body it is about to be
 }
 
 void RigidBody::apply_impulse(Vector2 offset, Vector2 j) {

@@ -85,6 +85,9 @@ private:
     void apply_mode();
     // A switch to a moving mode is asked for and the body is not moving yet.
     bool waits_to_turn_dynamic() const;
+    // The Box2D body's velocities, kept for the body it will become.
+    void keep_body_velocity();
+    double effective_mass() const { return mass > 0 ? mass : 1.0; }
 
     Mode mode_ = MODE_RIGID;
     Mode applied_mode_ = MODE_RIGID;
