@@ -127,8 +127,10 @@ void EnetTransport::handle(const ENetEvent& ev) {
 void EnetTransport::service(int timeout_ms) {
     ENetEvent ev;
     int r = enet_host_service(host_, &ev, enet_uint32(timeout_ms < 0 ? 0 : timeout_ms));
-    for (int n = 0; r > 0 && n < MAX_EVENTS_PER_SERVICE; ++n) {
+    // Stops at the cap before taking one more event, which would be lost.
+    for (int n = 1; r > 0; ++n) {
         handle(ev);
+        if (n == MAX_EVENTS_PER_SERVICE) break;
         r = enet_host_service(host_, &ev, 0);
     }
     if (r < 0) log_error("网络服务出错: enet_host_service 失败");
