@@ -88,6 +88,8 @@ struct Color {
     }
     constexpr bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     constexpr bool operator!=(const Color& o) const { return !(*this == o); }
+    // Component-wise: how modulates combine down the tree.
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
 // Columns x and y are the basis, origin the translation (a 2x3 matrix).

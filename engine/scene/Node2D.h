@@ -1,19 +1,20 @@
 // Node2D: a node with a place in the 2D world. Its transform is relative to
 // the nearest Node2D ancestor; a plain Node in between starts a new chain.
+// Visibility, modulate and z come from CanvasItem.
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/CanvasItem.h"
 
 namespace ff {
 
-class Node2D : public Node {
-    FF_CLASS(Node2D, Node)
+class Node2D : public CanvasItem {
+    FF_CLASS(Node2D, CanvasItem)
 public:
     static void bind(ClassInfo& c);
 
     Node2D() = default;
-    explicit Node2D(String name) : Node(std::move(name)) {}
+    explicit Node2D(String name) : CanvasItem(std::move(name)) {}
 
     Vector2 get_position() const { return position_; }
     void set_position(Vector2 p);
@@ -22,6 +23,7 @@ public:
     Vector2 get_scale() const { return scale_; }
     void set_scale(Vector2 s);
     Transform2D get_transform() const { return Transform2D::from(rotation_, position_, scale_); }
+    Transform2D get_item_transform() const override { return get_transform(); }
     void set_transform(const Transform2D& t);
 
     Transform2D get_global_transform() const;
