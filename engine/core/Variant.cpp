@@ -628,8 +628,11 @@ Variant interpolate(const Variant& from, const Variant& to, double weight) {
     switch (from.type()) {
         case Variant::INT:
             if (to.type() == Variant::INT) {
+                // Frame times add up a hair short of a key's time: a step
+                // that is whole up to rounding counts as taken.
                 const int64_t a = from.get<int64_t>(), b = to.get<int64_t>();
-                return Variant(a + int64_t(std::trunc(double(b - a) * w)));
+                const double d = double(b - a) * w;
+                return Variant(a + int64_t(std::trunc(d + (d < 0 ? -1e-9 : 1e-9))));
             }
             return Variant(lerp(from.as_float(), to.as_float(), w));
         case Variant::FLOAT:
