@@ -194,10 +194,7 @@ TEST_F(AnimationPlayerTest, KeysThatStopFreeOrSwitchEndTheFrameSafely) {
         EXPECT_EQ(object_from_id(player_id) != nullptr, c.player_survives);
         std::vector<String> got;
         for (const auto& e : keys_only()) got.push_back(e.what);
-        if (c.later_key_fires)
-            EXPECT_EQ(got, (std::vector<String>{"same_time", "later"}));
-        else
-            EXPECT_EQ(got, std::vector<String>{});
+        EXPECT_EQ(got, c.later_key_fires ? std::vector<String>{"same_time", "later"} : std::vector<String>{});
         run_frames(2);
         if (c.method == "play") {
             EXPECT_EQ(player->get_assigned_animation(), "Other");
