@@ -194,7 +194,8 @@ TEST_F(AnimationPlayerTest, KeysThatStopFreeOrSwitchEndTheFrameSafely) {
         EXPECT_EQ(object_from_id(player_id) != nullptr, c.player_survives);
         std::vector<String> got;
         for (const auto& e : keys_only()) got.push_back(e.what);
-        EXPECT_EQ(got, c.later_key_fires ? std::vector<String>{"same_time", "later"} : std::vector<String>{});
+        const std::vector<String> expected = c.later_key_fires ? std::vector<String>{"same_time", "later"} : std::vector<String>{};
+        EXPECT_EQ(got, expected);
         run_frames(2);
         if (c.method == "play") {
             EXPECT_EQ(player->get_assigned_animation(), "Other");
