@@ -37,7 +37,10 @@ public:
         ++frame_sets;
     }
 
-    void note(const String& what) { log->push_back({what, get_tree()->get_frame_count() + 1}); }
+    void note(const String& what) {
+        log->push_back({what, get_tree()->get_frame_count() + 1});
+        called_in_physics = get_tree()->is_in_physics_frame();
+    }
     struct Entry {
         String what;
         uint64_t frame;
@@ -45,6 +48,7 @@ public:
     };
     std::vector<Entry>* log = nullptr;
     int frame_sets = 0;
+    bool called_in_physics = false;
 
 private:
     int64_t frame_ = 0;
@@ -109,13 +113,21 @@ protected:
 TEST_F(AnimationPlayerTest, MethodKeysFireOnTheFrameTheyAreKeyedInGameTime) {
     struct Case {
         double time_scale;
+        AnimationPlayer::ProcessMode mode;
         uint64_t start_frame, middle_frame, end_frame;
     };
     // Keys at 0, 0.5 s and the very end (1 s); frames of 1/60 s real time.
-    for (const Case& c : {Case{1.0, 1, 30, 60}, Case{0.2, 1, 150, 300}}) {
+    const std::vector<Case> cases = {
+        {1.0, AnimationPlayer::ANIMATION_PROCESS_IDLE, 1, 30, 60},
+        {0.2, AnimationPlayer::ANIMATION_PROCESS_IDLE, 1, 150, 300},
+        {0.2, AnimationPlayer::ANIMATION_PROCESS_PHYSICS, 1, 150, 300},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.time_scale);
+        SCOPED_TRACE(int(c.mode));
         calls.clear();
         tree().set_time_scale(c.time_scale);
+        player->process_mode = c.mode;
         const uint64_t base = tree().get_frame_count();
         player->add_animation("Attack", said(1.0, {{0.0, "start"}, {0.5, "middle"}, {1.0, "end"}}));
         player->play("Attack");
@@ -127,7 +139,26 @@ TEST_F(AnimationPlayerTest, MethodKeysFireOnTheFrameTheyAreKeyedInGameTime) {
                                   {"finished Attack", base + c.end_frame}}));
         EXPECT_FALSE(player->is_playing());
         EXPECT_DOUBLE_EQ(player->get_current_animation_position(), 1.0);
+        EXPECT_EQ(target->called_in_physics, c.mode == AnimationPlayer::ANIMATION_PROCESS_PHYSICS);
     }
+}
+
+TEST_F(AnimationPlayerTest, SeekMovesThePlayheadWithoutFiringKeys) {
+    auto a = said(1.0, {{0.25, "early"}, {0.75, "late"}});
+    int pos = a->add_value_track("Target", "position");
+    a->insert_value_key(pos, 0.0, Vector2(0, 0));
+    a->insert_value_key(pos, 1.0, Vector2(100, 0));
+    ASSERT_TRUE(player->add_animation("Walk", a));
+    player->play("Walk");
+    player->seek(0.5);
+    EXPECT_EQ(target->get_position(), Vector2(0, 0));  // no update asked
+    player->seek(0.5, true);
+    EXPECT_TRUE(target->get_position().is_equal_approx({50, 0}));
+    run_frames(15);  // 0.75 s: only the key after the seek fires
+    EXPECT_EQ(keys_only(), (Entries{{"late", 15}}));
+    player->seek(-4.0, true);  // clamped to the start
+    EXPECT_EQ(player->get_current_animation_position(), 0.0);
+    EXPECT_EQ(target->get_position(), Vector2(0, 0));
 }
 
 TEST_F(AnimationPlayerTest, LongFramesLoopsAndBackwardsFireEveryKeyInOrder) {
