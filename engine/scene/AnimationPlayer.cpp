@@ -241,7 +241,8 @@ bool AnimationPlayer::step(double delta) {
     const bool loops = anim->loop && len > KEY_EPSILON;
     const double speed = speed_scale_ * custom_speed_;
     const bool forward = speed >= 0;
-    double remaining = std::isfinite(delta) ? std::fabs(delta * speed) : 0.0;
+    double remaining = std::fabs(delta * speed);
+    if (!std::isfinite(remaining)) remaining = 0;
     double from = position_;
     bool inclusive = fresh_;
     fresh_ = false;

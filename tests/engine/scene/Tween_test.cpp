@@ -238,6 +238,26 @@ TEST_F(TweenTest, StopResumeSeekResetAndRepeat) {
     EXPECT_TRUE(tween->is_active());
 }
 
+TEST_F(TweenTest, PauseFollowsTheNodesPauseMode) {
+    struct Case {
+        Node::PauseMode mode;
+        bool runs_while_paused;
+    };
+    for (const Case& c : {Case{Node::PAUSE_MODE_INHERIT, false}, Case{Node::PAUSE_MODE_PROCESS, true}}) {
+        SCOPED_TRACE(int(c.mode));
+        mover->set_rotation(0);
+        tween->set_pause_mode(c.mode);
+        tween->interpolate_property(mover, "rotation", 0.0, 1.0, 0.5);
+        tween->start();
+        tree().set_pause(true);
+        run_frames(30);
+        EXPECT_EQ(mover->get_rotation(), c.runs_while_paused ? 1.0 : 0.0);
+        tree().set_pause(false);
+        run_frames(30);
+        EXPECT_EQ(mover->get_rotation(), 1.0);
+    }
+}
+
 TEST_F(TweenTest, HandlersThatFreeTheTweenOrRemoveItemsMidFrame) {
     struct Case {
         const char* name;
