@@ -616,4 +616,40 @@ bool Variant::operator==(const Variant& other) const { return equal(*this, other
 size_t Variant::hash() const { return hash_of(*this, 0); }
 Variant Variant::duplicate(bool deep) const { return dup(*this, deep, 0); }
 
+bool is_interpolable(const Variant& from, const Variant& to) {
+    if (from.is_num() && to.is_num()) return true;
+    if (from.type() != to.type()) return false;
+    return from.type() == Variant::VECTOR2 || from.type() == Variant::COLOR || from.type() == Variant::RECT2;
+}
+
+Variant interpolate(const Variant& from, const Variant& to, double weight) {
+    if (!is_interpolable(from, to)) return weight < 1.0 ? from : to;
+    const double w = weight;
+    switch (from.type()) {
+        case Variant::INT:
+            if (to.type() == Variant::INT) {
+                // Frame times add up a hair short of a key's time: a step
+                // that is whole up to rounding counts as taken.
+                const int64_t a = from.get<int64_t>(), b = to.get<int64_t>();
+                const double d = double(b - a) * w;
+                return Variant(a + int64_t(std::trunc(d + (d < 0 ? -1e-9 : 1e-9))));
+            }
+            return Variant(lerp(from.as_float(), to.as_float(), w));
+        case Variant::FLOAT:
+            return Variant(lerp(from.as_float(), to.as_float(), w));
+        case Variant::VECTOR2:
+            return Variant(from.get<Vector2>().linear_interpolate(to.get<Vector2>(), w));
+        case Variant::RECT2: {
+            const Rect2 &a = from.get<Rect2>(), &b = to.get<Rect2>();
+            return Variant(Rect2(a.position.linear_interpolate(b.position, w), a.size.linear_interpolate(b.size, w)));
+        }
+        case Variant::COLOR: {
+            const Color &a = from.get<Color>(), &b = to.get<Color>();
+            return Variant(Color(lerp(a.r, b.r, w), lerp(a.g, b.g, w), lerp(a.b, b.b, w), lerp(a.a, b.a, w)));
+        }
+        default:
+            return weight < 1.0 ? from : to;
+    }
+}
+
 }  // namespace ff

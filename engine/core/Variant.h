@@ -174,6 +174,13 @@ private:
         v_;
 };
 
+// Whether from and to blend: two numbers, or two Vector2, Color or Rect2.
+bool is_interpolable(const Variant& from, const Variant& to);
+// The blend at weight 0..1 (ints truncate toward the start, and a number
+// blend with a float in it is a float); values that do not blend switch to
+// `to` at weight 1.
+Variant interpolate(const Variant& from, const Variant& to, double weight);
+
 struct VariantHash {
     size_t operator()(const Variant& v) const { return v.hash(); }
 };
