@@ -84,13 +84,19 @@ TextureRef render(const Font& font, const TextStyle& style, const String& text) 
     return Texture::from_surface(out, cat("文字: ", text));
 }
 
+// Wider than any renderer takes a texture (and beyond int pixels).
+constexpr double MAX_WRAP_WIDTH = 16384;
+
+double wrap_of(double w) { return w > 0 ? (w < MAX_WRAP_WIDTH ? w : MAX_WRAP_WIDTH) : 0.0; }  // NaN: 0
+
 double unit(double v) { return v > 0 ? (v < 1 ? v : 1.0) : 0.0; }  // NaN too goes to 0
+Color unit_color(Color c) { return {unit(c.r), unit(c.g), unit(c.b), unit(c.a)}; }
 
 // Equal keys must hash alike and every key must equal itself: no NaN, no -0.
 TextStyle normalized(const TextStyle& style) {
     TextStyle s = style;
-    s.color = Color(unit(s.color.r), unit(s.color.g), unit(s.color.b), unit(s.color.a));
-    if (!(s.wrap_width > 0)) s.wrap_width = 0;
+    s.color = unit_color(s.color);
+    s.wrap_width = wrap_of(s.wrap_width);
     return s;
 }
 
@@ -115,8 +121,7 @@ TextCache::Key TextCache::Entry::key() const { return key_of(style, text); }
 
 // Views only: a hit copies no text.
 TextCache::Key TextCache::key_of(const TextStyle& s, std::string_view text) {
-    const Color c(unit(s.color.r), unit(s.color.g), unit(s.color.b), unit(s.color.a));
-    return {s.face, text, s.size, c, s.wrap_width > 0 ? s.wrap_width : 0.0, s.align};
+    return {s.face, text, s.size, unit_color(s.color), wrap_of(s.wrap_width), s.align};
 }
 
 TextCache::TextCache(size_t max_entries, size_t max_bytes) : max_entries_(max_entries), max_bytes_(max_bytes) {}

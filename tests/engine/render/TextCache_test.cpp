@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -180,6 +181,25 @@ TEST_F(Text, SameKeyGivesTheSamePictureAndAnyChangedPartAnother) {
     }
     EXPECT_EQ(text_cache().get(base, text), first);
     EXPECT_EQ(log().count("字体"), 0);
+}
+
+// A NaN would make a key unequal to itself: never found, never evicted.
+TEST_F(Text, OddStylesStillGiveOnePicturePerKey) {
+    TextCache cache(2);
+    TextStyle nan_style = style(16, Color(std::nan(""), 2.0, -1.0));
+    nan_style.wrap_width = std::nan("");
+    TextStyle huge = style(16);
+    huge.wrap_width = 1e300;
+    TextStyle tiny = style(0);
+    for (int round = 0; round < 3; ++round)
+        for (const TextStyle* s : {&nan_style, &huge, &tiny}) {
+            const TextureRef t = cache.get(*s, "Hi");
+            EXPECT_EQ(cache.get(*s, "Hi"), t);
+            EXPECT_LE(cache.get_entry_count(), 2u);
+        }
+    EXPECT_EQ(cache.get(nan_style, "Hi")->get_pixel(1, 1).a, 0);
+    EXPECT_EQ(cache.get(huge, "Hi")->get_width(), 16384);
+    EXPECT_EQ(cache.measure(nan_style, "Hi"), cache.get(nan_style, "Hi")->get_size());
 }
 
 TEST_F(Text, EvictsTheLeastRecentlyUsedBeyondItsBounds) {
