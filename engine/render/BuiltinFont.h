@@ -1,4 +1,4 @@
-// The face of last resort: a 5x7 ASCII bitmap compiled in, used when no font
+// The face of last resort: a 5x8 ASCII bitmap compiled in, used when no font
 // file opens, so a label still says what went wrong instead of vanishing.
 #pragma once
 
