@@ -36,7 +36,7 @@ class Font {
 public:
     // `face`: a game path of a font file, or empty for the default face; a
     // face that will not open is logged once and the default one used.
-    // Never fails: the built-in bitmap is the last resort.
+    // Never fails: the built-in bitmap is the last resort. Valid until close_fonts().
     static const Font& get(std::string_view face, int size);
 
     ~Font();

@@ -82,7 +82,8 @@ public:
         // (its spaces dropped) and where the next line begins.
         size_t fit_end = 0, fit_next = 0;
         bool have_fit = false;
-        size_t end = 0;
+        size_t end = without_trailing_spaces(0, n);
+        if (fits(0, end)) return emit(0, end);  // most labels: one measure
         // Each turn moves `chance` or `line` forward, so this ends.
         for (size_t chance = next_chance(0);;) {
             end = without_trailing_spaces(line, chance);
