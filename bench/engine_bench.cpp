@@ -208,6 +208,7 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Mover_Slide_40", {"move_and_slide_with_snap", 5.0}},
     {"BM_Physics_Step_Busy", {"busy room frame", 1500.0}},
     {"BM_TileMap_Set_Cell", {"set_cell rebuild", 200.0}},
+    {"BM_Text_Cache_Hit_200", {"cached label lookup", 2.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from
