@@ -128,6 +128,9 @@ struct MethodInfo {
     bool takes_count(int64_t n) const {
         return n <= int64_t(arg_types.size()) && n >= int64_t(arg_types.size()) - defaults.size();
     }
+    // Why `args` cannot be passed ("需要 2 个参数, 收到 1"), for a log line
+    // that names the method first; empty when they can.
+    String argument_fault(const Array& args) const;
     // `args` with the defaults of the parameters it leaves out; takes_count must hold.
     Array with_defaults(const Array& args) const {
         const int64_t missing = int64_t(arg_types.size()) - args.size();

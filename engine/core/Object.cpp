@@ -87,17 +87,11 @@ Variant Object::call(const String& method, const Array& args, uint32_t required)
         log_error(cat("调用被拒绝: ", get_class(), ".", method, " 不接受这种调用"));
         return {};
     }
-    if (!m->takes_count(args.size())) {
-        log_error(cat("调用失败: ", get_class(), ".", method, " 需要 ", m->arg_types.size(), " 个参数, 收到 ", args.size()));
+    if (String fault = m->argument_fault(args); !fault.empty()) {
+        log_error(cat("调用失败: ", get_class(), ".", method, " ", fault));
         return {};
     }
     const Array full = m->with_defaults(args);
-    int bad = 0;
-    if (!m->check(full, bad)) {
-        log_error(cat("调用失败: ", get_class(), ".", method, " 第 ", bad + 1, " 个参数应为 ",
-                      Variant::type_name(m->arg_types[size_t(bad)]), ", 收到 ", full[bad].type_name()));
-        return {};
-    }
     try {
         return m->invoke(this, full);
     } catch (const std::exception& e) {

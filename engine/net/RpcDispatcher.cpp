@@ -99,17 +99,8 @@ bool RpcDispatcher::arguments_fit(Object* target, const Message& m, const String
         log_refusal(peer, cat(what, " 不是可远程调用的方法"));
         return false;
     }
-    const int64_t given = m.args.size();
-    if (!mi->takes_count(given)) {
-        log_refusal(peer, cat(what, " 需要 ", mi->arg_types.size(), " 个参数, 收到 ", given));
-        return false;
-    }
-    // The method's own check needs every parameter filled, defaults included.
-    const Array full = mi->with_defaults(m.args);
-    int bad = 0;
-    if (!mi->check(full, bad)) {
-        log_refusal(peer, cat(what, " 第 ", bad + 1, " 个参数应为 ", Variant::type_name(mi->arg_types[size_t(bad)]),
-                              ", 收到 ", full[bad].type_name()));
+    if (String fault = mi->argument_fault(m.args); !fault.empty()) {
+        log_refusal(peer, cat(what, " ", fault));
         return false;
     }
     return true;

@@ -22,13 +22,7 @@ String method_key_fault(const ClassInfo& cls, const Animation::MethodKey& key) {
     const MethodInfo* m = cls.find_method(key.method);
     if (!m) return cat(cls.name(), " 没有方法 ", key.method);
     if (!(m->flags & CALL_ANIMATION)) return cat(cls.name(), ".", key.method, " 不允许由动画调用");
-    if (!m->takes_count(key.args.size()))
-        return cat(cls.name(), ".", key.method, " 需要 ", m->arg_types.size(), " 个参数, 关键帧给了 ", key.args.size());
-    const Array full = m->with_defaults(key.args);
-    int bad = 0;
-    if (!m->check(full, bad))
-        return cat(cls.name(), ".", key.method, " 第 ", bad + 1, " 个参数应为 ",
-                   Variant::type_name(m->arg_types[size_t(bad)]), ", 关键帧给了 ", full[bad].type_name());
+    if (String fault = m->argument_fault(key.args); !fault.empty()) return cat(cls.name(), ".", key.method, " ", fault);
     return {};
 }
 

@@ -246,8 +246,8 @@ TEST_F(AnimationPlayerTest, MethodKeysTheTargetCannotTakeAreRefusedWhenAdded) {
     const std::vector<Case> cases = {
         {"unknown method", "nope", Array(), "Probe 没有方法 nope"},
         {"not for animations", "scripted_only", Array(), "Probe.scripted_only 不允许由动画调用"},
-        {"too few arguments", "say", Array(), "Probe.say 需要 1 个参数, 关键帧给了 0"},
-        {"wrong argument type", "say", Array{5}, "Probe.say 第 1 个参数应为 String, 关键帧给了 int"},
+        {"too few arguments", "say", Array(), "Probe.say 需要 1 个参数, 收到 0"},
+        {"wrong argument type", "say", Array{5}, "Probe.say 第 1 个参数应为 String, 收到 int"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
