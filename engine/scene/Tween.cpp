@@ -88,20 +88,29 @@ bool Tween::interpolate_property(Object* object, const String& property, const V
     return add(blend(Kind::PROPERTY, object, property, initial, final_val, trans, ease_type), duration, delay);
 }
 
+// Why `method` cannot take `args` on `object`, for the refusal line; empty when it can.
+String Tween::call_fault(const Object* object, const String& method, const Array& args) const {
+    if (!object) return "空对象";
+    const MethodInfo* m = object->get_class_info().find_method(method);
+    if (!m || !(m->flags & CALL_SCRIPT)) return cat(object->get_class(), " 没有可调用的方法 ", method);
+    String fault = m->argument_fault(args);
+    return fault.empty() ? fault : cat(object->get_class(), ".", method, " ", fault);
+}
+
 bool Tween::interpolate_method(Object* object, const String& method, const Variant& initial, const Variant& final_val,
                                double duration, TransitionType trans, EaseType ease_type, double delay) {
-    if (!object || !object->has_method(method)) {
-        log_error(cat("补间 ", get_path(), ": ", object ? object->get_class() : String("空对象"), " 没有可调用的方法 ",
-                      method, ", 未加入"));
+    String fault = call_fault(object, method, Array{initial});
+    if (fault.empty()) fault = call_fault(object, method, Array{final_val});
+    if (!fault.empty()) {
+        log_error(cat("补间 ", get_path(), ": ", fault, ", 未加入"));
         return false;
     }
     return add(blend(Kind::METHOD, object, method, initial, final_val, trans, ease_type), duration, delay);
 }
 
 bool Tween::interpolate_callback(Object* object, double duration, const String& method, const Array& args) {
-    if (!object || !object->has_method(method)) {
-        log_error(cat("补间 ", get_path(), ": ", object ? object->get_class() : String("空对象"), " 没有可调用的方法 ",
-                      method, ", 回调未加入"));
+    if (String fault = call_fault(object, method, args); !fault.empty()) {
+        log_error(cat("补间 ", get_path(), ": ", fault, ", 回调未加入"));
         return false;
     }
     Item it;

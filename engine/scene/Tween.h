@@ -84,6 +84,7 @@ private:
                       TransitionType trans, EaseType ease_type);
     bool add(Item item, double duration, double delay);
     bool matches(const Item& it, ObjectId object, const String& key) const;
+    String call_fault(const Object* object, const String& method, const Array& args) const;
     Variant value_of(const Item& it) const;
     // Writes the value to the object; false when this tween was freed meanwhile.
     bool apply(size_t index, const Variant& value);
