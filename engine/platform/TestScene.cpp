@@ -13,12 +13,11 @@
 #include "engine/render/ColorRect2D.h"
 #include "engine/render/Line2D.h"
 #include "engine/render/Polygon2D.h"
+#include "engine/render/SolidTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
-
-#include <SDL.h>
 
 namespace ff {
 namespace {
@@ -29,20 +28,9 @@ namespace {
 constexpr Vector2 CAMERA_TARGET{100, 300};
 constexpr Color GREEN_HALVED{1, 0.5, 1};
 
-TextureRef solid_picture(int w, int h, SDL_Color left, SDL_Color right, const char* name) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const SDL_Color c = x < w / 2 ? left : right;
-                auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-            }
-    }
-    return Texture::from_surface(s, name);
-}
+Color rgb(int r, int g, int b) { return Color::from_rgba8(r, g, b); }
 
-TextureRef solid_picture(int w, int h, SDL_Color c, const char* name) { return solid_picture(w, h, c, c, name); }
+TextureRef solid(Color c, int w = 32, int h = 32) { return make_solid_texture(w, h, c, "solid"); }
 
 Sprite* add_sprite(Node* parent, const char* name, TextureRef tex, Vector2 pos) {
     auto* s = parent->add_new<Sprite>(name);
@@ -61,20 +49,20 @@ void build_world(Node* world) {
     world->add_new<ColorRect2D>("Background", Vector2(2000, 1000), Color::from_rgba8(40, 60, 120));
     world->add_new<CanvasModulate>("Night", GREEN_HALVED);
 
-    add_sprite(world, "Red", solid_picture(32, 32, {255, 0, 0, 255}, "Red"), {100, 200});
-    add_sprite(world, "Tinted", solid_picture(32, 32, {255, 255, 255, 255}, "White"), {200, 200})
+    add_sprite(world, "Red", solid(rgb(255, 0, 0)), {100, 200});
+    add_sprite(world, "Tinted", solid(rgb(255, 255, 255)), {200, 200})
         ->set_modulate(Color(0, 1, 1));
     // Earlier in the tree but in front by z.
-    add_sprite(world, "Front", solid_picture(32, 32, {255, 255, 0, 255}, "Yellow"), {300, 200})->set_z_index(1);
-    add_sprite(world, "Back", solid_picture(32, 32, {0, 0, 255, 255}, "Blue"), {316, 200});
-    add_sprite(world, "Flipped", solid_picture(32, 32, {0, 255, 0, 255}, {255, 0, 0, 255}, "GreenRed"), {400, 200})
+    add_sprite(world, "Front", solid(rgb(255, 255, 0)), {300, 200})->set_z_index(1);
+    add_sprite(world, "Back", solid(rgb(0, 0, 255)), {316, 200});
+    add_sprite(world, "Flipped", make_two_tone_texture(32, 32, rgb(0, 255, 0), rgb(255, 0, 0), "GreenRed"), {400, 200})
         ->set_flip_h(true);
-    add_sprite(world, "Turned", solid_picture(48, 8, {255, 200, 100, 255}, "Bar"), {480, 220})
+    add_sprite(world, "Turned", solid(rgb(255, 200, 100), 48, 8), {480, 220})
         ->set_rotation(PI / 2);
 
     auto* hidden = world->add_new<Node2D>("Hidden");
     hidden->hide();
-    add_sprite(hidden, "Ghost", solid_picture(32, 32, {255, 255, 255, 255}, "White"), {100, 350});
+    add_sprite(hidden, "Ghost", solid(rgb(255, 255, 255)), {100, 350});
 
     auto* line = world->add_new<Line2D>("Trail");
     line->set_points({{50, 300}, {250, 300}});
