@@ -121,31 +121,42 @@ TEST_F(TestSceneDraw, UnwritableScreenshotPathFailsTheRun) {
     EXPECT_FALSE(std::filesystem::exists(o.screenshot));
 }
 
+// The windowed app in a child process: the X and GL libraries SDL loads keep
+// their own allocations to the end, which is no business of the leak checker
+// (_exit skips it) nor of the next test. What went wrong comes back as the
+// exit code.
+enum WindowRun { RUN_OK = 0, RUN_FAILED = 1, NO_INIT = 10, NO_RENDERER, HEADLESS_RENDERER, FULLSCREEN_STUCK };
+
+int run_windowed_app(const std::string& display, const std::string& screenshot) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    AppOptions o;
+    o.frames = 5;
+    o.screenshot = screenshot;
+    App app(o);
+    if (!app.init()) return NO_INIT;
+    if (!app.get_renderer()) return NO_RENDERER;
+    if (app.get_renderer()->is_headless()) return HEADLESS_RENDERER;
+    app.set_fullscreen(true);
+    const bool went_full = app.is_fullscreen();
+    app.set_fullscreen(false);
+    if (!went_full || app.is_fullscreen()) return FULLSCREEN_STUCK;
+    return app.run() == 0 ? RUN_OK : RUN_FAILED;
+}
+
 TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
     const std::string program = find_program("Xvfb");
     if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
     Xvfb server(program);
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
     const auto file = user_dir() / "window.png";
-    int rc = -1;
-    {
-        AppOptions o;
-        o.frames = 5;
-        o.screenshot = file.string();
-        App app(o);
-        ASSERT_TRUE(app.init());
-        ASSERT_NE(app.get_renderer(), nullptr);
-        EXPECT_FALSE(app.get_renderer()->is_headless());
-        app.set_fullscreen(true);
-        EXPECT_TRUE(app.is_fullscreen());
-        app.set_fullscreen(false);
-        EXPECT_FALSE(app.is_fullscreen());
-        rc = app.run();
-    }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_EQ(rc, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(run_windowed_app(server.display(), file.string()));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), RUN_OK);
     const Pixels png = Pixels::from_png(file);
     ASSERT_EQ(png.width(), 1280);
     expect_samples(png);
