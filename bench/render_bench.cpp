@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,7 +46,7 @@ void draw_sprites(benchmark::State& state, double rotation) {
     }
     const std::vector<TextureRef> pics = pictures();
     for (int i = 0; i < SPRITES; ++i) {
-        auto* s = tree.get_root()->add_new<Sprite>("S", pics[size_t(i % PICTURES)]);
+        auto* s = tree.get_root()->add_new<Sprite>("S" + std::to_string(i), pics[size_t(i % PICTURES)]);
         s->set_position(place(i));
         s->set_rotation(rotation * i);
         s->set_z_index(i % 3);

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/CanvasLayer.h"
@@ -21,6 +22,15 @@ namespace ff {
 namespace {
 
 Uint8 to8(double v) { return Uint8(clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+
+// The class chain by pointer: the walk over every node each frame spent a
+// tenth of its time in dynamic_cast (bench/render_bench.cpp).
+template <class T>
+T* as(Node* n) {
+    for (const ClassInfo* c = &n->get_class_info(); c; c = c->parent())
+        if (c == &T::class_info_static()) return static_cast<T*>(n);
+    return nullptr;
+}
 
 // An SDL stream appending to a string, so the PNG goes out in one atomic write.
 size_t append_bytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
@@ -112,8 +122,7 @@ Renderer::~Renderer() {
 
 // ---- collecting -----------------------------------------------------------
 
-void Renderer::add_layer_modulate(Node* node, int slot) {
-    auto* cm = static_cast<CanvasModulate*>(node);
+void Renderer::add_layer_modulate(CanvasModulate* cm, int slot) {
     Slot& s = slots_[size_t(slot)];
     if (!s.has_modulate) {
         s.modulate = cm->get_color();
@@ -126,9 +135,9 @@ void Renderer::add_layer_modulate(Node* node, int slot) {
 void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
                        bool chained) {
     for (Node* child : node->get_children()) {
-        auto* item = dynamic_cast<CanvasItem*>(child);
+        auto* item = as<CanvasItem>(child);
         if (!item) {
-            if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+            if (auto* layer = as<CanvasLayer>(child)) {
                 slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
                 collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
             } else {
@@ -140,8 +149,8 @@ void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Co
         const Transform2D xform = chained ? parent_xform * item->get_item_transform() : item->get_item_transform();
         const Color modulate = chained ? parent_modulate * item->get_modulate() : item->get_modulate();
         const int z = item->get_z_index() + (chained && item->is_z_relative() ? parent_z : 0);
-        if (dynamic_cast<CanvasModulate*>(item))
-            add_layer_modulate(item, slot);
+        if (auto* cm = as<CanvasModulate>(item))
+            add_layer_modulate(cm, slot);
         else
             entries_.push_back(
                 Entry{item, xform, modulate * item->get_self_modulate(), z, slot, int(entries_.size())});

@@ -22,6 +22,7 @@ namespace ff {
 
 class CanvasItem;
 class CanvasLayer;
+class CanvasModulate;
 class Node;
 class SceneTree;
 
@@ -72,7 +73,7 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window);
     void collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
                  bool chained);
-    void add_layer_modulate(Node* node, int slot);
+    void add_layer_modulate(CanvasModulate* cm, int slot);
     Transform2D slot_transform(const SceneTree& tree, const Slot& slot) const;
 
     SDL_Renderer* renderer_;
