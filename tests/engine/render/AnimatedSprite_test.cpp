@@ -100,7 +100,7 @@ TEST_F(AnimatedSpriteTest, OneBigFrameStepsEveryFrameItCovers) {
     AnimatedSprite* s = make();
     s->play("walk");
     tree().set_time_scale(1.0);
-    // 0.25 s capped app frame: physics catches up, the sprite moves 2 frames (0.2 s) and keeps 0.05 s.
+    // A long app frame (0.25 s, the cap): two animation frames pass, 0.05 s carries over.
     tree().iteration(0.25);
     EXPECT_EQ(s->get_frame(), 2);
     EXPECT_EQ(changed, 2);
