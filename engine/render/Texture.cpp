@@ -16,9 +16,10 @@ constexpr int PLACEHOLDER_SIZE = 32;
 constexpr int PLACEHOLDER_CHECK = 8;
 
 // Textures holding uploads, so that a renderer going away can take them back.
+// Never destroyed: cached textures still leave it while statics go down at exit.
 std::unordered_set<const Texture*>& uploaded() {
-    static std::unordered_set<const Texture*> set;
-    return set;
+    static auto* set = new std::unordered_set<const Texture*>();
+    return *set;
 }
 
 std::unordered_map<String, TextureRef>& cache() {

@@ -1,0 +1,174 @@
+// The engine test scene, drawn headless and through the app: every sample
+// point shows the colour the scene promises.
+#include "engine/platform/App.h"
+#include "engine/platform/TestScene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "tests/support/Headless.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace ff::test {
+namespace {
+
+std::string find_program(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// An X server of our own on a free display, stopped with the test.
+class Xvfb {
+public:
+    explicit Xvfb(const std::string& program) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number once it accepts clients.
+        pollfd p{fds[0], POLLIN, 0};
+        char buf[32] = {};
+        if (pid_ > 0 && poll(&p, 1, 60000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0)
+            display_ = ":" + std::string(buf, std::strcspn(buf, "\n"));
+        close(fds[0]);
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class TestSceneDraw : public Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        register_engine_scenes();
+    }
+
+    void expect_samples(const Pixels& px) {
+        ASSERT_TRUE(px.ok());
+        for (const SamplePoint& s : test_scene_samples())
+            EXPECT_PRED3(near, px.pixel(s.x, s.y), (Rgba{s.r, s.g, s.b, 255}), 3) << s.what;
+    }
+};
+
+TEST_F(TestSceneDraw, ScreenshotOfTheRegisteredSceneShowsEverySample) {
+    Node* scene = SceneRegistry::get().instance("Engine/Test_Scene");
+    ASSERT_NE(scene, nullptr);
+    root()->add_child(scene);
+    run_frames(3);
+    const auto file = screenshot("scene.png");
+    ASSERT_FALSE(file.empty());
+    const Pixels png = Pixels::from_png(file);
+    EXPECT_EQ(png.width(), 1280);
+    EXPECT_EQ(png.height(), 720);
+    expect_samples(png);
+}
+
+TEST_F(TestSceneDraw, HeadlessAppSavesTheLastFrame) {
+    const auto file = user_dir() / "app.png";
+    AppOptions o;
+    o.headless = true;
+    o.frames = 4;
+    o.screenshot = file.string();
+    App app(o);
+    ASSERT_TRUE(app.init());
+    ASSERT_NE(app.get_renderer(), nullptr);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.tree().get_frame_count(), 4u);
+    expect_samples(Pixels::from_png(file));
+}
+
+TEST_F(TestSceneDraw, UnwritableScreenshotPathFailsTheRun) {
+    AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.screenshot = (user_dir() / "no-such-folder" / "shot.png").string();
+    App app(o);
+    ASSERT_TRUE(app.init());
+    EXPECT_NE(app.run(), 0);
+    EXPECT_TRUE(log().contains("截图无法保存"));
+    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
+}
+
+// The windowed app in a child process: the X and GL libraries SDL loads keep
+// their own allocations to the end, which is no business of the leak checker
+// (_exit skips it) nor of the next test. What went wrong comes back as the
+// exit code.
+enum WindowRun { RUN_OK = 0, RUN_FAILED = 1, NO_INIT = 10, NO_RENDERER, HEADLESS_RENDERER, FULLSCREEN_STUCK };
+
+int run_windowed_app(const std::string& display, const std::string& screenshot) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    AppOptions o;
+    o.frames = 5;
+    o.screenshot = screenshot;
+    App app(o);
+    if (!app.init()) return NO_INIT;
+    if (!app.get_renderer()) return NO_RENDERER;
+    if (app.get_renderer()->is_headless()) return HEADLESS_RENDERER;
+    app.set_fullscreen(true);
+    const bool went_full = app.is_fullscreen();
+    app.set_fullscreen(false);
+    if (!went_full || app.is_fullscreen()) return FULLSCREEN_STUCK;
+    return app.run() == 0 ? RUN_OK : RUN_FAILED;
+}
+
+TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
+    const std::string program = find_program("Xvfb");
+    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    Xvfb server(program);
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const auto file = user_dir() / "window.png";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(run_windowed_app(server.display(), file.string()));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), RUN_OK);
+    const Pixels png = Pixels::from_png(file);
+    ASSERT_EQ(png.width(), 1280);
+    expect_samples(png);
+}
+
+TEST(AppArgs, ScreenshotAndFramesAreParsed) {
+    const char* argv[] = {"featherfront", "--headless", "--frames", "7", "--screenshot", "out.png"};
+    const AppOptions o = parse_app_args(6, const_cast<char**>(argv));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 7);
+    EXPECT_EQ(o.screenshot, "out.png");
+}
+
+}  // namespace
+}  // namespace ff::test
