@@ -10,6 +10,8 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace ff {
 
@@ -18,10 +20,18 @@ enum class BlendMode { MIX, ADD, MUL };
 class Canvas {
 public:
     explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-    // ---- set by the renderer before each item ----
+    // ---- set by the renderer before each layer and each item ----
+    // The layer's CanvasModulate: multiplies every draw but additive ones
+    // (lights), so a lamp stays bright in a darkened layer.
+    void begin_layer(Color canvas_modulate);
+    // `modulate` is the item's own (global x self), without the layer's.
     void begin_item(const Transform2D& to_screen, Color modulate, const ShaderMaterial* material);
     const Transform2D& get_transform() const { return transform_; }
+    // What plain (non-additive) draws are multiplied by: item x layer.
     Color get_modulate() const { return modulate_; }
     // An extra local transform for the following draws, until the next item.
     void set_draw_transform(const Transform2D& local);
@@ -40,19 +50,54 @@ public:
                               const std::vector<Vector2>& uvs = {}, const TextureRef& tex = nullptr);
     void draw_circle(Vector2 center, double radius, Color color);
 
+    // Sends the batched triangles to SDL; the renderer calls it at the end of
+    // a frame, and anyone drawing through SDL directly must call it first.
+    void flush();
+
     SDL_Renderer* get_sdl_renderer() const { return renderer_; }
     // Draw calls issued since the frame began, for benchmarks.
     int get_draw_calls() const { return draw_calls_; }
     void reset_counters() { draw_calls_ = 0; }
 
 private:
+    enum class Effect { NONE, FLASH, DISSOLVE, BLUR };
+    Color draw_color(Color c) const;
+    void resolve_material();
+    // Draws `tex` (or what the material makes of it) over the local rect.
+    void textured_rect(const TextureRef& tex, Rect2 dst, Rect2 src, Color color, bool flip_h, bool flip_v);
+    void emit_rect(SDL_Texture* tex, const TextureRef& info, Rect2 dst, Rect2 src, Color c, bool flip_h,
+                   bool flip_v);
+    void copy_rect(SDL_Texture* tex, Vector2 a, Vector2 b, Rect2 src, Color c, bool flip_h, bool flip_v);
+    void fill_quad(const Vector2 (&p)[4], Color c);
+    void stroke_segment(Vector2 from, Vector2 to, Color c, double width, double extend_from, double extend_to);
+    void polygon(const std::vector<Vector2>& points, Color c, const std::vector<Vector2>& uvs,
+                 const TextureRef& tex, SDL_Texture* sdl_tex, Vector2 shift);
+    bool triangulate(const std::vector<Vector2>& points);
+    // Batching: consecutive triangles with the same texture and blend go to
+    // SDL in one call.
+    void batch_for(SDL_Texture* tex, const TextureRef& owner);
+    int push_vertex(Vector2 p, Color c, float u, float v);
+    int sdl_blend() const;
+
     SDL_Renderer* renderer_;
     Transform2D item_transform_;
     Transform2D transform_;
     Color modulate_;
+    Color item_modulate_;
+    Color layer_modulate_;
     const ShaderMaterial* material_ = nullptr;
+    Effect effect_ = Effect::NONE;
+    double effect_amount_ = 0;
     BlendMode blend_ = BlendMode::MIX;
     int draw_calls_ = 0;
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<int> scratch_;    // a polygon's triangles
+    std::vector<int> ear_order_;  // its corners still to clip
+    SDL_Texture* batch_texture_ = nullptr;
+    TextureRef batch_owner_;
+    int batch_blend_ = 0;
 };
 
 }  // namespace ff

@@ -1,0 +1,223 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasModulate.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+#include "engine/scene/CanvasItem.h"
+#include "engine/scene/SceneTree.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+namespace ff {
+
+namespace {
+
+Uint8 to8(double v) { return Uint8(clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+
+// An SDL stream appending to a string, so the PNG goes out in one atomic write.
+size_t append_bytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 string_size(SDL_RWops* rw) { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 tell_only(SDL_RWops* rw, Sint64 offset, int whence) {
+    return offset == 0 && whence != RW_SEEK_SET ? string_size(rw) : -1;
+}
+size_t no_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int free_stream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+SDL_RWops* string_writer(std::string* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->size = string_size;
+    rw->seek = tell_only;
+    rw->read = no_read;
+    rw->write = append_bytes;
+    rw->close = free_stream;
+    return rw;
+}
+
+}  // namespace
+
+bool save_surface_png(SDL_Surface* surface, const String& path) {
+    if (!surface) return false;
+    std::string bytes;
+    SDL_RWops* rw = string_writer(&bytes);
+    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        log_error(cat("截图编码失败: ", path, " (", IMG_GetError(), ")"));
+        return false;
+    }
+    const Status st = write_file_atomic(fs::path(path), bytes);
+    if (!st.ok()) {
+        log_error(cat("截图无法保存: ", path, " (", st.error, ")"));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) {
+        log_warning(cat("无法使用硬件渲染, 改用软件渲染: ", SDL_GetError()));
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        log_error(cat("无法创建渲染器: ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(r, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, window));
+}
+
+std::unique_ptr<Renderer> Renderer::create_headless() {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, LOGICAL_WIDTH, LOGICAL_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        log_error(cat("无法创建软件渲染器: ", SDL_GetError()));
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, s, nullptr));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window)
+    : renderer_(renderer), target_(target), window_(window), canvas_(renderer) {
+    entries_.reserve(1024);
+}
+
+Renderer::~Renderer() {
+    canvas_.flush();
+    Texture::forget_renderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+// ---- collecting -----------------------------------------------------------
+
+void Renderer::add_layer_modulate(Node* node, int slot) {
+    auto* cm = static_cast<CanvasModulate*>(node);
+    Slot& s = slots_[size_t(slot)];
+    if (!s.has_modulate) {
+        s.modulate = cm->get_color();
+        s.has_modulate = true;
+    } else if (warned_modulates_.insert(cm->get_instance_id()).second) {
+        log_warning(cat("同一画布层有多个 CanvasModulate, 只用第一个: ", cm->get_path()));
+    }
+}
+
+void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
+                       bool chained) {
+    for (Node* child : node->get_children()) {
+        if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+            slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
+            collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
+            continue;
+        }
+        auto* item = dynamic_cast<CanvasItem*>(child);
+        if (!item) {
+            collect(child, slot, Transform2D(), Color(), 0, false);
+            continue;
+        }
+        if (!item->is_visible()) continue;
+        const Transform2D xform = chained ? parent_xform * item->get_item_transform() : item->get_item_transform();
+        const Color modulate = chained ? parent_modulate * item->get_modulate() : item->get_modulate();
+        const int z = item->get_z_index() + (chained && item->is_z_relative() ? parent_z : 0);
+        if (dynamic_cast<CanvasModulate*>(item))
+            add_layer_modulate(item, slot);
+        else
+            entries_.push_back(
+                Entry{item, xform, modulate * item->get_self_modulate(), z, slot, int(entries_.size())});
+        collect(item, slot, xform, modulate, z, true);
+    }
+}
+
+Transform2D Renderer::slot_transform(const SceneTree& tree, const Slot& slot) const {
+    return slot.layer ? slot.layer->get_transform() : get_canvas_transform(tree);
+}
+
+// ---- drawing --------------------------------------------------------------
+
+void Renderer::draw(SceneTree& tree) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, to8(clear_color_.r), to8(clear_color_.g), to8(clear_color_.b),
+                           to8(clear_color_.a));
+    SDL_RenderClear(renderer_);
+    canvas_.reset_counters();
+
+    slots_.clear();
+    entries_.clear();
+    slots_.push_back(Slot{nullptr, 0, Color(), false});
+    collect(tree.get_root(), 0, Transform2D(), Color(), 0, false);
+    // Layers by number (the world is 0; equal numbers in tree order), then z,
+    // then tree order.
+    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
+        const int la = slots_[size_t(a.slot)].number, lb = slots_[size_t(b.slot)].number;
+        return std::tie(la, a.slot, a.z, a.seq) < std::tie(lb, b.slot, b.z, b.seq);
+    });
+
+    int current = -1;
+    Transform2D layer_xform;
+    for (const Entry& e : entries_) {
+        if (e.slot != current) {
+            current = e.slot;
+            const Slot& s = slots_[size_t(current)];
+            layer_xform = slot_transform(tree, s);
+            canvas_.begin_layer(s.modulate);
+        }
+        canvas_.begin_item(layer_xform * e.xform, e.modulate, e.item->get_material().get());
+        CanvasItem* item = e.item;
+        guarded([&] { item->draw(canvas_); }, [&] { return cat("绘制 ", item->get_path(), " "); });
+    }
+    canvas_.flush();
+    items_drawn_ = int(entries_.size());
+}
+
+void Renderer::present() {
+    canvas_.flush();
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Renderer::read_pixels() {
+    canvas_.flush();
+    // The whole output, bars and all: drop the logical size while reading.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (!s) log_error(cat("无法读取画面: ", SDL_GetError()));
+    if (lw) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+    return s;
+}
+
+bool Renderer::save_screenshot(const String& path) {
+    SDL_Surface* s = read_pixels();
+    if (!s) return false;
+    const bool ok = save_surface_png(s, path);
+    SDL_FreeSurface(s);
+    if (ok) log_info(cat("截图已保存: ", path));
+    return ok;
+}
+
+}  // namespace ff
