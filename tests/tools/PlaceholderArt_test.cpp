@@ -15,8 +15,10 @@ namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SurfacePtr load_png(const fs::path& file) {
-    SDL_Surface* s = IMG_Load(file.string().c_str());
-    return SurfacePtr(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return SurfacePtr(s, &SDL_FreeSurface);
 }
 
 Rgba pixel(SDL_Surface* s, int x, int y) {

@@ -1,0 +1,131 @@
+#include "engine/render/TileMapView.h"
+
+#include "engine/physics/TileMap.h"
+#include "engine/render/Camera2D.h"
+#include "tests/engine/render/DrawnScene.h"
+
+namespace ff {
+namespace {
+
+class TileMapDrawing : public test::DrawnScene {
+protected:
+    void SetUp() override {
+        DrawnScene::SetUp();
+        tiles_ = TileSet::from_atlas("Placeholder/Tiles.png", {32, 32});
+        ASSERT_FALSE(tiles_->get_atlas()->is_placeholder()) << "the build paints Placeholder/Tiles.png";
+    }
+    // The map, with the view drawing it as its child.
+    TileMap* add_map(Vector2 position) {
+        auto* map = root()->add_new<TileMap>("Map");
+        map->set_position(position);
+        view_ = map->add_new<TileMapView>("View");
+        view_->set_tile_set(tiles_);
+        return map;
+    }
+    Camera2D* add_camera(Vector2 at, double zoom) {
+        auto* cam = root()->add_new<Camera2D>("Camera");
+        cam->set_position(at);
+        cam->set_zoom({zoom, zoom});
+        cam->make_current();
+        return cam;
+    }
+    // What tile `id` looks like in the middle of its picture.
+    Color tile_colour(int id) const {
+        Rect2 r;
+        EXPECT_TRUE(tiles_->get_region(id, r));
+        return tiles_->get_atlas()->get_pixel(int(r.position.x) + 16, int(r.position.y) + 16);
+    }
+
+    TileSetRef tiles_;
+    TileMapView* view_ = nullptr;
+};
+
+TEST_F(TileMapDrawing, OnlyTheCellsInViewAreDrawn) {
+    TileMap* map = add_map({0, 0});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 328; ++x) map->set_cell(x, y, (x + y) % 32);
+    Camera2D* cam = add_camera({640, 360}, 1);
+    const struct {
+        Vector2 camera;
+        double zoom;
+        int cells;
+    } cases[] = {
+        {{640, 360}, 1, 40 * 23},    // the map's top-left screen: 720 / 32 = 22.5 rows
+        {{5000, 1000}, 0.5, 21 * 12},  // closer in: 640 x 360 of the world
+        {{5000, 1000}, 2, 81 * 32},  // farther out: 2560 x 1440, rows 8..39
+        {{10400, 1200}, 1, 23 * 14},  // over the right and bottom ends
+        {{-5000, -5000}, 1, 0},        // nowhere near
+    };
+    for (const auto& c : cases) {
+        cam->set_position(c.camera);
+        cam->set_zoom({c.zoom, c.zoom});
+        cam->reset_smoothing();
+        draw_frames(1);
+        EXPECT_EQ(view_->get_drawn_cell_count(), c.cells) << c.camera.x << "," << c.camera.y << " x" << c.zoom;
+    }
+}
+
+TEST_F(TileMapDrawing, AnEditedCellShowsOnTheNextFrame) {
+    // Away from the origin and under a camera, so both transforms count.
+    TileMap* map = add_map({100, 50});
+    map->set_cell(2, 1, 0);
+    map->set_cell(3, 1, 9);
+    map->set_position({300, 50});
+    add_camera({640 + 200, 360}, 1);
+    draw_frames(1);
+    auto shot = screenshot();
+    ASSERT_TRUE(shot);
+    const int sx = 300 + 2 * 32 + 16 - 200, sy = 50 + 32 + 16;
+    EXPECT_EQ(pixel(shot.get(), sx, sy), tile_colour(0));
+    EXPECT_EQ(pixel(shot.get(), sx + 32, sy), tile_colour(9));
+
+    map->set_cell(2, 1, 17);
+    draw_frames(1);
+    shot = screenshot();
+    EXPECT_EQ(pixel(shot.get(), sx, sy), tile_colour(17));
+
+    map->set_cell(2, 1, TileMap::INVALID_CELL);
+    draw_frames(1);
+    shot = screenshot();
+    EXPECT_EQ(pixel(shot.get(), sx, sy), renderer().get_clear_color());
+    EXPECT_EQ(view_->get_drawn_cell_count(), 1);
+}
+
+TEST_F(TileMapDrawing, TilesOutsideTheSetShowTheMissingPictureAndLogOnce) {
+    TileMap* map = add_map({0, 0});
+    map->set_cell(0, 0, 99);
+    map->set_cell(1, 0, 99);
+    map->set_cell(2, 0, 32);  // one past the atlas's last tile
+    draw_frames(3);
+    auto shot = screenshot();
+    ASSERT_TRUE(shot);
+    // The checker's top-left square is magenta.
+    EXPECT_EQ(pixel(shot.get(), 2, 2), Color(1, 0, 1));
+    EXPECT_EQ(pixel(shot.get(), 32 + 2, 2), Color(1, 0, 1));
+    EXPECT_EQ(log().count("编号 99 "), 1);
+    EXPECT_EQ(log().count("编号 32 "), 1);
+    EXPECT_EQ(view_->get_drawn_cell_count(), 3);
+}
+
+TEST_F(TileMapDrawing, TheMapIsFoundByPathOrIdAndAFreedOneDrawsNothing) {
+    auto* map = root()->add_new<TileMap>("Level");
+    map->set_cell(0, 0, 3);
+    auto* view = root()->add_new<TileMapView>("LevelView");
+    view->set_tile_set(tiles_);
+    draw_frames(1);
+    EXPECT_EQ(view->get_drawn_cell_count(), 0);  // its parent is no map
+
+    view->set_tile_map_path("../Level");
+    draw_frames(1);
+    EXPECT_EQ(view->get_drawn_cell_count(), 1);
+    EXPECT_EQ(view->get_tile_map(), map);
+
+    view->set_tile_map(map);
+    map->queue_free();
+    draw_frames(2);
+    EXPECT_EQ(view->get_tile_map(), nullptr);
+    EXPECT_EQ(view->get_drawn_cell_count(), 0);
+}
+
+}  // namespace
+}  // namespace ff
