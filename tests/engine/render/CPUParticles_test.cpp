@@ -1,14 +1,14 @@
 #include "engine/render/CPUParticles.h"
 
 #include "engine/core/Rng.h"
-#include "tests/support/Headless.h"
+#include "tests/engine/render/DrawnScene.h"
 
 #include <cmath>
 
 namespace ff {
 namespace {
 
-class Particles : public test::Headless {
+class Particles : public test::DrawnScene {
 protected:
     CPUParticles* add(int amount, double lifetime) {
         auto* p = root()->add_new<CPUParticles>("Sparks");
@@ -189,6 +189,27 @@ TEST_F(Particles, WorldParticlesStayBehindAMovingEmitter) {
         EXPECT_NEAR(particle.x, local ? seen.x : 100.0, 1e-6) << local;
         p->free();
     }
+}
+
+TEST_F(Particles, DrawnParticlesWearTheRampColourOfTheirAge) {
+    CPUParticles* p = add(1, 1.0);
+    p->set_position({100, 100});
+    p->scale_amount = 8;
+    p->set_color_ramp({{0, Color(1, 0, 0)}, {1, Color(0, 0, 1)}});
+    CPUParticles* pictured = add(1, 1.0);
+    pictured->set_position({300, 100});
+    pictured->texture = load_texture("Placeholder/Particle.png");
+    pictured->color = Color(0, 1, 0);
+    draw_frames(30);  // half a life
+    auto shot = screenshot();
+    ASSERT_TRUE(shot);
+    const Color mid = pixel(shot.get(), 100, 100);
+    EXPECT_NEAR(mid.r, 0.5, 0.02);
+    EXPECT_NEAR(mid.g, 0.0, 0.02);
+    EXPECT_NEAR(mid.b, 0.5, 0.02);
+    EXPECT_EQ(pixel(shot.get(), 110, 100), renderer().get_clear_color());  // a square 8 px across
+    EXPECT_EQ(pixel(shot.get(), 300, 100), Color(0, 1, 0));
+    EXPECT_EQ(pixel(shot.get(), 306, 100), renderer().get_clear_color());
 }
 
 }  // namespace
