@@ -41,21 +41,28 @@ void CPUParticles::bind(ClassInfo& c) {
 
 void CPUParticles::set_amount(int n) {
     particles_.assign(size_t(std::max(n, 1)), Particle{});
-    restart();
+    reset_cycle();
 }
 
 void CPUParticles::set_lifetime(double seconds) { lifetime_ = seconds > 0.001 ? seconds : 0.001; }
 
 void CPUParticles::set_emitting(bool on) {
-    if (on && (one_shot_ || !emitting_)) restart();
+    // A burst reuses its slots from the start; a steady stream picks up
+    // again and lets the particles still in the air finish.
+    if (on && one_shot_) reset_cycle();
+    else if (on && !emitting_) cycle_time_ = 0;
     emitting_ = on;
 }
 
 void CPUParticles::restart() {
+    reset_cycle();
+    emitting_ = true;
+}
+
+void CPUParticles::reset_cycle() {
     for (Particle& p : particles_) p.alive = false;
     cycle_time_ = 0;
     cycle_done_ = false;
-    emitting_ = true;
 }
 
 void CPUParticles::set_color_ramp(std::vector<ColorStop> stops) {

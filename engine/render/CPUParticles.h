@@ -40,7 +40,7 @@ public:
     explicit CPUParticles(String name) : Node2D(std::move(name)) {}
 
     int get_amount() const { return int(particles_.size()); }
-    // At least 1; changing it restarts the emitter.
+    // At least 1; changing it starts the cycle afresh.
     void set_amount(int n);
     double get_lifetime() const { return lifetime_; }
     void set_lifetime(double seconds);
@@ -89,6 +89,7 @@ protected:
     void _draw(Canvas& canvas) override;
 
 private:
+    void reset_cycle();
     double spawn_time(int index) const;
     void spawn(Particle& p, double already);
     static void advance(Particle& p, double dt, Vector2 gravity, double damping);

@@ -86,8 +86,16 @@ TEST_F(Particles, EmittingAgainRestartsABurstAndAContinuousEmitterKeepsItsCount)
         EXPECT_NEAR(steady->get_alive_count(), 40, 1);
     }
     steady->set_emitting(false);
+    run_frames(30);
+    EXPECT_NEAR(steady->get_alive_count(), 20, 1);  // the ones in the air live out their time
+    steady->set_emitting(true);
+    run_frames(1);
+    EXPECT_NEAR(steady->get_alive_count(), 21, 1);
+    steady->set_emitting(false);
+    steady->set_amount(10);  // not a way to start it again
     run_frames(61);
     EXPECT_EQ(steady->get_alive_count(), 0);
+    EXPECT_FALSE(steady->is_emitting());
 }
 
 TEST_F(Particles, GravityAndDampingMoveParticles) {
