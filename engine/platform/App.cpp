@@ -1,9 +1,13 @@
 #include "engine/platform/App.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
 #include "engine/scene/SceneRegistry.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +35,8 @@ AppOptions parse_app_args(int argc, char** argv) {
                 log_error(cat("参数无效: --frames ", argv[i]));
         } else if (a == "--scene" && i + 1 < argc) {
             o.start_scene = argv[++i];
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
         } else {
             log_warning(cat("未知参数: ", a));
         }
@@ -42,8 +48,10 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
     tree_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_.reset();  // gives its uploads back before SDL goes
     if (window_) SDL_DestroyWindow(window_);
+    // SDL_ttf and SDL_image stay up: cached fonts close after this, and
+    // closing them after TTF_Quit would touch a freed library.
     if (sdl_ready_) SDL_Quit();
 }
 
@@ -57,19 +65,36 @@ bool App::init() {
         return false;
     }
     sdl_ready_ = true;
-    if (!options_.headless) {
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE);
-        if (!window_) {
-            log_error(cat("无法创建窗口: ", SDL_GetError()));
-            return false;
-        }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_) SDL_RenderSetLogicalSize(renderer_, options_.width, options_.height);
-    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log_error(cat("PNG 支持初始化失败: ", IMG_GetError()));
+    if (TTF_Init() != 0) log_error(cat("字体库初始化失败: ", TTF_GetError()));
+    if (options_.headless)
+        renderer_ = Renderer::create_headless();
+    else if (!create_window())
+        return false;
     tree_ = std::make_unique<SceneTree>();
     return true;
+}
+
+bool App::create_window() {
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        log_error(cat("无法创建窗口: ", SDL_GetError()));
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, LOGICAL_WIDTH / 4, LOGICAL_HEIGHT / 4);
+    renderer_ = Renderer::create_for_window(window_, true);
+    return true;
+}
+
+void App::set_fullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log_warning(cat("无法切换全屏: ", SDL_GetError()));
+}
+
+bool App::is_fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 bool App::poll_events() {
@@ -79,11 +104,13 @@ bool App::poll_events() {
     return true;
 }
 
-void App::present() {
-    if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+// Real seconds since the last frame, capped; headless frames are exactly 1/60.
+double App::frame_time(uint64_t& last) const {
+    if (options_.headless) return FRAME;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double dt = double(now - last) / double(SDL_GetPerformanceFrequency());
+    last = now;
+    return dt > MAX_FRAME ? MAX_FRAME : dt;
 }
 
 int App::run() {
@@ -93,22 +120,26 @@ int App::run() {
         tree_->set_current_scene(scene);
     }
     uint64_t last = SDL_GetPerformanceCounter();
-    const double freq = double(SDL_GetPerformanceFrequency());
     for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
         if (!poll_events()) break;
-        double dt = FRAME;
-        if (!options_.headless) {
-            uint64_t now = SDL_GetPerformanceCounter();
-            dt = double(now - last) / freq;
-            last = now;
-            if (dt > MAX_FRAME) dt = MAX_FRAME;
+        tree_->iteration(frame_time(last));
+        if (renderer_) {
+            renderer_->draw(*tree_);
+            renderer_->present();
+        } else if (!options_.headless) {
+            SDL_Delay(1);
         }
-        tree_->iteration(dt);
-        present();
-        if (!options_.headless && !renderer_) SDL_Delay(1);
     }
     log_info(cat("运行结束, 共 ", tree_->get_frame_count(), " 帧"));
-    return 0;
+    if (options_.screenshot.empty()) return 0;
+    // Drawn once more so the picture is read before any present of the
+    // backend could have discarded it.
+    if (!renderer_) {
+        log_error(cat("没有渲染器, 无法截图: ", options_.screenshot));
+        return 1;
+    }
+    renderer_->draw(*tree_);
+    return renderer_->save_screenshot(options_.screenshot) ? 0 : 1;
 }
 
 }  // namespace ff

@@ -1,6 +1,7 @@
-// App: SDL start-up, the window and the fixed-step main loop around a
-// SceneTree. Headless runs use SDL's dummy drivers and a fixed 1/60 s frame
-// with no sleeping, so a check of N frames is the same on every machine.
+// App: SDL start-up, the window and the main loop around a SceneTree (which
+// steps physics at its fixed rate). Headless runs use SDL's dummy drivers, the
+// software renderer with no window and a fixed 1/60 s frame with no sleeping,
+// so a check of N frames is the same on every machine.
 #pragma once
 
 #include "engine/core/Variant.h"
@@ -10,13 +11,15 @@
 #include <memory>
 
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace ff {
+
+class Renderer;
 
 struct AppOptions {
     bool headless = false;
     int64_t frames = -1;  // stop after this many frames; -1 runs until quit
+    String screenshot;    // a PNG of the last frame is saved here before exiting
     String start_scene = "Engine/Test_Scene";
     String title = "Featherfront";
     int width = 1280, height = 720;
@@ -35,20 +38,28 @@ public:
     // SDL and the window; false (logged) when SDL cannot start.
     bool init();
     // Instances the start scene as the current scene and runs the loop.
+    // Non-zero when the app could not start or the screenshot failed.
     int run();
     void quit() { quit_ = true; }
 
+    // Desktop-sized fullscreen, or back to the window; logged when refused.
+    void set_fullscreen(bool on);
+    bool is_fullscreen() const;
+
     SceneTree& tree() { return *tree_; }
     const AppOptions& options() const { return options_; }
+    // Null before init() or when no renderer could be made.
+    Renderer* get_renderer() { return renderer_.get(); }
 
 private:
     bool poll_events();
-    void present();
+    bool create_window();
+    double frame_time(uint64_t& last) const;
 
     AppOptions options_;
     std::unique_ptr<SceneTree> tree_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
     bool sdl_ready_ = false;
     bool quit_ = false;
 };

@@ -1,7 +1,20 @@
 // The engine's own scene: a heartbeat that shows the loop, timers and
-// coroutines run, until the game's start-up replaces it.
+// coroutines run, and a drawn world that shows the renderer does (sprites,
+// z order, flips, a turned bar, a line, a polygon, a hidden subtree, a tinted
+// layer, a CanvasModulate and a zoomed, limited camera), until the game's
+// start-up replaces it.
+#include "engine/platform/TestScene.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasModulate.h"
+#include "engine/render/ColorRect2D.h"
+#include "engine/render/Line2D.h"
+#include "engine/render/Polygon2D.h"
+#include "engine/render/SolidTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
@@ -9,10 +22,80 @@
 namespace ff {
 namespace {
 
+// World -> screen for this scene: the camera follows (100, 300) at zoom 0.5,
+// so it would show x -220..420; the left limit 0 moves the view to 0..640 and
+// y 120..480. A world point (x, y) lands on (2x, 2(y - 120)).
+constexpr Vector2 CAMERA_TARGET{100, 300};
+constexpr Color GREEN_HALVED{1, 0.5, 1};
+
+Color rgb(int r, int g, int b) { return Color::from_rgba8(r, g, b); }
+
+TextureRef solid(Color c, int w = 32, int h = 32) { return make_solid_texture(w, h, c, "solid"); }
+
+Sprite* add_sprite(Node* parent, const char* name, TextureRef tex, Vector2 pos) {
+    auto* s = parent->add_new<Sprite>(name);
+    s->set_texture(std::move(tex));
+    s->set_position(pos);
+    return s;
+}
+
+// Text samples go here once the text renderer is in.
+void add_text_samples(Node* world, Node* screen_layer) {}
+
+// A tile map goes here once tile-map drawing is in.
+void add_tile_map(Node* world) {}
+
+void build_world(Node* world) {
+    world->add_new<ColorRect2D>("Background", Vector2(2000, 1000), Color::from_rgba8(40, 60, 120));
+    world->add_new<CanvasModulate>("Night", GREEN_HALVED);
+
+    add_sprite(world, "Red", solid(rgb(255, 0, 0)), {100, 200});
+    add_sprite(world, "Tinted", solid(rgb(255, 255, 255)), {200, 200})
+        ->set_modulate(Color(0, 1, 1));
+    // Earlier in the tree but in front by z.
+    add_sprite(world, "Front", solid(rgb(255, 255, 0)), {300, 200})->set_z_index(1);
+    add_sprite(world, "Back", solid(rgb(0, 0, 255)), {316, 200});
+    add_sprite(world, "Flipped", make_two_tone_texture(32, 32, rgb(0, 255, 0), rgb(255, 0, 0), "GreenRed"), {400, 200})
+        ->set_flip_h(true);
+    add_sprite(world, "Turned", solid(rgb(255, 200, 100), 48, 8), {480, 220})
+        ->set_rotation(PI / 2);
+
+    auto* hidden = world->add_new<Node2D>("Hidden");
+    hidden->hide();
+    add_sprite(hidden, "Ghost", solid(rgb(255, 255, 255)), {100, 350});
+
+    auto* line = world->add_new<Line2D>("Trail");
+    line->set_points({{50, 300}, {250, 300}});
+    line->set_width(6);
+    line->set_default_color(Color(1, 1, 1));
+
+    auto* poly = world->add_new<Polygon2D>("Triangle");
+    poly->set_polygon({{300, 300}, {400, 300}, {350, 380}});
+    poly->set_color(Color(0, 1, 0));
+
+    auto* cam = world->add_new<Camera2D>("Camera");
+    cam->set_position(CAMERA_TARGET);
+    cam->set_zoom({0.5, 0.5});
+    cam->set_limit_left(0);
+    cam->set_limit_top(0);
+    cam->set_limit_right(2000);
+    cam->set_limit_bottom(1000);
+    cam->make_current();
+    add_tile_map(world);
+}
+
 class Test_Scene : public Node {
     FF_CLASS(Test_Scene, Node)
 public:
     int beats = 0;
+
+    Test_Scene() {
+        auto* world = add_new<Node2D>("World");
+        build_world(world);
+        auto* hud = add_new<CanvasLayer>("Tint", 1);
+        hud->add_new<ColorRect2D>("Shade", Vector2(240, 720), Color(1, 0, 0, 0.5))->set_position({1040, 0});
+        add_text_samples(world, hud);
+    }
 
 protected:
     void _ready() override {
@@ -37,6 +120,26 @@ private:
 FF_IMPLEMENT_CLASS(Test_Scene)
 
 }  // namespace
+
+const std::vector<SamplePoint>& test_scene_samples() {
+    // Colours after the CanvasModulate (green halved) unless on the tint layer.
+    static const std::vector<SamplePoint> samples = {
+        {"background", 40, 700, 40, 30, 120},
+        {"sprite through zoom and left limit", 200, 160, 255, 0, 0},
+        {"modulated sprite", 400, 160, 0, 128, 255},
+        {"z: front over back", 612, 160, 255, 128, 0},
+        {"z: back alone", 652, 160, 0, 0, 255},
+        {"flipped sprite, left side", 776, 160, 255, 0, 0},
+        {"flipped sprite, right side", 824, 160, 0, 128, 0},
+        {"turned bar, along", 960, 160, 255, 100, 100},
+        {"turned bar, across", 1000, 200, 40, 30, 120},
+        {"hidden subtree not drawn", 200, 460, 40, 30, 120},
+        {"line", 300, 360, 255, 128, 255},
+        {"polygon", 700, 410, 0, 128, 0},
+        {"tinted layer over the world", 1160, 700, 148, 15, 60},
+    };
+    return samples;
+}
 
 void register_engine_scenes() {
     SceneRegistry::get().add("Engine/Test_Scene", [] { return new Test_Scene(); });

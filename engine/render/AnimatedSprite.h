@@ -16,8 +16,7 @@ public:
     static void bind(ClassInfo& c);
 
     AnimatedSprite() = default;
-    explicit AnimatedSprite(String name, SpriteFramesRef frames = nullptr)
-        : Node2D(std::move(name)), frames_(std::move(frames)) {}
+    explicit AnimatedSprite(SpriteFramesRef frames) : frames_(std::move(frames)) {}
 
     const SpriteFramesRef& get_sprite_frames() const { return frames_; }
     void set_sprite_frames(SpriteFramesRef f);

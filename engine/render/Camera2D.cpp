@@ -44,7 +44,6 @@ void Camera2D::bind(ClassInfo& c) {
 }
 
 Camera2D::Camera2D() { add_to_group(CAMERAS_GROUP); }
-Camera2D::Camera2D(String name) : Node2D(std::move(name)) { add_to_group(CAMERAS_GROUP); }
 
 void Camera2D::make_current() {
     current_ = true;

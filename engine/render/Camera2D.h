@@ -22,7 +22,6 @@ public:
     static constexpr int NO_LIMIT = 10000000;
 
     Camera2D();
-    explicit Camera2D(String name);
 
     // The one camera its tree looks through; others in the tree stop being current.
     void make_current();

@@ -14,7 +14,7 @@ public:
     static void bind(ClassInfo& c);
 
     CanvasLayer() = default;
-    explicit CanvasLayer(String name, int layer = 1) : Node(std::move(name)), layer_(layer) {}
+    explicit CanvasLayer(int layer) : layer_(layer) {}
 
     int get_layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }

@@ -13,7 +13,7 @@ public:
     static void bind(ClassInfo& c);
 
     CanvasModulate() = default;
-    explicit CanvasModulate(String name, Color color = Color()) : Node2D(std::move(name)), color_(color) {}
+    explicit CanvasModulate(Color color) : color_(color) {}
 
     Color get_color() const { return color_; }
     void set_color(Color c) { color_ = c; }

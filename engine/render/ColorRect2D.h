@@ -12,7 +12,7 @@ public:
     static void bind(ClassInfo& c);
 
     ColorRect2D() = default;
-    ColorRect2D(String name, Vector2 size, Color color) : Node2D(std::move(name)), size_(size), color_(color) {}
+    ColorRect2D(Vector2 size, Color color) : size_(size), color_(color) {}
 
     Vector2 get_size() const { return size_; }
     void set_size(Vector2 s) { size_ = s; }

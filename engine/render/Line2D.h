@@ -14,7 +14,6 @@ public:
     static void bind(ClassInfo& c);
 
     Line2D() = default;
-    explicit Line2D(String name) : Node2D(std::move(name)) {}
 
     const std::vector<Vector2>& get_points() const { return points_; }
     void set_points(std::vector<Vector2> p) { points_ = std::move(p); }

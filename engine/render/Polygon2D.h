@@ -15,7 +15,6 @@ public:
     static void bind(ClassInfo& c);
 
     Polygon2D() = default;
-    explicit Polygon2D(String name) : Node2D(std::move(name)) {}
 
     const std::vector<Vector2>& get_polygon() const { return polygon_; }
     void set_polygon(std::vector<Vector2> p) { polygon_ = std::move(p); }

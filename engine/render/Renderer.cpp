@@ -81,6 +81,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, bool v
         return nullptr;
     }
     SDL_RenderSetLogicalSize(r, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0) log_info(cat("渲染器: ", info.name ? info.name : "?"));
     return std::unique_ptr<Renderer>(new Renderer(r, nullptr, window));
 }
 

@@ -13,8 +13,7 @@ public:
     static void bind(ClassInfo& c);
 
     Sprite() = default;
-    explicit Sprite(String name, TextureRef texture = nullptr)
-        : Node2D(std::move(name)), texture_(std::move(texture)) {}
+    explicit Sprite(TextureRef texture) : texture_(std::move(texture)) {}
 
     const TextureRef& get_texture() const { return texture_; }
     void set_texture(TextureRef t) { texture_ = std::move(t); }

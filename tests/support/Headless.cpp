@@ -2,9 +2,15 @@
 
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Rng.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace ff::test {
@@ -19,11 +25,14 @@ void Headless::SetUp() {
     Rng::global().seed(SEED);
     MessageQueue::get().clear();
     log_ = std::make_unique<LogCapture>();
+    clear_texture_cache();  // so a missing picture logs again in this test
     tree_ = std::make_unique<SceneTree>();
 }
 
 void Headless::TearDown() {
+    renderer_.reset();
     tree_.reset();
+    clear_texture_cache();
     MessageQueue::get().clear();
     log_.reset();
     std::error_code ec;
@@ -33,6 +42,53 @@ void Headless::TearDown() {
 
 void Headless::run_frames(int n) {
     for (int i = 0; i < n; ++i) tree_->iteration(FRAME);
+}
+
+Renderer& Headless::renderer() {
+    if (!renderer_) renderer_ = Renderer::create_headless();
+    if (!renderer_) throw std::runtime_error("software renderer unavailable");
+    return *renderer_;
+}
+
+std::filesystem::path Headless::screenshot(const std::string& name) {
+    renderer().draw(tree());
+    const std::filesystem::path file = user_dir_ / name;
+    return renderer().save_screenshot(file.string()) ? file : std::filesystem::path();
+}
+
+Pixels Headless::draw_frame() {
+    renderer().draw(tree());
+    return Pixels(renderer().read_pixels());
+}
+
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+bool near(const Rgba& a, const Rgba& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+Pixels Pixels::from_png(const std::filesystem::path& file) { return Pixels(IMG_Load(file.string().c_str())); }
+
+Pixels::Pixels(SDL_Surface* surface) {
+    if (!surface) return;
+    surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+}
+
+Pixels::~Pixels() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Pixels::width() const { return surface_ ? surface_->w : 0; }
+int Pixels::height() const { return surface_ ? surface_->h : 0; }
+
+Rgba Pixels::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
 }
 
 }  // namespace ff::test

@@ -1,17 +1,52 @@
 // The headless fixture every engine and game test builds on: SDL's dummy
 // drivers, a temporary user folder, captured log lines, a seeded Rng and a
-// fresh SceneTree driven frame by frame at exactly 1/60 s.
+// fresh SceneTree driven frame by frame at exactly 1/60 s. It draws through
+// the software renderer on demand.
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneTree.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+struct SDL_Surface;
 
 namespace ff::test {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgba& c);
+// Each channel within `tolerance` (blending rounds differently per backend).
+bool near(const Rgba& a, const Rgba& b, int tolerance = 3);
+
+// Pixels to check: a PNG read back from disk (IMG_Load) or a frame read
+// from a renderer.
+class Pixels {
+public:
+    static Pixels from_png(const std::filesystem::path& file);
+    // Takes ownership of `surface` (any format).
+    explicit Pixels(SDL_Surface* surface);
+    Pixels(Pixels&& o) noexcept : surface_(o.surface_) { o.surface_ = nullptr; }
+    ~Pixels();
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    bool ok() const { return surface_ != nullptr; }
+    int width() const;
+    int height() const;
+    // Transparent black outside the picture.
+    Rgba pixel(int x, int y) const;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
 
 class Headless : public ::testing::Test {
 protected:
@@ -36,7 +71,15 @@ protected:
     LogCapture& log() { return *log_; }
     const std::filesystem::path& user_dir() const { return user_dir_; }
 
+    // The software renderer (1280x720), made on first use.
+    Renderer& renderer();
+    // Draws the tree and saves it as user_dir()/name; empty path when that failed.
+    std::filesystem::path screenshot(const std::string& name = "screenshot.png");
+    // Draws the tree and reads the frame back.
+    Pixels draw_frame();
+
 private:
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<LogCapture> log_;
     std::unique_ptr<SceneTree> tree_;
     std::filesystem::path user_dir_;

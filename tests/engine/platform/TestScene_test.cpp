@@ -1,0 +1,159 @@
+// The engine test scene, drawn headless and through the app: every sample
+// point shows the colour the scene promises.
+#include "engine/platform/App.h"
+#include "engine/platform/TestScene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "tests/support/Headless.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace ff::test {
+namespace {
+
+std::string find_program(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// An X server of our own on a free display, stopped with the test.
+class Xvfb {
+public:
+    explicit Xvfb(const std::string& program) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number once it accepts clients.
+        pollfd p{fds[0], POLLIN, 0};
+        char buf[32] = {};
+        if (pid_ > 0 && poll(&p, 1, 60000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0)
+            display_ = ":" + std::string(buf, std::strcspn(buf, "\n"));
+        close(fds[0]);
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class TestSceneDraw : public Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        register_engine_scenes();
+    }
+
+    void expect_samples(const Pixels& px) {
+        ASSERT_TRUE(px.ok());
+        for (const SamplePoint& s : test_scene_samples())
+            EXPECT_PRED3(near, px.pixel(s.x, s.y), (Rgba{s.r, s.g, s.b, 255}), 3) << s.what;
+    }
+};
+
+TEST_F(TestSceneDraw, ScreenshotOfTheRegisteredSceneShowsEverySample) {
+    Node* scene = SceneRegistry::get().instance("Engine/Test_Scene");
+    ASSERT_NE(scene, nullptr);
+    root()->add_child(scene);
+    run_frames(3);
+    const auto file = screenshot("scene.png");
+    ASSERT_FALSE(file.empty());
+    const Pixels png = Pixels::from_png(file);
+    EXPECT_EQ(png.width(), 1280);
+    EXPECT_EQ(png.height(), 720);
+    expect_samples(png);
+}
+
+TEST_F(TestSceneDraw, HeadlessAppSavesTheLastFrame) {
+    const auto file = user_dir() / "app.png";
+    AppOptions o;
+    o.headless = true;
+    o.frames = 4;
+    o.screenshot = file.string();
+    App app(o);
+    ASSERT_TRUE(app.init());
+    ASSERT_NE(app.get_renderer(), nullptr);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.tree().get_frame_count(), 4u);
+    expect_samples(Pixels::from_png(file));
+}
+
+TEST_F(TestSceneDraw, UnwritableScreenshotPathFailsTheRun) {
+    AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.screenshot = (user_dir() / "no-such-folder" / "shot.png").string();
+    App app(o);
+    ASSERT_TRUE(app.init());
+    EXPECT_NE(app.run(), 0);
+    EXPECT_TRUE(log().contains("截图无法保存"));
+    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
+}
+
+TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
+    const std::string program = find_program("Xvfb");
+    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    Xvfb server(program);
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    const auto file = user_dir() / "window.png";
+    int rc = -1;
+    {
+        AppOptions o;
+        o.frames = 5;
+        o.screenshot = file.string();
+        App app(o);
+        ASSERT_TRUE(app.init());
+        ASSERT_NE(app.get_renderer(), nullptr);
+        EXPECT_FALSE(app.get_renderer()->is_headless());
+        rc = app.run();
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(rc, 0);
+    const Pixels png = Pixels::from_png(file);
+    ASSERT_EQ(png.width(), 1280);
+    expect_samples(png);
+}
+
+TEST(AppArgs, ScreenshotAndFramesAreParsed) {
+    const char* argv[] = {"featherfront", "--headless", "--frames", "7", "--screenshot", "out.png"};
+    const AppOptions o = parse_app_args(6, const_cast<char**>(argv));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 7);
+    EXPECT_EQ(o.screenshot, "out.png");
+}
+
+}  // namespace
+}  // namespace ff::test
