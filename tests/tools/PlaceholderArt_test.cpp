@@ -3,33 +3,19 @@
 #include "tests/support/Headless.h"
 #include "tools/placeholder_art/Generate.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <map>
-#include <memory>
 
 namespace ff::art {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using test::Pixels;
 
-SurfacePtr load_png(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    return SurfacePtr(s, &SDL_FreeSurface);
-}
+test::Rgba rgba(Rgba c) { return {c.r, c.g, c.b, c.a}; }
 
-Rgba pixel(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-}
-
-bool same_frame(SDL_Surface* s, int a, int b, int w) {
-    for (int y = 0; y < s->h; ++y)
+bool same_frame(const Pixels& s, int a, int b, int w) {
+    for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < w; ++x)
-            if (pixel(s, a * w + x, y) != pixel(s, b * w + x, y)) return false;
+            if (s.pixel(a * w + x, y) != s.pixel(b * w + x, y)) return false;
     return true;
 }
 
@@ -72,36 +58,36 @@ TEST_F(PlaceholderArt, PicturesHaveTheirSizesAndStripsTheirFrames) {
         {"Placeholder/Particle.png", 8, 8, 1},         {"Placeholder/Icon.png", 64, 64, 1},
     };
     for (const Case& c : cases) {
-        SurfacePtr s = load_png(out("art") / c.path);
-        ASSERT_TRUE(s) << c.path << ": " << IMG_GetError();
-        EXPECT_EQ(s->w, c.w * c.frames) << c.path;
-        EXPECT_EQ(s->h, c.h) << c.path;
+        const Pixels s = Pixels::from_png(out("art") / c.path);
+        ASSERT_TRUE(s.ok()) << c.path;
+        EXPECT_EQ(s.width(), c.w * c.frames) << c.path;
+        EXPECT_EQ(s.height(), c.h) << c.path;
         // Every frame of a strip is its own picture, so the motion shows.
         for (int a = 0; a < c.frames; ++a)
             for (int b = a + 1; b < c.frames; ++b)
-                EXPECT_FALSE(same_frame(s.get(), a, b, c.w)) << c.path << " frames " << a << " and " << b;
+                EXPECT_FALSE(same_frame(s, a, b, c.w)) << c.path << " frames " << a << " and " << b;
     }
 }
 
 TEST_F(PlaceholderArt, FiguresAreOutlinedAndFaceRight) {
     ASSERT_TRUE(generate(manifest(), out("art")).ok());
-    SurfacePtr s = load_png(out("art") / "Placeholder/Icon.png");
-    ASSERT_TRUE(s);
-    const Rgba body = parse_hex("#3dbde8");
-    EXPECT_EQ(pixel(s.get(), 20, 40), body);
+    const Pixels s = Pixels::from_png(out("art") / "Placeholder/Icon.png");
+    ASSERT_TRUE(s.ok());
+    const test::Rgba body = rgba(parse_hex("#3dbde8")), rim = rgba(shade(parse_hex("#3dbde8"), 0.55));
+    EXPECT_EQ(s.pixel(20, 40), body);
     // Going left from the centre row: body colour, then a 2 px darker rim, then nothing.
     int x = 20;
-    while (x > 0 && pixel(s.get(), x - 1, 32) == body) --x;
-    EXPECT_EQ(pixel(s.get(), x - 1, 32), shade(body, 0.55));
-    EXPECT_EQ(pixel(s.get(), x - 2, 32), shade(body, 0.55));
-    EXPECT_EQ(pixel(s.get(), x - 3, 32).a, 0);
+    while (x > 0 && s.pixel(x - 1, 32) == body) --x;
+    EXPECT_EQ(s.pixel(x - 1, 32), rim);
+    EXPECT_EQ(s.pixel(x - 2, 32), rim);
+    EXPECT_EQ(s.pixel(x - 3, 32).a, 0);
     // The mark sits on the right half only.
     int left_marks = 0, right_marks = 0;
-    for (int y = 0; y < s->h; ++y)
-        for (int px = 0; px < s->w; ++px) {
-            const Rgba c = pixel(s.get(), px, y);
-            const bool mark = c == Rgba{255, 255, 255, 255} || c == Rgba{255, 226, 110, 255};
-            (px < s->w / 2 ? left_marks : right_marks) += mark;
+    for (int y = 0; y < s.height(); ++y)
+        for (int px = 0; px < s.width(); ++px) {
+            const test::Rgba c = s.pixel(px, y);
+            const bool mark = c == test::Rgba{255, 255, 255, 255} || c == test::Rgba{255, 226, 110, 255};
+            (px < s.width() / 2 ? left_marks : right_marks) += mark;
         }
     EXPECT_EQ(left_marks, 0);
     EXPECT_GT(right_marks, 4);
@@ -109,25 +95,25 @@ TEST_F(PlaceholderArt, FiguresAreOutlinedAndFaceRight) {
 
 TEST_F(PlaceholderArt, TilesDifferAndTheLightFadesOut) {
     ASSERT_TRUE(generate(manifest(), out("art")).ok());
-    SurfacePtr tiles = load_png(out("art") / "Placeholder/Tiles.png");
-    ASSERT_TRUE(tiles);
+    const Pixels tiles = Pixels::from_png(out("art") / "Placeholder/Tiles.png");
+    ASSERT_TRUE(tiles.ok());
     std::map<std::tuple<int, int, int>, int> centres;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 8; ++col) {
-            const Rgba c = pixel(tiles.get(), col * 32 + 16, row * 32 + 16);
+            const test::Rgba c = tiles.pixel(col * 32 + 16, row * 32 + 16);
             ++centres[{c.r, c.g, c.b}];
-            EXPECT_NE(pixel(tiles.get(), col * 32, row * 32 + 16), c) << "tile " << row * 8 + col << " has no edge";
+            EXPECT_NE(tiles.pixel(col * 32, row * 32 + 16), c) << "tile " << row * 8 + col << " has no edge";
         }
     EXPECT_EQ(centres.size(), 32u);
 
-    SurfacePtr light = load_png(out("art") / "Placeholder/Light.png");
-    ASSERT_TRUE(light);
-    const Rgba centre = pixel(light.get(), 64, 64), mid = pixel(light.get(), 96, 64), rim = pixel(light.get(), 127, 64);
+    const Pixels light = Pixels::from_png(out("art") / "Placeholder/Light.png");
+    ASSERT_TRUE(light.ok());
+    const test::Rgba centre = light.pixel(64, 64), mid = light.pixel(96, 64), rim = light.pixel(127, 64);
     EXPECT_EQ(centre.r, 255);
     EXPECT_GT(centre.a, 240);
     EXPECT_GT(centre.a, mid.a);
     EXPECT_GT(mid.a, rim.a);
-    EXPECT_EQ(pixel(light.get(), 0, 0).a, 0);
+    EXPECT_EQ(light.pixel(0, 0).a, 0);
 }
 
 TEST_F(PlaceholderArt, BadPathsInTheTableAreRefused) {

@@ -1,14 +1,14 @@
 #include "engine/render/CPUParticles.h"
 
 #include "engine/core/Rng.h"
-#include "tests/engine/render/DrawnScene.h"
+#include "tests/support/Headless.h"
 
 #include <cmath>
 
 namespace ff {
 namespace {
 
-class Particles : public test::DrawnScene {
+class Particles : public test::Headless {
 protected:
     CPUParticles* add(int amount, double lifetime) {
         auto* p = root()->add_new<CPUParticles>("Sparks");
@@ -208,16 +208,14 @@ TEST_F(Particles, DrawnParticlesWearTheRampColourOfTheirAge) {
     pictured->set_position({300, 100});
     pictured->texture = load_texture("Placeholder/Particle.png");
     pictured->color = Color(0, 1, 0);
-    draw_frames(30);  // half a life
-    auto shot = screenshot();
-    ASSERT_TRUE(shot);
-    const Color mid = pixel(shot.get(), 100, 100);
-    EXPECT_NEAR(mid.r, 0.5, 0.02);
-    EXPECT_NEAR(mid.g, 0.0, 0.02);
-    EXPECT_NEAR(mid.b, 0.5, 0.02);
-    EXPECT_EQ(pixel(shot.get(), 110, 100), renderer().get_clear_color());  // a square 8 px across
-    EXPECT_EQ(pixel(shot.get(), 300, 100), Color(0, 1, 0));
-    EXPECT_EQ(pixel(shot.get(), 306, 100), renderer().get_clear_color());
+    run_frames(30);  // half a life
+    const test::Pixels shot = test::Pixels::from_png(screenshot());
+    ASSERT_TRUE(shot.ok());
+    const test::Rgba clear = shot.pixel(0, 0);
+    EXPECT_TRUE(test::near(shot.pixel(100, 100), {128, 0, 128, 255})) << shot.pixel(100, 100);
+    EXPECT_EQ(shot.pixel(110, 100), clear);  // a square 8 px across
+    EXPECT_EQ(shot.pixel(300, 100), (test::Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(shot.pixel(306, 100), clear);
 }
 
 }  // namespace

@@ -2,28 +2,32 @@
 
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/ColorRect2D.h"
-#include "tests/engine/render/DrawnScene.h"
+#include "tests/support/Headless.h"
 
 #include <algorithm>
 
 namespace ff {
 namespace {
 
-class Lighting : public test::DrawnScene {
+class Lighting : public test::Headless {
 protected:
     static constexpr int CX = 640, CY = 360;
 
     void SetUp() override {
-        DrawnScene::SetUp();
-        root()->add_child(new ColorRect2D("Ground", Vector2(1280, 720), Color(0.5, 0.5, 0.5)));
-        root()->add_child(new CanvasModulate("Night", Color(0.2, 0.2, 0.2)));
+        Headless::SetUp();
+        root()->add_new<ColorRect2D>("Ground", Vector2(1280, 720), Color(0.5, 0.5, 0.5));
+        root()->add_new<CanvasModulate>("Night", Color(0.2, 0.2, 0.2));
         light_ = root()->add_new<Light2D>("Lamp");
         light_->set_position({CX, CY});
         light_->set_texture_path("Placeholder/Light.png");
         ASSERT_FALSE(light_->get_texture()->is_placeholder());
     }
     // Red channel, 0..255, `dx` right of the lamp.
-    int red_at(SDL_Surface* shot, int dx) { return int(pixel(shot, CX + dx, CY).r * 255 + 0.5); }
+    static int red_at(const test::Pixels& shot, int dx) { return shot.pixel(CX + dx, CY).r; }
+    test::Pixels next_frame() {
+        run_frames(1);
+        return test::Pixels::from_png(screenshot());
+    }
     // What the light adds at `dx` for its scale and energy, from its picture.
     int added_at(int dx) const {
         const auto& tex = light_->get_texture();
@@ -35,10 +39,7 @@ protected:
 };
 
 TEST_F(Lighting, ALampBrightensTheNightAroundItAndFollowsItsSettings) {
-    draw_frames(1);
-    auto shot = screenshot();
-    ASSERT_TRUE(shot);
-    const int night = red_at(shot.get(), 600);
+    const int night = red_at(next_frame(), 600);
     EXPECT_NEAR(night, 26, 2);  // 0.5 x 0.2
 
     const struct {
@@ -55,33 +56,27 @@ TEST_F(Lighting, ALampBrightensTheNightAroundItAndFollowsItsSettings) {
         light_->set_energy(c.energy);
         light_->set_texture_scale(c.scale);
         light_->set_enabled(c.enabled);
-        draw_frames(1);
-        shot = screenshot();
+        const test::Pixels shot = next_frame();
         const int want = c.enabled ? std::min(255, night + added_at(c.dx)) : night;
-        EXPECT_NEAR(red_at(shot.get(), c.dx), want, 4)
+        EXPECT_NEAR(red_at(shot, c.dx), want, 4)
             << "energy " << c.energy << " scale " << c.scale << " enabled " << c.enabled << " at " << c.dx;
-        EXPECT_NEAR(red_at(shot.get(), 600), night, 1) << "far away stays dark";
+        EXPECT_NEAR(red_at(shot, 600), night, 1) << "far away stays dark";
     }
     // The centre of a full-energy lamp is not dimmed by the night tint.
     light_->set_energy(1);
     light_->set_texture_scale(1);
-    draw_frames(1);
-    shot = screenshot();
-    EXPECT_GT(red_at(shot.get(), 0), 240);
+    EXPECT_GT(red_at(next_frame(), 0), 240);
 }
 
 TEST_F(Lighting, TheLightDrawsOnlyWhereItsPictureIs) {
     light_->set_offset({200, 0});
     EXPECT_EQ(light_->get_lit_rect(), Rect2(200 - 64, -64, 128, 128));
-    draw_frames(1);
-    auto shot = screenshot();
-    EXPECT_GT(red_at(shot.get(), 200), 240);
-    EXPECT_NEAR(red_at(shot.get(), 0), 26, 2);
+    test::Pixels shot = next_frame();
+    EXPECT_GT(red_at(shot, 200), 240);
+    EXPECT_NEAR(red_at(shot, 0), 26, 2);
     light_->set_texture(nullptr);
     EXPECT_EQ(light_->get_lit_rect(), Rect2());
-    draw_frames(1);
-    shot = screenshot();
-    EXPECT_NEAR(red_at(shot.get(), 200), 26, 2);
+    EXPECT_NEAR(red_at(next_frame(), 200), 26, 2);
 }
 
 }  // namespace

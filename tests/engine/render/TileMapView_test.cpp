@@ -2,15 +2,22 @@
 
 #include "engine/physics/TileMap.h"
 #include "engine/render/Camera2D.h"
-#include "tests/engine/render/DrawnScene.h"
+#include "tests/support/Headless.h"
+
+#include <cmath>
 
 namespace ff {
 namespace {
 
-class TileMapDrawing : public test::DrawnScene {
+test::Rgba rgba(Color c) {
+    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255)),
+            int(std::lround(c.a * 255))};
+}
+
+class TileMapDrawing : public test::Headless {
 protected:
     void SetUp() override {
-        DrawnScene::SetUp();
+        Headless::SetUp();
         tiles_ = TileSet::from_atlas("Placeholder/Tiles.png", {32, 32});
         ASSERT_FALSE(tiles_->get_atlas()->is_placeholder()) << "the build paints Placeholder/Tiles.png";
     }
@@ -30,10 +37,15 @@ protected:
         return cam;
     }
     // What tile `id` looks like in the middle of its picture.
-    Color tile_colour(int id) const {
+    test::Rgba tile_colour(int id) const {
         Rect2 r;
         EXPECT_TRUE(tiles_->get_region(id, r));
-        return tiles_->get_atlas()->get_pixel(int(r.position.x) + 16, int(r.position.y) + 16);
+        return rgba(tiles_->get_atlas()->get_pixel(int(r.position.x) + 16, int(r.position.y) + 16));
+    }
+    // The next frame, run and drawn, as its screenshot shows it.
+    test::Pixels next_frame() {
+        run_frames(1);
+        return test::Pixels::from_png(screenshot());
     }
 
     TileSetRef tiles_;
@@ -60,7 +72,8 @@ TEST_F(TileMapDrawing, OnlyTheCellsInViewAreDrawn) {
         cam->set_position(c.camera);
         cam->set_zoom({c.zoom, c.zoom});
         cam->reset_smoothing();
-        draw_frames(1);
+        run_frames(1);
+        renderer().draw(tree());
         EXPECT_EQ(view_->get_drawn_cell_count(), c.cells) << c.camera.x << "," << c.camera.y << " x" << c.zoom;
     }
 }
@@ -72,22 +85,17 @@ TEST_F(TileMapDrawing, AnEditedCellShowsOnTheNextFrame) {
     map->set_cell(3, 1, 9);
     map->set_position({300, 50});
     add_camera({640 + 200, 360}, 1);
-    draw_frames(1);
-    auto shot = screenshot();
-    ASSERT_TRUE(shot);
+    test::Pixels shot = next_frame();
+    ASSERT_TRUE(shot.ok());
     const int sx = 300 + 2 * 32 + 16 - 200, sy = 50 + 32 + 16;
-    EXPECT_EQ(pixel(shot.get(), sx, sy), tile_colour(0));
-    EXPECT_EQ(pixel(shot.get(), sx + 32, sy), tile_colour(9));
+    EXPECT_EQ(shot.pixel(sx, sy), tile_colour(0));
+    EXPECT_EQ(shot.pixel(sx + 32, sy), tile_colour(9));
 
     map->set_cell(2, 1, 17);
-    draw_frames(1);
-    shot = screenshot();
-    EXPECT_EQ(pixel(shot.get(), sx, sy), tile_colour(17));
+    EXPECT_EQ(next_frame().pixel(sx, sy), tile_colour(17));
 
     map->set_cell(2, 1, TileMap::INVALID_CELL);
-    draw_frames(1);
-    shot = screenshot();
-    EXPECT_EQ(pixel(shot.get(), sx, sy), renderer().get_clear_color());
+    EXPECT_EQ(next_frame().pixel(sx, sy), rgba(renderer().get_clear_color()));
     EXPECT_EQ(view_->get_drawn_cell_count(), 1);
 }
 
@@ -96,12 +104,13 @@ TEST_F(TileMapDrawing, TilesOutsideTheSetShowTheMissingPictureAndLogOnce) {
     map->set_cell(0, 0, 99);
     map->set_cell(1, 0, 99);
     map->set_cell(2, 0, 32);  // one past the atlas's last tile
-    draw_frames(3);
-    auto shot = screenshot();
-    ASSERT_TRUE(shot);
+    run_frames(2);
+    renderer().draw(tree());
+    test::Pixels shot = next_frame();
+    ASSERT_TRUE(shot.ok());
     // The checker's top-left square is magenta.
-    EXPECT_EQ(pixel(shot.get(), 2, 2), Color(1, 0, 1));
-    EXPECT_EQ(pixel(shot.get(), 32 + 2, 2), Color(1, 0, 1));
+    EXPECT_EQ(shot.pixel(2, 2), (test::Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(shot.pixel(32 + 2, 2), (test::Rgba{255, 0, 255, 255}));
     EXPECT_EQ(log().count("编号 99 "), 1);
     EXPECT_EQ(log().count("编号 32 "), 1);
     EXPECT_EQ(view_->get_drawn_cell_count(), 3);
@@ -112,17 +121,20 @@ TEST_F(TileMapDrawing, TheMapIsFoundByPathOrIdAndAFreedOneDrawsNothing) {
     map->set_cell(0, 0, 3);
     auto* view = root()->add_new<TileMapView>("LevelView");
     view->set_tile_set(tiles_);
-    draw_frames(1);
+    run_frames(1);
+    renderer().draw(tree());
     EXPECT_EQ(view->get_drawn_cell_count(), 0);  // its parent is no map
 
     view->set_tile_map_path("../Level");
-    draw_frames(1);
+    run_frames(1);
+    renderer().draw(tree());
     EXPECT_EQ(view->get_drawn_cell_count(), 1);
     EXPECT_EQ(view->get_tile_map(), map);
 
     view->set_tile_map(map);
     map->queue_free();
-    draw_frames(2);
+    run_frames(1);
+    renderer().draw(tree());
     EXPECT_EQ(view->get_tile_map(), nullptr);
     EXPECT_EQ(view->get_drawn_cell_count(), 0);
 }
