@@ -18,6 +18,11 @@ Uint8 to8(double v) { return Uint8(std::lround(clamp(v, 0.0, 1.0) * 255.0)); }
 
 bool axis_aligned(const Transform2D& t) { return t.x.y == 0 && t.y.x == 0; }
 
+// Turned and scaled but not skewed: SDL's rotated blit can draw it.
+bool orthogonal(const Transform2D& t) {
+    return std::fabs(t.x.dot(t.y)) <= 1e-9 * t.x.length() * t.y.length() && t.x != Vector2() && t.y != Vector2();
+}
+
 SDL_BlendMode to_sdl(BlendMode m) {
     switch (m) {
         case BlendMode::ADD: return SDL_BLENDMODE_ADD;
@@ -25,6 +30,11 @@ SDL_BlendMode to_sdl(BlendMode m) {
         case BlendMode::MIX: break;
     }
     return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect source_pixels(Rect2 src) {
+    return {int(std::lround(src.position.x)), int(std::lround(src.position.y)), int(std::lround(src.size.x)),
+            int(std::lround(src.size.y))};
 }
 
 Rect2 whole_if_empty(Rect2 src, const Texture& tex) {
@@ -112,13 +122,19 @@ void Canvas::textured_rect(const TextureRef& tex, Rect2 dst, Rect2 src, Color co
     emit_rect(t, *pic, dst, src, centre, flip_h, flip_v);
 }
 
-// An unrotated picture goes through SDL's blit; anything rotated, skewed or
-// mirrored by the transform becomes two textured triangles in the batch.
+// An unturned picture goes through SDL's blit and a turned one through its
+// rotated blit (in the software renderer about four times faster than
+// triangles; see bench/render_bench.cpp). Only a skewed one becomes two
+// textured triangles in the batch.
 void Canvas::emit_rect(SDL_Texture* tex, const TextureRef& info, Rect2 dst, Rect2 src, Color c, bool flip_h,
                        bool flip_v) {
     const Transform2D& t = transform_;
     if (axis_aligned(t)) {
         copy_rect(tex, t.xform(dst.position), t.xform(dst.end()), src, c, flip_h, flip_v);
+        return;
+    }
+    if (orthogonal(t)) {
+        copy_turned(tex, dst, src, c, flip_h, flip_v);
         return;
     }
     const double w = info->get_width(), h = info->get_height();
@@ -136,6 +152,27 @@ void Canvas::emit_rect(SDL_Texture* tex, const TextureRef& info, Rect2 dst, Rect
     indices_.insert(indices_.end(), {i0, i1, i2, i0, i2, i3});
 }
 
+void Canvas::copy_turned(SDL_Texture* tex, Rect2 dst, Rect2 src, Color c, bool flip_h, bool flip_v) {
+    const Transform2D& t = transform_;
+    const Vector2 centre = t.xform(dst.position + dst.size / 2);
+    const double w = t.x.length() * dst.size.x, h = t.y.length() * dst.size.y;
+    // A mirroring transform is a turn of a picture flipped top to bottom.
+    if (t.x.cross(t.y) < 0) flip_v = !flip_v;
+    flush();
+    set_texture_state(tex, c);
+    const SDL_FRect d{float(centre.x - w / 2), float(centre.y - h / 2), float(w), float(h)};
+    const SDL_Rect s = source_pixels(src);
+    const int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &s, &d, rad2deg(std::atan2(t.x.y, t.x.x)), nullptr, SDL_RendererFlip(flip));
+    ++draw_calls_;
+}
+
+void Canvas::set_texture_state(SDL_Texture* tex, Color c) const {
+    SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
+    SDL_SetTextureAlphaMod(tex, to8(c.a));
+    SDL_SetTextureBlendMode(tex, to_sdl(blend_));
+}
+
 void Canvas::copy_rect(SDL_Texture* tex, Vector2 a, Vector2 b, Rect2 src, Color c, bool flip_h, bool flip_v) {
     // A negative scale mirrors: SDL wants a positive rect and a flip flag.
     if (b.x < a.x) {
@@ -148,11 +185,8 @@ void Canvas::copy_rect(SDL_Texture* tex, Vector2 a, Vector2 b, Rect2 src, Color 
     }
     flush();
     const SDL_FRect d{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)};
-    const SDL_Rect s{int(std::lround(src.position.x)), int(std::lround(src.position.y)), int(std::lround(src.size.x)),
-                     int(std::lround(src.size.y))};
-    SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
-    SDL_SetTextureAlphaMod(tex, to8(c.a));
-    SDL_SetTextureBlendMode(tex, to_sdl(blend_));
+    const SDL_Rect s = source_pixels(src);
+    set_texture_state(tex, c);
     const int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, tex, &s, &d);

@@ -68,6 +68,8 @@ private:
     void emit_rect(SDL_Texture* tex, const TextureRef& info, Rect2 dst, Rect2 src, Color c, bool flip_h,
                    bool flip_v);
     void copy_rect(SDL_Texture* tex, Vector2 a, Vector2 b, Rect2 src, Color c, bool flip_h, bool flip_v);
+    void copy_turned(SDL_Texture* tex, Rect2 dst, Rect2 src, Color c, bool flip_h, bool flip_v);
+    void set_texture_state(SDL_Texture* tex, Color c) const;
     void fill_quad(const Vector2 (&p)[4], Color c);
     void stroke_segment(Vector2 from, Vector2 to, Color c, double width, double extend_from, double extend_to);
     void polygon(const std::vector<Vector2>& points, Color c, const std::vector<Vector2>& uvs,

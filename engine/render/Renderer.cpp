@@ -126,14 +126,14 @@ void Renderer::add_layer_modulate(Node* node, int slot) {
 void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
                        bool chained) {
     for (Node* child : node->get_children()) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
-            slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
-            collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
-            continue;
-        }
         auto* item = dynamic_cast<CanvasItem*>(child);
         if (!item) {
-            collect(child, slot, Transform2D(), Color(), 0, false);
+            if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+                slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
+                collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
+            } else {
+                collect(child, slot, Transform2D(), Color(), 0, false);
+            }
             continue;
         }
         if (!item->is_visible()) continue;

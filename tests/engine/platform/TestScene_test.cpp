@@ -138,6 +138,10 @@ TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
         ASSERT_TRUE(app.init());
         ASSERT_NE(app.get_renderer(), nullptr);
         EXPECT_FALSE(app.get_renderer()->is_headless());
+        app.set_fullscreen(true);
+        EXPECT_TRUE(app.is_fullscreen());
+        app.set_fullscreen(false);
+        EXPECT_FALSE(app.is_fullscreen());
         rc = app.run();
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -65,6 +65,20 @@ TEST_F(DrawnNodes, FlipsMirrorsAndTurnsPlaceThePicture) {
     }
 }
 
+TEST_F(DrawnNodes, SkewedByAStretchedParentStillFaces) {
+    auto* parent = root()->add_new<Node2D>("Stretch");
+    parent->set_position({100, 100});
+    parent->set_scale({2, 1});
+    Sprite* s = two_tone({0, 0});
+    root()->remove_child(s);
+    parent->add_child(s);
+    s->set_rotation(PI / 4);  // turned inside a stretched space: a skew on screen
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(86, 93), GREEN);
+    EXPECT_EQ(px.pixel(114, 107), RED);
+    EXPECT_EQ(px.pixel(86, 107), BLACK);
+}
+
 TEST_F(DrawnNodes, TurnedSpriteLeavesItsOldCornersEmpty) {
     Sprite* s = root()->add_new<Sprite>("S", make_solid_texture(40, 40, Color(1, 0, 0), "red"));
     s->set_position({100, 100});

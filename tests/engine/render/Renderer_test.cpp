@@ -187,6 +187,20 @@ TEST_F(RendererTest, MissingPictureDrawsMagentaAndLogsOnce) {
     EXPECT_EQ(log().count("Nowhere/missing.png"), 1);
 }
 
+TEST_F(RendererTest, APictureDroppedBeforeTheBatchIsSentStillDraws) {
+    // Skewed, so it waits in the triangle batch until the end of the frame;
+    // its only reference goes away at the end of _draw.
+    struct Temporary : Node2D {
+        void _draw(Canvas& c) override {
+            c.set_draw_transform(Transform2D({1, 0}, {0.5, 1}, {0, 0}));
+            c.draw_texture(make_solid_texture(20, 20, Color(1, 0, 0), "temp"), {10, 10});
+        }
+    };
+    root()->add_child(new Temporary());
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(25, 20), RED);
+}
+
 TEST_F(RendererTest, AnItemThatThrowsWhileDrawingIsLoggedAndTheRestDraw) {
     struct Broken : Node2D {
         void _draw(Canvas&) override { throw std::runtime_error("boom"); }
