@@ -52,6 +52,30 @@ protected:
     TileMapView* view_ = nullptr;
 };
 
+TEST_F(TileMapDrawing, IdsCountRowByRowAcrossTheAtlasUnlessGivenARegion) {
+    ASSERT_EQ(tiles_->get_columns(), 8);
+    ASSERT_EQ(tiles_->get_rows(), 4);
+    tiles_->set_tile_region(100, Rect2(0, 0, 64, 32));
+    tiles_->set_tile_region(3, Rect2(224, 96, 32, 32));
+    const struct {
+        int id;
+        bool known;
+        Rect2 region;
+    } cases[] = {
+        {0, true, {0, 0, 32, 32}},     {7, true, {224, 0, 32, 32}},   {8, true, {0, 32, 32, 32}},
+        {31, true, {224, 96, 32, 32}}, {3, true, {224, 96, 32, 32}},  {100, true, {0, 0, 64, 32}},
+        {32, false, {}},               {-2, false, {}},
+    };
+    for (const auto& c : cases) {
+        Rect2 r;
+        EXPECT_EQ(tiles_->get_region(c.id, r), c.known) << c.id;
+        EXPECT_EQ(tiles_->has_tile(c.id), c.known) << c.id;
+        if (c.known) {
+            EXPECT_EQ(r, c.region) << c.id;
+        }
+    }
+}
+
 TEST_F(TileMapDrawing, OnlyTheCellsInViewAreDrawn) {
     TileMap* map = add_map({0, 0});
     for (int y = 0; y < 40; ++y)
@@ -93,6 +117,10 @@ TEST_F(TileMapDrawing, AnEditedCellShowsOnTheNextFrame) {
 
     map->set_cell(2, 1, 17);
     EXPECT_EQ(next_frame().pixel(sx, sy), tile_colour(17));
+
+    tiles_->set_tile_modulate(9, Color(0.5, 0.5, 0.5));
+    const test::Rgba full = tile_colour(9), half = next_frame().pixel(sx + 32, sy);
+    EXPECT_TRUE(test::near(half, {full.r / 2, full.g / 2, full.b / 2, 255}, 2)) << half << " from " << full;
 
     map->set_cell(2, 1, TileMap::INVALID_CELL);
     EXPECT_EQ(next_frame().pixel(sx, sy), rgba(renderer().get_clear_color()));
