@@ -1,6 +1,7 @@
 #include "engine/io/Paths.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Utf8.h"
 
 #include <SDL.h>
@@ -90,12 +91,24 @@ fs::path content_root() {
     return env.empty() ? installed_content_root() : env;
 }
 
+fs::path generated_content_root() {
+    fs::path env = env_dir("FEATHERFRONT_GENERATED_DIR");
+    return env.empty() ? fs::path(FF_GENERATED_CONTENT_DIR) : env;
+}
+
 fs::path user_root() {
     fs::path env = env_dir("FEATHERFRONT_USER_DIR");
     return env.empty() ? pref_root() : env;
 }
 
-Result<fs::path> content_path(std::string_view game_path) { return resolve_logged(content_root(), game_path); }
+Result<fs::path> content_path(std::string_view game_path) {
+    Result<fs::path> primary = resolve_logged(content_root(), game_path);
+    if (!primary.ok() || file_exists(primary.value)) return primary;
+    // Same components, so this one is valid too.
+    Result<fs::path> generated = resolve(generated_content_root(), game_path);
+    if (file_exists(generated.value)) return generated;
+    return primary;
+}
 
 Result<fs::path> user_path(std::string_view game_path) { return resolve_logged(user_root(), game_path); }
 

@@ -26,9 +26,16 @@ Status check_file_name(std::string_view name);
 // FEATHERFRONT_CONTENT_DIR when set; else "content" next to the executable;
 // else the source tree's content folder.
 fs::path content_root();
+// Where the build writes the pictures it generates: FEATHERFRONT_GENERATED_DIR
+// when set, else the build tree's "content" folder. An installed game carries
+// them in its own content folder, which is looked at first.
+fs::path generated_content_root();
 // FEATHERFRONT_USER_DIR when set; else the platform's per-user data folder.
 fs::path user_root();
 
+// The file under content_root() when it exists, else the one under
+// generated_content_root() when that exists, else the content_root() path
+// (so a missing file is named where hand-made content belongs).
 Result<fs::path> content_path(std::string_view game_path);
 Result<fs::path> user_path(std::string_view game_path);
 // A file in a user folder whose name comes from a player: the name is one component.
