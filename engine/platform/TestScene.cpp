@@ -13,8 +13,12 @@
 #include "engine/render/ColorRect2D.h"
 #include "engine/render/Line2D.h"
 #include "engine/render/Polygon2D.h"
+#include "engine/physics/TileMap.h"
 #include "engine/render/SolidTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextDraw.h"
+#include "engine/render/TileMapView.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
@@ -27,6 +31,8 @@ namespace {
 // y 120..480. A world point (x, y) lands on (2x, 2(y - 120)).
 constexpr Vector2 CAMERA_TARGET{100, 300};
 constexpr Color GREEN_HALVED{1, 0.5, 1};
+// The centre of tile 1 of the painted atlas (hue 45), green halved.
+constexpr int TILE1_R = 217, TILE1_G = 88, TILE1_B = 54;
 
 Color rgb(int r, int g, int b) { return Color::from_rgba8(r, g, b); }
 
@@ -39,11 +45,57 @@ Sprite* add_sprite(Node* parent, const char* name, TextureRef tex, Vector2 pos) 
     return s;
 }
 
-// Text samples go here once the text renderer is in.
-void add_text_samples(Node* world, Node* screen_layer) {}
+constexpr Color TEXT_YELLOW{1, 1, 0};
 
-// A tile map goes here once tile-map drawing is in.
-void add_tile_map(Node* world) {}
+// A line of text at a point of its layer; the engine's labels proper are controls.
+class Text_Sample : public Node2D {
+    FF_CLASS(Text_Sample, Node2D)
+public:
+    Text_Sample(String text, int size) : text_(std::move(text)) {
+        style_.size = size;
+        style_.color = TEXT_YELLOW;
+    }
+
+protected:
+    void _draw(Canvas& canvas) override { draw_text(canvas, {}, text_, style_); }
+
+private:
+    String text_;
+    TextStyle style_;
+};
+
+FF_IMPLEMENT_CLASS(Text_Sample)
+
+// On a layer of their own, so neither the camera nor the night tint touches them.
+void add_text_samples(Node* scene) {
+    auto* layer = scene->add_new<CanvasLayer>("Text", 2);
+    layer->add_new<Text_Sample>("Chinese", "你好，世界", 48)->set_position({40, 560});
+    layer->add_new<Text_Sample>("English", "Hello", 48)->set_position({420, 560});
+}
+
+// Three tiles of the painted atlas on one row, drawn from the cells collision uses.
+void add_tile_map(Node* world) {
+    auto* map = world->add_new<TileMap>("Tiles");
+    map->set_position({420, 400});
+    for (int x = 0; x < 3; ++x) map->set_cell(x, 0, x);
+    auto* view = map->add_new<TileMapView>("View");
+    view->set_tile_set(TileSet::from_atlas("Placeholder/Tiles.png", {32, 32}));
+}
+
+// The painted walk strip, stepped through by an animation player's frame track.
+void add_walker(Node* world) {
+    auto* walker = add_sprite(world, "Walker", nullptr, {470, 330});
+    walker->set_texture_path("Placeholder/Character_walk.png");
+    walker->set_hframes(6);
+    auto walk = std::make_shared<Animation>();
+    walk->length = 0.6;
+    walk->loop = true;
+    const int track = walk->add_value_track(".", "frame", Animation::UPDATE_DISCRETE);
+    for (int f = 0; f < 6; ++f) walk->insert_value_key(track, f * 0.1, Variant(int64_t(f)));
+    auto* player = walker->add_new<AnimationPlayer>("AnimationPlayer");
+    player->add_animation("walk", walk);
+    player->autoplay = "walk";
+}
 
 void build_world(Node* world) {
     world->add_new<ColorRect2D>("Background", Vector2(2000, 1000), Color::from_rgba8(40, 60, 120));
@@ -82,6 +134,7 @@ void build_world(Node* world) {
     cam->set_limit_bottom(1000);
     cam->make_current();
     add_tile_map(world);
+    add_walker(world);
 }
 
 class Test_Scene : public Node {
@@ -94,7 +147,7 @@ public:
         build_world(world);
         auto* hud = add_new<CanvasLayer>("Tint", 1);
         hud->add_new<ColorRect2D>("Shade", Vector2(240, 720), Color(1, 0, 0, 0.5))->set_position({1040, 0});
-        add_text_samples(world, hud);
+        add_text_samples(this);
     }
 
 protected:
@@ -137,8 +190,17 @@ const std::vector<SamplePoint>& test_scene_samples() {
         {"line", 300, 360, 255, 128, 255},
         {"polygon", 700, 410, 0, 128, 0},
         {"tinted layer over the world", 1160, 700, 148, 15, 60},
+        {"tile 1 of the painted atlas", 936, 592, TILE1_R, TILE1_G, TILE1_B},
     };
     return samples;
+}
+
+const std::vector<SampleBox>& test_scene_boxes() {
+    static const std::vector<SampleBox> boxes = {
+        {"Chinese text", 40, 560, 300, 70, 255, 255, 0, 200},
+        {"English text", 420, 560, 200, 70, 255, 255, 0, 100},
+    };
+    return boxes;
 }
 
 void register_engine_scenes() {

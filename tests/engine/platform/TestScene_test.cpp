@@ -79,6 +79,12 @@ protected:
         ASSERT_TRUE(px.ok());
         for (const SamplePoint& s : test_scene_samples())
             EXPECT_PRED3(near, px.pixel(s.x, s.y), (Rgba{s.r, s.g, s.b, 255}), 3) << s.what;
+        for (const SampleBox& b : test_scene_boxes()) {
+            int hits = 0;
+            for (int y = b.y; y < b.y + b.h; ++y)
+                for (int x = b.x; x < b.x + b.w; ++x) hits += near(px.pixel(x, y), Rgba{b.r, b.g, b.b, 255}, 3);
+            EXPECT_GE(hits, b.min_pixels) << b.what;
+        }
     }
 };
 
