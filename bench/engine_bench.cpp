@@ -209,6 +209,9 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Physics_Step_Busy", {"busy room frame", 1500.0}},
     {"BM_TileMap_Set_Cell", {"set_cell rebuild", 200.0}},
     {"BM_Text_Cache_Hit_200", {"cached label lookup", 2.0}},
+    {"BM_Text_Draw_200", {"frame of 200 drawn labels", 4000.0}},
+    {"BM_Render_2000_Sprites", {"frame of 2 000 sprites", 8000.0}},
+    {"BM_Animation_Frame_Busy", {"frame of 100 players and 50 tweens", 500.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

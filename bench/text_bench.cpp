@@ -3,8 +3,13 @@
 #include "bench/budget.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextDraw.h"
+#include "engine/scene/Node2D.h"
+#include "engine/scene/SceneTree.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,6 +50,40 @@ void BM_Text_Cache_Hit_200(benchmark::State& state) {
     ff::bench::set_budget_counter(state, LABELS);
 }
 BENCHMARK(BM_Text_Cache_Hit_200)->Unit(benchmark::kMicrosecond);
+
+// One drawn label, as a HUD's text node draws it.
+class Drawn_Label : public ff::Node2D {
+public:
+    explicit Drawn_Label(Label l) : label_(std::move(l)) {}
+
+protected:
+    void _draw(ff::Canvas& canvas) override { ff::draw_text(canvas, {}, label_.text, label_.style); }
+
+private:
+    Label label_;
+};
+
+// The 200 labels drawn from the shared cache into the software renderer.
+void BM_Text_Draw_200(benchmark::State& state) {
+    ff::SceneTree tree;
+    auto renderer = ff::Renderer::create_headless();
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    const std::vector<Label> labels = hud_labels();
+    for (int i = 0; i < LABELS; ++i) {
+        auto* n = tree.get_root()->add_new<Drawn_Label>(ff::cat("L", i), labels[size_t(i)]);
+        n->set_position({double((i * 97) % 1040), double((i * 37) % 680)});
+    }
+    renderer->draw(tree);  // renders and uploads
+    for (auto _ : state) {
+        renderer->draw(tree);
+        SDL_RenderFlush(renderer->get_sdl_renderer());
+    }
+    ff::bench::set_budget_counter(state);
+}
+BENCHMARK(BM_Text_Draw_200)->Unit(benchmark::kMicrosecond);
 
 // A counter label that changes every frame: laid out, rendered and cached anew.
 void BM_Text_Counter_Render(benchmark::State& state) {
