@@ -121,6 +121,44 @@ TEST_F(RendererTest, HiddenSubtreeAndChainsRestartAtPlainNodes) {
     EXPECT_EQ(renderer().get_items_drawn(), 3);  // Tinted, its rect, Plain's rect: nothing under Hidden
 }
 
+TEST_F(RendererTest, AHiddenItemLeavesALayerOrAPlainNodeBelowItShowing) {
+    // Visibility restarts where the transform does, as is_visible_in_tree says.
+    auto* hidden = root()->add_new<Node2D>("Hidden");
+    hidden->hide();
+    auto* plain = hidden->add_new<Node>("Plain");
+    ColorRect2D* through_plain = rect(plain, Rect2(0, 0, 10, 10), Color(1, 0, 0));
+    auto* hud = hidden->add_new<CanvasLayer>("Hud", 1);
+    ColorRect2D* on_layer = rect(hud, Rect2(20, 0, 10, 10), Color(1, 1, 1));
+    rect(hidden, Rect2(40, 0, 10, 10), Color(1, 1, 1));  // hidden with its parent
+    ASSERT_TRUE(through_plain->is_visible_in_tree());
+    ASSERT_TRUE(on_layer->is_visible_in_tree());
+
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(5, 5), RED);
+    EXPECT_EQ(px.pixel(25, 5), WHITE);
+    EXPECT_EQ(px.pixel(45, 5), BLACK);
+}
+
+// Items freed or hidden by another item's _draw in the same frame.
+TEST_F(RendererTest, AnItemFreedWhileTheFrameIsDrawnIsSkipped) {
+    struct Killer : Node2D {
+        ObjectId victim;
+        void _draw(Canvas&) override {
+            if (auto* n = object_cast<Node>(victim)) n->free();
+        }
+    };
+    auto* killer = new Killer();
+    root()->add_child(killer);
+    ColorRect2D* victim = rect(root(), Rect2(0, 0, 10, 10), Color(1, 0, 0));
+    killer->victim = victim->get_instance_id();
+    rect(root(), Rect2(20, 0, 10, 10), Color(1, 1, 1));
+
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(5, 5), BLACK);
+    EXPECT_EQ(px.pixel(25, 5), WHITE);
+    EXPECT_EQ(root()->get_child_count(), 2);
+}
+
 TEST_F(RendererTest, BlendModesMultiplyAndAdd) {
     rect(root(), Rect2(0, 0, 100, 100), Color(1, 1, 1));
     struct Mul : Node2D {
