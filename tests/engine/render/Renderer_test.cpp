@@ -239,6 +239,31 @@ TEST_F(RendererTest, APictureDroppedBeforeTheBatchIsSentStillDraws) {
     EXPECT_EQ(px.pixel(25, 20), RED);
 }
 
+// Either may go first: a picture uploaded to two renderers, one renderer
+// gone before the picture and the picture gone before the other.
+TEST_F(RendererTest, RenderersAndPicturesGoAwayInEitherOrder) {
+    TextureRef tex = make_solid_texture(20, 20, Color(1, 0, 0), "shared");
+    Sprite* s = sprite(root(), {50, 50}, tex);
+    auto first = Renderer::create_headless();
+    ASSERT_TRUE(first);
+    first->draw(tree());
+    EXPECT_EQ(draw_frame().pixel(50, 50), RED);
+    first.reset();
+    EXPECT_EQ(draw_frame().pixel(50, 50), RED);
+    s->set_texture(nullptr);
+    tex.reset();
+    EXPECT_EQ(draw_frame().pixel(50, 50), BLACK);
+    // Each layer takes its own CanvasModulate, nested layers included.
+    auto* outer = root()->add_new<CanvasLayer>("Outer", 1);
+    outer->add_new<CanvasModulate>("Dim", Color(0.5, 0.5, 0.5));
+    rect(outer, Rect2(0, 0, 10, 10), Color(1, 1, 1));
+    auto* inner = outer->add_new<CanvasLayer>("Inner", 2);
+    rect(inner, Rect2(20, 0, 10, 10), Color(1, 1, 1));
+    Pixels px = draw_frame();
+    EXPECT_PRED3(near, px.pixel(5, 5), (Rgba{128, 128, 128, 255}), 2);
+    EXPECT_EQ(px.pixel(25, 5), WHITE);
+}
+
 TEST_F(RendererTest, AnItemThatThrowsWhileDrawingIsLoggedAndTheRestDraw) {
     struct Broken : Node2D {
         void _draw(Canvas&) override { throw std::runtime_error("boom"); }
