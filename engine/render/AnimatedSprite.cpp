@@ -76,7 +76,8 @@ void AnimatedSprite::play(const String& anim, bool backwards) {
 }
 
 void AnimatedSprite::_process(double delta) {
-    if (playing_ && frames_) {
+    // Held still (speed 0), no time builds up to be made up later.
+    if (playing_ && frames_ && frames_->get_animation_speed(animation_) * speed_scale_ > 0) {
         elapsed_ += delta;
         // Handlers of the signals may stop, switch or restart the animation.
         while (playing_) {

@@ -5,6 +5,8 @@
 #include "engine/render/View.h"
 #include "engine/scene/SceneTree.h"
 
+#include <cmath>
+
 namespace ff {
 
 namespace {
@@ -69,11 +71,15 @@ void Camera2D::_enter_tree() {
 
 void Camera2D::_process(double delta) {
     const Vector2 target = get_global_position();
-    if (!started_ || !smoothing_enabled_) {
-        smoothed_ = target;
-        started_ = true;
-    } else {
-        smoothed_ += (target - smoothed_) * clamp(smoothing_speed_ * delta, 0.0, 1.0);
+    // A non-number target (a script's division by zero) is passed over: one
+    // such frame would otherwise stay in the smoothed centre for good.
+    if (std::isfinite(target.x) && std::isfinite(target.y)) {
+        if (!started_ || !smoothing_enabled_) {
+            smoothed_ = target;
+            started_ = true;
+        } else {
+            smoothed_ += (target - smoothed_) * clamp(smoothing_speed_ * delta, 0.0, 1.0);
+        }
     }
     Node2D::_process(delta);
 }

@@ -1,5 +1,5 @@
-// Light2D: a picture added onto what is drawn below it, centred on the node
-// (plus offset). Additive draws skip the layer's CanvasModulate, so a lamp
+// Light2D: a picture added onto everything else drawn in its canvas layer
+// (the renderer draws a layer's lights last), centred on the node (plus offset). Additive draws skip the layer's CanvasModulate, so a lamp
 // stays bright inside a night tint. Energy scales the added colour.
 #pragma once
 

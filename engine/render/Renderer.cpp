@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasModulate.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/CanvasItem.h"
@@ -132,28 +133,46 @@ void Renderer::add_layer_modulate(CanvasModulate* cm, int slot) {
     }
 }
 
+// A plain Node or a CanvasLayer: the chains start again below it.
+void Renderer::collect_unchained(Node* node, int slot) {
+    if (auto* layer = as<CanvasLayer>(node)) {
+        slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
+        collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
+    } else {
+        collect(node, slot, Transform2D(), Color(), 0, false);
+    }
+}
+
+// Under a hidden item only what starts a chain afresh can show.
+void Renderer::skip_hidden(Node* node, int slot) {
+    for (Node* child : node->get_children()) {
+        if (as<CanvasItem>(child))
+            skip_hidden(child, slot);
+        else
+            collect_unchained(child, slot);
+    }
+}
+
 void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
                        bool chained) {
     for (Node* child : node->get_children()) {
         auto* item = as<CanvasItem>(child);
         if (!item) {
-            if (auto* layer = as<CanvasLayer>(child)) {
-                slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
-                collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
-            } else {
-                collect(child, slot, Transform2D(), Color(), 0, false);
-            }
+            collect_unchained(child, slot);
             continue;
         }
-        if (!item->is_visible()) continue;
+        if (!item->is_visible()) {
+            skip_hidden(item, slot);
+            continue;
+        }
         const Transform2D xform = chained ? parent_xform * item->get_item_transform() : item->get_item_transform();
         const Color modulate = chained ? parent_modulate * item->get_modulate() : item->get_modulate();
         const int z = item->get_z_index() + (chained && item->is_z_relative() ? parent_z : 0);
         if (auto* cm = as<CanvasModulate>(item))
             add_layer_modulate(cm, slot);
         else
-            entries_.push_back(
-                Entry{item, xform, modulate * item->get_self_modulate(), z, slot, int(entries_.size())});
+            entries_.push_back(Entry{item, item->get_instance_id(), xform, modulate * item->get_self_modulate(), z,
+                                     slot, int(entries_.size()), as<Light2D>(item) != nullptr});
         collect(item, slot, xform, modulate, z, true);
     }
 }
@@ -175,14 +194,15 @@ void Renderer::draw(SceneTree& tree) {
     entries_.clear();
     slots_.push_back(Slot{nullptr, 0, Color(), false});
     collect(tree.get_root(), 0, Transform2D(), Color(), 0, false);
-    // Layers by number (the world is 0; equal numbers in tree order), then z,
-    // then tree order.
+    // Layers by number (the world is 0; equal numbers in tree order), then
+    // the layer's lights after everything else in it, then z, then tree order.
     std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
         const int la = slots_[size_t(a.slot)].number, lb = slots_[size_t(b.slot)].number;
-        return std::tie(la, a.slot, a.z, a.seq) < std::tie(lb, b.slot, b.z, b.seq);
+        return std::tie(la, a.slot, a.light, a.z, a.seq) < std::tie(lb, b.slot, b.light, b.z, b.seq);
     });
 
     int current = -1;
+    int drawn = 0;
     Transform2D layer_xform;
     for (const Entry& e : entries_) {
         if (e.slot != current) {
@@ -191,12 +211,15 @@ void Renderer::draw(SceneTree& tree) {
             layer_xform = slot_transform(tree, s);
             canvas_.begin_layer(s.modulate);
         }
+        // An earlier item's _draw may have freed this one.
+        if (object_from_id(e.id) != e.item) continue;
         canvas_.begin_item(layer_xform * e.xform, e.modulate, e.item->get_material().get());
         CanvasItem* item = e.item;
         guarded([&] { item->draw(canvas_); }, [&] { return cat("绘制 ", item->get_path(), " "); });
+        ++drawn;
     }
     canvas_.flush();
-    items_drawn_ = int(entries_.size());
+    items_drawn_ = drawn;
 }
 
 void Renderer::present() {

@@ -2,7 +2,8 @@
 // Each frame: clear, collect the visible items from the root (a hidden item
 // hides its subtree; a plain Node or a CanvasLayer restarts the transform,
 // modulate and visibility chains), group them by canvas layer, sort each by
-// global z then tree order, draw them.
+// global z then tree order, draw them. A layer's lights (Light2D) come after
+// its other items, so they brighten the whole layer wherever they sit.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -63,16 +64,20 @@ private:
     };
     struct Entry {
         CanvasItem* item;
+        ObjectId id;        // still item's: not freed meanwhile
         Transform2D xform;  // item -> its canvas
         Color modulate;     // global x self
         int z;
         int slot;
         int seq;
+        bool light;  // drawn in the layer's light pass
     };
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window);
     void collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
                  bool chained);
+    void collect_unchained(Node* node, int slot);
+    void skip_hidden(Node* node, int slot);
     void add_layer_modulate(CanvasModulate* cm, int slot);
     Transform2D slot_transform(const SceneTree& tree, const Slot& slot) const;
 

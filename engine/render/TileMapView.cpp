@@ -63,7 +63,8 @@ TileMapView::CellRange TileMapView::get_visible_cells(const TileMap& map, Rect2 
 void TileMapView::_draw(Canvas& canvas) {
     drawn_cells_ = 0;
     const TileMap* map = get_tile_map();
-    if (!map || !tile_set_ || !get_tree()) return;
+    // A map taken out of the tree is not on show, even when named by id.
+    if (!map || !map->is_inside_tree() || !tile_set_ || !get_tree()) return;
     const CellRange r = get_visible_cells(*map, get_visible_world_rect(*get_tree()));
     if (r.empty()) return;
     // The cells sit in the map's space, wherever this node is.

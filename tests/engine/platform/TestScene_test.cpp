@@ -127,6 +127,39 @@ TEST_F(TestSceneDraw, UnwritableScreenshotPathFailsTheRun) {
     EXPECT_FALSE(std::filesystem::exists(o.screenshot));
 }
 
+TEST_F(TestSceneDraw, NoFramesStillSavesAndAFolderInTheWayFailsWithoutHarm) {
+    std::filesystem::create_directories(user_dir() / "taken.png" / "inside");
+    const struct {
+        const char* what;
+        int64_t frames;
+        const char* file;
+        int code;
+    } cases[] = {{"no frames", 0, "zero.png", 0}, {"a folder of that name", 2, "taken.png", 1}};
+    for (const auto& c : cases) {
+        AppOptions o;
+        o.headless = true;
+        o.frames = c.frames;
+        o.screenshot = (user_dir() / c.file).string();
+        App app(o);
+        ASSERT_TRUE(app.init()) << c.what;
+        app.set_fullscreen(true);  // no window: nothing to do
+        EXPECT_FALSE(app.is_fullscreen()) << c.what;
+        EXPECT_EQ(app.run(), c.code) << c.what;
+        EXPECT_EQ(app.tree().get_frame_count(), uint64_t(c.frames)) << c.what;
+    }
+    EXPECT_TRUE(Pixels::from_png(user_dir() / "zero.png").ok());
+    EXPECT_TRUE(std::filesystem::is_directory(user_dir() / "taken.png" / "inside"));
+    EXPECT_TRUE(log().contains("截图无法保存"));
+}
+
+TEST_F(TestSceneDraw, AStallRunsNoMorePhysicsStepsThanTheTreesCap) {
+    tree().set_max_physics_steps(8);
+    tree().iteration(5.0);
+    EXPECT_EQ(tree().get_physics_frame_count(), 8u);
+    tree().iteration(1.0 / 60);
+    EXPECT_EQ(tree().get_physics_frame_count(), 9u);  // the debt is dropped, not carried
+}
+
 // The windowed app in a child process: the X and GL libraries SDL loads keep
 // their own allocations to the end, which is no business of the leak checker
 // (_exit skips it) nor of the next test. What went wrong comes back as the

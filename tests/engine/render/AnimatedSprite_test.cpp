@@ -106,6 +106,34 @@ TEST_F(AnimatedSpriteTest, OneBigFrameStepsEveryFrameItCovers) {
     EXPECT_EQ(changed, 2);
 }
 
+TEST_F(AnimatedSpriteTest, AStandstillIsNotMadeUpAfterwards) {
+    const struct {
+        const char* what;
+        bool by_speed_scale;  // else the animation's own fps is set to 0
+    } cases[] = {{"speed_scale 0", true}, {"fps 0", false}};
+    for (const auto& c : cases) {
+        AnimatedSprite* s = make();
+        s->play("die");
+        run_frames(6);
+        ASSERT_EQ(s->get_frame(), 1) << c.what;
+        if (c.by_speed_scale) s->set_speed_scale(0);
+        else s->get_sprite_frames()->set_animation_speed("die", 0);
+        run_frames(120);
+        EXPECT_EQ(s->get_frame(), 1) << c.what;
+        if (c.by_speed_scale) s->set_speed_scale(1);
+        else s->get_sprite_frames()->set_animation_speed("die", 10);
+        // Moving again, it takes a whole frame's time for the next step.
+        run_frames(1);
+        EXPECT_EQ(s->get_frame(), 1) << c.what;
+        EXPECT_TRUE(s->is_playing()) << c.what;
+        run_frames(5);
+        EXPECT_EQ(s->get_frame(), 2) << c.what;
+        root()->remove_child(s);
+        delete s;
+    }
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(AnimatedSpriteTest, StopHoldsAndByNameCallsWork) {
     AnimatedSprite* s = make();
     s->play("walk");

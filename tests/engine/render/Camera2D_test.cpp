@@ -4,6 +4,8 @@
 #include "engine/render/View.h"
 #include "tests/support/Headless.h"
 
+#include <cmath>
+
 namespace ff::test {
 namespace {
 
@@ -98,6 +100,37 @@ TEST_F(CameraTest, ResetSmoothingJumpsToTheTarget) {
     cam->set_position({500, 200});
     cam->reset_smoothing();
     EXPECT_TRUE(cam->get_camera_screen_center().is_equal_approx({500, 200}));
+}
+
+TEST_F(CameraTest, ANonNumberTargetForAFrameDoesNotLoseTheSmoothedView) {
+    Camera2D* cam = add_camera({100, 100});
+    cam->set_smoothing_enabled(true);
+    run_frames(1);
+    cam->set_position({std::nan(""), 100});  // a script divided by zero once
+    run_frames(1);
+    cam->set_position({200, 100});
+    run_frames(1);
+    // The bad frame is passed over: smoothing goes on from where it was.
+    EXPECT_NEAR(cam->get_camera_screen_center().x, 100 + 100 * 5.0 / 60, 1e-9);
+}
+
+TEST_F(CameraTest, TurnedZoomedOffsetViewInsideNarrowLimits) {
+    Camera2D* cam = add_camera({500, 500}, {0.5, 0.8});
+    cam->set_rotating(true);
+    cam->set_rotation(-0.4);
+    cam->set_offset({30, -20});
+    // 640 x 576 of world in view; the limits are narrower across, wider down.
+    cam->set_limit_left(100);
+    cam->set_limit_right(600);
+    cam->set_limit_top(0);
+    cam->set_limit_bottom(2000);
+    run_frames(1);
+    const Vector2 centre(100 + 320, 480);
+    EXPECT_TRUE(cam->get_camera_screen_center().is_equal_approx(centre)) << cam->get_camera_screen_center().x;
+    EXPECT_TRUE(world_to_screen(tree(), centre).is_equal_approx(logical_size() / 2));
+    // A world step right: turned against the camera, then magnified 1/zoom per screen axis.
+    const Vector2 step = world_to_screen(tree(), centre + Vector2(1, 0)) - logical_size() / 2;
+    EXPECT_TRUE(step.is_equal_approx({std::cos(0.4) / 0.5, std::sin(0.4) / 0.8})) << step.x << ", " << step.y;
 }
 
 TEST_F(CameraTest, ScreenAndWorldRoundTrip) {

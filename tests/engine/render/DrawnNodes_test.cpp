@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace ff::test {
 namespace {
 
@@ -86,6 +88,105 @@ TEST_F(DrawnNodes, TurnedSpriteLeavesItsOldCornersEmpty) {
     Pixels px = draw_frame();
     EXPECT_EQ(px.pixel(100, 74), RED);  // the top tip of the diamond
     EXPECT_EQ(px.pixel(82, 82), BLACK);  // where the unturned corner was
+}
+
+// An 80x40 sheet of eight 20x20 cells, each its own colour, so any texel
+// names where it came from.
+const Rgba CELL_COLOURS[8] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},   {255, 255, 0, 255},
+                              {255, 0, 255, 255}, {0, 255, 255, 255}, {255, 255, 255, 255}, {128, 64, 0, 255}};
+
+TextureRef eight_cells() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 8; ++i) {
+        const Rgba& c = CELL_COLOURS[i];
+        SDL_Rect r{(i % 4) * 20, (i / 4) * 20, 20, 20};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a)));
+    }
+    return Texture::from_surface(s, "eight");
+}
+
+struct PoseCase {
+    const char* what;
+    Vector2 parent_scale;  // non-uniform with a turned sprite: a skew
+    Vector2 scale, offset;
+    double rotation;
+    bool centered, flip_h, flip_v;
+    Rect2 region;  // empty: none
+    int hframes, vframes, frame;
+};
+
+// Every pose is checked against where each screen pixel lands in the
+// picture: screen -> local through the inverse transform, local -> texel
+// through the rect, the flips and the frame's source.
+TEST_F(DrawnNodes, AnyPoseShowsEachTexelWhereTheTransformPutsIt) {
+    const PoseCase cases[] = {
+        {"plain", {1, 1}, {1, 1}, {}, 0, true, false, false, {}, 1, 1, 0},
+        {"offset, not centred", {1, 1}, {1, 1}, {15, -10}, 0, false, false, false, {}, 1, 1, 0},
+        {"both flips", {1, 1}, {1, 1}, {}, 0, true, true, true, {}, 1, 1, 0},
+        {"mirrored both ways by scale", {1, 1}, {-1.5, -2}, {5, 5}, 0, true, false, true, {}, 1, 1, 0},
+        {"turned, stretched, flipped, offset", {1, 1}, {2, -1.5}, {10, 4}, 0.5, true, true, false, {}, 1, 1, 0},
+        {"quarter turn, flip_v", {1, 1}, {1, 1}, {}, PI / 2, false, false, true, {}, 1, 1, 0},
+        {"frames of a region, turned", {1, 1}, {3, 3}, {}, -0.7, true, true, false, Rect2(20, 0, 60, 40), 3, 2, 4},
+        {"frame of the sheet, mirrored", {1, 1}, {-3, 3}, {2, 0}, 0, false, false, true, {}, 4, 2, 6},
+        {"skewed by a stretched parent", {2, 1}, {1.5, 1}, {}, 0.6, true, true, true, {}, 2, 1, 1},
+    };
+    const TextureRef tex = eight_cells();
+    for (const PoseCase& c : cases) {
+        auto* parent = root()->add_new<Node2D>("Parent");
+        parent->set_position({300, 300});
+        parent->set_scale(c.parent_scale);
+        auto* s = parent->add_new<Sprite>("S", tex);
+        s->set_scale(c.scale);
+        s->set_rotation(c.rotation);
+        s->set_offset(c.offset);
+        s->set_centered(c.centered);
+        s->set_flip_h(c.flip_h);
+        s->set_flip_v(c.flip_v);
+        if (c.region.size.x > 0) {
+            s->set_region_enabled(true);
+            s->set_region_rect(c.region);
+        }
+        s->set_hframes(c.hframes);
+        s->set_vframes(c.vframes);
+        s->set_frame(c.frame);
+        const Rect2 rect = s->get_rect();
+        const Vector2 cell = rect.size;  // the source is as large as the rect
+        const Rect2 src(c.region.size.x > 0 ? c.region.position : Vector2(), cell);
+        const Vector2 coords = s->get_frame_coords();
+        const Vector2 src_pos(src.position.x + cell.x * coords.x, src.position.y + cell.y * coords.y);
+        const Transform2D to_local = s->get_global_transform().affine_inverse();
+        Pixels px = draw_frame();
+        int checked = 0, wrong = 0;
+        std::string first;
+        for (int y = 150; y < 450; y += 3)
+            for (int x = 150; x < 450; x += 3) {
+                const Vector2 local = to_local.xform({x + 0.5, y + 0.5});
+                Vector2 u((local.x - rect.position.x) / rect.size.x, (local.y - rect.position.y) / rect.size.y);
+                // Keep clear of the rect's edges, where rounding may go either way.
+                const double m = 0.06;
+                const bool inside = u.x > m && u.x < 1 - m && u.y > m && u.y < 1 - m;
+                const bool outside = u.x < -m || u.x > 1 + m || u.y < -m || u.y > 1 + m;
+                if (!inside && !outside) continue;
+                Rgba want = BLACK;
+                if (inside) {
+                    if (c.flip_h) u.x = 1 - u.x;
+                    if (c.flip_v) u.y = 1 - u.y;
+                    const Vector2 texel(src_pos.x + u.x * cell.x, src_pos.y + u.y * cell.y);
+                    const double fx = std::fmod(texel.x, 20.0), fy = std::fmod(texel.y, 20.0);
+                    if (fx < 1.5 || fx > 18.5 || fy < 1.5 || fy > 18.5) continue;  // a cell border
+                    want = CELL_COLOURS[int(texel.y / 20) * 4 + int(texel.x / 20)];
+                }
+                ++checked;
+                if (near(px.pixel(x, y), want, 3)) continue;
+                if (wrong++ == 0)
+                    first = cat(x, ",", y, " is ", px.pixel(x, y).r, "/", px.pixel(x, y).g, "/", px.pixel(x, y).b,
+                                " not ", want.r, "/", want.g, "/", want.b);
+            }
+        EXPECT_GT(checked, 1000) << c.what;
+        EXPECT_EQ(wrong, 0) << c.what << ": first at " << first;
+        root()->remove_child(parent);
+        delete parent;
+    }
 }
 
 TEST_F(DrawnNodes, SheetFramesAndRegionsPickTheCell) {

@@ -1,5 +1,6 @@
 #include "engine/render/Light2D.h"
 
+#include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/ColorRect2D.h"
 #include "tests/support/Headless.h"
@@ -66,6 +67,20 @@ TEST_F(Lighting, ALampBrightensTheNightAroundItAndFollowsItsSettings) {
     light_->set_energy(1);
     light_->set_texture_scale(1);
     EXPECT_GT(red_at(next_frame(), 0), 240);
+}
+
+TEST_F(Lighting, ALightBrightensItemsDrawnAfterItInTheTreeOrAboveItInZ) {
+    const int lit = red_at(next_frame(), 0);
+    ASSERT_GT(lit, 240);
+    // The same grey, later in the tree and higher in z: still under the light.
+    auto* late = root()->add_new<ColorRect2D>("Late", Vector2(200, 200), Color(0.5, 0.5, 0.5));
+    late->set_position({CX - 100, CY - 100});
+    late->set_z_index(5);
+    EXPECT_NEAR(red_at(next_frame(), 0), lit, 2);
+    // A layer's lights light only their own layer.
+    auto* hud = root()->add_new<CanvasLayer>("Hud", 1);
+    hud->add_new<ColorRect2D>("Panel", Vector2(1280, 720), Color(0, 0, 0));
+    EXPECT_EQ(red_at(next_frame(), 0), 0);
 }
 
 TEST_F(Lighting, TheLightDrawsOnlyWhereItsPictureIs) {

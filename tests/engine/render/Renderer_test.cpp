@@ -121,6 +121,44 @@ TEST_F(RendererTest, HiddenSubtreeAndChainsRestartAtPlainNodes) {
     EXPECT_EQ(renderer().get_items_drawn(), 3);  // Tinted, its rect, Plain's rect: nothing under Hidden
 }
 
+TEST_F(RendererTest, AHiddenItemLeavesALayerOrAPlainNodeBelowItShowing) {
+    // Visibility restarts where the transform does, as is_visible_in_tree says.
+    auto* hidden = root()->add_new<Node2D>("Hidden");
+    hidden->hide();
+    auto* plain = hidden->add_new<Node>("Plain");
+    ColorRect2D* through_plain = rect(plain, Rect2(0, 0, 10, 10), Color(1, 0, 0));
+    auto* hud = hidden->add_new<CanvasLayer>("Hud", 1);
+    ColorRect2D* on_layer = rect(hud, Rect2(20, 0, 10, 10), Color(1, 1, 1));
+    rect(hidden, Rect2(40, 0, 10, 10), Color(1, 1, 1));  // hidden with its parent
+    ASSERT_TRUE(through_plain->is_visible_in_tree());
+    ASSERT_TRUE(on_layer->is_visible_in_tree());
+
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(5, 5), RED);
+    EXPECT_EQ(px.pixel(25, 5), WHITE);
+    EXPECT_EQ(px.pixel(45, 5), BLACK);
+}
+
+// Items freed or hidden by another item's _draw in the same frame.
+TEST_F(RendererTest, AnItemFreedWhileTheFrameIsDrawnIsSkipped) {
+    struct Killer : Node2D {
+        ObjectId victim;
+        void _draw(Canvas&) override {
+            if (auto* n = object_cast<Node>(victim)) n->free();
+        }
+    };
+    auto* killer = new Killer();
+    root()->add_child(killer);
+    ColorRect2D* victim = rect(root(), Rect2(0, 0, 10, 10), Color(1, 0, 0));
+    killer->victim = victim->get_instance_id();
+    rect(root(), Rect2(20, 0, 10, 10), Color(1, 1, 1));
+
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(5, 5), BLACK);
+    EXPECT_EQ(px.pixel(25, 5), WHITE);
+    EXPECT_EQ(root()->get_child_count(), 2);
+}
+
 TEST_F(RendererTest, BlendModesMultiplyAndAdd) {
     rect(root(), Rect2(0, 0, 100, 100), Color(1, 1, 1));
     struct Mul : Node2D {
@@ -199,6 +237,31 @@ TEST_F(RendererTest, APictureDroppedBeforeTheBatchIsSentStillDraws) {
     root()->add_child(new Temporary());
     Pixels px = draw_frame();
     EXPECT_EQ(px.pixel(25, 20), RED);
+}
+
+// Either may go first: a picture uploaded to two renderers, one renderer
+// gone before the picture and the picture gone before the other.
+TEST_F(RendererTest, RenderersAndPicturesGoAwayInEitherOrder) {
+    TextureRef tex = make_solid_texture(20, 20, Color(1, 0, 0), "shared");
+    Sprite* s = sprite(root(), {50, 50}, tex);
+    auto first = Renderer::create_headless();
+    ASSERT_TRUE(first);
+    first->draw(tree());
+    EXPECT_EQ(draw_frame().pixel(50, 50), RED);
+    first.reset();
+    EXPECT_EQ(draw_frame().pixel(50, 50), RED);
+    s->set_texture(nullptr);
+    tex.reset();
+    EXPECT_EQ(draw_frame().pixel(50, 50), BLACK);
+    // Each layer takes its own CanvasModulate, nested layers included.
+    auto* outer = root()->add_new<CanvasLayer>("Outer", 1);
+    outer->add_new<CanvasModulate>("Dim", Color(0.5, 0.5, 0.5));
+    rect(outer, Rect2(0, 0, 10, 10), Color(1, 1, 1));
+    auto* inner = outer->add_new<CanvasLayer>("Inner", 2);
+    rect(inner, Rect2(20, 0, 10, 10), Color(1, 1, 1));
+    Pixels px = draw_frame();
+    EXPECT_PRED3(near, px.pixel(5, 5), (Rgba{128, 128, 128, 255}), 2);
+    EXPECT_EQ(px.pixel(25, 5), WHITE);
 }
 
 TEST_F(RendererTest, AnItemThatThrowsWhileDrawingIsLoggedAndTheRestDraw) {

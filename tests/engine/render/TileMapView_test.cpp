@@ -159,7 +159,14 @@ TEST_F(TileMapDrawing, TheMapIsFoundByPathOrIdAndAFreedOneDrawsNothing) {
     EXPECT_EQ(view->get_drawn_cell_count(), 1);
     EXPECT_EQ(view->get_tile_map(), map);
 
+    // Named by id and taken out of the tree (kept for later), it is not shown.
     view->set_tile_map(map);
+    root()->remove_child(map);
+    run_frames(1);
+    renderer().draw(tree());
+    EXPECT_EQ(view->get_drawn_cell_count(), 0);
+    root()->add_child(map);
+
     map->queue_free();
     run_frames(1);
     renderer().draw(tree());
