@@ -40,6 +40,10 @@ void CPUParticles::bind(ClassInfo& c) {
 }
 
 void CPUParticles::set_amount(int n) {
+    if (n > MAX_AMOUNT) {
+        log_warning(cat("粒子数量过多: ", get_name(), " 要 ", n, " 个, 改为 ", MAX_AMOUNT));
+        n = MAX_AMOUNT;
+    }
     particles_.assign(size_t(std::max(n, 1)), Particle{});
     reset_cycle();
 }

@@ -39,6 +39,8 @@ public:
     CPUParticles() = default;
     explicit CPUParticles(String name) : Node2D(std::move(name)) {}
 
+    // More than any effect needs; a bad scene value must not exhaust memory mid-frame.
+    static constexpr int MAX_AMOUNT = 100000;
     int get_amount() const { return int(particles_.size()); }
     // At least 1; changing it starts the cycle afresh.
     void set_amount(int n);

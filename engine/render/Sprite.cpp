@@ -49,6 +49,15 @@ void Sprite::set_frame(int f) {
     frame_ = f;
 }
 
+void Sprite::set_frame_coords(Vector2 c) {
+    int x = int(c.x);
+    if (x < 0 || x >= hframes_) {
+        log_warning(cat("精灵帧列超出范围: ", get_name(), " 列 ", x, " (共 ", hframes_, ")"));
+        x = x < 0 ? 0 : hframes_ - 1;
+    }
+    set_frame(int(c.y) * hframes_ + x);
+}
+
 Rect2 Sprite::source_rect() const {
     Rect2 r = region_enabled_ ? region_rect_ : Rect2({0, 0}, texture_ ? texture_->get_size() : Vector2());
     r.size = Vector2(r.size.x / hframes_, r.size.y / vframes_);

@@ -42,7 +42,8 @@ public:
     // Out of range: logged and clamped.
     void set_frame(int f);
     Vector2 get_frame_coords() const { return {double(frame_ % hframes_), double(frame_ / hframes_)}; }
-    void set_frame_coords(Vector2 c) { set_frame(int(c.y) * hframes_ + int(c.x)); }
+    // A column past the sheet's width is clamped rather than run onto the next row.
+    void set_frame_coords(Vector2 c);
 
     // The drawn rect in local pixels.
     Rect2 get_rect() const;

@@ -36,6 +36,14 @@ protected:
     }
 };
 
+TEST_F(Particles, AnAmountPastTheCapIsCappedAndLogged) {
+    CPUParticles* p = add(2000000000, 1.0);
+    EXPECT_EQ(p->get_amount(), CPUParticles::MAX_AMOUNT);
+    EXPECT_TRUE(log().contains("粒子数量过多"));
+    EXPECT_TRUE(p->set("amount", Variant(int64_t(0))));
+    EXPECT_EQ(p->get_amount(), 1);
+}
+
 TEST_F(Particles, OneShotBurstSpawnsAmountAndAgesOutInGameTime) {
     const struct {
         double time_scale;

@@ -209,6 +209,9 @@ TEST_F(DrawnNodes, SheetFramesAndRegionsPickTheCell) {
     s->set_frame(9);  // out of range: clamped, logged
     EXPECT_EQ(s->get_frame(), 3);
     EXPECT_TRUE(log().contains("精灵帧超出范围"));
+    s->set_frame_coords({5, 0});  // past the row: the last column, not the next row
+    EXPECT_EQ(s->get_frame(), 3);
+    EXPECT_TRUE(log().contains("精灵帧列超出范围"));
     // A region of two cells split into two frames.
     s->set_region_enabled(true);
     s->set_region_rect(Rect2(10, 0, 20, 10));
