@@ -2,6 +2,7 @@
 
 #include "engine/io/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ff {
@@ -122,14 +123,36 @@ private:
         return text_.substr(b, e - b);
     }
 
-    bool fits(size_t from, size_t to) const { return measure_(slice(from, to)) <= max_; }
+    // Widths grow with the text, so a head already too wide settles a long
+    // slice without measuring all of it: a line costs about its own length.
+    bool fits(size_t from, size_t to) const {
+        for (size_t head = from + 64; head < to; head = from + 2 * (head - from))
+            if (measure_(slice(from, head)) > max_) return false;
+        return measure_(slice(from, to)) <= max_;
+    }
 
     // A run with no break chance, too wide for a line: the longest head that
     // fits (one character at least), not leaving a closing mark to start the
     // next line nor an opening mark to end this one when that can be helped.
     size_t cut_run(size_t from, size_t to) const {
-        size_t cut = from + 1;
-        while (cut + 1 < to && fits(from, cut + 1)) ++cut;
+        // The longest head in [cut, last] that fits: strides doubling up to
+        // one too wide, then halving between, so a short head in a long run stays cheap.
+        size_t cut = from + 1, last = to - 1;
+        for (size_t stride = 1; cut < last; stride *= 2) {
+            const size_t probe = std::min(cut + stride, last);
+            if (!fits(from, probe)) {
+                last = probe - 1;
+                break;
+            }
+            cut = probe;
+        }
+        while (cut < last) {
+            const size_t mid = cut + (last - cut + 1) / 2;
+            if (fits(from, mid))
+                cut = mid;
+            else
+                last = mid - 1;
+        }
         while (cut > from + 1 && (is_closing(chars_[cut].cp) || is_opening(chars_[cut - 1].cp))) --cut;
         return cut;
     }
