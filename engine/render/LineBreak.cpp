@@ -72,9 +72,10 @@ std::vector<Char> decode(std::string_view text) {
 // One paragraph (no "\n") broken greedily at its break chances.
 class Paragraph {
 public:
-    Paragraph(std::string_view text, double max_width, const MeasureText& measure, std::vector<String>& lines)
+    Paragraph(std::string_view text, double max_width, const MeasureText& measure, std::vector<String>& lines,
+              size_t max_lines)
         : text_(text), chars_(decode(text)), max_(max_width), measure_(measure), lines_(lines),
-          first_line_(lines.size()) {}
+          first_line_(lines.size()), max_lines_(max_lines) {}
 
     void run() {
         const size_t n = chars_.size();
@@ -94,10 +95,12 @@ public:
                 chance = next_chance(chance);
             } else if (have_fit) {
                 emit(line, fit_end);
+                if (lines_.size() >= max_lines_) return;
                 line = fit_next, have_fit = false;
             } else {
                 const size_t cut = cut_run(line, end);
                 emit(line, cut);
+                if (lines_.size() >= max_lines_) return;
                 line = cut;
             }
         }
@@ -165,6 +168,7 @@ private:
     const MeasureText& measure_;
     std::vector<String>& lines_;
     size_t first_line_;
+    size_t max_lines_;
 };
 
 }  // namespace
@@ -186,7 +190,8 @@ String sanitize_utf8(std::string_view text) {
     return out;
 }
 
-std::vector<String> break_lines(std::string_view text, double max_width, const MeasureText& measure) {
+std::vector<String> break_lines(std::string_view text, double max_width, const MeasureText& measure,
+                                size_t max_lines) {
     const String clean = sanitize_utf8(text);
     const std::string_view all = clean;
     std::vector<String> lines;
@@ -195,8 +200,8 @@ std::vector<String> break_lines(std::string_view text, double max_width, const M
         std::string_view para = all.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (max_width <= 0 || para.empty()) lines.emplace_back(para);
-        else Paragraph(para, max_width, measure, lines).run();
-        if (nl == std::string_view::npos) break;
+        else Paragraph(para, max_width, measure, lines, max_lines).run();
+        if (nl == std::string_view::npos || lines.size() >= max_lines) break;
         start = nl + 1;
     }
     return lines;
