@@ -2,6 +2,7 @@
 
 #include "engine/io/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ff {
@@ -71,9 +72,10 @@ std::vector<Char> decode(std::string_view text) {
 // One paragraph (no "\n") broken greedily at its break chances.
 class Paragraph {
 public:
-    Paragraph(std::string_view text, double max_width, const MeasureText& measure, std::vector<String>& lines)
+    Paragraph(std::string_view text, double max_width, const MeasureText& measure, std::vector<String>& lines,
+              size_t max_lines)
         : text_(text), chars_(decode(text)), max_(max_width), measure_(measure), lines_(lines),
-          first_line_(lines.size()) {}
+          first_line_(lines.size()), max_lines_(max_lines) {}
 
     void run() {
         const size_t n = chars_.size();
@@ -93,10 +95,12 @@ public:
                 chance = next_chance(chance);
             } else if (have_fit) {
                 emit(line, fit_end);
+                if (lines_.size() >= max_lines_) return;
                 line = fit_next, have_fit = false;
             } else {
                 const size_t cut = cut_run(line, end);
                 emit(line, cut);
+                if (lines_.size() >= max_lines_) return;
                 line = cut;
             }
         }
@@ -122,14 +126,36 @@ private:
         return text_.substr(b, e - b);
     }
 
-    bool fits(size_t from, size_t to) const { return measure_(slice(from, to)) <= max_; }
+    // Widths grow with the text, so a head already too wide settles a long
+    // slice without measuring all of it: a line costs about its own length.
+    bool fits(size_t from, size_t to) const {
+        for (size_t head = from + 64; head < to; head = from + 2 * (head - from))
+            if (measure_(slice(from, head)) > max_) return false;
+        return measure_(slice(from, to)) <= max_;
+    }
 
     // A run with no break chance, too wide for a line: the longest head that
     // fits (one character at least), not leaving a closing mark to start the
     // next line nor an opening mark to end this one when that can be helped.
     size_t cut_run(size_t from, size_t to) const {
-        size_t cut = from + 1;
-        while (cut + 1 < to && fits(from, cut + 1)) ++cut;
+        // The longest head in [cut, last] that fits: strides doubling up to
+        // one too wide, then halving between, so a short head in a long run stays cheap.
+        size_t cut = from + 1, last = to - 1;
+        for (size_t stride = 1; cut < last; stride *= 2) {
+            const size_t probe = std::min(cut + stride, last);
+            if (!fits(from, probe)) {
+                last = probe - 1;
+                break;
+            }
+            cut = probe;
+        }
+        while (cut < last) {
+            const size_t mid = cut + (last - cut + 1) / 2;
+            if (fits(from, mid))
+                cut = mid;
+            else
+                last = mid - 1;
+        }
         while (cut > from + 1 && (is_closing(chars_[cut].cp) || is_opening(chars_[cut - 1].cp))) --cut;
         return cut;
     }
@@ -142,6 +168,7 @@ private:
     const MeasureText& measure_;
     std::vector<String>& lines_;
     size_t first_line_;
+    size_t max_lines_;
 };
 
 }  // namespace
@@ -163,7 +190,8 @@ String sanitize_utf8(std::string_view text) {
     return out;
 }
 
-std::vector<String> break_lines(std::string_view text, double max_width, const MeasureText& measure) {
+std::vector<String> break_lines(std::string_view text, double max_width, const MeasureText& measure,
+                                size_t max_lines) {
     const String clean = sanitize_utf8(text);
     const std::string_view all = clean;
     std::vector<String> lines;
@@ -172,8 +200,8 @@ std::vector<String> break_lines(std::string_view text, double max_width, const M
         std::string_view para = all.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (max_width <= 0 || para.empty()) lines.emplace_back(para);
-        else Paragraph(para, max_width, measure, lines).run();
-        if (nl == std::string_view::npos) break;
+        else Paragraph(para, max_width, measure, lines, max_lines).run();
+        if (nl == std::string_view::npos || lines.size() >= max_lines) break;
         start = nl + 1;
     }
     return lines;

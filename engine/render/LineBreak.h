@@ -10,6 +10,7 @@
 
 #include "engine/core/Variant.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,10 @@ namespace ff {
 // Width in pixels of a run of valid UTF-8 on one line.
 using MeasureText = std::function<double(std::string_view)>;
 
-// `max_width` <= 0: no wrapping, only "\n" breaks. Always at least one line.
-std::vector<String> break_lines(std::string_view text, double max_width, const MeasureText& measure);
+// `max_width` <= 0: no wrapping, only "\n" breaks. Always at least one line,
+// at most `max_lines`: the text after them is dropped.
+std::vector<String> break_lines(std::string_view text, double max_width, const MeasureText& measure,
+                                size_t max_lines = SIZE_MAX);
 
 // The text with each malformed byte replaced by U+FFFD.
 String sanitize_utf8(std::string_view text);

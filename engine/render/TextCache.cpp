@@ -21,19 +21,49 @@ struct Layout {
     std::vector<String> lines;
     std::vector<int> widths;
     int width = 0, height = 0;
+    bool cut = false;  // the text went past the picture's bounds
 };
+
+// Wider than any renderer takes a texture (and beyond int pixels).
+constexpr double MAX_WRAP_WIDTH = 16384;
+// A picture's bounds: a pasted megabyte of text would otherwise ask for
+// gigabytes. What lies beyond is cut, and said so.
+constexpr int MAX_PICTURE_SIDE = 16384;
+constexpr int64_t MAX_PICTURE_PIXELS = int64_t(4096) * 4096;
+
+// Lines of `height` pixels each `skip` below the last that fit in `pixels_high`.
+size_t lines_within(int pixels_high, int height, int skip) {
+    return size_t(std::max(1, (pixels_high - height) / std::max(1, skip) + 1));
+}
 
 Layout lay_out(const Font& font, const TextStyle& style, std::string_view text) {
     Layout l;
     const String shown = font.is_builtin() ? builtin_error_text(text) : String(text);
-    l.lines = break_lines(shown, style.wrap_width,
-                          [&font](std::string_view line) { return double(font.measure_width(line)); });
+    const MeasureText measure = [&font](std::string_view line) { return double(font.measure_width(line)); };
+    const int skip = font.get_line_skip(), height = font.get_height();
+    const int wrap = style.wrap_width > 0 ? int(std::ceil(style.wrap_width)) : 1;
+    const size_t most = lines_within(int(std::min<int64_t>(MAX_PICTURE_SIDE, MAX_PICTURE_PIXELS / wrap)), height, skip);
+    l.lines = break_lines(shown, style.wrap_width, measure, most + 1);
+    l.cut = l.lines.size() > most;
+    if (l.cut) l.lines.resize(most);
     l.width = style.wrap_width > 0 ? int(std::ceil(style.wrap_width)) : 0;
-    for (const String& line : l.lines) {
-        l.widths.push_back(font.measure_width(line));
-        l.width = std::max(l.width, l.widths.back());
+    for (String& line : l.lines) {
+        int w = font.measure_width(line);
+        if (w > MAX_PICTURE_SIDE) {
+            line = break_lines(line, MAX_WRAP_WIDTH, measure, 1).front();
+            w = font.measure_width(line);
+            l.cut = true;
+        }
+        l.widths.push_back(w);
+        l.width = std::max(l.width, w);
     }
-    l.height = int(l.lines.size() - 1) * font.get_line_skip() + font.get_height();
+    const size_t fit = lines_within(int(MAX_PICTURE_PIXELS / std::max(1, l.width)), height, skip);
+    if (l.lines.size() > fit) {
+        l.lines.resize(fit);
+        l.widths.resize(fit);
+        l.cut = true;
+    }
+    l.height = int(l.lines.size() - 1) * skip + height;
     return l;
 }
 
@@ -72,10 +102,16 @@ int line_x(TextAlign align, int width, int line_width) {
 
 TextureRef render(const Font& font, const TextStyle& style, const String& text) {
     const Layout l = lay_out(font, style, text);
+    if (l.cut) {
+        size_t head = std::min<size_t>(l.lines.front().size(), 60);
+        while (head > 0 && (uint8_t(l.lines.front()[head]) & 0xC0) == 0x80) --head;  // whole characters
+        log_warning(cat("文字过长，超出图片范围的部分不显示：", l.lines.front().substr(0, head), "…"));
+    }
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(l.width, 1), std::max(l.height, 1), 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) log_error(cat("文字图片无法创建: ", l.width, "x", l.height, "（", SDL_GetError(), "）"));
     for (size_t i = 0; out && i < l.lines.size(); ++i) {
+        if (l.widths[i] == 0) continue;  // spaces that take no room, joiners: nothing to draw, nothing wrong
         SDL_Surface* line = font.render_line(l.lines[i], style.color);
         if (!line) continue;
         blend_over(out, line, line_x(style.align, l.width, l.widths[i]), int(i) * font.get_line_skip());
@@ -83,9 +119,6 @@ TextureRef render(const Font& font, const TextStyle& style, const String& text) 
     }
     return Texture::from_surface(out, cat("文字: ", text));
 }
-
-// Wider than any renderer takes a texture (and beyond int pixels).
-constexpr double MAX_WRAP_WIDTH = 16384;
 
 double wrap_of(double w) { return w > 0 ? (w < MAX_WRAP_WIDTH ? w : MAX_WRAP_WIDTH) : 0.0; }  // NaN: 0
 

@@ -34,17 +34,17 @@ void CanvasItem::set_visible(bool v) {
     // A hidden ancestor keeps the change out of sight: nothing to announce.
     const CanvasItem* p = get_parent_item();
     if (p && !p->is_visible_in_tree()) return;
-    propagate_visibility_changed(true);
-    if (!v) signal_hide.emit();
+    propagate_visibility_changed(v);
 }
 
-void CanvasItem::propagate_visibility_changed(bool own) {
+void CanvasItem::propagate_visibility_changed(bool now_visible) {
     signal_visibility_changed.emit();
+    if (!now_visible) signal_hide.emit();
     // Snapshot: a handler may add or remove children.
     const std::vector<Node*> children = get_children();
     for (Node* c : children) {
         auto* item = dynamic_cast<CanvasItem*>(c);
-        if (item && item->visible_) item->propagate_visibility_changed(false);
+        if (item && item->visible_) item->propagate_visibility_changed(now_visible);
     }
 }
 

@@ -80,7 +80,7 @@ public:
     void draw(Canvas& canvas) { _draw(canvas); }
 
     // Emitted on the item and on each visible descendant item when its
-    // visibility in the tree changes.
+    // visibility in the tree changes; hide too when it went out of sight.
     Signal<> signal_visibility_changed;
     Signal<> signal_hide;
 
@@ -89,7 +89,7 @@ protected:
     virtual void _draw(Canvas& canvas) {}
 
 private:
-    void propagate_visibility_changed(bool own);
+    void propagate_visibility_changed(bool now_visible);
 
     Color modulate_;
     Color self_modulate_;

@@ -243,7 +243,8 @@ void Tween::_process(double delta) {
                 if (it.finished) it.removed = true;
         compact();
         if (active_ && all_finished()) {
-            if (!repeat_) active_ = false;
+            // Nothing left to repeat: ending once beats announcing it every frame.
+            if (!repeat_ || items_.empty()) active_ = false;
             signal_tween_all_completed.emit();
             if (!object_from_id(self)) return;
         }

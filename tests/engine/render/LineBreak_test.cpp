@@ -97,5 +97,34 @@ TEST(LineBreak, EveryLineKeepsTheRules) {
         }
 }
 
+// A long text, whether a word that never breaks or many lines, costs
+// measuring in proportion to its length, not to its length squared.
+TEST(LineBreak, MeasuresALongTextAboutOnce) {
+    struct Case {
+        const char* what;
+        std::string unit;
+        double width;
+    };
+    const Case cases[] = {
+        {"one endless word, narrow", "a", 100},
+        {"one endless word, wide", "a", 10000},
+        {"words", "word ", 100},
+        {"Han", "字", 100},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        while (text.size() < 100000) text += c.unit;
+        size_t measured = 0;
+        const MeasureText counting = [&measured](std::string_view s) {
+            measured += s.size();
+            return ten_per_char(s);
+        };
+        const Lines lines = break_lines(text, c.width, counting);
+        EXPECT_EQ(lines.size(), break_lines(text, c.width, ten_per_char).size()) << c.what;
+        EXPECT_TRUE(ten_per_char(lines.front()) <= c.width) << c.what;
+        EXPECT_LT(measured, 40 * text.size()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ff

@@ -301,5 +301,46 @@ TEST_F(Text, AFaceThatWillNotOpenUsesTheDefaultOne) {
     EXPECT_EQ(log().count("内置点阵字体"), 0);
 }
 
+// A pasted megabyte gives a picture within a texture's bounds, cut and said so.
+TEST_F(Text, HugeTextIsCutToAPictureARendererTakes) {
+    struct Case {
+        const char* what;
+        std::string unit;
+        double wrap;
+    };
+    const Case cases[] = {
+        {"one endless line", "a", 0},
+        {"many short lines", "ab\n", 0},
+        {"a wrapped paragraph", "word ", 300},
+        {"Han wrapped", "字", 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        while (text.size() < (1 << 20)) text += c.unit;
+        TextStyle s = style(16);
+        s.wrap_width = c.wrap;
+        log().clear();
+        const TextureRef t = text_cache().get(s, text);
+        EXPECT_LE(t->get_width(), 16384);
+        EXPECT_LE(t->get_height(), 16384);
+        EXPECT_LE(int64_t(t->get_width()) * t->get_height(), int64_t(4096) * 4096);
+        EXPECT_GE(ink_of(*t, ORANGE, 0, 16).max_x, 10);  // the first line shows
+        EXPECT_EQ(text_cache().measure(s, text), t->get_size());
+        EXPECT_EQ(log().count("文字过长"), 1);
+        text_cache().clear();
+    }
+}
+
+// Text with nothing to draw still gives a picture, and no error.
+TEST_F(Text, InvisibleTextIsNoFault) {
+    for (const char* text : {"\u200D", "\u200B", "\u200D\n\u200D", " ", ""}) {
+        log().clear();
+        const TextureRef t = text_cache().get(style(16), text);
+        EXPECT_EQ(ink_of(*t, ORANGE).solid, 0) << text;
+        EXPECT_TRUE(log().lines().empty()) << text;
+    }
+}
+
 }  // namespace
 }  // namespace ff

@@ -13,28 +13,36 @@ protected:
         a = root()->add_new<Node2D>("A");
         b = a->add_new<Node2D>("B");
         c = b->add_new<Node2D>("C");
-        for (auto* n : {a, b, c}) n->signal_visibility_changed.connect([this, n] { ++changes[n]; });
+        for (auto* n : {a, b, c}) {
+            n->signal_visibility_changed.connect([this, n] { ++changes[n]; });
+            n->signal_hide.connect([this, n] { ++hides[n]; });
+        }
     }
     Node2D *a = nullptr, *b = nullptr, *c = nullptr;
-    std::map<Node2D*, int> changes;
+    std::map<Node2D*, int> changes, hides;
 };
 }  // namespace
 
 TEST_F(CanvasItemTest, HidingAnAncestorHidesAndTellsTheVisibleDescendants) {
     c->hide();
+    EXPECT_EQ((std::map<Node2D*, int>{{c, 1}}), hides);
     changes.clear();
+    hides.clear();
     a->hide();
     EXPECT_FALSE(b->is_visible_in_tree());
     EXPECT_TRUE(b->is_visible());
     // C was already out of sight: its visibility in the tree did not change.
     EXPECT_EQ((std::map<Node2D*, int>{{a, 1}, {b, 1}}), changes);
+    EXPECT_EQ((std::map<Node2D*, int>{{a, 1}, {b, 1}}), hides);
 
     changes.clear();
+    hides.clear();
     b->hide();  // under a hidden A nothing changes on screen
     b->show();
     EXPECT_TRUE(changes.empty());
 
     a->show();
+    EXPECT_TRUE(hides.empty());
     EXPECT_TRUE(b->is_visible_in_tree());
     EXPECT_FALSE(c->is_visible_in_tree());
 }

@@ -244,6 +244,28 @@ TEST_F(TweenTest, StopResumeSeekResetAndRepeat) {
     EXPECT_TRUE(tween->is_active());
 }
 
+// A repeating tween left with nothing to repeat ends once instead of
+// announcing its end every frame.
+TEST_F(TweenTest, ARepeatingTweenWithNothingLeftEndsOnce) {
+    struct Case {
+        const char* name;
+        bool add_then_free;
+    };
+    for (const Case& c : {Case{"nothing added", false}, Case{"target freed", true}}) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        auto* other = root()->add_new<Mover>("Other");
+        tween->set_repeat(true);
+        if (c.add_then_free) tween->interpolate_property(other, "rotation", 0.0, 1.0, 0.1);
+        tween->start();
+        run_frames(3);
+        other->free();
+        run_frames(10);
+        EXPECT_EQ(count("all"), 1);
+        EXPECT_FALSE(tween->is_active());
+    }
+}
+
 TEST_F(TweenTest, PauseFollowsTheNodesPauseMode) {
     struct Case {
         Node::PauseMode mode;
