@@ -45,7 +45,15 @@ fs::path pref_root() {
     return root;
 }
 
-Result<fs::path> resolve(const fs::path& root, std::string_view game_path) {
+Result<fs::path> resolve_logged(const fs::path& root, std::string_view game_path) {
+    Result<fs::path> r = resolve_under(root, game_path);
+    if (!r.ok()) log_warning(r.error);
+    return r;
+}
+
+}  // namespace
+
+Result<fs::path> resolve_under(const fs::path& root, std::string_view game_path) {
     if (game_path.empty()) return Result<fs::path>::failure("路径为空");
     fs::path out = root;
     size_t start = 0;
@@ -60,14 +68,6 @@ Result<fs::path> resolve(const fs::path& root, std::string_view game_path) {
     }
     return {out};
 }
-
-Result<fs::path> resolve_logged(const fs::path& root, std::string_view game_path) {
-    Result<fs::path> r = resolve(root, game_path);
-    if (!r.ok()) log_warning(r.error);
-    return r;
-}
-
-}  // namespace
 
 Status check_file_name(std::string_view name) {
     if (name.empty()) return Status::failure("文件名为空");
@@ -105,7 +105,7 @@ Result<fs::path> content_path(std::string_view game_path) {
     Result<fs::path> primary = resolve_logged(content_root(), game_path);
     if (!primary.ok() || file_exists(primary.value)) return primary;
     // Same components, so this one is valid too.
-    Result<fs::path> generated = resolve(generated_content_root(), game_path);
+    Result<fs::path> generated = resolve_under(generated_content_root(), game_path);
     if (file_exists(generated.value)) return generated;
     return primary;
 }

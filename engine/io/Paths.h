@@ -36,6 +36,10 @@ fs::path user_root();
 // The file under content_root() when it exists, else the one under
 // generated_content_root() when that exists, else the content_root() path
 // (so a missing file is named where hand-made content belongs).
+// `game_path` under `root`, each component checked; for tools writing a
+// content tree of their own. The game goes through content_path / user_path.
+Result<fs::path> resolve_under(const fs::path& root, std::string_view game_path);
+
 Result<fs::path> content_path(std::string_view game_path);
 Result<fs::path> user_path(std::string_view game_path);
 // A file in a user folder whose name comes from a player: the name is one component.

@@ -74,25 +74,9 @@ Picture paint_single(const ArtEntry& e) {
     return paint_figure(e, Pose{});
 }
 
-// The game path as a file under `out_dir`; each component must be a plain name.
-Result<std::filesystem::path> place(const std::filesystem::path& out_dir, const std::string& game_path) {
-    using R = Result<std::filesystem::path>;
-    std::filesystem::path out = out_dir;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = game_path.find('/', start);
-        const std::string part = game_path.substr(start, slash - start);
-        if (Status s = check_file_name(part); !s.ok()) return R::failure(cat("图片路径无效 ", game_path, "：", s.error));
-        out /= part;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return {out};
-}
-
 Status write_png(const std::filesystem::path& out_dir, const Output& o) {
-    Result<std::filesystem::path> file = place(out_dir, o.game_path);
-    if (!file.ok()) return Status::failure(file.error);
+    Result<std::filesystem::path> file = resolve_under(out_dir, o.game_path);
+    if (!file.ok()) return Status::failure(cat("图片路径无效 ", o.game_path, "：", file.error));
     Result<std::string> png = o.picture.encode_png();
     if (!png.ok()) return Status::failure(cat(o.game_path, "：", png.error));
     if (Status s = make_dirs(file.value.parent_path()); !s.ok()) return s;
