@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace ff {
 
@@ -76,6 +77,9 @@ struct Rect2 {
     constexpr bool operator==(const Rect2& o) const { return position == o.position && size == o.size; }
     constexpr bool operator!=(const Rect2& o) const { return !(*this == o); }
 };
+
+// A 0..1 colour component as the byte SDL takes: clamped, rounded, NaN as 0.
+inline uint8_t unit_to_byte(double v) { return v > 0 ? (v < 1 ? uint8_t(v * 255.0 + 0.5) : 255) : 0; }
 
 // Components in 0..1, as the engine's tint and modulate values are written.
 struct Color {

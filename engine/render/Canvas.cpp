@@ -1,5 +1,7 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/render/SdlColor.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,7 +16,10 @@ constexpr double BLUR_RADIUS = 4.0;  // local pixels at blur_amount 1
 constexpr int MIN_CIRCLE_SEGMENTS = 12;
 constexpr int MAX_CIRCLE_SEGMENTS = 64;
 
-Uint8 to8(double v) { return Uint8(std::lround(clamp(v, 0.0, 1.0) * 255.0)); }
+void set_draw_color(SDL_Renderer* r, Color c) {
+    const SDL_Color b = to_sdl_color(c);
+    SDL_SetRenderDrawColor(r, b.r, b.g, b.b, b.a);
+}
 
 bool axis_aligned(const Transform2D& t) { return t.x.y == 0 && t.y.x == 0; }
 
@@ -168,8 +173,9 @@ void Canvas::copy_turned(SDL_Texture* tex, Rect2 dst, Rect2 src, Color c, bool f
 }
 
 void Canvas::set_texture_state(SDL_Texture* tex, Color c) const {
-    SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
-    SDL_SetTextureAlphaMod(tex, to8(c.a));
+    const SDL_Color b = to_sdl_color(c);
+    SDL_SetTextureColorMod(tex, b.r, b.g, b.b);
+    SDL_SetTextureAlphaMod(tex, b.a);
     SDL_SetTextureBlendMode(tex, to_sdl(blend_));
 }
 
@@ -216,7 +222,7 @@ void Canvas::draw_rect(Rect2 rect, Color color, bool filled, double width) {
         flush();
         const SDL_FRect r{float(p.x), float(p.y), float(q.x - p.x), float(q.y - p.y)};
         SDL_SetRenderDrawBlendMode(renderer_, to_sdl(blend_));
-        SDL_SetRenderDrawColor(renderer_, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
+        set_draw_color(renderer_, c);
         SDL_RenderFillRectF(renderer_, &r);
         ++draw_calls_;
         return;
@@ -246,7 +252,7 @@ void Canvas::stroke_segment(Vector2 from, Vector2 to, Color c, double width, dou
         flush();
         const Vector2 a = transform_.xform(from), b = transform_.xform(to);
         SDL_SetRenderDrawBlendMode(renderer_, to_sdl(blend_));
-        SDL_SetRenderDrawColor(renderer_, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
+        set_draw_color(renderer_, c);
         SDL_RenderDrawLineF(renderer_, float(a.x), float(a.y), float(b.x), float(b.y));
         ++draw_calls_;
         return;
@@ -378,7 +384,7 @@ void Canvas::batch_for(SDL_Texture* tex, const TextureRef& owner) {
 }
 
 int Canvas::push_vertex(Vector2 p, Color c, float u, float v) {
-    vertices_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}, {u, v}});
+    vertices_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, to_sdl_color(c), {u, v}});
     return int(vertices_.size()) - 1;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/render/BuiltinFont.h"
+#include "engine/render/SdlColor.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -21,8 +22,6 @@ namespace {
 constexpr long FACE_INDEX = 0;  // the first face of a .ttc collection
 constexpr int MAX_SIZE = 512;   // past this a surface is all glyph and no use
 
-uint8_t to8(double v) { return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : int(v * 255.0 + 0.5)); }
-SDL_Color to_sdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
 
 struct Candidate {
     const char* what;
@@ -168,9 +167,9 @@ int Font::measure_width(std::string_view line) const {
 
 SDL_Surface* Font::render_line(std::string_view line, Color color) const {
     if (line.empty()) return nullptr;
-    if (!ttf_) return render_builtin_text(line, to_sdl(color), scale_);
+    if (!ttf_) return render_builtin_text(line, to_sdl_color(color), scale_);
     const String text(line);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf_, text.c_str(), to_sdl(color));
+    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf_, text.c_str(), to_sdl_color(color));
     if (!s) {
         log_error(cat("文字无法渲染: ", text, "（", TTF_GetError(), "）"));
         return nullptr;

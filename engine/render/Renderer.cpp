@@ -6,6 +6,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/SdlColor.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/CanvasItem.h"
@@ -21,8 +22,6 @@
 namespace ff {
 
 namespace {
-
-Uint8 to8(double v) { return Uint8(clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
 // The class chain by pointer: the walk over every node each frame spent a
 // tenth of its time in dynamic_cast (bench/render_bench.cpp).
@@ -185,8 +184,8 @@ Transform2D Renderer::slot_transform(const SceneTree& tree, const Slot& slot) co
 
 void Renderer::draw(SceneTree& tree) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, to8(clear_color_.r), to8(clear_color_.g), to8(clear_color_.b),
-                           to8(clear_color_.a));
+    const SDL_Color clear = to_sdl_color(clear_color_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     canvas_.reset_counters();
 

@@ -1,5 +1,7 @@
 #include "engine/render/SolidTexture.h"
 
+#include "engine/render/SdlColor.h"
+
 #include <SDL.h>
 
 namespace ff {
@@ -9,12 +11,12 @@ TextureRef make_two_tone_texture(int width, int height, Color left, Color right,
                          ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
                          : nullptr;
     if (s) {
-        auto byte = [](double v) { return Uint8(clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const Color c = x < width / 2 ? left : right;
                 auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-                p[0] = byte(c.r), p[1] = byte(c.g), p[2] = byte(c.b), p[3] = byte(c.a);
+                const SDL_Color b = to_sdl_color(c);
+                p[0] = b.r, p[1] = b.g, p[2] = b.b, p[3] = b.a;
             }
     }
     return Texture::from_surface(s, name);
