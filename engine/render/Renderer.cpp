@@ -6,6 +6,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/Png.h"
 #include "engine/render/SdlColor.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/SceneTree.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <string>
@@ -32,45 +32,16 @@ T* as(Node* n) {
     return nullptr;
 }
 
-// An SDL stream appending to a string, so the PNG goes out in one atomic write.
-size_t append_bytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-Sint64 string_size(SDL_RWops* rw) { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
-Sint64 tell_only(SDL_RWops* rw, Sint64 offset, int whence) {
-    return offset == 0 && whence != RW_SEEK_SET ? string_size(rw) : -1;
-}
-size_t no_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-int free_stream(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-
-SDL_RWops* string_writer(std::string* out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = out;
-    rw->size = string_size;
-    rw->seek = tell_only;
-    rw->read = no_read;
-    rw->write = append_bytes;
-    rw->close = free_stream;
-    return rw;
-}
-
 }  // namespace
 
 bool save_surface_png(SDL_Surface* surface, const String& path) {
     if (!surface) return false;
-    std::string bytes;
-    SDL_RWops* rw = string_writer(&bytes);
-    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
-        log_error(cat("截图编码失败: ", path, " (", IMG_GetError(), ")"));
+    const Result<std::string> png = encode_png(surface);
+    if (!png.ok()) {
+        log_error(cat("截图编码失败: ", path, " (", png.error, ")"));
         return false;
     }
-    const Status st = write_file_atomic(fs::path(path), bytes);
+    const Status st = write_file_atomic(fs::path(path), png.value);
     if (!st.ok()) {
         log_error(cat("截图无法保存: ", path, " (", st.error, ")"));
         return false;

@@ -1,9 +1,9 @@
 #include "tools/placeholder_art/Picture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Png.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,28 +11,6 @@
 
 namespace ff::art {
 namespace {
-
-// SDL_RWops over a growing string, so IMG_SavePNG_RW can write to memory.
-size_t rw_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-size_t rw_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-Sint64 rw_size(SDL_RWops* rw) { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
-
-Sint64 rw_seek(SDL_RWops* rw, Sint64 offset, int whence) {
-    // libpng only asks where it is; the stream is written front to back.
-    if (offset == 0 && whence != RW_SEEK_SET) return rw_size(rw);
-    return -1;
-}
-
-int rw_close(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
 
 uint8_t to_byte(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 255.0))); }
 
@@ -95,23 +73,9 @@ Result<std::string> Picture::encode_png() const {
             row[x * 4 + 3] = c.a;
         }
     }
-    std::string bytes;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        SDL_FreeSurface(s);
-        return R::failure(cat("无法创建图片输出流（", SDL_GetError(), "）"));
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = rw_size;
-    rw->seek = rw_seek;
-    rw->read = rw_read;
-    rw->write = rw_write;
-    rw->close = rw_close;
-    const int rc = IMG_SavePNG_RW(s, rw, 1);
+    Result<std::string> png = ff::encode_png(s);
     SDL_FreeSurface(s);
-    if (rc != 0 || bytes.empty()) return R::failure(cat("PNG 编码失败（", IMG_GetError(), "）"));
-    return {std::move(bytes)};
+    return png;
 }
 
 }  // namespace ff::art
