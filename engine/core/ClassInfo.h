@@ -172,6 +172,12 @@ public:
     const ClassInfo* parent() const { return parent_; }
     std::type_index type() const { return type_; }
     bool is_a(const String& class_name) const;
+    // Whether `base` is this class or one of its ancestors.
+    bool inherits(const ClassInfo& base) const {
+        for (const ClassInfo* c = this; c; c = c->parent_)
+            if (c == &base) return true;
+        return false;
+    }
 
     template <class T, class R, class... A>
     ClassInfo& method(const char* name, R (T::*m)(A...), uint32_t flags, Array defaults = Array()) {
@@ -294,5 +300,12 @@ private:
     std::unordered_map<String, PropertyInfo> properties_;
     std::unordered_map<String, SignalInfo> signals_;
 };
+
+// `o` as a T when its class chain holds T, by pointer comparison: cheaper than
+// dynamic_cast on a walk over every node each frame. T must be an FF_CLASS.
+template <class T>
+T* class_cast(Object* o) {
+    return o && o->get_class_info().inherits(T::class_info_static()) ? static_cast<T*>(o) : nullptr;
+}
 
 }  // namespace ff

@@ -21,19 +21,6 @@
 
 namespace ff {
 
-namespace {
-
-// The class chain by pointer: the walk over every node each frame spent a
-// tenth of its time in dynamic_cast (bench/render_bench.cpp).
-template <class T>
-T* as(Node* n) {
-    for (const ClassInfo* c = &n->get_class_info(); c; c = c->parent())
-        if (c == &T::class_info_static()) return static_cast<T*>(n);
-    return nullptr;
-}
-
-}  // namespace
-
 bool save_surface_png(SDL_Surface* surface, const String& path) {
     if (!surface) return false;
     const Result<std::string> png = encode_png(surface);
@@ -105,7 +92,7 @@ void Renderer::add_layer_modulate(CanvasModulate* cm, int slot) {
 
 // A plain Node or a CanvasLayer: the chains start again below it.
 void Renderer::collect_unchained(Node* node, int slot) {
-    if (auto* layer = as<CanvasLayer>(node)) {
+    if (auto* layer = class_cast<CanvasLayer>(node)) {
         slots_.push_back(Slot{layer, layer->get_layer(), Color(), false});
         collect(layer, int(slots_.size()) - 1, Transform2D(), Color(), 0, false);
     } else {
@@ -116,7 +103,7 @@ void Renderer::collect_unchained(Node* node, int slot) {
 // Under a hidden item only what starts a chain afresh can show.
 void Renderer::skip_hidden(Node* node, int slot) {
     for (Node* child : node->get_children()) {
-        if (as<CanvasItem>(child))
+        if (class_cast<CanvasItem>(child))
             skip_hidden(child, slot);
         else
             collect_unchained(child, slot);
@@ -126,7 +113,7 @@ void Renderer::skip_hidden(Node* node, int slot) {
 void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
                        bool chained) {
     for (Node* child : node->get_children()) {
-        auto* item = as<CanvasItem>(child);
+        auto* item = class_cast<CanvasItem>(child);
         if (!item) {
             collect_unchained(child, slot);
             continue;
@@ -138,11 +125,11 @@ void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Co
         const Transform2D xform = chained ? parent_xform * item->get_item_transform() : item->get_item_transform();
         const Color modulate = chained ? parent_modulate * item->get_modulate() : item->get_modulate();
         const int z = item->get_z_index() + (chained && item->is_z_relative() ? parent_z : 0);
-        if (auto* cm = as<CanvasModulate>(item))
+        if (auto* cm = class_cast<CanvasModulate>(item))
             add_layer_modulate(cm, slot);
         else
             entries_.push_back(Entry{item, item->get_instance_id(), xform, modulate * item->get_self_modulate(), z,
-                                     slot, int(entries_.size()), as<Light2D>(item) != nullptr});
+                                     slot, int(entries_.size()), class_cast<Light2D>(item) != nullptr});
         collect(item, slot, xform, modulate, z, true);
     }
 }

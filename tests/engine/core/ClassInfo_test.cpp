@@ -177,6 +177,11 @@ TEST(ClassInfo, ClassChainNamesAndInheritedTables) {
     EXPECT_FALSE(soldier.is_class("Medic"));
     EXPECT_FALSE(crate.is_class("Soldier"));
     EXPECT_EQ(medic.get_class_info().parent(), &Soldier::class_info_static());
+    EXPECT_EQ(class_cast<Soldier>(&medic), &medic);
+    EXPECT_EQ(class_cast<Soldier>(&recruit), &recruit);
+    EXPECT_EQ(class_cast<Medic>(&soldier), nullptr);
+    EXPECT_EQ(class_cast<Soldier>(&crate), nullptr);
+    EXPECT_EQ(class_cast<Soldier>(nullptr), nullptr);
 
     // A class without its own bind inherits the tables and does not bind its base twice.
     EXPECT_TRUE(recruit.has_method("take_damage"));
