@@ -94,6 +94,9 @@ struct Color {
     constexpr bool operator!=(const Color& o) const { return !(*this == o); }
     // Component-wise: how modulates combine down the tree.
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    Color linear_interpolate(const Color& to, double t) const {
+        return {lerp(r, to.r, t), lerp(g, to.g, t), lerp(b, to.b, t), lerp(a, to.a, t)};
+    }
 };
 
 // Columns x and y are the basis, origin the translation (a 2x3 matrix).

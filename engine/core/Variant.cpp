@@ -643,10 +643,8 @@ Variant interpolate(const Variant& from, const Variant& to, double weight) {
             const Rect2 &a = from.get<Rect2>(), &b = to.get<Rect2>();
             return Variant(Rect2(a.position.linear_interpolate(b.position, w), a.size.linear_interpolate(b.size, w)));
         }
-        case Variant::COLOR: {
-            const Color &a = from.get<Color>(), &b = to.get<Color>();
-            return Variant(Color(lerp(a.r, b.r, w), lerp(a.g, b.g, w), lerp(a.b, b.b, w), lerp(a.a, b.a, w)));
-        }
+        case Variant::COLOR:
+            return Variant(from.get<Color>().linear_interpolate(to.get<Color>(), w));
         default:
             return weight < 1.0 ? from : to;
     }

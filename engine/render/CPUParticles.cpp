@@ -11,10 +11,6 @@ namespace ff {
 namespace {
 // Sums of 1/60 fall a hair short of whole seconds; a life that long is over.
 constexpr double AGE_EPSILON = 1e-9;
-
-Color lerp_color(const Color& a, const Color& b, double t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
 }  // namespace
 
 FF_IMPLEMENT_CLASS(CPUParticles)
@@ -81,7 +77,7 @@ Color CPUParticles::color_at(double t) const {
         const ColorStop &a = ramp_[i - 1], &b = ramp_[i];
         if (t > b.offset) continue;
         const double span = b.offset - a.offset;
-        return color * lerp_color(a.color, b.color, span > 0 ? (t - a.offset) / span : 1.0);
+        return color * a.color.linear_interpolate(b.color, span > 0 ? (t - a.offset) / span : 1.0);
     }
     return color * ramp_.back().color;
 }
