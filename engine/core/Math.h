@@ -8,6 +8,10 @@ namespace ff {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double CMP_EPSILON = 1e-5;
+// Game time adds up in 1/60 s steps and falls a hair short of whole values
+// (30 frames make 0.49999999999999994 s): a time reached within this counts
+// as reached, so timers, keys and waits end on their frame, not the next.
+constexpr double TIME_EPSILON = 1e-9;
 
 inline bool is_equal_approx(double a, double b, double eps = CMP_EPSILON) {
     return std::fabs(a - b) <= eps * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));

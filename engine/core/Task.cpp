@@ -9,8 +9,6 @@
 namespace ff {
 namespace {
 TaskScheduler* g_current = nullptr;
-// Keeps a timer of exactly n frames from firing one frame late on rounding.
-constexpr double WAIT_EPSILON = 1e-9;
 }  // namespace
 
 void Task::promise_type::unhandled_exception() noexcept {
@@ -174,7 +172,7 @@ void TaskScheduler::advance_waits(double delta, const std::function<bool(ObjectI
         if (!is_waiting(w.ticket)) continue;  // cancelled or freed: drop
         const bool advances = !can_run || can_run(owner_of(w.ticket.id));
         if (advances) w.left -= delta;
-        if (advances && w.left <= WAIT_EPSILON)
+        if (advances && w.left <= TIME_EPSILON)
             due_.push_back(w.ticket);
         else
             timed_[kept++] = w;

@@ -6,11 +6,6 @@
 
 namespace ff {
 
-namespace {
-// Sixtieths do not add up to a tenth exactly: a frame whose time is reached
-// within this is taken as reached.
-constexpr double TIME_EPSILON = 1e-9;
-}  // namespace
 
 FF_IMPLEMENT_CLASS(AnimatedSprite)
 

@@ -8,10 +8,6 @@
 
 namespace ff {
 
-namespace {
-// Sums of 1/60 fall a hair short of whole seconds; a life that long is over.
-constexpr double AGE_EPSILON = 1e-9;
-}  // namespace
 
 FF_IMPLEMENT_CLASS(CPUParticles)
 
@@ -145,7 +141,7 @@ void CPUParticles::_process(double delta) {
         for (Particle& p : particles_) {
             if (!p.alive) continue;
             advance(p, delta, gravity, damping);
-            if (p.age >= lifetime_ - AGE_EPSILON) p.alive = false;
+            if (p.age >= lifetime_ - TIME_EPSILON) p.alive = false;
         }
         if (emitting_ && !cycle_done_) {
             // A frame longer than a cycle emits one cycle's worth.

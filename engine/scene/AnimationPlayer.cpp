@@ -13,10 +13,6 @@ FF_IMPLEMENT_CLASS(AnimationPlayer)
 
 namespace {
 
-// Game time adds up in 1/60 steps: a key at 0.5 s must fire on the 30th
-// frame, not the 31st, whatever the rounding of the sum.
-constexpr double KEY_EPSILON = 1e-9;
-
 // Why `key` cannot be called on a `cls`; empty when it can.
 String method_key_fault(const ClassInfo& cls, const Animation::MethodKey& key) {
     const MethodInfo* m = cls.find_method(key.method);
@@ -232,7 +228,7 @@ bool AnimationPlayer::step(double delta) {
     const AnimationRef anim = current_;  // kept if a key removes it
     const uint64_t serial = serial_;
     const double len = std::max(0.0, anim->length);
-    const bool loops = anim->loop && len > KEY_EPSILON;
+    const bool loops = anim->loop && len > TIME_EPSILON;
     const double speed = speed_scale_ * custom_speed_;
     const bool forward = speed >= 0;
     double remaining = std::fabs(delta * speed);
@@ -244,7 +240,7 @@ bool AnimationPlayer::step(double delta) {
     for (;;) {
         double to = forward ? from + remaining : from - remaining;
         bool wrap = false;
-        if (forward ? to >= len - KEY_EPSILON : to <= KEY_EPSILON) {
+        if (forward ? to >= len - TIME_EPSILON : to <= TIME_EPSILON) {
             remaining = std::max(0.0, forward ? to - len : -to);
             to = forward ? len : 0.0;
             wrap = loops;
@@ -268,8 +264,8 @@ bool AnimationPlayer::step(double delta) {
 AnimationPlayer::Flow AnimationPlayer::fire_window(const AnimationRef& anim, double from, double to, bool forward,
                                                    bool inclusive, uint64_t serial) {
     // Forward (from, to], backward [to, from); a fresh start takes `from` too.
-    const double lo = forward ? (inclusive ? from - KEY_EPSILON : from + KEY_EPSILON) : to - KEY_EPSILON;
-    const double hi = forward ? to + KEY_EPSILON : (inclusive ? from + KEY_EPSILON : from - KEY_EPSILON);
+    const double lo = forward ? (inclusive ? from - TIME_EPSILON : from + TIME_EPSILON) : to - TIME_EPSILON;
+    const double hi = forward ? to + TIME_EPSILON : (inclusive ? from + TIME_EPSILON : from - TIME_EPSILON);
     const bool lo_closed = !forward || inclusive;
     const bool hi_closed = forward || inclusive;
     std::vector<Event> events;

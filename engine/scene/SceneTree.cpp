@@ -14,7 +14,6 @@ FF_IMPLEMENT_CLASS(SceneTree)
 
 namespace {
 SceneTree* g_tree = nullptr;
-constexpr double STEP_EPSILON = 1e-9;
 }  // namespace
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
@@ -143,7 +142,7 @@ void SceneTree::input_phase() {
 
 void SceneTree::physics_phase(double real_delta) {
     accumulator_ += real_delta;
-    int steps = int(std::floor((accumulator_ + STEP_EPSILON) / PHYSICS_STEP));
+    int steps = int(std::floor((accumulator_ + TIME_EPSILON) / PHYSICS_STEP));
     accumulator_ -= steps * PHYSICS_STEP;
     if (accumulator_ < 0) accumulator_ = 0;
     if (steps > max_physics_steps_) {
@@ -179,7 +178,7 @@ void SceneTree::advance_timers(double delta) {
         SceneTreeTimer* t = timers_[i].get();
         if (paused_ && !t->process_while_paused) continue;
         t->time_left -= delta;
-        if (t->time_left <= STEP_EPSILON) {
+        if (t->time_left <= TIME_EPSILON) {
             t->fired = true;
             fired.push_back(t->get_instance_id());
         }

@@ -6,10 +6,6 @@ namespace ff {
 
 FF_IMPLEMENT_CLASS(Timer)
 
-namespace {
-constexpr double TIMER_EPSILON = 1e-9;
-}
-
 void Timer::bind(ClassInfo& c) {
     c.method("start", &Timer::start, CALL_SCRIPT | CALL_ANIMATION, Array{-1.0});
     c.method("stop", &Timer::stop, CALL_SCRIPT | CALL_ANIMATION);
@@ -53,13 +49,13 @@ void Timer::_physics_process(double delta) {
 void Timer::tick(double delta) {
     if (stopped_ || paused_) return;
     time_left_ -= delta;
-    if (time_left_ > TIMER_EPSILON) return;
+    if (time_left_ > TIME_EPSILON) return;
     if (one_shot) {
         stop();
     } else {
         // Keep the phase: a long frame does not push later timeouts back.
         time_left_ += wait_time;
-        if (time_left_ <= TIMER_EPSILON) time_left_ = wait_time;
+        if (time_left_ <= TIME_EPSILON) time_left_ = wait_time;
     }
     signal_timeout.emit();
 }

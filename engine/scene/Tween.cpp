@@ -12,9 +12,6 @@ FF_IMPLEMENT_CLASS(Tween)
 
 namespace {
 
-// Game time adds up in 1/60 steps: a one-second tween ends on frame 60.
-constexpr double TIME_EPSILON = 1e-9;
-
 bool fits(Variant::Type type, const Variant& v) {
     return type == Variant::NIL || v.type() == type || (type == Variant::FLOAT && v.is_num());
 }
