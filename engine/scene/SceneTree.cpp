@@ -132,6 +132,7 @@ void SceneTree::input_phase() {
         input_handled_ = false;
         rebuild_lists();
         run_list(input_list_, Phase::INPUT, 0, e.get());
+        if (!input_handled_ && gui_hook_) gui_hook_->gui_input(*e);
         if (!input_handled_) {
             rebuild_lists();
             run_list(unhandled_list_, Phase::UNHANDLED_INPUT, 0, e.get());

@@ -1,5 +1,6 @@
 // SceneTree: the main loop. One iteration is one frame, in this order:
-//   1. queued input events: _input, then _unhandled_input;
+//   1. queued input events: _input, the interface's controls (GuiHook), then
+//      _unhandled_input;
 //   2. physics steps at a fixed 60 per second of real time, whatever the time
 //      scale; each: next-physics-frame waiters, _physics_process(step x scale),
 //      the step hook (the physics world), message-queue flush;
@@ -28,6 +29,15 @@ class StepHook {
 public:
     virtual ~StepHook() = default;
     virtual void physics_step(double delta) = 0;
+};
+
+// The interface's share of each input event, run between _input and
+// _unhandled_input. The controls live in engine/ui, so the tree only knows this
+// much of them; a control that takes the event calls set_input_as_handled.
+class GuiHook {
+public:
+    virtual ~GuiHook() = default;
+    virtual void gui_input(const InputEvent& event) = 0;
 };
 
 // A one-shot timer owned by the tree (create_timer); freed after it fires.
@@ -92,6 +102,8 @@ public:
     // after its nodes.
     void set_step_hook(std::unique_ptr<StepHook> hook) { step_hook_ = std::move(hook); }
     StepHook* get_step_hook() const { return step_hook_.get(); }
+    void set_gui_hook(std::unique_ptr<GuiHook> hook) { gui_hook_ = std::move(hook); }
+    GuiHook* get_gui_hook() const { return gui_hook_.get(); }
 
     Signal<> signal_idle_frame;
     Signal<> signal_physics_frame;
@@ -150,6 +162,7 @@ private:
     std::vector<ObjectId> delete_queue_;
     TaskScheduler tasks_;
     std::unique_ptr<StepHook> step_hook_;
+    std::unique_ptr<GuiHook> gui_hook_;
 };
 
 }  // namespace ff

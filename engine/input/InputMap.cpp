@@ -1,0 +1,118 @@
+#include "engine/input/InputMap.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace ff {
+
+InputMap& InputMap::get_singleton() {
+    static InputMap map;
+    return map;
+}
+
+InputMap::Action* InputMap::find(std::string_view action) {
+    for (auto& a : actions_)
+        if (a.name == action) return &a;
+    return nullptr;
+}
+
+const InputMap::Action* InputMap::find(std::string_view action) const {
+    return const_cast<InputMap*>(this)->find(action);
+}
+
+bool InputMap::has_action(std::string_view action) const { return find(action) != nullptr; }
+
+void InputMap::add_action(std::string_view action, double deadzone) {
+    if (Action* a = find(action)) {
+        a->deadzone = deadzone;
+        return;
+    }
+    actions_.push_back(Action{std::string(action), deadzone, {}});
+}
+
+void InputMap::erase_action(std::string_view action) {
+    std::erase_if(actions_, [&](const Action& a) { return a.name == action; });
+}
+
+std::vector<std::string> InputMap::get_actions() const {
+    std::vector<std::string> out;
+    out.reserve(actions_.size());
+    for (const auto& a : actions_) out.push_back(a.name);
+    return out;
+}
+
+double InputMap::action_get_deadzone(std::string_view action) const {
+    const Action* a = find(action);
+    return a ? a->deadzone : DEFAULT_DEADZONE;
+}
+
+void InputMap::action_set_deadzone(std::string_view action, double deadzone) {
+    if (Action* a = find(action)) a->deadzone = deadzone;
+}
+
+namespace {
+
+// Two bindings are the same when each would answer for the other.
+bool same_binding(const InputEvent& a, const InputEvent& b) {
+    bool pressed = false;
+    double strength = 0;
+    return typeid(a) == typeid(b) && a.get_device() == b.get_device() && a.action_match(b, 0.0, pressed, strength);
+}
+
+}  // namespace
+
+void InputMap::action_add_event(std::string_view action, InputEventRef event) {
+    Action* a = find(action);
+    if (!a) {
+        log_warning(cat("输入动作不存在: ", action));
+        return;
+    }
+    if (!event || action_has_event(action, *event)) return;
+    a->events.push_back(std::move(event));
+}
+
+void InputMap::action_erase_event(std::string_view action, const InputEvent& event) {
+    if (Action* a = find(action))
+        std::erase_if(a->events, [&](const InputEventRef& e) { return same_binding(*e, event); });
+}
+
+void InputMap::action_erase_events(std::string_view action) {
+    if (Action* a = find(action)) a->events.clear();
+}
+
+bool InputMap::action_has_event(std::string_view action, const InputEvent& event) const {
+    const Action* a = find(action);
+    if (!a) return false;
+    return std::any_of(a->events.begin(), a->events.end(),
+                       [&](const InputEventRef& e) { return same_binding(*e, event); });
+}
+
+std::vector<InputEventRef> InputMap::get_action_list(std::string_view action) const {
+    const Action* a = find(action);
+    return a ? a->events : std::vector<InputEventRef>();
+}
+
+bool InputMap::event_is_action(const InputEvent& event, std::string_view action) const {
+    bool pressed = false;
+    double strength = 0;
+    return event_get_action_status(event, action, pressed, strength);
+}
+
+bool InputMap::event_get_action_status(const InputEvent& event, std::string_view action, bool& pressed,
+                                       double& strength) const {
+    // An action event names its action itself, bound or not.
+    if (const auto* direct = dynamic_cast<const InputEventAction*>(&event)) {
+        if (direct->action() != action) return false;
+        pressed = direct->is_pressed();
+        strength = direct->get_action_strength(action);
+        return true;
+    }
+    const Action* a = find(action);
+    if (!a) return false;
+    for (const auto& binding : a->events)
+        if (event.action_match(*binding, a->deadzone, pressed, strength)) return true;
+    return false;
+}
+
+}  // namespace ff

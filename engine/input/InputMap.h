@@ -1,0 +1,66 @@
+// InputMap: the game's named actions and the events bound to each. One map
+// for the process, as the settings file and the rebinding page expect.
+#pragma once
+
+#include "engine/core/Variant.h"
+#include "engine/input/InputEvent.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ff {
+
+class InputMap {
+public:
+    static constexpr double DEFAULT_DEADZONE = 0.5;
+
+    static InputMap& get_singleton();
+
+    bool has_action(std::string_view action) const;
+    // Adding an action that exists keeps its events and sets its dead zone.
+    void add_action(std::string_view action, double deadzone = DEFAULT_DEADZONE);
+    void erase_action(std::string_view action);
+    // In the order they were added.
+    std::vector<std::string> get_actions() const;
+
+    double action_get_deadzone(std::string_view action) const;
+    void action_set_deadzone(std::string_view action, double deadzone);
+
+    // Unknown action: logged, nothing changes. An equal binding is not added twice.
+    void action_add_event(std::string_view action, InputEventRef event);
+    void action_erase_event(std::string_view action, const InputEvent& event);
+    void action_erase_events(std::string_view action);
+    bool action_has_event(std::string_view action, const InputEvent& event) const;
+    // The bindings, in the order they were added; empty for an unknown action.
+    std::vector<InputEventRef> get_action_list(std::string_view action) const;
+
+    // Does `event` fall on a binding of `action`? `pressed` and `strength`
+    // tell what it does to the action when it does.
+    bool event_is_action(const InputEvent& event, std::string_view action) const;
+    bool event_get_action_status(const InputEvent& event, std::string_view action, bool& pressed,
+                                 double& strength) const;
+
+    // Drops every action, then adds the game's actions with their default
+    // bindings (keyboard, mouse and controller).
+    void load_defaults();
+
+    // The whole map, every action with its dead zone and bindings, as plain
+    // values for a settings file; from_variant restores it. A malformed or
+    // unknown entry is skipped with a log line and leaves that action as it was.
+    Variant to_variant() const;
+    void from_variant(const Variant& v);
+
+private:
+    struct Action {
+        std::string name;
+        double deadzone = DEFAULT_DEADZONE;
+        std::vector<InputEventRef> events;
+    };
+    Action* find(std::string_view action);
+    const Action* find(std::string_view action) const;
+
+    std::vector<Action> actions_;
+};
+
+}  // namespace ff
