@@ -1,5 +1,7 @@
 #include "engine/platform/App.h"
 
+#include "engine/audio/AudioEvents.h"
+#include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -48,6 +50,7 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
     tree_.reset();
+    AudioServer::get().close();  // after the players went with the tree
     renderer_.reset();  // gives its uploads back before SDL goes
     if (window_) SDL_DestroyWindow(window_);
     // SDL_ttf and SDL_image stay up: cached fonts close after this, and
@@ -67,11 +70,15 @@ bool App::init() {
     sdl_ready_ = true;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log_error(cat("PNG 支持初始化失败: ", IMG_GetError()));
     if (TTF_Init() != 0) log_error(cat("字体库初始化失败: ", TTF_GetError()));
+    // Audio starts its own SDL subsystem: a machine without sound runs silent
+    // instead of failing SDL_Init.
+    AudioServer::get().open();
     if (options_.headless)
         renderer_ = Renderer::create_headless();
     else if (!create_window())
         return false;
     tree_ = std::make_unique<SceneTree>();
+    AudioEvents::install(*tree_);
     return true;
 }
 
