@@ -51,7 +51,7 @@ void AudioServer::close() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     taken_.fill(false);
     opened_ = device_ = subsystem_ = false;
-    warned_pool_ = false;
+    warned_device_ = warned_pool_ = false;
 }
 
 void AudioServer::reset_buses() {

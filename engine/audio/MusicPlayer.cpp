@@ -9,7 +9,7 @@ namespace ff {
 FF_IMPLEMENT_CLASS(MusicPlayer)
 
 double MusicPlayer::Fade::level() const {
-    if (seconds <= 0 || elapsed >= seconds) return to;
+    if (done()) return to;
     return from + (to - from) * (elapsed / seconds);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/core/Math.h"
 
 namespace ff {
 
@@ -38,7 +39,7 @@ private:
     struct Fade {
         double from = 1, to = 1, seconds = 0, elapsed = 0;
         double level() const;
-        bool done() const { return elapsed >= seconds; }
+        bool done() const { return elapsed + TIME_EPSILON >= seconds; }
     };
     Playback& current() { return tracks_[current_]; }
     const Playback& current() const { return tracks_[current_]; }

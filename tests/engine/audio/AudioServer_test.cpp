@@ -1,0 +1,147 @@
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/Fnv.h"
+#include "engine/audio/Volume.h"
+#include "tests/engine/audio/AudioFixture.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <limits>
+
+namespace ff::test {
+namespace {
+
+static_assert(fnv1_32("none") == SOUND_ID_STOP);
+
+TEST(Fnv1, MatchesPublishedValuesAndTheGamesIds) {
+    struct Case {
+        const char* name;
+        uint32_t hash;
+    };
+    const Case cases[] = {
+        {"", 2166136261u},           // the offset basis
+        {"a", 0x050c5d7eu},          // published FNV-1 32 test vectors
+        {"foobar", 0x31f0b262u},
+        {"none", 748895195u},        // the stop id
+        {"NONE", 748895195u},        // names are lowered first
+        {"play_sfx_bdaction_throw_general", 556613458u},
+        {"play_sfx_weap_grenade_explode", 2110446692u},
+        {"amb_city", 4059359267u},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fnv1_32(c.name), c.hash) << '"' << c.name << '"';
+}
+
+TEST(VolumeLaw, SettingToDecibelsToMixerVolume) {
+    struct Case {
+        double setting, db;
+    };
+    // Unclamped: values outside 0..100 from a settings file go through as they are.
+    for (const Case& c : {Case{0, -60}, Case{50, -30}, Case{100, 0}, Case{120, 12}, Case{-10, -66}})
+        EXPECT_DOUBLE_EQ(volume_db_from_setting(c.setting), c.db) << c.setting;
+    EXPECT_DOUBLE_EQ(db_to_linear(0), 1.0);
+    EXPECT_NEAR(db_to_linear(-20), 0.1, 1e-12);
+    EXPECT_NEAR(db_to_linear(-60), 0.001, 1e-12);
+    EXPECT_EQ(linear_to_mix_volume(1.0), MIX_MAX_VOLUME);
+    EXPECT_EQ(linear_to_mix_volume(0.5), 64);
+    EXPECT_EQ(linear_to_mix_volume(4.0), MIX_MAX_VOLUME);  // a boost cannot pass the mixer's top
+    EXPECT_EQ(linear_to_mix_volume(-1.0), 0);
+    EXPECT_EQ(linear_to_mix_volume(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(linear_to_mix_volume(db_to_linear(-60)), 0);  // -60 dB rounds to the mixer's silence
+}
+
+class BusTest : public AudioTest {
+protected:
+    AudioStreamPlayer* player(const String& bus, double volume_db = 0) {
+        auto* p = root()->add_new<AudioStreamPlayer>("P");
+        p->set_stream(load_audio_stream(make_wave("Sound/tone.wav", 1.0)));
+        p->set_bus(bus);
+        p->set_volume_db(volume_db);
+        p->play();
+        return p;
+    }
+    // What the mixer was told for the player's channel.
+    static int mixer_volume(const AudioStreamPlayer* p) { return Mix_Volume(p->get_playback().get_channel(), -1); }
+};
+
+TEST_F(BusTest, BusLevelsReachPlayersMadeBeforeAndAfterTheChange) {
+    ASSERT_TRUE(server().has_device());
+    AudioStreamPlayer* before = player("SFX", -6.0);
+    AudioStreamPlayer* music = player("Music");
+    EXPECT_NEAR(before->get_playback().get_gain(), db_to_linear(-6.0), 1e-12);
+
+    server().set_bus_volume_db("SFX", -14.0);
+    AudioStreamPlayer* after = player("SFX");
+    EXPECT_NEAR(before->get_playback().get_gain(), db_to_linear(-20.0), 1e-12);
+    EXPECT_NEAR(after->get_playback().get_gain(), db_to_linear(-14.0), 1e-12);
+    EXPECT_DOUBLE_EQ(music->get_playback().get_gain(), 1.0);
+    EXPECT_EQ(mixer_volume(before), linear_to_mix_volume(db_to_linear(-20.0)));
+
+    server().set_bus_volume_db("Master", -6.0);
+    EXPECT_NEAR(after->get_playback().get_gain(), db_to_linear(-20.0), 1e-12);
+    EXPECT_NEAR(music->get_playback().get_gain(), db_to_linear(-6.0), 1e-12);
+    EXPECT_EQ(mixer_volume(music), linear_to_mix_volume(db_to_linear(-6.0)));
+
+    server().set_bus_mute("SFX", true);
+    EXPECT_EQ(before->get_playback().get_gain(), 0.0);
+    EXPECT_EQ(mixer_volume(after), 0);
+    EXPECT_GT(mixer_volume(music), 0);
+    EXPECT_TRUE(before->is_playing());  // muted still plays on its clock
+
+    server().set_bus_mute("SFX", false);
+    EXPECT_EQ(mixer_volume(after), linear_to_mix_volume(db_to_linear(-20.0)));
+}
+
+TEST_F(BusTest, AnUnknownBusIsLoggedAndCountsAsTheMaster) {
+    server().set_bus_volume_db("Master", -10.0);
+    AudioStreamPlayer* p = player("Voices");
+    EXPECT_TRUE(log().contains("Voices"));
+    EXPECT_NEAR(p->get_playback().get_gain(), db_to_linear(-10.0), 1e-12);
+    server().set_bus_volume_db("Voices", 3.0);
+    EXPECT_NEAR(p->get_playback().get_gain(), db_to_linear(-10.0), 1e-12);
+}
+
+TEST_F(BusTest, AFullPoolDropsTheNewSoundAndLogsOnce) {
+    std::vector<AudioStreamPlayer*> all;
+    for (int i = 0; i < AudioServer::CHANNELS; ++i) all.push_back(player("SFX"));
+    EXPECT_EQ(server().channels_in_use(), AudioServer::CHANNELS);
+    for (AudioStreamPlayer* p : all) EXPECT_TRUE(p->is_playing());
+
+    AudioStreamPlayer* dropped = player("SFX");
+    AudioStreamPlayer* dropped2 = player("SFX");
+    EXPECT_FALSE(dropped->is_playing());
+    EXPECT_FALSE(dropped2->is_playing());
+    EXPECT_EQ(log().count("混音通道已用完"), 1);
+
+    all[3]->stop();  // gives its channel back
+    dropped->play();
+    EXPECT_TRUE(dropped->is_playing());
+    EXPECT_EQ(server().channels_in_use(), AudioServer::CHANNELS);
+}
+
+// A machine with no sound device: everything keeps its state as if it played.
+TEST_F(BusTest, WithoutADeviceTheGameRunsSilentOnTheSameClock) {
+    server().close();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(server().open());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(server().is_open());
+    EXPECT_FALSE(server().has_device());
+    EXPECT_EQ(log().count("无法打开音频设备"), 1);
+
+    AudioStreamPlayer* p = player("SFX", -6.0);
+    EXPECT_NEAR(p->get_stream()->get_length(), 1.0, 1e-4);  // measured from the file alone
+    EXPECT_TRUE(p->is_playing());
+    EXPECT_EQ(server().channels_in_use(), 1);
+    int finished = 0;
+    p->signal_finished.connect([&] { ++finished; });
+    run_frames(59);
+    EXPECT_TRUE(p->is_playing());
+    run_frames(1);
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(server().channels_in_use(), 0);
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -1,0 +1,185 @@
+#include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/AudioStreamPlayer2D.h"
+#include "engine/render/Camera2D.h"
+#include "tests/engine/audio/AudioFixture.h"
+
+#include <SDL_mixer.h>
+
+namespace ff::test {
+namespace {
+
+class PlayerTest : public AudioTest {
+protected:
+    AudioStreamPlayer* player(double seconds, bool loop = false) {
+        auto* p = root()->add_new<AudioStreamPlayer>("P");
+        p->set_stream(load_audio_stream(make_wave("Sound/half.wav", seconds), loop));
+        p->signal_finished.connect([this] { ++finished; });
+        return p;
+    }
+    int finished = 0;
+};
+
+TEST_F(PlayerTest, PlaysForTheStreamsLengthThenFinishesOnce) {
+    AudioStreamPlayer* p = player(0.5);
+    EXPECT_NEAR(p->get_stream()->get_length(), 0.5, 1e-4);
+    p->play();
+    EXPECT_TRUE(p->is_playing());
+    EXPECT_EQ(server().channels_in_use(), 1);
+    run_frames(15);
+    EXPECT_NEAR(p->get_playback_position(), 0.25, 1e-9);
+    run_frames(14);
+    EXPECT_TRUE(p->is_playing());
+    EXPECT_EQ(finished, 0);
+    run_frames(1);  // 30 steps of 1/60 s
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(server().channels_in_use(), 0);
+    EXPECT_EQ(p->get_playback_position(), 0.0);
+    run_frames(60);
+    EXPECT_EQ(finished, 1);
+}
+
+// The clock is real time: bullet time and pause do not stretch a sound.
+TEST_F(PlayerTest, TheClockIgnoresTimeScaleAndPause) {
+    AudioStreamPlayer* p = player(0.5);
+    p->play();
+    tree().set_time_scale(0.25);
+    run_frames(10);
+    tree().set_pause(true);
+    run_frames(20);
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(PlayerTest, ALoopingStreamNeverFinishesAndItsPositionWraps) {
+    AudioStreamPlayer* p = player(0.5, true);
+    p->play();
+    run_frames(45);
+    EXPECT_TRUE(p->is_playing());
+    EXPECT_NEAR(p->get_playback_position(), 0.25, 1e-6);
+    run_frames(300);
+    EXPECT_TRUE(p->is_playing());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Mix_Playing(p->get_playback().get_channel()), 1);
+}
+
+TEST_F(PlayerTest, PlayFromAnOffsetEndsSoonerAndPlayAgainRestarts) {
+    AudioStreamPlayer* p = player(0.5);
+    p->play(0.25);
+    EXPECT_NEAR(p->get_playback_position(), 0.25, 1e-9);
+    EXPECT_EQ(Mix_Playing(p->get_playback().get_channel()), 1);
+    run_frames(14);
+    p->play();  // restart from the beginning, same channel count
+    EXPECT_EQ(server().channels_in_use(), 1);
+    run_frames(29);
+    EXPECT_TRUE(p->is_playing());
+    run_frames(1);
+    EXPECT_EQ(finished, 1);
+
+    p->play(5.0);  // past the end: nothing to hear, done at the next step
+    run_frames(1);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(PlayerTest, LeavingTheTreeStopsWithoutFinishing) {
+    AudioStreamPlayer* p = player(0.5);
+    p->play();
+    run_frames(5);
+    root()->remove_child(p);
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(server().channels_in_use(), 0);
+    run_frames(60);
+    EXPECT_EQ(finished, 0);
+    p->play();  // outside the tree nothing plays
+    EXPECT_FALSE(p->is_playing());
+    delete p;
+}
+
+TEST_F(PlayerTest, AutoplayStartsOnEnteringTheTree) {
+    auto* p = new AudioStreamPlayer("Auto");
+    p->set_stream(load_audio_stream(make_wave("Sound/a.wav", 0.1)));
+    p->autoplay = true;
+    EXPECT_FALSE(p->is_playing());
+    root()->add_child(p);
+    EXPECT_TRUE(p->is_playing());
+}
+
+TEST_F(PlayerTest, AMissingFileLogsOnceAndPlaysNothing) {
+    AudioStreamRef a = load_audio_stream("Sound/nowhere.wav");
+    AudioStreamRef b = load_audio_stream("Sound/nowhere.wav", true);
+    write_content("Sound/broken.wav", "RIFF but not a wave");
+    AudioStreamRef c = load_audio_stream("Sound/broken.wav");
+    EXPECT_EQ(log().count("Sound/nowhere.wav"), 1);
+    EXPECT_EQ(log().count("Sound/broken.wav"), 1);
+    for (const AudioStreamRef& s : {a, b, c}) {
+        EXPECT_TRUE(s->is_silent());
+        EXPECT_EQ(s->get_chunk(), nullptr);
+    }
+    auto* p = root()->add_new<AudioStreamPlayer>("P");
+    p->signal_finished.connect([this] { ++finished; });
+    p->set_stream(a);
+    p->play();
+    EXPECT_EQ(server().channels_in_use(), 0);
+    run_frames(1);
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(finished, 1);  // a caller waiting for the end is not left hanging
+}
+
+TEST_F(PlayerTest, AStreamIsDecodedOncePerPath) {
+    make_wave("Sound/once.wav", 0.2);
+    AudioStreamRef a = load_audio_stream("Sound/once.wav");
+    AudioStreamRef b = load_audio_stream("Sound/once.wav", true);
+    EXPECT_EQ(a->get_chunk(), b->get_chunk());
+    EXPECT_FALSE(a->is_loop());
+    EXPECT_TRUE(b->is_loop());
+}
+
+class Player2DTest : public AudioTest {
+protected:
+    AudioStreamPlayer2D* player(Vector2 at) {
+        auto* p = root()->add_new<AudioStreamPlayer2D>("P2D");
+        p->set_stream(load_audio_stream(make_wave("Sound/tone.wav", 2.0)));
+        p->set_position(at);
+        p->play();
+        return p;
+    }
+};
+
+TEST_F(Player2DTest, DistanceAttenuatesAndTheSideBalances) {
+    // No camera: the listener is the view's centre, (640, 360).
+    AudioStreamPlayer2D* centre = player({640, 360});
+    AudioStreamPlayer2D* right = player({960, 360});
+    AudioStreamPlayer2D* left = player({0, 360});
+    AudioStreamPlayer2D* far = player({640, 360 + 2500});
+    EXPECT_DOUBLE_EQ(centre->get_playback().get_gain(), 1.0);
+    EXPECT_DOUBLE_EQ(centre->get_playback().get_pan(), 0.0);
+    EXPECT_NEAR(right->get_playback().get_gain(), 1.0 - 320.0 / 2000.0, 1e-12);
+    EXPECT_NEAR(right->get_playback().get_pan(), 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(left->get_playback().get_pan(), -1.0);
+    EXPECT_EQ(far->get_playback().get_gain(), 0.0);
+    EXPECT_TRUE(far->is_playing());  // out of reach, still on its clock
+    EXPECT_EQ(Mix_Volume(far->get_playback().get_channel(), -1), 0);
+
+    right->attenuation = 2.0;
+    run_frames(1);
+    EXPECT_NEAR(right->get_playback().get_gain(), 0.84 * 0.84, 1e-12);
+}
+
+TEST_F(Player2DTest, TheListenerIsTheCurrentCamerasCentreAndFollowsIt) {
+    auto* cam = root()->add_new<Camera2D>("Cam");
+    cam->set_position({5000, 0});
+    cam->make_current();
+    run_frames(1);
+    AudioStreamPlayer2D* p = player({5000, 0});
+    EXPECT_DOUBLE_EQ(p->get_playback().get_gain(), 1.0);
+    cam->set_position({5000 - 640, 0});
+    run_frames(2);
+    EXPECT_NEAR(p->get_playback().get_pan(), 1.0, 1e-12);
+    p->set_position({5000 - 640, 0});
+    run_frames(1);
+    EXPECT_DOUBLE_EQ(p->get_playback().get_gain(), 1.0);
+    EXPECT_DOUBLE_EQ(p->get_playback().get_pan(), 0.0);
+}
+
+}  // namespace
+}  // namespace ff::test
