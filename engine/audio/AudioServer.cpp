@@ -8,7 +8,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace ff {
@@ -76,13 +75,15 @@ int AudioServer::bus_index(const String& bus) const {
     return -1;
 }
 
-void AudioServer::set_bus_volume_db(const String& bus, double db) {
+AudioServer::Bus* AudioServer::find_bus(const String& bus) {
     const int i = bus_index(bus);
-    if (i < 0) {
-        log_warning(cat("没有这个音频总线: ", bus));
-        return;
-    }
-    buses_[size_t(i)].volume_db = db;
+    if (i >= 0) return &buses_[size_t(i)];
+    log_warning(cat("没有这个音频总线: ", bus));
+    return nullptr;
+}
+
+void AudioServer::set_bus_volume_db(const String& bus, double db) {
+    if (Bus* b = find_bus(bus)) b->volume_db = db;
     reapply();
 }
 
@@ -92,12 +93,7 @@ double AudioServer::get_bus_volume_db(const String& bus) const {
 }
 
 void AudioServer::set_bus_mute(const String& bus, bool mute) {
-    const int i = bus_index(bus);
-    if (i < 0) {
-        log_warning(cat("没有这个音频总线: ", bus));
-        return;
-    }
-    buses_[size_t(i)].mute = mute;
+    if (Bus* b = find_bus(bus)) b->mute = mute;
     reapply();
 }
 

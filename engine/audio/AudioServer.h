@@ -57,6 +57,7 @@ private:
     };
     AudioServer() = default;
     int bus_index(const String& bus) const;  // -1 when unknown
+    Bus* find_bus(const String& bus);         // logged when unknown
     void reapply();
 
     std::array<Bus, 4> buses_{};

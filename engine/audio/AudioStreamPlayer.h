@@ -6,11 +6,11 @@
 #pragma once
 
 #include "engine/audio/Playback.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneTree.h"
 
 namespace ff {
-
-class SceneTree;
 
 // Calls a function once per physics step of the tree its node is in.
 class StepClock {
@@ -22,13 +22,11 @@ private:
     Connection connection_;
 };
 
-class AudioStreamPlayer : public Node {
-    FF_CLASS(AudioStreamPlayer, Node)
+// What the plain and the positional player share, over their node class.
+template <class Base>
+class StreamPlayerNode : public Base {
 public:
-    static void bind(ClassInfo& c);
-
-    AudioStreamPlayer() = default;
-    explicit AudioStreamPlayer(String name) : Node(std::move(name)) {}
+    using Base::Base;
 
     void set_stream(AudioStreamRef stream) { stream_ = std::move(stream); }
     const AudioStreamRef& get_stream() const { return stream_; }
@@ -39,7 +37,14 @@ public:
     bool autoplay = false;
 
     // Restarts from `from` seconds; outside the tree, or without a stream, nothing plays.
-    void play(double from = 0.0);
+    void play(double from = 0.0) {
+        if (!this->is_inside_tree()) {
+            log_warning(cat("声音播放器不在场景树中, 无法播放: ", this->get_name()));
+            return;
+        }
+        before_start();
+        playback_.start(stream_, from);
+    }
     void stop() { playback_.stop(); }
     bool is_playing() const { return playback_.is_playing(); }
     void set_playing(bool on) { on ? play() : stop(); }
@@ -50,15 +55,53 @@ public:
     Signal<> signal_finished;
 
 protected:
-    void _enter_tree() override;
-    void _exit_tree() override;
+    static void bind_player(ClassInfo& c) {
+        using P = StreamPlayerNode;
+        c.property("volume_db", &P::get_volume_db, &P::set_volume_db);
+        c.property("bus", &P::get_bus, &P::set_bus);
+        c.property("autoplay", &P::autoplay);
+        c.property("playing", &P::is_playing, &P::set_playing);
+        c.method("play", &P::play, CALL_SCRIPT | CALL_ANIMATION, Array{0.0});
+        c.method("stop", &P::stop, CALL_SCRIPT | CALL_ANIMATION);
+        c.method("is_playing", &P::is_playing, CALL_SCRIPT);
+        c.method("get_playback_position", &P::get_playback_position, CALL_SCRIPT);
+        c.signal("finished", &P::signal_finished);
+    }
+    // Before the first samples are mixed, and after each step while playing.
+    virtual void before_start() {}
+    virtual void after_step() {}
+
+    void _enter_tree() override {
+        clock_.attach(this->get_tree(), this, [this] { step(); });
+        if (autoplay) play();
+    }
+    void _exit_tree() override {
+        clock_.detach();
+        playback_.stop();
+    }
+
+    Playback playback_;
 
 private:
-    void step();
+    void step() {
+        if (playback_.advance(SceneTree::PHYSICS_STEP)) {
+            signal_finished.emit();
+            return;
+        }
+        if (playback_.is_playing()) after_step();
+    }
 
     AudioStreamRef stream_;
-    Playback playback_;
     StepClock clock_;
+};
+
+class AudioStreamPlayer : public StreamPlayerNode<Node> {
+    FF_CLASS(AudioStreamPlayer, Node)
+public:
+    static void bind(ClassInfo& c) { bind_player(c); }
+
+    AudioStreamPlayer() = default;
+    explicit AudioStreamPlayer(String name) : StreamPlayerNode(std::move(name)) {}
 };
 
 }  // namespace ff

@@ -20,19 +20,13 @@ struct Row {
         log_warning(cat("声音事件表 ", source, ": 跳过第 ", index + 1, " 个", kind, " (", why, ")"));
         return false;
     }
-    // Optional string member; false when present with another type.
-    bool text(const char* key, String& out) const {
+    // An optional member of type `type`; false when present with another type.
+    template <class T>
+    bool optional(const char* key, Variant::Type type, T& out) const {
         const Variant v = d.get(key);
         if (v.is_nil()) return true;
-        if (v.type() != Variant::STRING) return false;
-        out = v.get<String>();
-        return true;
-    }
-    bool flag(const char* key, bool& out) const {
-        const Variant v = d.get(key);
-        if (v.is_nil()) return true;
-        if (v.type() != Variant::BOOL) return false;
-        out = v.get<bool>();
+        if (v.type() != type) return false;
+        out = v.get<T>();
         return true;
     }
     // id and name, the id checked against the name's hash.
@@ -50,7 +44,7 @@ struct Row {
         return true;
     }
     bool bus(String& out) const {
-        if (!text("bus", out)) return skip("bus 不是文字");
+        if (!optional("bus", Variant::STRING, out)) return skip("bus 不是文字");
         if (!AudioServer::has_bus(out)) return skip(cat("没有总线 ", out));
         return true;
     }
@@ -66,7 +60,7 @@ Array rows_of(const Dictionary& root, const char* key, std::string_view source) 
 
 bool read_event(Row& r, SoundEvent& e) {
     if (!r.head(e.id, e.name) || !r.bus(e.bus)) return false;
-    if (!r.flag("loop", e.loop)) return r.skip("loop 不是真假值");
+    if (!r.optional("loop", Variant::BOOL, e.loop)) return r.skip("loop 不是真假值");
     const Variant files = r.d.get("files");
     if (files.type() != Variant::ARRAY || files.get<Array>().empty()) return r.skip("files 不是非空列表");
     const Array& list = files.get<Array>();
@@ -79,8 +73,8 @@ bool read_event(Row& r, SoundEvent& e) {
 
 bool read_state(Row& r, SoundState& s) {
     if (!r.head(s.id, s.name)) return false;
-    if (!r.text("file", s.file)) return r.skip("file 不是文字");
-    if (!r.flag("loop", s.loop)) return r.skip("loop 不是真假值");
+    if (!r.optional("file", Variant::STRING, s.file)) return r.skip("file 不是文字");
+    if (!r.optional("loop", Variant::BOOL, s.loop)) return r.skip("loop 不是真假值");
     return true;
 }
 

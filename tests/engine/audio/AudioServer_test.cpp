@@ -6,7 +6,13 @@
 
 #include <SDL_mixer.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <limits>
 
 namespace ff::test {
@@ -141,6 +147,61 @@ TEST_F(BusTest, WithoutADeviceTheGameRunsSilentOnTheSameClock) {
     EXPECT_FALSE(p->is_playing());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(server().channels_in_use(), 0);
+}
+
+}  // namespace
+}  // namespace ff::test
+
+namespace ff::test {
+namespace {
+
+// What reaches the device, through SDL's driver that writes its output to a file.
+class DiskDriverTest : public AudioTest {
+protected:
+    void SetUp() override {
+        AudioTest::SetUp();
+        server().close();
+        out_ = user_dir() / "mixed.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out_.c_str(), 1);
+        server().open();
+    }
+    void TearDown() override {
+        AudioTest::TearDown();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    // The output once it holds at least `bytes`; waits for the mixer's thread, at most 3 s.
+    std::string output_of(size_t bytes) {
+        std::string data;
+        for (int i = 0; i < 300 && data.size() < bytes; ++i) {
+            SDL_Delay(10);
+            std::ifstream in(out_, std::ios::binary);
+            data.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        return data;
+    }
+    static bool silent(std::string_view bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+    }
+    std::filesystem::path out_;
+};
+
+TEST_F(DiskDriverTest, APlayingSoundReachesTheDeviceAndAMutedBusKeepsItOut) {
+    ASSERT_TRUE(server().has_device()) << "SDL's disk audio driver is not available";
+    server().set_bus_mute("SFX", true);
+    auto* p = root()->add_new<AudioStreamPlayer>("P");
+    p->set_stream(load_audio_stream(make_wave("Sound/loud.wav", 3.0)));
+    p->set_bus("SFX");
+    p->play();
+    const std::string muted = output_of(16384);
+    ASSERT_GE(muted.size(), 16384u);
+    EXPECT_TRUE(silent(muted));
+
+    server().set_bus_mute("SFX", false);
+    const std::string heard = output_of(muted.size() + 65536);
+    ASSERT_GE(heard.size(), muted.size() + 65536);
+    EXPECT_FALSE(silent(std::string_view(heard).substr(muted.size())));
 }
 
 }  // namespace
