@@ -4,15 +4,13 @@
 
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/AudioStream.h"
+#include "tests/engine/audio/WaveFile.h"
 #include "tests/support/Headless.h"
 
 #include <filesystem>
 #include <string>
 
 namespace ff::test {
-
-// A 16-bit mono square wave of `seconds` at `rate` Hz, written under `dir`.
-void write_wave(const std::filesystem::path& file, double seconds, int rate = 22050, int amplitude = 12000);
 
 class AudioTest : public Headless {
 protected:
