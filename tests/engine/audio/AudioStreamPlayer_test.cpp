@@ -61,6 +61,12 @@ TEST_F(PlayerTest, ALoopingStreamNeverFinishesAndItsPositionWraps) {
     EXPECT_TRUE(p->is_playing());
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(Mix_Playing(p->get_playback().get_channel()), 1);
+
+    p->play(0.4);  // the rest of the stream, then the loop from its start
+    run_frames(10);
+    EXPECT_NEAR(p->get_playback_position(), 0.4 + 10 / 60.0 - 0.5, 1e-6);
+    EXPECT_EQ(Mix_Playing(p->get_playback().get_channel()), 1);
+    EXPECT_EQ(server().channels_in_use(), 1);
 }
 
 TEST_F(PlayerTest, PlayFromAnOffsetEndsSoonerAndPlayAgainRestarts) {
