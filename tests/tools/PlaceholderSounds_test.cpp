@@ -37,11 +37,6 @@ const uint32_t POSTED_EVENTS[] = {556613458u,  4275968484u, 3042395372u, 2879120
 
 std::set<std::string> manifest_set() { return {manifest().begin(), manifest().end()}; }
 
-std::string base_of(const std::string& game_path) {
-    std::string base = game_path.substr(game_path.rfind('/') + 1);
-    return base.substr(0, base.size() - 4);
-}
-
 struct Pcm {
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
@@ -190,7 +185,7 @@ TEST_F(PlaceholderSounds, EventTableNamesHashToIdsAndNamesOnlyManifestFiles) {
         EXPECT_FALSE(played.empty());
         for (const Variant& f : played) {
             EXPECT_TRUE(files.count(f.as_string())) << f.as_string();
-            loops[base_of(f.as_string())] = event.get(Variant("loop")).as_bool();
+            loops[std::string(file_base(f.as_string()))] = event.get(Variant("loop")).as_bool();
         }
     }
     for (const SoundRow& row : sound_rows()) {
@@ -250,7 +245,7 @@ TEST_F(PlaceholderSounds, EveryFileIsAWaveTheMixerLoads) {
         EXPECT_EQ(pcm.bits, 16) << path;
         EXPECT_EQ(pcm.rate, uint32_t(SAMPLE_RATE)) << path;
         const double seconds = double(pcm.samples.size()) / SAMPLE_RATE;
-        if (is_loop(voice_for(base_of(path)))) {
+        if (is_loop(voice_for(file_base(path)))) {
             EXPECT_GE(seconds, 4.0) << path;
             EXPECT_LE(seconds, 8.0) << path;
         } else {
@@ -280,7 +275,7 @@ TEST_F(PlaceholderSounds, SoundsStartAndEndAtSilenceAndLoopsMeetThemselves) {
         EXPECT_GT(peak, 8000) << path << " is (nearly) silent";
         EXPECT_LE(std::abs(int(s.front())), NEAR_ZERO) << path;
         EXPECT_LE(std::abs(int(s.back())), NEAR_ZERO) << path;
-        if (!is_loop(voice_for(base_of(path)))) continue;
+        if (!is_loop(voice_for(file_base(path)))) continue;
         ++loops;
         // Repeating, the last sample runs into the first: no bigger a step than within the sound.
         EXPECT_LE(std::abs(int(s.front()) - int(s.back())), steepest) << path;

@@ -13,12 +13,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool is_loop_file(const std::string& game_path) {
-    const size_t slash = game_path.rfind('/');
-    std::string base = game_path.substr(slash + 1);
-    base.resize(base.size() - 4);  // ".wav"
-    return is_loop(voice_for(base));
-}
+bool is_loop_file(const std::string& game_path) { return is_loop(voice_for(file_base(game_path))); }
 
 bool plays_events(Table t) { return t == Table::CHARACTER || t == Table::EFFECT || t == Table::MIDDLEWARE; }
 

@@ -3,19 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "tools/placeholder_sounds/Tables.h"
 #include "tools/placeholder_sounds/Voice.h"
 #include "tools/placeholder_sounds/Wav.h"
 
 namespace ff::sound {
 namespace {
-
-// "Sound/SFX/ui/ui_game_return _1.wav" -> "ui_game_return _1".
-std::string_view base_name(std::string_view game_path) {
-    const size_t slash = game_path.rfind('/');
-    if (slash != std::string_view::npos) game_path.remove_prefix(slash + 1);
-    if (game_path.ends_with(".wav")) game_path.remove_suffix(4);
-    return game_path;
-}
 
 Status write_sound(const std::filesystem::path& out_dir, const std::string& game_path) {
     Result<std::filesystem::path> file = resolve_under(out_dir, game_path);
@@ -26,7 +19,7 @@ Status write_sound(const std::filesystem::path& out_dir, const std::string& game
 
 }  // namespace
 
-std::string render_file(std::string_view game_path) { return encode_wav(synthesize(base_name(game_path))); }
+std::string render_file(std::string_view game_path) { return encode_wav(synthesize(file_base(game_path))); }
 
 Result<std::vector<std::string>> generate(const std::vector<std::string>& game_paths, const std::filesystem::path& out_dir) {
     using R = Result<std::vector<std::string>>;

@@ -249,6 +249,13 @@ std::vector<std::string> row_files(const SoundRow& row) {
     return out;
 }
 
+std::string_view file_base(std::string_view game_path) {
+    const size_t slash = game_path.rfind('/');
+    if (slash != std::string_view::npos) game_path.remove_prefix(slash + 1);
+    if (game_path.ends_with(".wav")) game_path.remove_suffix(4);
+    return game_path;
+}
+
 std::string event_name(const SoundRow& row) {
     if (row.name) return row.name;
     std::string_view file = row.file;

@@ -53,6 +53,9 @@ const std::vector<StateGroup>& state_groups();
 // sfx_bdaction_fs_rock_01.wav" ... "_05.wav"); a repeated file comes again.
 std::vector<std::string> row_files(const SoundRow& row);
 
+// "Sound/SFX/ui/ui_game_return _1.wav" -> "ui_game_return _1": what the voice is chosen by.
+std::string_view file_base(std::string_view game_path);
+
 // The event name the row stands for: its own, else "play_" + the lower-cased
 // file name without the variant number.
 std::string event_name(const SoundRow& row);
