@@ -1,0 +1,25 @@
+#include "tools/placeholder_sounds/Manifest.h"
+
+#include "tools/placeholder_sounds/Tables.h"
+
+#include <set>
+
+namespace ff::sound {
+
+const std::vector<std::string>& manifest() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> out;
+        std::set<std::string> seen;
+        auto add = [&](const std::string& path) {
+            if (!path.empty() && seen.insert(path).second) out.push_back(path);
+        };
+        for (const SoundRow& row : sound_rows())
+            for (const std::string& path : row_files(row)) add(path);
+        for (const StateGroup& group : state_groups())
+            for (const SoundState& state : group.states) add(state.file);
+        return out;
+    }();
+    return files;
+}
+
+}  // namespace ff::sound
