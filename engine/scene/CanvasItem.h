@@ -74,6 +74,9 @@ public:
     CanvasItem* get_parent_item() const;
     // This item's transform relative to its parent item (or its canvas).
     virtual Transform2D get_item_transform() const { return Transform2D(); }
+    // This item -> its canvas: the item transforms of it and every CanvasItem
+    // ancestor, as the renderer chains them, whatever kind each item is.
+    Transform2D get_global_item_transform() const;
 
     // Called by the renderer with the canvas set to this item's transform
     // and modulate.

@@ -1,5 +1,6 @@
 // Node2D: a node with a place in the 2D world. Its transform is relative to
-// the nearest Node2D ancestor; a plain Node in between starts a new chain.
+// its CanvasItem parent (a Node2D, or a control it sits on); a plain Node or
+// a CanvasLayer in between starts a new chain.
 // Visibility, modulate and z come from CanvasItem.
 #pragma once
 
