@@ -77,6 +77,9 @@ public:
     // This item -> its canvas: the item transforms of it and every CanvasItem
     // ancestor, as the renderer chains them, whatever kind each item is.
     Transform2D get_global_item_transform() const;
+    // Whether the item's drawing and its descendants' stay inside `rect` (its
+    // own pixels); the renderer asks, so it needs to know no item kinds.
+    virtual bool get_clip_rect(Rect2& rect) const { return false; }
 
     // Called by the renderer with the canvas set to this item's transform
     // and modulate.

@@ -18,22 +18,22 @@ struct PresetAnchors {
 };
 
 constexpr PresetAnchors PRESETS[] = {
-    {0, 0, 0, 0},        // TOP_LEFT
-    {1, 0, 1, 0},        // TOP_RIGHT
-    {0, 1, 0, 1},        // BOTTOM_LEFT
-    {1, 1, 1, 1},        // BOTTOM_RIGHT
-    {0, .5, 0, .5},      // CENTER_LEFT
-    {.5, 0, .5, 0},      // CENTER_TOP
-    {1, .5, 1, .5},      // CENTER_RIGHT
-    {.5, 1, .5, 1},      // CENTER_BOTTOM
-    {.5, .5, .5, .5},    // CENTER
-    {0, 0, 0, 1},        // LEFT_WIDE
-    {0, 0, 1, 0},        // TOP_WIDE
-    {1, 0, 1, 1},        // RIGHT_WIDE
-    {0, 1, 1, 1},        // BOTTOM_WIDE
-    {0, .5, 1, .5},      // VCENTER_WIDE
-    {.5, 0, .5, 1},      // HCENTER_WIDE
-    {0, 0, 1, 1},        // FULL_RECT
+    {0, 0, 0, 0},      // TOP_LEFT
+    {1, 0, 1, 0},      // TOP_RIGHT
+    {0, 1, 0, 1},      // BOTTOM_LEFT
+    {1, 1, 1, 1},      // BOTTOM_RIGHT
+    {0, .5, 0, .5},    // CENTER_LEFT
+    {.5, 0, .5, 0},    // CENTER_TOP
+    {1, .5, 1, .5},    // CENTER_RIGHT
+    {.5, 1, .5, 1},    // CENTER_BOTTOM
+    {.5, .5, .5, .5},  // CENTER
+    {0, 0, 0, 1},      // LEFT_WIDE
+    {0, 0, 1, 0},      // TOP_WIDE
+    {1, 0, 1, 1},      // RIGHT_WIDE
+    {0, 1, 1, 1},      // BOTTOM_WIDE
+    {0, .5, 1, .5},    // VCENTER_WIDE
+    {.5, 0, .5, 1},    // HCENTER_WIDE
+    {0, 0, 1, 1},      // FULL_RECT
 };
 
 PresetAnchors preset_anchors(Control::LayoutPreset p) {
@@ -58,7 +58,9 @@ void place_axis(double a0, double a1, double area, double margin, double& pos, d
 
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
-Vector2 finite_or(Vector2 v, Vector2 fallback) { return {finite_or(v.x, fallback.x), finite_or(v.y, fallback.y)}; }
+Vector2 finite_or(Vector2 v, Vector2 fallback) {
+    return {finite_or(v.x, fallback.x), finite_or(v.y, fallback.y)};
+}
 
 }  // namespace
 
@@ -115,7 +117,8 @@ void Control::margins_from_rect(Vector2 pos, Vector2 size) {
 
 void Control::update_layout() {
     const Vector2 area = get_parent_area_size();
-    const Vector2 begin(anchor_[SIDE_LEFT] * area.x + margin_[SIDE_LEFT], anchor_[SIDE_TOP] * area.y + margin_[SIDE_TOP]);
+    const Vector2 begin(anchor_[SIDE_LEFT] * area.x + margin_[SIDE_LEFT],
+                        anchor_[SIDE_TOP] * area.y + margin_[SIDE_TOP]);
     const Vector2 end(anchor_[SIDE_RIGHT] * area.x + margin_[SIDE_RIGHT],
                       anchor_[SIDE_BOTTOM] * area.y + margin_[SIDE_BOTTOM]);
     apply_rect(begin, end - begin);
@@ -157,7 +160,8 @@ void Control::set_rect(Rect2 r) {
 
 void Control::set_global_position(Vector2 p) {
     const CanvasItem* parent = get_parent_item();
-    const Transform2D to_parent = parent ? parent->get_global_item_transform().affine_inverse() : Transform2D();
+    const Transform2D to_parent =
+        parent ? parent->get_global_item_transform().affine_inverse() : Transform2D();
     // The pivot turn and scale stay as they are: only the origin moves.
     const Vector2 shift = to_parent.xform(p) - to_parent.xform(get_global_position());
     set_position(position_ + shift);
@@ -165,7 +169,8 @@ void Control::set_global_position(Vector2 p) {
 
 Rect2 Control::get_global_rect() const {
     const Transform2D t = get_global_transform();
-    const Vector2 corners[4] = {t.xform({0, 0}), t.xform({size_.x, 0}), t.xform(size_), t.xform({0, size_.y})};
+    const Vector2 corners[4] = {t.xform({0, 0}), t.xform({size_.x, 0}), t.xform(size_),
+                                t.xform({0, size_.y})};
     Vector2 lo = corners[0], hi = corners[0];
     for (const Vector2& c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -282,6 +287,11 @@ void Control::set_stretch_ratio(double ratio) {
     signal_size_flags_changed.emit();
 }
 
+bool Control::get_clip_rect(Rect2& rect) const {
+    if (clip_contents_) rect = Rect2(Vector2(), size_);
+    return clip_contents_;
+}
+
 // ---- input and focus ---------------------------------------------------------------
 
 bool Control::has_point(Vector2 local) const { return Rect2(Vector2(), size_).has_point(local); }
@@ -366,8 +376,8 @@ void Control::add_stylebox_override(const String& name, StyleBoxRef box) {
 // Override, then the effective theme and the default one; in each, the given
 // type or else the theme type and the class chain's names.
 template <class T, class F>
-T Control::lookup(const std::unordered_map<String, T>& overrides, const String& name, const String& type, F find,
-                  T fallback) const {
+T Control::lookup(const std::unordered_map<String, T>& overrides, const String& name, const String& type,
+                  F find, T fallback) const {
     const auto o = overrides.find(name);
     if (o != overrides.end()) return o->second;
     const ThemeRef& own = get_effective_theme();
@@ -390,13 +400,15 @@ T Control::lookup(const std::unordered_map<String, T>& overrides, const String& 
 }
 
 Color Control::get_color(const String& name, const String& type) const {
-    return lookup<Color>(color_overrides_, name, type,
-                         [](const Theme& t, const String& n, const String& ty) { return t.find_color(n, ty); }, Color());
+    return lookup<Color>(
+        color_overrides_, name, type,
+        [](const Theme& t, const String& n, const String& ty) { return t.find_color(n, ty); }, Color());
 }
 
 int Control::get_constant(const String& name, const String& type) const {
-    return lookup<int>(constant_overrides_, name, type,
-                       [](const Theme& t, const String& n, const String& ty) { return t.find_constant(n, ty); }, 0);
+    return lookup<int>(
+        constant_overrides_, name, type,
+        [](const Theme& t, const String& n, const String& ty) { return t.find_constant(n, ty); }, 0);
 }
 
 int Control::get_font_size(const String& name, const String& type) const {
@@ -407,9 +419,10 @@ int Control::get_font_size(const String& name, const String& type) const {
 }
 
 String Control::get_font(const String& name, const String& type) const {
-    return lookup<String>(font_overrides_, name, type,
-                          [](const Theme& t, const String& n, const String& ty) { return t.find_font(n, ty); },
-                          get_effective_theme()->get_default_font());
+    return lookup<String>(
+        font_overrides_, name, type,
+        [](const Theme& t, const String& n, const String& ty) { return t.find_font(n, ty); },
+        get_effective_theme()->get_default_font());
 }
 
 StyleBoxRef Control::get_stylebox(const String& name, const String& type) const {

@@ -164,6 +164,7 @@ public:
     bool is_clipping_contents() const { return clip_contents_; }
     // The control and its children draw only inside the control's rect.
     void set_clip_contents(bool on) { clip_contents_ = on; }
+    bool get_clip_rect(Rect2& rect) const override;
 
     // ---- theme ----
     const ThemeRef& get_theme() const { return theme_; }

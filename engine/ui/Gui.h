@@ -46,35 +46,59 @@ public:
 
 private:
     friend class Control;
+    friend class Popup;
 
     struct Candidate {
         Control* control;
         Transform2D to_local;  // screen -> control
-        int layer;
+        int layer;             // the canvas layer's number (the world: 0)
+        int slot;              // which canvas, in tree order
         int z;
-        int seq;
+        int seq;   // tree order
+        int clip;  // index of the nearest clipping control above, or -1
+    };
+    struct Walk {
+        int slot;
+        int layer;
+        Transform2D canvas;  // canvas -> screen
     };
 
     void set_focus(Control* c);
     void set_hovered(Control* c);
     void control_gone(Control& c);
     void mark_handled();
-    void pointer_event(const InputEvent& event, Vector2 screen, bool press, bool release, bool motion);
-    void deliver_mouse(Control* target, const InputEvent& event, Vector2 screen);
-    void focus_event(const InputEvent& event);
-    bool navigate(const InputEvent& event);
-    void collect(Node* node, int layer, const Transform2D& canvas, bool clipped, const Rect2& clip);
-    Control* pick_from(Vector2 screen) const;
-    std::vector<Control*> focusable_in_order();
+    void popup_opened(Control& popup);
+    void popup_closed(Control& popup);
+    Control* top_popup() const;
+    bool popup_swallows(Vector2 screen);
+
+    void pointer_button(const InputEvent& event, Vector2 screen, int button, bool pressed);
+    void pointer_motion(const InputEvent& event, Vector2 screen);
+    void touch(const InputEvent& event, int index, Vector2 screen, bool pressed, bool drag);
+    void deliver_mouse(Control* target, const InputEvent& event);
+    void focus_input(const InputEvent& event);
+    bool navigate(const InputEvent& event, Control& from);
+    void collect(Node* node, const Walk& walk, const Transform2D& parent_xform, int parent_z, bool chained,
+                 int clip);
+    void collect_unchained(Node* node, const Walk& walk);
+    void skip_hidden(Node* node, const Walk& walk);
+    bool inside(int index, Vector2 screen) const;
+    Control* pick_collected(Vector2 screen) const;
+    void focusable_in_order(Node* node, std::vector<Control*>& out);
 
     SceneTree& tree_;
     ObjectId focus_;
     ObjectId hovered_;
     ObjectId pressed_;
     int pressed_buttons_ = 0;
+    static constexpr int MAX_TOUCHES = 10;
+    ObjectId touched_[MAX_TOUCHES];
+    std::vector<ObjectId> popups_;  // open, the last on top
     Vector2 mouse_position_;
     bool handled_ = false;
+    int slots_ = 0;
     std::vector<Candidate> candidates_;
+    std::vector<int> order_;
     std::vector<Control*> ordered_;
 };
 

@@ -55,15 +55,16 @@ void StyleBoxFlat::draw(Canvas& canvas, Rect2 rect) const {
     if (rect.size.x <= 0 || rect.size.y <= 0) return;
     const double cut = std::clamp(corner_cut, 0.0, std::min(rect.size.x, rect.size.y) / 2);
     const Rect2 inner = inset(rect, border_width_);
-    const bool has_border = border_width_[0] > 0 || border_width_[1] > 0 || border_width_[2] > 0 ||
-                            border_width_[3] > 0;
+    const bool has_border =
+        border_width_[0] > 0 || border_width_[1] > 0 || border_width_[2] > 0 || border_width_[3] > 0;
     if (cut > 0) {
         // Border as the outer octagon, the centre drawn over it.
         if (has_border) canvas.draw_colored_polygon(cut_outline(rect, cut), border_color);
-        const double inner_cut = std::max(0.0, cut - std::max(border_width_[SIDE_LEFT], border_width_[SIDE_TOP]) / 2);
+        const double inner_cut =
+            std::max(0.0, cut - std::max(border_width_[SIDE_LEFT], border_width_[SIDE_TOP]) / 2);
         if (draw_center && inner.size.x > 0 && inner.size.y > 0)
-            canvas.draw_colored_polygon(cut_outline(inner, std::min(inner_cut, std::min(inner.size.x, inner.size.y) / 2)),
-                                        bg_color);
+            canvas.draw_colored_polygon(
+                cut_outline(inner, std::min(inner_cut, std::min(inner.size.x, inner.size.y) / 2)), bg_color);
         return;
     }
     if (draw_center && inner.size.x > 0 && inner.size.y > 0) canvas.draw_rect(inner, bg_color);
@@ -73,12 +74,15 @@ void StyleBoxFlat::draw(Canvas& canvas, Rect2 rect) const {
                  bo = border_width_[SIDE_BOTTOM];
     // Top and bottom run the full width; the sides fill between them.
     if (t > 0) canvas.draw_rect(Rect2(a, {rect.size.x, std::min(t, rect.size.y)}), border_color);
-    if (bo > 0) canvas.draw_rect(Rect2({a.x, std::max(a.y, b.y - bo)}, {rect.size.x, std::min(bo, rect.size.y)}),
-                                 border_color);
+    if (bo > 0)
+        canvas.draw_rect(Rect2({a.x, std::max(a.y, b.y - bo)}, {rect.size.x, std::min(bo, rect.size.y)}),
+                         border_color);
     const double mid_h = std::max(0.0, rect.size.y - t - bo);
-    if (l > 0 && mid_h > 0) canvas.draw_rect(Rect2({a.x, a.y + t}, {std::min(l, rect.size.x), mid_h}), border_color);
+    if (l > 0 && mid_h > 0)
+        canvas.draw_rect(Rect2({a.x, a.y + t}, {std::min(l, rect.size.x), mid_h}), border_color);
     if (r > 0 && mid_h > 0)
-        canvas.draw_rect(Rect2({std::max(a.x, b.x - r), a.y + t}, {std::min(r, rect.size.x), mid_h}), border_color);
+        canvas.draw_rect(Rect2({std::max(a.x, b.x - r), a.y + t}, {std::min(r, rect.size.x), mid_h}),
+                         border_color);
 }
 
 // ---- nine-patch ------------------------------------------------------------
@@ -109,10 +113,16 @@ Spans spans(double dst_pos, double dst_len, double src_pos, double src_len, doub
             {src_pos, src_pos + m0, src_pos + src_len - m1, src_pos + src_len}};
 }
 
-void piece(Canvas& canvas, const NinePatch& p, double dx0, double dx1, double dy0, double dy1, double sx0, double sx1,
-           double sy0, double sy1, bool tile_x, bool tile_y) {
+// Past this many tiles in one part (a 1-pixel picture over the screen) the
+// part is stretched instead: same look for a flat picture, a few draws.
+constexpr double MAX_TILES = 4096;
+
+void piece(Canvas& canvas, const NinePatch& p, double dx0, double dx1, double dy0, double dy1, double sx0,
+           double sx1, double sy0, double sy1, bool tile_x, bool tile_y) {
     const double dw = dx1 - dx0, dh = dy1 - dy0, sw = sx1 - sx0, sh = sy1 - sy0;
-    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    if (!(dw > 0 && dh > 0 && sw > 0 && sh > 0)) return;
+    if ((tile_x ? std::ceil(dw / sw) : 1) * (tile_y ? std::ceil(dh / sh) : 1) > MAX_TILES)
+        tile_x = tile_y = false;
     const double step_x = tile_x ? sw : dw, step_y = tile_y ? sh : dh;
     // Tiles cut at the far edge show the matching part of the picture.
     for (double y = dy0; y < dy1; y += step_y) {
@@ -121,7 +131,8 @@ void piece(Canvas& canvas, const NinePatch& p, double dx0, double dx1, double dy
         for (double x = dx0; x < dx1; x += step_x) {
             const double w = std::min(step_x, dx1 - x);
             const double src_w = tile_x ? w : sw;
-            canvas.draw_texture_rect_region(p.texture, Rect2(x, y, w, h), Rect2(sx0, sy0, src_w, src_h), p.modulate);
+            canvas.draw_texture_rect_region(p.texture, Rect2(x, y, w, h), Rect2(sx0, sy0, src_w, src_h),
+                                            p.modulate);
         }
     }
 }
@@ -140,8 +151,8 @@ void draw_nine_patch(Canvas& canvas, const NinePatch& p, Rect2 rect) {
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !p.draw_center) continue;
-            piece(canvas, p, h.dst[col], h.dst[col + 1], v.dst[row], v.dst[row + 1], h.src[col], h.src[col + 1],
-                  v.src[row], v.src[row + 1], tile_h && col == 1, tile_v && row == 1);
+            piece(canvas, p, h.dst[col], h.dst[col + 1], v.dst[row], v.dst[row + 1], h.src[col],
+                  h.src[col + 1], v.src[row], v.src[row + 1], tile_h && col == 1, tile_v && row == 1);
         }
     }
 }
