@@ -34,6 +34,12 @@ Transform2D CanvasItem::get_global_item_transform() const {
     return t;
 }
 
+void CanvasItem::propagate_item_transform_changed(bool own) {
+    _item_transform_changed(own);
+    for (Node* c : get_children())
+        if (auto* item = class_cast<CanvasItem>(c)) item->propagate_item_transform_changed(false);
+}
+
 void CanvasItem::set_visible(bool v) {
     if (v == visible_) return;
     visible_ = v;

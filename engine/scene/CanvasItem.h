@@ -93,6 +93,10 @@ public:
 protected:
     // Items are drawn every frame: nothing is recorded, so nothing goes stale.
     virtual void _draw(Canvas& canvas) {}
+    // After this item's transform (own) or an ancestor item's changed.
+    virtual void _item_transform_changed(bool own) {}
+    // Tells this item and every item chained below it, whatever their kind.
+    void propagate_item_transform_changed(bool own);
 
 private:
     void propagate_visibility_changed(bool now_visible);

@@ -23,24 +23,24 @@ void Node2D::bind(ClassInfo& c) {
 
 void Node2D::set_position(Vector2 p) {
     position_ = p;
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 void Node2D::set_rotation(double radians) {
     rotation_ = radians;
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 void Node2D::set_scale(Vector2 s) {
     scale_ = s;
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 void Node2D::set_transform(const Transform2D& t) {
     position_ = t.origin;
     rotation_ = t.get_rotation();
     scale_ = t.get_scale();
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 Node2D* Node2D::get_parent_2d() const { return dynamic_cast<Node2D*>(get_parent()); }
@@ -55,12 +55,6 @@ void Node2D::set_global_transform(const Transform2D& t) {
 void Node2D::set_global_position(Vector2 p) {
     const CanvasItem* parent = get_parent_item();
     set_position(parent ? parent->get_global_item_transform().affine_inverse().xform(p) : p);
-}
-
-void Node2D::propagate_transform_changed(bool own) {
-    _transform_changed(own);
-    for (Node* c : get_children())
-        if (auto* c2 = dynamic_cast<Node2D*>(c)) c2->propagate_transform_changed(false);
 }
 
 }  // namespace ff

@@ -40,9 +40,9 @@ protected:
     // After this node's transform or an ancestor's changed. `own` tells the
     // node itself from an ancestor.
     virtual void _transform_changed(bool own) {}
+    void _item_transform_changed(bool own) override { _transform_changed(own); }
 
 private:
-    void propagate_transform_changed(bool own);
 
     Vector2 position_;
     double rotation_ = 0;

@@ -130,9 +130,10 @@ void Control::apply_rect(Vector2 pos, Vector2 size) {
     const Vector2 min = get_combined_minimum_size();
     size.x = std::max(size.x, min.x);
     size.y = std::max(size.y, min.y);
-    const bool resized = size != size_;
+    const bool resized = size != size_, moved = pos != position_;
     position_ = pos;
     size_ = size;
+    if (moved) propagate_item_transform_changed(true);
     if (!resized) return;
     for (Node* child : get_children())
         if (auto* c = class_cast<Control>(child)) c->update_layout();
@@ -179,9 +180,20 @@ Rect2 Control::get_global_rect() const {
     return Rect2(lo, hi - lo);
 }
 
-void Control::set_scale(Vector2 s) { scale_ = finite_or(s, scale_); }
-void Control::set_rotation(double radians) { rotation_ = finite_or(radians, rotation_); }
-void Control::set_pivot_offset(Vector2 p) { pivot_offset_ = finite_or(p, pivot_offset_); }
+void Control::set_scale(Vector2 s) {
+    scale_ = finite_or(s, scale_);
+    propagate_item_transform_changed(true);
+}
+
+void Control::set_rotation(double radians) {
+    rotation_ = finite_or(radians, rotation_);
+    propagate_item_transform_changed(true);
+}
+
+void Control::set_pivot_offset(Vector2 p) {
+    pivot_offset_ = finite_or(p, pivot_offset_);
+    propagate_item_transform_changed(true);
+}
 
 Transform2D Control::get_transform() const {
     if (rotation_ == 0 && scale_ == Vector2(1, 1)) return Transform2D({1, 0}, {0, 1}, position_);

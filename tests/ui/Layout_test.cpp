@@ -10,6 +10,17 @@
 namespace ff::test {
 namespace {
 
+// Counts the moves it hears of, as a physics body under a control would.
+class Watch : public Node2D {
+    FF_CLASS(Watch, Node2D)
+public:
+    int inherited = 0;
+
+protected:
+    void _transform_changed(bool own) override { inherited += !own; }
+};
+FF_IMPLEMENT_CLASS(Watch)
+
 class LayoutTest : public Headless {
 protected:
     Control* parent() {
@@ -114,6 +125,15 @@ TEST_F(LayoutTest, ANode2DOnAControlIsWhereTheRendererDrawsIt) {
 
     dot->set_global_position({300, 300});
     EXPECT_EQ(dot->get_global_position(), Vector2(300, 300));
+
+    // Moving, turning or resizing-and-moving a control tells the Node2Ds on it.
+    auto* watch = dot->add_new<Watch>("Watch");
+    p->set_position({0, 0});
+    inner->set_rotation(0.5);
+    p->set_size({200, 100});  // inner's anchors are at 0: it does not move
+    EXPECT_EQ(watch->inherited, 2);
+    inner->set_anchors_preset(Control::PRESET_CENTER, true);
+    EXPECT_GE(watch->inherited, 3);
 }
 
 }  // namespace
