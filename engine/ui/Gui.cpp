@@ -32,6 +32,8 @@ std::unique_ptr<InputEvent> localised(const InputEvent& e, const Transform2D& to
     return nullptr;
 }
 
+ObjectId id_of(const Control* c) { return c ? c->get_instance_id() : ObjectId{}; }
+
 Control* control_of(ObjectId id) {
     auto* c = class_cast<Control>(object_from_id(id));
     return c && c->is_inside_tree() ? c : nullptr;
@@ -143,68 +145,75 @@ void Gui::gui_input(const InputEvent& event) {
         focus_input(event);
 }
 
+// Hover and focus signals run scripts that may free controls: from here on
+// controls are passed by id.
 void Gui::pointer_button(const InputEvent& event, Vector2 screen, int button, bool pressed) {
     mouse_position_ = screen;
     if (pressed && popup_swallows(screen)) return;
-    Control* under = pick(screen);
-    if (pressed_buttons_ == 0) set_hovered(under);
+    const ObjectId under = id_of(pick(screen));
+    if (pressed_buttons_ == 0) set_hovered(control_of(under));
     if (is_wheel(button)) {
         deliver_mouse(under, event);
         return;
     }
     const int bit = 1 << std::clamp(button, 0, 30);
-    Control* held = control_of(pressed_);
-    Control* target = under;
+    const bool held = control_of(pressed_) && pressed_buttons_ != 0;
+    ObjectId target = under;
     if (pressed) {
         // A press while another button is held goes where that one went;
         // a lost release (taken by _input) must not hold the mouse for good.
-        if (held && pressed_buttons_ != 0 && !(pressed_buttons_ & bit)) {
-            target = held;
+        if (held && !(pressed_buttons_ & bit)) {
+            target = pressed_;
         } else {
-            pressed_ = under ? under->get_instance_id() : ObjectId{};
+            pressed_ = under;
             pressed_buttons_ = 0;
         }
         pressed_buttons_ |= bit;
-        if (target && target->get_focus_mode() != Control::FOCUS_NONE) target->grab_focus();
+        grab_on_press(target);
     } else {
-        if (held && (pressed_buttons_ & bit)) target = held;
+        if (held && (pressed_buttons_ & bit)) target = pressed_;
         pressed_buttons_ &= ~bit;
         if (pressed_buttons_ == 0) pressed_ = ObjectId{};
     }
     deliver_mouse(target, event);
 }
 
+void Gui::grab_on_press(ObjectId id) {
+    Control* c = control_of(id);
+    if (c && c->get_focus_mode() != Control::FOCUS_NONE && c->can_process()) c->grab_focus();
+}
+
 void Gui::pointer_motion(const InputEvent& event, Vector2 screen) {
     mouse_position_ = screen;
-    Control* under = pick(screen);
-    set_hovered(under);
-    Control* held = pressed_buttons_ ? control_of(pressed_) : nullptr;
-    deliver_mouse(held ? held : under, event);
+    const ObjectId under = id_of(pick(screen));
+    set_hovered(control_of(under));
+    deliver_mouse(pressed_buttons_ && control_of(pressed_) ? pressed_ : under, event);
 }
 
 void Gui::touch(const InputEvent& event, int index, Vector2 screen, bool pressed, bool drag) {
     if (index < 0 || index >= MAX_TOUCHES) return;
     ObjectId& slot = touched_[index];
     if (drag) {
-        deliver_mouse(control_of(slot), event);
+        deliver_mouse(slot, event);
         return;
     }
     if (pressed) {
         if (popup_swallows(screen)) return;
-        Control* under = pick(screen);
-        slot = under ? under->get_instance_id() : ObjectId{};
-        if (under && under->get_focus_mode() != Control::FOCUS_NONE) under->grab_focus();
-        deliver_mouse(under, event);
+        slot = id_of(pick(screen));
+        const ObjectId target = slot;
+        grab_on_press(target);
+        deliver_mouse(target, event);
         return;
     }
-    Control* target = control_of(slot);
+    const ObjectId target = control_of(slot) ? slot : id_of(pick(screen));
     slot = ObjectId{};
-    deliver_mouse(target ? target : pick(screen), event);
+    deliver_mouse(target, event);
 }
 
 // To the target, then up its parent controls while they PASS; IGNORE ones
 // are stepped over. A handler may free anything, so the chain is kept by id.
-void Gui::deliver_mouse(Control* target, const InputEvent& event) {
+void Gui::deliver_mouse(ObjectId target_id, const InputEvent& event) {
+    Control* target = control_of(target_id);
     if (!target) return;
     std::vector<ObjectId> chain;
     for (Control* c = target; c; c = c->get_parent_control()) chain.push_back(c->get_instance_id());
@@ -212,9 +221,12 @@ void Gui::deliver_mouse(Control* target, const InputEvent& event) {
         Control* c = control_of(chain[i]);
         if (!c) return;
         if (i > 0 && c->get_mouse_filter() == Control::MOUSE_FILTER_IGNORE) continue;
-        const auto local = localised(event, c->get_screen_transform().affine_inverse());
-        guarded([&] { c->_gui_input(local ? *local : event); },
-                [&] { return cat("界面输入 ", c->get_path(), " "); });
+        // Paused controls hear nothing, but still cover what lies below.
+        if (c->can_process()) {
+            const auto local = localised(event, c->get_screen_transform().affine_inverse());
+            guarded([&] { c->_gui_input(local ? *local : event); },
+                    [&] { return cat("界面输入 ", c->get_path(), " "); });
+        }
         if (handled_) return;
         c = control_of(chain[i]);
         if (!c || c->get_mouse_filter() == Control::MOUSE_FILTER_STOP) {
@@ -226,7 +238,8 @@ void Gui::deliver_mouse(Control* target, const InputEvent& event) {
 
 void Gui::focus_input(const InputEvent& event) {
     Control* f = get_focus_owner();
-    if (f && f->is_visible_in_tree()) {
+    // A paused control neither hears keys nor moves focus.
+    if (f && f->can_process() && f->is_visible_in_tree()) {
         guarded([&] { f->_gui_input(event); }, [&] { return cat("界面输入 ", f->get_path(), " "); });
         if (handled_) return;
     }
@@ -236,7 +249,7 @@ void Gui::focus_input(const InputEvent& event) {
         return;
     }
     f = get_focus_owner();
-    if (f && navigate(event, *f)) mark_handled();
+    if (f && f->can_process() && navigate(event, *f)) mark_handled();
 }
 
 }  // namespace ff

@@ -75,7 +75,8 @@ private:
     void pointer_button(const InputEvent& event, Vector2 screen, int button, bool pressed);
     void pointer_motion(const InputEvent& event, Vector2 screen);
     void touch(const InputEvent& event, int index, Vector2 screen, bool pressed, bool drag);
-    void deliver_mouse(Control* target, const InputEvent& event);
+    void deliver_mouse(ObjectId target, const InputEvent& event);
+    void grab_on_press(ObjectId control);
     void focus_input(const InputEvent& event);
     bool navigate(const InputEvent& event, Control& from);
     void collect(Node* node, const Walk& walk, const Transform2D& parent_xform, int parent_z, bool chained,

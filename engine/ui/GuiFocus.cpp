@@ -14,8 +14,10 @@ namespace ff {
 
 namespace {
 
+// Paused controls (a HUD under the pause menu) are not moved to.
 bool focusable(const Control* c) {
-    return c && c->is_inside_tree() && c->get_focus_mode() == Control::FOCUS_ALL && c->is_visible_in_tree();
+    return c && c->is_inside_tree() && c->get_focus_mode() == Control::FOCUS_ALL && c->is_visible_in_tree() &&
+           c->can_process();
 }
 
 Vector2 screen_centre(const Control& c) { return c.get_screen_transform().xform(c.get_size() / 2); }
@@ -53,7 +55,7 @@ void Gui::focusable_in_order(Node* node, std::vector<Control*>& out) {
         auto* item = class_cast<CanvasItem>(child);
         if (item && !item->is_visible()) continue;
         auto* c = class_cast<Control>(child);
-        if (c && c->get_focus_mode() == Control::FOCUS_ALL && c->is_visible_in_tree()) out.push_back(c);
+        if (focusable(c)) out.push_back(c);
         focusable_in_order(child, out);
     }
 }

@@ -110,5 +110,25 @@ TEST_F(FocusTest, TheFocusedControlHearsEventsFirstAndLosesFocusOutOfSight) {
     EXPECT_EQ(focused(), grid[0][2]);
 }
 
+TEST_F(FocusTest, WhilePausedOnlyControlsThatProcessHearAndTakeFocus) {
+    // A pause menu over the grid: the grid stops, the menu runs.
+    auto* menu_layer = root()->add_new<CanvasLayer>("Pause", 5);
+    menu_layer->set_pause_mode(Node::PAUSE_MODE_PROCESS);
+    Probe* resume = menu_layer->add_new<Probe>("Resume", "Resume", Rect2(700, 100, 120, 50));
+    resume->set_focus_mode(Control::FOCUS_ALL);
+    tree().set_pause(true);
+    resume->grab_focus();
+    press("ui_left");  // the grid is paused: nowhere to go
+    EXPECT_EQ(focused(), resume);
+    EXPECT_EQ(resume->got.size(), 2u);
+    tree().push_input(std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_LEFT, true, Vector2(110, 110)));
+    run_frames(1);
+    EXPECT_TRUE(grid[0][0]->got.empty());
+    EXPECT_EQ(focused(), resume);  // a paused control takes no focus by click either
+    tree().set_pause(false);
+    press("ui_left");
+    EXPECT_EQ(focused(), grid[0][2]);
+}
+
 }  // namespace
 }  // namespace ff::test

@@ -3,7 +3,9 @@
 // through, hover signals fire once, a held button keeps its control, and
 // what the interface takes never reaches _unhandled_input.
 #include "engine/ui/Gui.h"
+#include "engine/render/Camera2D.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/View.h"
 #include "engine/ui/Popup.h"
 #include "tests/support/Headless.h"
 #include "tests/ui/UiProbe.h"
@@ -134,6 +136,22 @@ TEST_F(GuiTest, EnteredAndExitedFireOnceEachAlsoWhenTheControlHidesOrLeaves) {
     EXPECT_EQ(Gui::get(tree()).get_hovered(), nullptr);
 }
 
+TEST_F(GuiTest, ControlsFreedByHoverOrFocusHandlersAreNotTouchedAgain) {
+    auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
+    Probe* parent = probe(layer, "Parent", Rect2(0, 0, 300, 300));
+    Probe* a = probe(parent, "A", Rect2(0, 0, 100, 100));
+    a->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    a->signal_mouse_entered.connect([a] { a->free(); });
+    move({10, 10});
+    EXPECT_EQ(parent->get_child_count(), 0);
+    EXPECT_EQ(parent->got.size(), 0u);  // the motion went to no one
+    Probe* b = probe(parent, "B", Rect2(0, 0, 100, 100));
+    b->set_focus_mode(Control::FOCUS_CLICK);
+    b->signal_focus_entered.connect([parent] { parent->free(); });
+    click({20, 20});
+    EXPECT_EQ(layer->get_child_count(), 0);
+}
+
 TEST_F(GuiTest, AHeldButtonKeepsGoingToTheControlItPressed) {
     auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
     Probe* a = probe(layer, "A", Rect2(0, 0, 100, 100));
@@ -167,6 +185,23 @@ TEST_F(GuiTest, ClipContentsAndTransformsShapeTheHitArea) {
     click({250, 10});  // on Wide's rect but clipped away
     EXPECT_EQ(wide->presses(), 1);
     EXPECT_EQ(box->presses(), 0);
+}
+
+TEST_F(GuiTest, AControlInTheWorldIsHitThroughTheCamera) {
+    auto* cam = root()->add_new<Camera2D>("Camera");
+    cam->set_position({2000, 1000});
+    cam->set_zoom({2, 2});
+    cam->make_current();
+    Probe* sign = probe(root(), "Sign", Rect2(1900, 950, 100, 50));
+    run_frames(1);
+    const Vector2 at = world_to_screen(tree(), {1950, 960});
+    ASSERT_NE(at, Vector2(1950, 960));
+    click(at);
+    ASSERT_EQ(sign->presses(), 1);
+    EXPECT_NEAR(sign->got[0].local.x, 50, 1e-6);
+    EXPECT_NEAR(sign->got[0].local.y, 10, 1e-6);
+    click(world_to_screen(tree(), {1890, 960}));
+    EXPECT_EQ(sign->presses(), 1);
 }
 
 TEST_F(GuiTest, PopupClosesOnAClickOutsideOrCancelAndSwallowsThatClick) {
