@@ -106,6 +106,11 @@ TEST_F(DrawTest, PanelDrawsItsFlatStyleBoxWithBorders) {
                           {59, 49, BLUE},
                           {60, 50, BLACK},
                       });
+    // Cut corners leave the corner pixels alone.
+    box->corner_cut = 8;
+    Pixels cut = draw_frame();
+    expect_pixels(cut, {{10, 10, BLACK}, {30, 11, RED}, {30, 30, BLUE}, {59, 49, BLACK}, {55, 30, BLUE}});
+    box->corner_cut = 0;
     // The default theme's panel is drawn when nothing overrides it.
     auto* plain = layer->add_new<Panel>("Plain");
     plain->set_rect(Rect2(200, 200, 50, 50));

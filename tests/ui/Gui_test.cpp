@@ -172,6 +172,30 @@ TEST_F(GuiTest, AHeldButtonKeepsGoingToTheControlItPressed) {
     EXPECT_EQ(b->got.size(), 1u);
 }
 
+TEST_F(GuiTest, EachFingerKeepsTheControlItTouched) {
+    auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
+    Probe* stick = probe(layer, "Stick", Rect2(0, 400, 300, 300));
+    Probe* fire = probe(layer, "Fire", Rect2(1000, 400, 200, 200));
+    tree().push_input(std::make_shared<InputEventScreenTouch>(0, true, Vector2(100, 500)));
+    tree().push_input(std::make_shared<InputEventScreenTouch>(1, true, Vector2(1100, 500)));
+    auto drag = std::make_shared<InputEventScreenDrag>();
+    drag->index = 0;
+    drag->position = {600, 500};  // off the stick: still the stick's
+    tree().push_input(drag);
+    tree().push_input(std::make_shared<InputEventScreenTouch>(0, false, Vector2(600, 500)));
+    tree().push_input(std::make_shared<InputEventScreenTouch>(1, false, Vector2(1100, 500)));
+    tree().push_input(
+        std::make_shared<InputEventScreenTouch>(42, true, Vector2(100, 500)));  // no such finger
+    run_frames(1);
+    ASSERT_EQ(stick->got.size(), 3u);
+    EXPECT_EQ(stick->got[0].what, "touch");
+    EXPECT_EQ(stick->got[1].what, "drag");
+    EXPECT_EQ(stick->got[1].local, Vector2(600, 100));
+    EXPECT_EQ(stick->got[2].what, "lift");
+    ASSERT_EQ(fire->got.size(), 2u);
+    EXPECT_EQ(fire->got[1].what, "lift");
+}
+
 TEST_F(GuiTest, ClipContentsAndTransformsShapeTheHitArea) {
     auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
     layer->set_offset({100, 0});

@@ -42,6 +42,10 @@ protected:
             got.push_back({b->pressed ? "press" : "release", b->position});
         else if (const auto* m = dynamic_cast<const InputEventMouseMotion*>(&e))
             got.push_back({"motion", m->position});
+        else if (const auto* t = dynamic_cast<const InputEventScreenTouch*>(&e))
+            got.push_back({t->pressed ? "touch" : "lift", t->position});
+        else if (const auto* d = dynamic_cast<const InputEventScreenDrag*>(&e))
+            got.push_back({"drag", d->position});
         else if (const auto* a = dynamic_cast<const InputEventAction*>(&e))
             got.push_back({a->action() + (a->is_pressed() ? "+" : "-"), Vector2()});
         else
