@@ -70,6 +70,28 @@ void Canvas::begin_item(const Transform2D& to_screen, Color modulate, const Shad
 
 void Canvas::set_draw_transform(const Transform2D& local) { transform_ = item_transform_ * local; }
 
+void Canvas::set_clip_rect(const Rect2& screen) {
+    if (clipped_ && screen == clip_) return;
+    flush();
+    const double x0 = std::floor(screen.position.x), y0 = std::floor(screen.position.y);
+    const double x1 = std::ceil(screen.end().x), y1 = std::ceil(screen.end().y);
+    // An empty rect would switch SDL's clipping off: keep one that hits no pixel.
+    const SDL_Rect r = x1 > x0 && y1 > y0 && std::isfinite(x0 + y0 + x1 + y1)
+                           ? SDL_Rect{int(std::clamp(x0, -1e6, 1e6)), int(std::clamp(y0, -1e6, 1e6)),
+                                      int(std::clamp(x1 - x0, 1.0, 1e6)), int(std::clamp(y1 - y0, 1.0, 1e6))}
+                           : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipped_ = true;
+    clip_ = screen;
+}
+
+void Canvas::clear_clip_rect() {
+    if (!clipped_) return;
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+}
+
 void Canvas::resolve_material() {
     effect_ = Effect::NONE;
     effect_amount_ = 0;

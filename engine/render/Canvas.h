@@ -36,6 +36,11 @@ public:
     // An extra local transform for the following draws, until the next item.
     void set_draw_transform(const Transform2D& local);
     void set_blend_mode(BlendMode mode) { blend_ = mode; }
+    // Draws land only inside `screen` (logical pixels, whole pixels taken
+    // outward) until cleared; the renderer sets it per item.
+    void set_clip_rect(const Rect2& screen);
+    void clear_clip_rect();
+    bool has_clip_rect() const { return clipped_; }
 
     // ---- drawing; colours are multiplied by the item's modulate ----
     void draw_texture(const TextureRef& tex, Vector2 position, Color modulate = Color());
@@ -100,6 +105,8 @@ private:
     SDL_Texture* batch_texture_ = nullptr;
     TextureRef batch_owner_;
     int batch_blend_ = 0;
+    bool clipped_ = false;
+    Rect2 clip_;
 };
 
 }  // namespace ff

@@ -80,6 +80,27 @@ Renderer::~Renderer() {
 
 // ---- collecting -----------------------------------------------------------
 
+namespace {
+
+Rect2 bounds(const Transform2D& t, Rect2 r) {
+    const Vector2 c[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
+                          t.xform({r.position.x, r.end().y})};
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect2(lo, hi - lo);
+}
+
+Rect2 intersection(Rect2 a, Rect2 b) {
+    const Vector2 lo(std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y));
+    const Vector2 hi(std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y));
+    return Rect2(lo, Vector2(std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)));
+}
+
+}  // namespace
+
 void Renderer::add_layer_modulate(CanvasModulate* cm, int slot) {
     Slot& s = slots_[size_t(slot)];
     if (!s.has_modulate) {
@@ -111,7 +132,7 @@ void Renderer::skip_hidden(Node* node, int slot) {
 }
 
 void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
-                       bool chained) {
+                       bool chained, Clip clip) {
     for (Node* child : node->get_children()) {
         auto* item = class_cast<CanvasItem>(child);
         if (!item) {
@@ -125,12 +146,21 @@ void Renderer::collect(Node* node, int slot, const Transform2D& parent_xform, Co
         const Transform2D xform = chained ? parent_xform * item->get_item_transform() : item->get_item_transform();
         const Color modulate = chained ? parent_modulate * item->get_modulate() : item->get_modulate();
         const int z = item->get_z_index() + (chained && item->is_z_relative() ? parent_z : 0);
+        // A clipping item clips itself and everything drawn under it, in
+        // whatever order z sorts them.
+        const Clip own = chained ? clip : Clip{false, Rect2()};
+        Clip inner = own;
+        if (Rect2 r; item->get_clip_rect(r)) {
+            const Rect2 b = bounds(xform, r);
+            inner = Clip{true, own.on ? intersection(own.rect, b) : b};
+        }
         if (auto* cm = class_cast<CanvasModulate>(item))
             add_layer_modulate(cm, slot);
         else
             entries_.push_back(Entry{item, item->get_instance_id(), xform, modulate * item->get_self_modulate(), z,
-                                     slot, int(entries_.size()), class_cast<Light2D>(item) != nullptr});
-        collect(item, slot, xform, modulate, z, true);
+                                     slot, int(entries_.size()), class_cast<Light2D>(item) != nullptr, inner.on,
+                                     inner.rect});
+        collect(item, slot, xform, modulate, z, true, inner);
     }
 }
 
@@ -170,11 +200,16 @@ void Renderer::draw(SceneTree& tree) {
         }
         // An earlier item's _draw may have freed this one.
         if (object_from_id(e.id) != e.item) continue;
+        if (e.clipped)
+            canvas_.set_clip_rect(bounds(layer_xform, e.clip));
+        else
+            canvas_.clear_clip_rect();
         canvas_.begin_item(layer_xform * e.xform, e.modulate, e.item->get_material().get());
         CanvasItem* item = e.item;
         guarded([&] { item->draw(canvas_); }, [&] { return cat("绘制 ", item->get_path(), " "); });
         ++drawn;
     }
+    canvas_.clear_clip_rect();
     canvas_.flush();
     items_drawn_ = drawn;
 }

@@ -71,11 +71,17 @@ private:
         int slot;
         int seq;
         bool light;  // drawn in the layer's light pass
+        bool clipped;
+        Rect2 clip;  // in its canvas's pixels, when clipped
+    };
+    struct Clip {
+        bool on;
+        Rect2 rect;  // canvas pixels
     };
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window);
     void collect(Node* node, int slot, const Transform2D& parent_xform, Color parent_modulate, int parent_z,
-                 bool chained);
+                 bool chained, Clip clip = Clip{false, Rect2()});
     void collect_unchained(Node* node, int slot);
     void skip_hidden(Node* node, int slot);
     void add_layer_modulate(CanvasModulate* cm, int slot);

@@ -26,7 +26,19 @@ void CanvasItem::bind(ClassInfo& c) {
     c.signal("hide", &CanvasItem::signal_hide);
 }
 
-CanvasItem* CanvasItem::get_parent_item() const { return dynamic_cast<CanvasItem*>(get_parent()); }
+CanvasItem* CanvasItem::get_parent_item() const { return class_cast<CanvasItem>(get_parent()); }
+
+Transform2D CanvasItem::get_global_item_transform() const {
+    Transform2D t = get_item_transform();
+    for (const CanvasItem* p = get_parent_item(); p; p = p->get_parent_item()) t = p->get_item_transform() * t;
+    return t;
+}
+
+void CanvasItem::propagate_item_transform_changed(bool own) {
+    _item_transform_changed(own);
+    for (Node* c : get_children())
+        if (auto* item = class_cast<CanvasItem>(c)) item->propagate_item_transform_changed(false);
+}
 
 void CanvasItem::set_visible(bool v) {
     if (v == visible_) return;

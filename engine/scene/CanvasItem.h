@@ -74,6 +74,12 @@ public:
     CanvasItem* get_parent_item() const;
     // This item's transform relative to its parent item (or its canvas).
     virtual Transform2D get_item_transform() const { return Transform2D(); }
+    // This item -> its canvas: the item transforms of it and every CanvasItem
+    // ancestor, as the renderer chains them, whatever kind each item is.
+    Transform2D get_global_item_transform() const;
+    // Whether the item's drawing and its descendants' stay inside `rect` (its
+    // own pixels); the renderer asks, so it needs to know no item kinds.
+    virtual bool get_clip_rect(Rect2& rect) const { return false; }
 
     // Called by the renderer with the canvas set to this item's transform
     // and modulate.
@@ -87,6 +93,10 @@ public:
 protected:
     // Items are drawn every frame: nothing is recorded, so nothing goes stale.
     virtual void _draw(Canvas& canvas) {}
+    // After this item's transform (own) or an ancestor item's changed.
+    virtual void _item_transform_changed(bool own) {}
+    // Tells this item and every item chained below it, whatever their kind.
+    void propagate_item_transform_changed(bool own);
 
 private:
     void propagate_visibility_changed(bool now_visible);

@@ -23,48 +23,38 @@ void Node2D::bind(ClassInfo& c) {
 
 void Node2D::set_position(Vector2 p) {
     position_ = p;
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 void Node2D::set_rotation(double radians) {
     rotation_ = radians;
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 void Node2D::set_scale(Vector2 s) {
     scale_ = s;
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 void Node2D::set_transform(const Transform2D& t) {
     position_ = t.origin;
     rotation_ = t.get_rotation();
     scale_ = t.get_scale();
-    propagate_transform_changed(true);
+    propagate_item_transform_changed(true);
 }
 
 Node2D* Node2D::get_parent_2d() const { return dynamic_cast<Node2D*>(get_parent()); }
 
-Transform2D Node2D::get_global_transform() const {
-    Transform2D t = get_transform();
-    for (const Node2D* p = get_parent_2d(); p; p = p->get_parent_2d()) t = p->get_transform() * t;
-    return t;
-}
+Transform2D Node2D::get_global_transform() const { return get_global_item_transform(); }
 
 void Node2D::set_global_transform(const Transform2D& t) {
-    const Node2D* p = get_parent_2d();
-    set_transform(p ? p->get_global_transform().affine_inverse() * t : t);
+    const CanvasItem* p = get_parent_item();
+    set_transform(p ? p->get_global_item_transform().affine_inverse() * t : t);
 }
 
 void Node2D::set_global_position(Vector2 p) {
-    const Node2D* parent = get_parent_2d();
-    set_position(parent ? parent->get_global_transform().affine_inverse().xform(p) : p);
-}
-
-void Node2D::propagate_transform_changed(bool own) {
-    _transform_changed(own);
-    for (Node* c : get_children())
-        if (auto* c2 = dynamic_cast<Node2D*>(c)) c2->propagate_transform_changed(false);
+    const CanvasItem* parent = get_parent_item();
+    set_position(parent ? parent->get_global_item_transform().affine_inverse().xform(p) : p);
 }
 
 }  // namespace ff

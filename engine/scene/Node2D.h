@@ -1,5 +1,6 @@
 // Node2D: a node with a place in the 2D world. Its transform is relative to
-// the nearest Node2D ancestor; a plain Node in between starts a new chain.
+// its CanvasItem parent (a Node2D, or a control it sits on); a plain Node or
+// a CanvasLayer in between starts a new chain.
 // Visibility, modulate and z come from CanvasItem.
 #pragma once
 
@@ -39,9 +40,9 @@ protected:
     // After this node's transform or an ancestor's changed. `own` tells the
     // node itself from an ancestor.
     virtual void _transform_changed(bool own) {}
+    void _item_transform_changed(bool own) override { _transform_changed(own); }
 
 private:
-    void propagate_transform_changed(bool own);
 
     Vector2 position_;
     double rotation_ = 0;

@@ -1,0 +1,140 @@
+// Where controls end up: anchors and margins as their parent (or the screen)
+// changes size, presets, minimum sizes, and the transform chain a Node2D on a
+// control shares with the renderer.
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/ColorRect2D.h"
+#include "engine/ui/ColorRect.h"
+#include "tests/support/Headless.h"
+#include "tests/ui/UiProbe.h"
+
+namespace ff::test {
+namespace {
+
+// Counts the moves it hears of, as a physics body under a control would.
+class Watch : public Node2D {
+    FF_CLASS(Watch, Node2D)
+public:
+    int inherited = 0;
+
+protected:
+    void _transform_changed(bool own) override { inherited += !own; }
+};
+FF_IMPLEMENT_CLASS(Watch)
+
+class LayoutTest : public Headless {
+protected:
+    Control* parent() {
+        auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
+        auto* p = layer->add_new<Control>("Parent");
+        p->set_rect(Rect2(100, 50, 400, 300));
+        return p;
+    }
+};
+
+TEST_F(LayoutTest, FullRectAndCentredChildrenFollowTheirParentsResize) {
+    Control* p = parent();
+    auto* full = p->add_new<Control>("Full");
+    full->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT, 10);
+    auto* centre = p->add_new<Control>("Centre");
+    centre->set_size({100, 40});
+    centre->set_anchors_and_margins_preset(Control::PRESET_CENTER);
+    int resized = 0;
+    full->signal_resized.connect([&] { ++resized; });
+    EXPECT_EQ(full->get_rect(), Rect2(10, 10, 380, 280));
+    EXPECT_EQ(centre->get_rect(), Rect2(150, 130, 100, 40));
+
+    p->set_size({600, 200});
+    run_frames(1);
+    EXPECT_EQ(full->get_rect(), Rect2(10, 10, 580, 180));
+    EXPECT_EQ(centre->get_rect(), Rect2(250, 80, 100, 40));
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(full->get_global_rect(), Rect2(110, 60, 580, 180));
+    // Moving the parent moves nothing inside it.
+    p->set_position({0, 0});
+    EXPECT_EQ(full->get_rect(), Rect2(10, 10, 580, 180));
+    EXPECT_EQ(resized, 1);
+}
+
+TEST_F(LayoutTest, PresetsPlaceAFixedSizeControlOnTheScreen) {
+    struct Case {
+        Control::LayoutPreset preset;
+        Rect2 want;
+    };
+    // 200x100 with an 8-pixel margin on the 1280x720 screen.
+    const Case cases[] = {
+        {Control::PRESET_TOP_LEFT, Rect2(8, 8, 200, 100)},
+        {Control::PRESET_TOP_RIGHT, Rect2(1072, 8, 200, 100)},
+        {Control::PRESET_BOTTOM_RIGHT, Rect2(1072, 612, 200, 100)},
+        {Control::PRESET_CENTER, Rect2(540, 310, 200, 100)},
+        {Control::PRESET_CENTER_BOTTOM, Rect2(540, 612, 200, 100)},
+        {Control::PRESET_TOP_WIDE, Rect2(8, 8, 1264, 100)},
+        {Control::PRESET_LEFT_WIDE, Rect2(8, 8, 200, 704)},
+        {Control::PRESET_HCENTER_WIDE, Rect2(540, 8, 200, 704)},
+        {Control::PRESET_FULL_RECT, Rect2(8, 8, 1264, 704)},
+    };
+    auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
+    for (const Case& c : cases) {
+        auto* ctl = layer->add_new<Control>("C");
+        ctl->set_size({200, 100});
+        ctl->set_anchors_and_margins_preset(c.preset, 8);
+        EXPECT_EQ(ctl->get_rect(), c.want) << "preset " << int(c.preset);
+        ctl->free();
+    }
+}
+
+TEST_F(LayoutTest, MinimumSizeWinsAndMovingAnAnchorKeepsTheSideInPlace) {
+    Control* p = parent();
+    auto* c = p->add_new<Control>("C");
+    c->set_custom_minimum_size({50, 30});
+    c->set_size({10, 10});
+    EXPECT_EQ(c->get_size(), Vector2(50, 30));
+    int changed = 0;
+    c->signal_minimum_size_changed.connect([&] { ++changed; });
+    c->set_custom_minimum_size({80, 30});
+    EXPECT_EQ(c->get_size(), Vector2(80, 30));
+    EXPECT_EQ(changed, 1);
+
+    c->set_rect(Rect2(20, 20, 100, 40));
+    c->set_anchor(SIDE_RIGHT, 1.0);  // right side stays, now 280 in from the parent's right
+    EXPECT_EQ(c->get_rect(), Rect2(20, 20, 100, 40));
+    EXPECT_EQ(c->get_margin(SIDE_RIGHT), -280);
+    p->set_size({500, 300});
+    EXPECT_EQ(c->get_rect(), Rect2(20, 20, 200, 40));
+    // A size that is not a number changes nothing.
+    c->set_size({std::nan(""), 10});
+    EXPECT_EQ(c->get_size(), Vector2(200, 30));
+}
+
+TEST_F(LayoutTest, ANode2DOnAControlIsWhereTheRendererDrawsIt) {
+    renderer().set_clear_color(Color(0, 0, 0));
+    Control* p = parent();  // at (100, 50) on the layer
+    auto* inner = p->add_new<Control>("Inner");
+    inner->set_position({40, 30});
+    inner->set_size({100, 100});
+    inner->set_pivot_offset({50, 50});
+    inner->set_scale({2, 2});
+    auto* dot = inner->add_new<ColorRect2D>("Dot", Vector2(4, 4), Color(1, 0, 0));
+    dot->set_position({60, 60});
+    // The pivot (50,50) stays at (90,80) in the parent; (60,60) lands 20 past it.
+    const Vector2 want(100 + 90 + 20, 50 + 80 + 20);
+    EXPECT_EQ(dot->get_global_position(), want);
+    EXPECT_EQ(inner->get_global_transform().xform({60, 60}), want);
+    Pixels px = draw_frame();
+    EXPECT_EQ(px.pixel(int(want.x) + 2, int(want.y) + 2), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(px.pixel(int(want.x) - 2, int(want.y) - 2), (Rgba{0, 0, 0, 255}));
+
+    dot->set_global_position({300, 300});
+    EXPECT_EQ(dot->get_global_position(), Vector2(300, 300));
+
+    // Moving, turning or resizing-and-moving a control tells the Node2Ds on it.
+    auto* watch = dot->add_new<Watch>("Watch");
+    p->set_position({0, 0});
+    inner->set_rotation(0.5);
+    p->set_size({200, 100});  // inner's anchors are at 0: it does not move
+    EXPECT_EQ(watch->inherited, 2);
+    inner->set_anchors_preset(Control::PRESET_CENTER, true);
+    EXPECT_GE(watch->inherited, 3);
+}
+
+}  // namespace
+}  // namespace ff::test

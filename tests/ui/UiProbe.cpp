@@ -1,0 +1,7 @@
+#include "tests/ui/UiProbe.h"
+
+namespace ff::test {
+
+FF_IMPLEMENT_CLASS(Probe)
+
+}  // namespace ff::test
