@@ -120,22 +120,32 @@ bool InputMap::event_get_action_status(const InputEvent& event, std::string_view
         return true;
     }
     const Action* a = find(action);
-    if (!a) return false;
-    for (const auto& binding : a->events) {
-        if (!event.action_match(*binding, a->deadzone, pressed, strength)) continue;
+    return a && match(*a, event, pressed, strength, raw_strength);
+}
+
+bool InputMap::match(const Action& a, const InputEvent& event, bool& pressed, double& strength, double& raw) {
+    for (const auto& binding : a.events) {
+        if (!event.action_match(*binding, a.deadzone, pressed, strength)) continue;
         const auto* motion = dynamic_cast<const InputEventJoypadMotion*>(&event);
         const auto* half = dynamic_cast<const InputEventJoypadMotion*>(binding.get());
-        raw_strength = motion && half ? motion->amount_toward(*half) : strength;
+        raw = motion && half ? motion->amount_toward(*half) : strength;
         return true;
     }
     return false;
 }
 
 void InputMap::for_each_match(const InputEvent& event, const MatchFn& fn) const {
+    if (const auto* direct = dynamic_cast<const InputEventAction*>(&event)) {
+        if (const Action* a = find(direct->action())) {
+            const double s = direct->get_action_strength(a->name);
+            fn(a->name, direct->is_pressed(), s, s);
+        }
+        return;
+    }
     for (const Action& a : actions_) {
         bool pressed = false;
         double strength = 0, raw = 0;
-        if (event_get_action_status(event, a.name, pressed, strength, raw)) fn(a.name, pressed, strength, raw);
+        if (match(a, event, pressed, strength, raw)) fn(a.name, pressed, strength, raw);
     }
 }
 

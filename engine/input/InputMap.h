@@ -66,6 +66,7 @@ private:
         double deadzone = DEFAULT_DEADZONE;
         std::vector<InputEventRef> events;
     };
+    static bool match(const Action& a, const InputEvent& event, bool& pressed, double& strength, double& raw);
     Action* find(std::string_view action);
     const Action* find(std::string_view action) const;
 

@@ -98,8 +98,11 @@ std::vector<std::string> snapshot() {
     std::vector<std::string> out;
     for (const std::string& a : map().get_actions()) {
         std::string line = a + " " + std::to_string(map().action_get_deadzone(a));
-        for (const InputEventRef& e : map().get_action_list(a))
-            line += " | " + std::string(typeid(*e).name()) + " " + e->as_text() + " d" + std::to_string(e->get_device());
+        for (const InputEventRef& e : map().get_action_list(a)) {
+            const InputEvent& binding = *e;
+            line += " | " + std::string(typeid(binding).name()) + " " + binding.as_text() + " d" +
+                    std::to_string(binding.get_device());
+        }
         out.push_back(line);
     }
     return out;
