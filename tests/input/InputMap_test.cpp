@@ -8,6 +8,7 @@
 
 #include <SDL_gamecontroller.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,9 @@ TEST_F(InputMapTest, DefaultsBindTheControllerLayoutOnAnyPad) {
         EXPECT_DOUBLE_EQ(map().action_get_deadzone(a.action), a.deadzone);
     }
     EXPECT_TRUE(map().get_action_list("jump").size() == 1) << "jump has no pad button";
+    // A value that is no number presses nothing.
+    EXPECT_FALSE(InputEventJoypadMotion(SDL_CONTROLLER_AXIS_LEFTX, NAN, 0).is_action_pressed("ui_right"));
+    EXPECT_FALSE(InputEventJoypadMotion(SDL_CONTROLLER_AXIS_LEFTX, NAN, 0).is_action_pressed("ui_left"));
 }
 
 // The bindings of every action as comparable text, in order.
@@ -115,6 +119,9 @@ TEST_F(InputMapTest, RebindingsComeBackExactlyThroughJsonText) {
     map().action_erase_events("shoot");
     map().action_add_event("shoot", std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_XBUTTON1, false, Vector2()));
     map().action_add_event("shoot", std::make_shared<InputEventJoypadMotion>(SDL_CONTROLLER_AXIS_LEFTY, -0.75, 1));
+    // Both halves of one axis are two bindings, not one.
+    map().action_add_event("shoot", std::make_shared<InputEventJoypadMotion>(SDL_CONTROLLER_AXIS_LEFTY, 1.0, 1));
+    ASSERT_EQ(map().get_action_list("shoot").size(), 3u);
     map().action_set_deadzone("Aim_up", 0.35);
     const std::vector<std::string> before = snapshot();
 
@@ -128,8 +135,6 @@ TEST_F(InputMapTest, RebindingsComeBackExactlyThroughJsonText) {
 
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(log().lines().empty());
-    // The halves of one axis are two bindings, not one.
-    EXPECT_EQ(map().get_action_list("ui_left").size(), 3u);
 }
 
 TEST_F(InputMapTest, ABadEntryCostsOnlyItsOwnAction) {
