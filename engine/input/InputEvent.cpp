@@ -1,7 +1,9 @@
 #include "engine/input/InputEvent.h"
 
 #include "engine/input/InputMap.h"
+#include "engine/input/Keys.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ff {
@@ -72,8 +74,7 @@ bool InputEventJoypadMotion::action_match(const InputEvent& binding, double dead
     const auto* b = dynamic_cast<const InputEventJoypadMotion*>(&binding);
     if (!b || b->axis != axis || !same_device(b->get_device(), get_device())) return false;
     // The other half of the axis, or the centre, releases this action.
-    const bool same_side = (b->axis_value < 0) == (axis_value < 0) && axis_value != 0;
-    const double amount = same_side ? std::abs(axis_value) : 0.0;
+    const double amount = amount_toward(*b);
     pressed_out = amount >= deadzone;
     if (!pressed_out) {
         strength = 0;
@@ -85,6 +86,12 @@ bool InputEventJoypadMotion::action_match(const InputEvent& binding, double dead
     return true;
 }
 
+double InputEventJoypadMotion::amount_toward(const InputEventJoypadMotion& binding) const {
+    const double v = std::abs(axis_value);
+    if (!(v > 0) || (binding.axis_value < 0) != (axis_value < 0)) return 0;  // NaN too
+    return std::min(v, 1.0);
+}
+
 bool InputEventAction::action_match(const InputEvent& binding, double, bool& pressed_out, double& strength) const {
     const auto* b = dynamic_cast<const InputEventAction*>(&binding);
     if (!b || b->action_ != action_) return false;
@@ -94,8 +101,8 @@ bool InputEventAction::action_match(const InputEvent& binding, double, bool& pre
 }
 
 std::string InputEventKey::as_text() const {
-    if (keycode > 32 && keycode < 127) return std::string(1, char(keycode));
-    return "Key " + std::to_string(keycode);
+    std::string name = key_name(keycode);
+    return name.empty() ? "Key " + std::to_string(keycode) : name;
 }
 
 std::string InputEventMouseButton::as_text() const { return "Mouse Button " + std::to_string(button_index); }

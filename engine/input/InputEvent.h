@@ -28,6 +28,11 @@ enum MouseButton : int {
 
 // Any controller, for bindings that should answer to every pad.
 constexpr int DEVICE_ALL = -1;
+// Controllers get device numbers 0..MAX_JOYPADS-1; buttons and axes are
+// numbered below these, as SDL_GameController numbers them.
+constexpr int MAX_JOYPADS = 16;
+constexpr int JOY_BUTTON_MAX = 21;
+constexpr int JOY_AXIS_MAX = 6;
 
 class InputEvent {
 public:
@@ -143,6 +148,9 @@ public:
     bool action_match(const InputEvent& binding, double deadzone, bool& pressed_out,
                       double& strength) const override;
     std::string as_text() const override;
+    // How far this motion tilts toward the half `binding` listens to, 0..1,
+    // dead zone or not (a stick's vector applies its dead zone as a circle).
+    double amount_toward(const InputEventJoypadMotion& binding) const;
 
     int axis = 0;
     double axis_value = 0;

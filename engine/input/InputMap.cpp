@@ -53,11 +53,16 @@ void InputMap::action_set_deadzone(std::string_view action, double deadzone) {
 
 namespace {
 
-// Two bindings are the same when each would answer for the other.
+// Two bindings are the same when each would answer for the other; the two
+// halves of one stick axis are two bindings.
 bool same_binding(const InputEvent& a, const InputEvent& b) {
     bool pressed = false;
     double strength = 0;
-    return typeid(a) == typeid(b) && a.get_device() == b.get_device() && a.action_match(b, 0.0, pressed, strength);
+    if (typeid(a) != typeid(b) || a.get_device() != b.get_device() || !a.action_match(b, 0.0, pressed, strength))
+        return false;
+    const auto* ma = dynamic_cast<const InputEventJoypadMotion*>(&a);
+    const auto* mb = dynamic_cast<const InputEventJoypadMotion*>(&b);
+    return !ma || (ma->axis_value < 0) == (mb->axis_value < 0);
 }
 
 }  // namespace
@@ -101,18 +106,47 @@ bool InputMap::event_is_action(const InputEvent& event, std::string_view action)
 
 bool InputMap::event_get_action_status(const InputEvent& event, std::string_view action, bool& pressed,
                                        double& strength) const {
+    double raw = 0;
+    return event_get_action_status(event, action, pressed, strength, raw);
+}
+
+bool InputMap::event_get_action_status(const InputEvent& event, std::string_view action, bool& pressed,
+                                       double& strength, double& raw_strength) const {
     // An action event names its action itself, bound or not.
     if (const auto* direct = dynamic_cast<const InputEventAction*>(&event)) {
         if (direct->action() != action) return false;
         pressed = direct->is_pressed();
-        strength = direct->get_action_strength(action);
+        strength = raw_strength = direct->get_action_strength(action);
         return true;
     }
     const Action* a = find(action);
-    if (!a) return false;
-    for (const auto& binding : a->events)
-        if (event.action_match(*binding, a->deadzone, pressed, strength)) return true;
+    return a && match(*a, event, pressed, strength, raw_strength);
+}
+
+bool InputMap::match(const Action& a, const InputEvent& event, bool& pressed, double& strength, double& raw) {
+    for (const auto& binding : a.events) {
+        if (!event.action_match(*binding, a.deadzone, pressed, strength)) continue;
+        const auto* motion = dynamic_cast<const InputEventJoypadMotion*>(&event);
+        const auto* half = dynamic_cast<const InputEventJoypadMotion*>(binding.get());
+        raw = motion && half ? motion->amount_toward(*half) : strength;
+        return true;
+    }
     return false;
+}
+
+void InputMap::for_each_match(const InputEvent& event, const MatchFn& fn) const {
+    if (const auto* direct = dynamic_cast<const InputEventAction*>(&event)) {
+        if (const Action* a = find(direct->action())) {
+            const double s = direct->get_action_strength(a->name);
+            fn(a->name, direct->is_pressed(), s, s);
+        }
+        return;
+    }
+    for (const Action& a : actions_) {
+        bool pressed = false;
+        double strength = 0, raw = 0;
+        if (match(a, event, pressed, strength, raw)) fn(a.name, pressed, strength, raw);
+    }
 }
 
 }  // namespace ff

@@ -5,6 +5,7 @@
 #include "engine/core/Variant.h"
 #include "engine/input/InputEvent.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,14 @@ public:
     bool event_is_action(const InputEvent& event, std::string_view action) const;
     bool event_get_action_status(const InputEvent& event, std::string_view action, bool& pressed,
                                  double& strength) const;
+    // Also the raw strength: for a stick half, its tilt before the dead zone.
+    bool event_get_action_status(const InputEvent& event, std::string_view action, bool& pressed,
+                                 double& strength, double& raw_strength) const;
+
+    // Every action `event` falls on, in the order the actions were added,
+    // with what it does to each (the raw strength as above).
+    using MatchFn = std::function<void(const std::string& action, bool pressed, double strength, double raw)>;
+    void for_each_match(const InputEvent& event, const MatchFn& fn) const;
 
     // Drops every action, then adds the game's actions with their default
     // bindings (keyboard, mouse and controller).
@@ -57,6 +66,7 @@ private:
         double deadzone = DEFAULT_DEADZONE;
         std::vector<InputEventRef> events;
     };
+    static bool match(const Action& a, const InputEvent& event, bool& pressed, double& strength, double& raw);
     Action* find(std::string_view action);
     const Action* find(std::string_view action) const;
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEvents.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/scene/SceneRegistry.h"
@@ -52,6 +53,7 @@ App::~App() {
     tree_.reset();
     AudioServer::get().close();  // after the players went with the tree
     renderer_.reset();  // gives its uploads back before SDL goes
+    input_.reset();     // closes the pads
     if (window_) SDL_DestroyWindow(window_);
     // SDL_ttf and SDL_image stay up: cached fonts close after this, and
     // closing them after TTF_Quit would touch a freed library.
@@ -63,11 +65,15 @@ bool App::init() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    SdlInput::set_hints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         log_error(cat("SDL 初始化失败: ", SDL_GetError()));
         return false;
     }
     sdl_ready_ = true;
+    // Without controllers the game still runs on keyboard, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log_warning(cat("手柄支持初始化失败: ", SDL_GetError()));
+    input_ = std::make_unique<SdlInput>();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log_error(cat("PNG 支持初始化失败: ", IMG_GetError()));
     if (TTF_Init() != 0) log_error(cat("字体库初始化失败: ", TTF_GetError()));
     // Audio starts its own SDL subsystem: a machine without sound runs silent
@@ -104,12 +110,11 @@ bool App::is_fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-bool App::poll_events() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_QUIT) return false;
-    return true;
+bool pump_input(SdlInput& input, SceneTree& tree) {
+    return input.pump([&tree](InputEventRef e) { tree.push_input(std::move(e)); });
 }
+
+bool App::poll_events() { return pump_input(*input_, *tree_); }
 
 // Real seconds since the last frame, capped; headless frames are exactly 1/60.
 double App::frame_time(uint64_t& last) const {

@@ -15,6 +15,7 @@ struct SDL_Window;
 namespace ff {
 
 class Renderer;
+class SdlInput;
 
 struct AppOptions {
     bool headless = false;
@@ -24,6 +25,11 @@ struct AppOptions {
     String title = "Featherfront";
     int width = 1280, height = 720;
 };
+
+// Hands every event SDL has queued to the tree's input queue, for the next
+// frame's input phase; false once the platform asked to quit. The app's loop
+// and the headless test fixture both pump through this.
+bool pump_input(SdlInput& input, SceneTree& tree);
 
 // Unknown arguments are logged and ignored.
 AppOptions parse_app_args(int argc, char** argv);
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<SceneTree> tree_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlInput> input_;
     bool sdl_ready_ = false;
     bool quit_ = false;
 };

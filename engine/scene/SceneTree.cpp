@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 
 #include <algorithm>
@@ -128,7 +129,9 @@ void SceneTree::iteration(double real_delta) {
 void SceneTree::input_phase() {
     std::vector<std::shared_ptr<InputEvent>> events;
     events.swap(input_queue_);
+    Input::get_singleton().begin_frame(frames_);
     for (const auto& e : events) {
+        Input::get_singleton().parse_input_event(*e);
         input_handled_ = false;
         rebuild_lists();
         run_list(input_list_, Phase::INPUT, 0, e.get());

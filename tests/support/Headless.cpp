@@ -2,6 +2,9 @@
 
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Rng.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
+#include "engine/platform/App.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -26,12 +29,22 @@ void Headless::SetUp() {
     MessageQueue::get().clear();
     log_ = std::make_unique<LogCapture>();
     clear_texture_cache();  // so a missing picture logs again in this test
+    Input::reset();
+    InputMap::get_singleton().load_defaults();
+    SdlInput::set_hints();
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        throw std::runtime_error(std::string("SDL events: ") + SDL_GetError());
+    input_ = std::make_unique<SdlInput>();
     tree_ = std::make_unique<SceneTree>();
 }
 
 void Headless::TearDown() {
     renderer_.reset();
     tree_.reset();
+    input_.reset();
+    // Also drops what a test left queued and any virtual pads it attached.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    Input::reset();
     clear_texture_cache();
     MessageQueue::get().clear();
     log_.reset();
@@ -41,7 +54,10 @@ void Headless::TearDown() {
 }
 
 void Headless::run_frames(int n) {
-    for (int i = 0; i < n; ++i) tree_->iteration(FRAME);
+    for (int i = 0; i < n; ++i) {
+        pump_input(*input_, *tree_);
+        tree_->iteration(FRAME);
+    }
 }
 
 Renderer& Headless::renderer() {

@@ -1,10 +1,12 @@
 // The headless fixture every engine and game test builds on: SDL's dummy
 // drivers, a temporary user folder, captured log lines, a seeded Rng and a
 // fresh SceneTree driven frame by frame at exactly 1/60 s. It draws through
-// the software renderer on demand.
+// the software renderer on demand. Input starts fresh with the default
+// bindings; events pushed with SDL_PushEvent reach the tree in the next frame.
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneTree.h"
 
@@ -58,6 +60,7 @@ protected:
 
     SceneTree& tree() { return *tree_; }
     Node* root() { return tree_->get_root(); }
+    // Each frame first pumps SDL's queue into the tree, as the app does.
     void run_frames(int n);
     // Frames until pred() holds, at most `limit`; returns whether it held.
     template <class P>
@@ -80,6 +83,7 @@ protected:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlInput> input_;
     std::unique_ptr<LogCapture> log_;
     std::unique_ptr<SceneTree> tree_;
     std::filesystem::path user_dir_;

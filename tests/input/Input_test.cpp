@@ -1,0 +1,279 @@
+// The polled input state, fed by real SDL events through the headless
+// fixture's pump and the tree's input phase.
+#include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
+#include "engine/input/Keys.h"
+#include "engine/scene/Node.h"
+#include "tests/support/Headless.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace ff::test {
+namespace {
+
+Input& input() { return Input::get_singleton(); }
+
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+void push_key(SDL_Keycode sym, bool down, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    push(e);
+}
+
+void push_mouse_button(Uint8 button, bool down, int x = 0, int y = 0) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+}
+
+void push_mouse_motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    push(e);
+}
+
+void push_wheel(int x, int y, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    push(e);
+}
+
+void push_finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    push(e);
+}
+
+void push_focus_lost() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+}
+
+using InputTest = Headless;
+
+// Press, hold, release, rest: pressed and just-pressed/-released frame by frame.
+TEST_F(InputTest, KeysAndMouseButtonsPressTheirActionsForExactlyOneJustFrame) {
+    struct Case {
+        const char* action;
+        void (*press)(bool down);
+    };
+    const Case cases[] = {
+        {"ui_up", [](bool d) { push_key(SDLK_w, d); }},
+        {"ui_up", [](bool d) { push_key(SDLK_UP, d); }},
+        {"backpack", [](bool d) { push_key(SDLK_1, d); }},
+        {"roll", [](bool d) { push_key(SDLK_SPACE, d); }},
+        {"ui_accept", [](bool d) { push_key(SDLK_KP_ENTER, d); }},
+        {"ui_cancel", [](bool d) { push_key(SDLK_ESCAPE, d); }},
+        {"jump", [](bool d) { push_key(SDLK_RSHIFT, d, d ? KMOD_RSHIFT : KMOD_NONE); }},
+        {"shoot", [](bool d) { push_mouse_button(SDL_BUTTON_LEFT, d); }},
+        {"use_prop", [](bool d) { push_mouse_button(SDL_BUTTON_RIGHT, d); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        c.press(true);
+        run_frames(1);
+        EXPECT_TRUE(input().is_action_pressed(c.action));
+        EXPECT_TRUE(input().is_action_just_pressed(c.action));
+        EXPECT_DOUBLE_EQ(input().get_action_strength(c.action), 1.0);
+        run_frames(1);
+        EXPECT_TRUE(input().is_action_pressed(c.action));
+        EXPECT_FALSE(input().is_action_just_pressed(c.action));
+        c.press(false);
+        run_frames(1);
+        EXPECT_FALSE(input().is_action_pressed(c.action));
+        EXPECT_TRUE(input().is_action_just_released(c.action));
+        EXPECT_DOUBLE_EQ(input().get_action_strength(c.action), 0.0);
+        run_frames(1);
+        EXPECT_FALSE(input().is_action_just_released(c.action));
+    }
+    EXPECT_FALSE(input().is_action_pressed("reload"));
+}
+
+// What a script sees in its own frame: the change in the frame whose input
+// phase saw it, in _physics_process and _process alike, and not the next.
+class Watcher : public Node {
+    FF_CLASS(Watcher, Node)
+public:
+    struct Seen {
+        bool input_pressed = false, physics_just = false, process_just = false, physics_released = false;
+    };
+    std::vector<Seen> frames;
+    std::vector<std::string> events;
+
+protected:
+    void _input(const InputEvent& e) override {
+        events.push_back(e.as_text() + (e.is_echo() ? " echo" : ""));
+        if (e.is_action_pressed("reload")) frames.back().input_pressed = Input::get_singleton().is_action_pressed("reload");
+        Node::_input(e);
+    }
+    void _physics_process(double d) override {
+        frames.back().physics_just = Input::get_singleton().is_action_just_pressed("reload");
+        frames.back().physics_released = Input::get_singleton().is_action_just_released("reload");
+        Node::_physics_process(d);
+    }
+    void _process(double d) override {
+        frames.back().process_just = Input::get_singleton().is_action_just_pressed("reload");
+        Node::_process(d);
+    }
+};
+
+FF_IMPLEMENT_CLASS(Watcher)
+
+TEST_F(InputTest, ScriptsSeeJustPressedInTheirOneFrame) {
+    auto* w = root()->add_new<Watcher>("Watcher");
+    const auto frame = [&] {
+        w->frames.emplace_back();
+        run_frames(1);
+        return w->frames.back();
+    };
+    push_key(SDLK_r, true);
+    const auto first = frame();
+    EXPECT_TRUE(first.input_pressed) << "state is fed before _input";
+    EXPECT_TRUE(first.physics_just);
+    EXPECT_TRUE(first.process_just);
+    push_key(SDLK_r, true, KMOD_NONE, true);  // the key repeats
+    const auto second = frame();
+    EXPECT_FALSE(second.physics_just);
+    EXPECT_FALSE(second.process_just);
+    push_key(SDLK_r, false);
+    EXPECT_TRUE(frame().physics_released);
+    EXPECT_FALSE(frame().physics_released);
+    EXPECT_EQ(w->events, (std::vector<std::string>{"R", "R echo", "R"}));
+}
+
+TEST_F(InputTest, AWheelStepIsAClickWithinOneFrame) {
+    push_wheel(0, 1);
+    run_frames(1);
+    EXPECT_TRUE(input().is_action_just_pressed("switch_up"));
+    EXPECT_TRUE(input().is_action_just_released("switch_up"));
+    EXPECT_FALSE(input().is_action_pressed("switch_up"));
+    EXPECT_FALSE(input().is_action_just_pressed("switch_down"));
+    run_frames(1);
+    EXPECT_FALSE(input().is_action_just_pressed("switch_up"));
+
+    push_wheel(0, 1, true);  // "natural" scrolling turns the other way
+    run_frames(1);
+    EXPECT_TRUE(input().is_action_just_pressed("switch_down"));
+    EXPECT_FALSE(input().is_action_just_pressed("switch_up"));
+    EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_WHEEL_DOWN));
+}
+
+TEST_F(InputTest, MouseAndFingersAreTrackedInLogicalPixels) {
+    push_mouse_motion(640, 360);
+    push_mouse_button(SDL_BUTTON_MIDDLE, true, 100, 200);
+    run_frames(1);
+    EXPECT_EQ(input().get_mouse_position(), Vector2(100, 200));
+    EXPECT_TRUE(input().is_mouse_button_pressed(MOUSE_BUTTON_MIDDLE));
+    EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_LEFT));
+
+    push_finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f);
+    push_finger(SDL_FINGERDOWN, 9002, 0.0f, 1.0f);
+    run_frames(1);
+    EXPECT_EQ(input().get_touch_indices(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(input().get_touch_position(0), Vector2(640, 180));
+    EXPECT_EQ(input().get_touch_position(1), Vector2(0, 720));
+    push_finger(SDL_FINGERUP, 9001, 0.5f, 0.25f);
+    push_finger(SDL_FINGERMOTION, 9002, 0.25f, 0.5f);
+    run_frames(1);
+    EXPECT_EQ(input().get_touch_indices(), (std::vector<int>{1}));
+    EXPECT_EQ(input().get_touch_position(1), Vector2(320, 360));
+    // A new finger takes the lowest free index.
+    push_finger(SDL_FINGERDOWN, 9003, 1.0f, 0.0f);
+    push_finger(SDL_FINGERMOTION, 4242, 0.1f, 0.1f);  // went down before we looked
+    run_frames(1);
+    EXPECT_EQ(input().get_touch_indices(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(input().get_touch_position(0), Vector2(1280, 0));
+}
+
+TEST_F(InputTest, TypedTextReachesTheTree) {
+    auto* w = root()->add_new<Watcher>("Watcher");
+    w->frames.emplace_back();
+    input().set_text_input(true);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "羽毛", sizeof e.text.text);
+    push(e);
+    run_frames(1);
+    input().set_text_input(false);
+    EXPECT_EQ(w->events, (std::vector<std::string>{"羽毛"}));
+}
+
+// Letting go of one Shift while the other is down keeps "jump" held.
+TEST_F(InputTest, BothShiftKeysHoldOneShift) {
+    push_key(SDLK_LSHIFT, true, KMOD_LSHIFT);
+    push_key(SDLK_RSHIFT, true, KMOD_LSHIFT | KMOD_RSHIFT);
+    push_key(SDLK_LSHIFT, false, KMOD_RSHIFT);
+    run_frames(1);
+    EXPECT_TRUE(input().is_action_pressed("jump"));
+    EXPECT_TRUE(input().is_key_pressed(KEY_SHIFT));
+    push_key(SDLK_RSHIFT, false, KMOD_NONE);
+    run_frames(1);
+    EXPECT_FALSE(input().is_action_pressed("jump"));
+    EXPECT_TRUE(input().is_action_just_released("jump"));
+}
+
+TEST_F(InputTest, AnActionHeldTwiceStaysUntilBothLetGo) {
+    push_key(SDLK_a, true);
+    push_key(SDLK_LEFT, true);
+    run_frames(1);
+    input().action_press("ui_left", 0.5);
+    push_key(SDLK_a, false);
+    run_frames(1);
+    EXPECT_TRUE(input().is_action_pressed("ui_left"));
+    EXPECT_FALSE(input().is_action_just_released("ui_left"));
+    push_key(SDLK_LEFT, false);
+    run_frames(1);
+    EXPECT_TRUE(input().is_action_pressed("ui_left"));
+    EXPECT_DOUBLE_EQ(input().get_action_strength("ui_left"), 0.5);
+    input().action_release("ui_left");
+    EXPECT_FALSE(input().is_action_pressed("ui_left"));
+    EXPECT_EQ(input().get_vector("ui_left", "ui_right", "ui_up", "ui_down"), Vector2());
+}
+
+TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
+    push_key(SDLK_d, true);
+    push_key(SDLK_w, true);
+    push_mouse_button(SDL_BUTTON_LEFT, true, 10, 20);
+    push_finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    run_frames(1);
+    input().action_press("interact");
+    ASSERT_TRUE(input().is_action_pressed("ui_right") && input().is_action_pressed("shoot"));
+    EXPECT_NEAR(input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").length(), 1.0, 1e-9);
+
+    push_focus_lost();
+    run_frames(1);
+    for (const char* a : {"ui_right", "ui_up", "shoot", "interact"}) {
+        SCOPED_TRACE(a);
+        EXPECT_FALSE(input().is_action_pressed(a));
+        EXPECT_TRUE(input().is_action_just_released(a));
+    }
+    EXPECT_FALSE(input().is_key_pressed('D'));
+    EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_LEFT));
+    EXPECT_TRUE(input().get_touch_indices().empty());
+}
+
+}  // namespace
+}  // namespace ff::test
