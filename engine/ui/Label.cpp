@@ -70,16 +70,20 @@ void Label::_exit_tree() {
 }
 
 void Label::_size_changed() {
-    if (autowrap_ && lines_.wrap != std::max(1.0, get_size().x)) update_minimum_size();
+    if (autowrap_ && lines_.wrap != wrap_width()) update_minimum_size();
 }
 
 // ---- layout ---------------------------------------------------------------------
+
+// A label not given a width yet does not wrap: it would otherwise grow one
+// character wide and as tall as every character, and stay that tall.
+double Label::wrap_width() const { return autowrap_ && get_size().x > 0 ? get_size().x : 0.0; }
 
 // Laid out again only when what it depends on changed; theme overrides
 // give no notice, so the face and size are part of the check.
 const Label::Lines& Label::lines() const {
     const TextStyle s = control_text_style(*this);
-    const double wrap = autowrap_ ? std::max(1.0, get_size().x) : 0.0;
+    const double wrap = wrap_width();
     Lines& l = lines_;
     if (l.wrap == wrap && l.size == s.size && l.face == s.face && l.text == shown_) return l;
     const Font& font = Font::get(s.face, s.size);

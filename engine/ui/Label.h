@@ -75,6 +75,7 @@ private:
         int skip = 0, height = 0;
     };
     const Lines& lines() const;
+    double wrap_width() const;
     void retranslate();
     void draw_line(Canvas& canvas, const String& line, Vector2 at, TextStyle style) const;
 

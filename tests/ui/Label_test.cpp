@@ -95,7 +95,7 @@ TEST_F(LabelTest, AutowrapBreaksWithinTheWidth) {
         const Font& font = Font::get("", DEFAULT_FONT_SIZE);
         const double tall = (c.lines.size() - 1) * font.get_line_skip() + font.get_height();
         EXPECT_EQ(l->get_minimum_size().y, tall);
-        EXPECT_GE(l->get_size().y, tall);  // grew to hold every line
+        EXPECT_EQ(l->get_size().y, tall);  // grew to hold every line, and no more
         l->free();
     }
 }
