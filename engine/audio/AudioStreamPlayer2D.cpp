@@ -13,7 +13,7 @@ FF_IMPLEMENT_CLASS(AudioStreamPlayer2D)
 Vector2 listener_position(const SceneTree& tree) {
     if (const Camera2D* cam = get_current_camera(tree)) return cam->get_camera_screen_center();
     const Rect2 view = get_visible_world_rect(tree);
-    return view.position + view.size * 0.5;
+    return view.get_center();
 }
 
 Spatial spatial_for(const SceneTree& tree, Vector2 at, double max_distance, double attenuation) {

@@ -71,6 +71,7 @@ struct Rect2 {
     constexpr Rect2(double x, double y, double w, double h) : position(x, y), size(w, h) {}
 
     constexpr Vector2 end() const { return position + size; }
+    constexpr Vector2 get_center() const { return position + size * 0.5; }
     constexpr bool has_point(Vector2 p) const {
         return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
     }

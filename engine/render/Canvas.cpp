@@ -181,7 +181,7 @@ void Canvas::emit_rect(SDL_Texture* tex, const TextureRef& info, Rect2 dst, Rect
 
 void Canvas::copy_turned(SDL_Texture* tex, Rect2 dst, Rect2 src, Color c, bool flip_h, bool flip_v) {
     const Transform2D& t = transform_;
-    const Vector2 centre = t.xform(dst.position + dst.size / 2);
+    const Vector2 centre = t.xform(dst.get_center());
     const double w = t.x.length() * dst.size.x, h = t.y.length() * dst.size.y;
     // A mirroring transform is a turn of a picture flipped top to bottom.
     if (t.x.cross(t.y) < 0) flip_v = !flip_v;
