@@ -56,7 +56,7 @@ void Container::queue_sort() {
 
 void Container::sort_children() {
     update_watches();
-    // A child may have changed before its watch was connected.
+    // The minimum may have changed unannounced (a theme constant, say).
     if (get_combined_minimum_size() != announced_minimum_) on_child_minimum_changed();
     // Whatever was queued meanwhile is done by this layout.
     sort_queued_ = false;
@@ -84,8 +84,7 @@ void Container::_size_changed() {
 
 void Container::_child_controls_changed() {
     Control::_child_controls_changed();
-    // The watches follow at the layout, so a list filled row by row
-    // updates them once.
+    update_watches();
     on_child_minimum_changed();
 }
 
