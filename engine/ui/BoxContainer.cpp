@@ -61,7 +61,7 @@ void BoxContainer::set_alignment(AlignMode a) {
     queue_sort();
 }
 
-Vector2 BoxContainer::get_minimum_size() const {
+Vector2 BoxContainer::_compute_minimum_size() const {
     const double sep = std::max(0, get_constant("separation"));
     double main = 0, cross = 0;
     int count = 0;

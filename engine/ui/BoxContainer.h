@@ -18,7 +18,7 @@ public:
     AlignMode get_alignment() const { return alignment_; }
     void set_alignment(AlignMode a);
 
-    Vector2 get_minimum_size() const override;
+    Vector2 _compute_minimum_size() const override;
 
 protected:
     void _layout_children() override;

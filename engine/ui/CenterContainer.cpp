@@ -12,11 +12,11 @@ FF_IMPLEMENT_CLASS(CenterContainer)
 void CenterContainer::set_use_top_left(bool on) {
     if (on == use_top_left_) return;
     use_top_left_ = on;
-    update_minimum_size();
+    minimum_changed();
     queue_sort();
 }
 
-Vector2 CenterContainer::get_minimum_size() const {
+Vector2 CenterContainer::_compute_minimum_size() const {
     if (use_top_left_) return {};
     Vector2 m;
     for (Control* c : get_layout_children()) {

@@ -16,7 +16,7 @@ public:
 
     // The largest child minimum; nothing with use_top_left, as the children
     // then hang outside.
-    Vector2 get_minimum_size() const override;
+    Vector2 _compute_minimum_size() const override;
 
 protected:
     void _layout_children() override;

@@ -54,10 +54,26 @@ void Container::queue_sort() {
     });
 }
 
+Vector2 Container::get_minimum_size() const {
+    if (!minimum_valid_) {
+        minimum_cache_ = _compute_minimum_size();
+        minimum_valid_ = true;
+    }
+    return minimum_cache_;
+}
+
+void Container::minimum_changed() {
+    minimum_valid_ = false;
+    announced_minimum_ = get_combined_minimum_size();
+    update_minimum_size();
+}
+
 void Container::sort_children() {
-    update_watches();
-    // The minimum may have changed unannounced (a theme constant, say).
-    if (get_combined_minimum_size() != announced_minimum_) on_child_minimum_changed();
+    drop_watches();
+    // Children's changes since the last layout (or a theme constant) are
+    // announced once here: the size grows and parent containers hear of it.
+    minimum_valid_ = false;
+    if (get_combined_minimum_size() != announced_minimum_) minimum_changed();
     // Whatever was queued meanwhile is done by this layout.
     sort_queued_ = false;
     _layout_children();
@@ -84,7 +100,7 @@ void Container::_size_changed() {
 
 void Container::_child_controls_changed() {
     Control::_child_controls_changed();
-    update_watches();
+    watch_children();
     on_child_minimum_changed();
 }
 
@@ -107,18 +123,17 @@ bool Container::children_moved() const {
 
 void Container::on_child_layout_changed() { queue_sort(); }
 
+// Filling a list changes its minimum with every row: it is worked out once,
+// at the layout.
 void Container::on_child_minimum_changed() {
-    // This container's own minimum follows its children's, and its parent
-    // container hears of it through minimum_size_changed.
-    announced_minimum_ = get_combined_minimum_size();
-    update_minimum_size();
+    minimum_valid_ = false;
     queue_sort();
 }
 
-// Listens to the control children it has now, and to no one else.
-void Container::update_watches() {
+// Drops the watches of children that left; at each layout.
+void Container::drop_watches() {
     for (auto it = watches_.begin(); it != watches_.end();) {
-        const Node* n = object_cast<Node>(it->first);
+        const Node* n = class_cast<Node>(object_from_id(it->first));
         if (n && n->get_parent() == this && n->is_inside_tree()) {
             ++it;
             continue;
@@ -127,12 +142,19 @@ void Container::update_watches() {
         it->second.size_flags.disconnect();
         it = watches_.erase(it);
     }
-    for (Node* n : get_children()) {
-        auto* c = class_cast<Control>(n);
-        if (!c || !c->is_inside_tree() || watches_.count(c->get_instance_id())) continue;
-        watches_[c->get_instance_id()] = {
-            c->signal_minimum_size_changed.connect(this, &Container::on_child_minimum_changed),
-            c->signal_size_flags_changed.connect(this, &Container::on_child_layout_changed)};
+}
+
+// Listens to each control child from the moment it enters. Children enter
+// at the end, so the scan from the back stops at the first one it knows.
+void Container::watch_children() {
+    const std::vector<Node*>& children = get_children();
+    for (auto n = children.rbegin(); n != children.rend(); ++n) {
+        auto* c = class_cast<Control>(*n);
+        if (!c || !c->is_inside_tree()) continue;
+        auto [it, added] = watches_.try_emplace(c->get_instance_id());
+        if (!added) break;
+        it->second = {c->signal_minimum_size_changed.connect(this, &Container::on_child_minimum_changed),
+                      c->signal_size_flags_changed.connect(this, &Container::on_child_layout_changed)};
     }
 }
 

@@ -29,12 +29,20 @@ public:
     void sort_children();
     bool is_sort_queued() const { return sort_queued_; }
 
+    // What _compute_minimum_size gives, kept until a child's minimum, size
+    // flags or visibility change (or the next layout): lists ask it often.
+    Vector2 get_minimum_size() const final;
+
     // Emitted after each layout.
     Signal<> signal_sort_children;
 
 protected:
     // Subclasses place their children here.
     virtual void _layout_children() {}
+    // What the children need, as the subclass lays them out.
+    virtual Vector2 _compute_minimum_size() const { return {}; }
+    // A subclass setting that changes the minimum calls this.
+    void minimum_changed();
     // Visible control children, in order: the ones a layout places.
     std::vector<Control*> get_layout_children() const;
 
@@ -48,12 +56,15 @@ private:
     };
     void on_child_layout_changed();
     void on_child_minimum_changed();
-    void update_watches();
+    void watch_children();
+    void drop_watches();
     bool children_moved() const;
 
     std::unordered_map<ObjectId, Watch> watches_;  // by child
     std::vector<ObjectId> sorted_order_;  // the control children at the last layout
     Vector2 announced_minimum_;
+    mutable Vector2 minimum_cache_;
+    mutable bool minimum_valid_ = false;
     bool sort_queued_ = false;
 };
 

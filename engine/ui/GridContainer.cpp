@@ -53,7 +53,7 @@ void GridContainer::set_columns(int columns) {
     columns = std::max(1, columns);
     if (columns == columns_) return;
     columns_ = columns;
-    update_minimum_size();
+    minimum_changed();
     queue_sort();
 }
 
@@ -77,7 +77,7 @@ GridContainer::Lines GridContainer::measure(const std::vector<Control*>& childre
     return l;
 }
 
-Vector2 GridContainer::get_minimum_size() const {
+Vector2 GridContainer::_compute_minimum_size() const {
     const Lines l = measure(get_layout_children());
     const double hsep = std::max(0, get_constant("hseparation"));
     const double vsep = std::max(0, get_constant("vseparation"));

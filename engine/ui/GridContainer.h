@@ -17,7 +17,7 @@ public:
     // At least 1.
     void set_columns(int columns);
 
-    Vector2 get_minimum_size() const override;
+    Vector2 _compute_minimum_size() const override;
 
 protected:
     void _layout_children() override;

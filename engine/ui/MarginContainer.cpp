@@ -15,7 +15,7 @@ void MarginContainer::margins(double (&m)[4]) const {
     m[SIDE_BOTTOM] = get_constant("margin_bottom");
 }
 
-Vector2 MarginContainer::get_minimum_size() const {
+Vector2 MarginContainer::_compute_minimum_size() const {
     double m[4];
     margins(m);
     Vector2 content;

@@ -12,7 +12,7 @@ public:
     explicit MarginContainer(String name = "MarginContainer") : Container(std::move(name)) {}
 
     // The largest child minimum plus the margins.
-    Vector2 get_minimum_size() const override;
+    Vector2 _compute_minimum_size() const override;
 
 protected:
     void _layout_children() override;

@@ -37,14 +37,14 @@ void ScrollContainer::set_v_scroll(double px) { v_bar_->set_value(px); }
 void ScrollContainer::set_enable_h_scroll(bool on) {
     if (on == h_enabled_) return;
     h_enabled_ = on;
-    update_minimum_size();
+    minimum_changed();
     queue_sort();
 }
 
 void ScrollContainer::set_enable_v_scroll(bool on) {
     if (on == v_enabled_) return;
     v_enabled_ = on;
-    update_minimum_size();
+    minimum_changed();
     queue_sort();
 }
 
@@ -58,7 +58,7 @@ std::vector<Control*> ScrollContainer::content() const {
     return out;
 }
 
-Vector2 ScrollContainer::get_minimum_size() const {
+Vector2 ScrollContainer::_compute_minimum_size() const {
     Vector2 m;
     for (Control* c : content()) {
         const Vector2 cm = c->get_combined_minimum_size();

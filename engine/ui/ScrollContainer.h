@@ -41,7 +41,7 @@ public:
     Vector2 get_view_size() const;
 
     // The content's minimum on the axes that do not scroll.
-    Vector2 get_minimum_size() const override;
+    Vector2 _compute_minimum_size() const override;
 
 protected:
     void _layout_children() override;
