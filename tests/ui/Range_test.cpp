@@ -15,7 +15,6 @@ namespace ff::test {
 namespace {
 
 const Rgba RED{255, 0, 0, 255};
-const Rgba GREEN{0, 255, 0, 255};
 const Rgba BLUE{0, 0, 255, 255};
 
 struct RangeCase {
