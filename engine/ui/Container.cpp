@@ -15,8 +15,10 @@ void Container::bind(ClassInfo& c) {
     c.signal("sort_children", &Container::signal_sort_children);
 }
 
-Container::Container() = default;
-Container::Container(String name) : Control(std::move(name)) {}
+// A container is only layout: the pointer passes on to what holds it, so a
+// scroll list under a row still hears the wheel.
+Container::Container() { set_mouse_filter(MOUSE_FILTER_PASS); }
+Container::Container(String name) : Control(std::move(name)) { set_mouse_filter(MOUSE_FILTER_PASS); }
 
 void Container::fit_child_in_rect(Control& child, Rect2 rect) {
     const Vector2 min = child.get_combined_minimum_size();
