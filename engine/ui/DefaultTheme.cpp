@@ -39,6 +39,15 @@ ThemeRef make_default() {
     t->set_stylebox("pressed", "Control", flat(Color(0.08, 0.09, 0.13, 0.95), FOCUS, 1, 6));
     t->set_stylebox("disabled", "Control", flat(Color(0.10, 0.11, 0.14, 0.6), Color(0.3, 0.32, 0.36), 1, 6));
     t->set_stylebox("panel", "Popup", flat(Color(0.05, 0.06, 0.09, 0.94), EDGE, 2, 12));
+    t->set_constant("hseparation", "Control", 4);
+    t->set_constant("vseparation", "Control", 4);
+    // Bars, sliders and scroll bars: a dark track, a light fill, a grabber.
+    const auto track = flat(PANEL, EDGE, 1, 0);
+    const auto fill = flat(Color(0.36, 0.62, 0.86, 1.0), Color(0, 0, 0, 0), 0, 0);
+    for (const char* name : {"bg", "scroll", "slider"}) t->set_stylebox(name, "Range", track);
+    for (const char* name : {"fg", "grabber_area"}) t->set_stylebox(name, "Range", fill);
+    t->set_stylebox("grabber", "Range", flat(Color(0.55, 0.58, 0.65, 0.95), Color(0.30, 0.32, 0.38), 1, 0));
+    t->set_stylebox("grabber_highlight", "Range", flat(Color(0.85, 0.87, 0.92, 1.0), FOCUS, 1, 0));
     return t;
 }
 

@@ -229,7 +229,9 @@ void Gui::deliver_mouse(ObjectId target_id, const InputEvent& event) {
         }
         if (handled_) return;
         c = control_of(chain[i]);
-        if (!c || c->get_mouse_filter() == Control::MOUSE_FILTER_STOP) {
+        const auto* mb = dynamic_cast<const InputEventMouseButton*>(&event);
+        const bool wheel = mb && is_wheel(mb->button_index);
+        if (!c || (c->get_mouse_filter() == Control::MOUSE_FILTER_STOP && !wheel)) {
             mark_handled();
             return;
         }

@@ -8,7 +8,7 @@
 #include "engine/render/View.h"
 #include "engine/ui/Popup.h"
 #include "tests/support/Headless.h"
-#include "tests/ui/UiProbe.h"
+#include "tests/engine/ui/UiProbe.h"
 
 namespace ff::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/input/Keys.h"
 #include "engine/ui/TextureButton.h"
-#include "tests/ui/WidgetInput.h"
+#include "tests/engine/ui/WidgetInput.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "tests/support/SdlEvents.h"
-#include "tests/ui/WidgetInput.h"
+#include "tests/engine/ui/WidgetInput.h"
 
 #include <cstdlib>
 #include <filesystem>

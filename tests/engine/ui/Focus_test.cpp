@@ -4,7 +4,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/ui/Gui.h"
 #include "tests/support/Headless.h"
-#include "tests/ui/UiProbe.h"
+#include "tests/engine/ui/UiProbe.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/TextCache.h"
-#include "tests/ui/WidgetInput.h"
+#include "tests/engine/ui/WidgetInput.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tests/ui/UiProbe.h"
+#include "tests/engine/ui/UiProbe.h"
 
 namespace ff::test {
 

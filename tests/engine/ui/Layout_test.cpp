@@ -5,7 +5,7 @@
 #include "engine/render/ColorRect2D.h"
 #include "engine/ui/ColorRect.h"
 #include "tests/support/Headless.h"
-#include "tests/ui/UiProbe.h"
+#include "tests/engine/ui/UiProbe.h"
 
 namespace ff::test {
 namespace {

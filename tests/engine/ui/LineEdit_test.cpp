@@ -1,7 +1,7 @@
 #include "engine/ui/LineEdit.h"
 
 #include "engine/input/Keys.h"
-#include "tests/ui/WidgetInput.h"
+#include "tests/engine/ui/WidgetInput.h"
 
 #include <SDL.h>
 
