@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
 
+#include <unordered_set>
+
 namespace ff {
 
 namespace {
@@ -15,6 +17,9 @@ struct Row {
     const char* kind;
     int64_t index;
     Dictionary d;
+    // Ids the table itself lists under "names_unverified": their names only
+    // describe them, so a name that hashes elsewhere is no fault.
+    const std::unordered_set<uint32_t>* unverified = nullptr;
 
     bool skip(std::string_view why) const {
         log_warning(cat("声音事件表 ", source, ": 跳过第 ", index + 1, " 个", kind, " (", why, ")"));
@@ -38,7 +43,7 @@ struct Row {
         const Variant n = d.get("name");
         if (n.type() != Variant::STRING) return skip("缺少名字");
         name = n.get<String>();
-        if (fnv1_32(name) != id)
+        if (fnv1_32(name) != id && !(unverified && unverified->count(id)))
             log_warning(cat("声音事件表 ", source, ": ", name, " 的 id 应为 ", fnv1_32(name), ", 表中为 ", id,
                             " (保留表中的)"));
         return true;
@@ -82,7 +87,7 @@ bool read_group(Row& r, StateGroup& g) {
     if (!r.head(g.id, g.name) || !r.bus(g.bus)) return false;
     const Array states = rows_of(r.d, "states", r.source);
     for (int64_t i = 0; i < states.size(); ++i) {
-        Row sr{r.source, "状态", i, {}};
+        Row sr{r.source, "状态", i, {}, r.unverified};
         if (states[i].type() != Variant::DICTIONARY) {
             sr.skip("不是对象");
             continue;
@@ -97,10 +102,10 @@ bool read_group(Row& r, StateGroup& g) {
 // Each row of `key` read by `read` into `into`, keyed by id; the first of a repeated id wins.
 template <class T, class F>
 void read_rows(const Dictionary& root, const char* key, const char* kind, std::string_view source,
-               std::unordered_map<uint32_t, T>& into, F read) {
+               const std::unordered_set<uint32_t>& unverified, std::unordered_map<uint32_t, T>& into, F read) {
     const Array rows = rows_of(root, key, source);
     for (int64_t i = 0; i < rows.size(); ++i) {
-        Row r{source, kind, i, {}};
+        Row r{source, kind, i, {}, &unverified};
         if (rows[i].type() != Variant::DICTIONARY) {
             r.skip("不是对象");
             continue;
@@ -122,8 +127,13 @@ SoundEventTable parse_sound_event_table(std::string_view json, std::string_view 
         return t;
     }
     const Dictionary& root = doc.value.get<Dictionary>();
-    read_rows(root, "events", "事件", source, t.events, read_event);
-    read_rows(root, "state_groups", "状态组", source, t.groups, read_group);
+    std::unordered_set<uint32_t> unverified;
+    const Variant listed = root.get("names_unverified");
+    if (listed.type() == Variant::ARRAY)
+        for (const Variant& id : listed.get<Array>())
+            if (id.type() == Variant::INT) unverified.insert(uint32_t(id.get<int64_t>()));
+    read_rows(root, "events", "事件", source, unverified, t.events, read_event);
+    read_rows(root, "state_groups", "状态组", source, unverified, t.groups, read_group);
     return t;
 }
 

@@ -1,10 +1,13 @@
 // The engine's own scene: a heartbeat that shows the loop, timers and
 // coroutines run, and a drawn world that shows the renderer does (sprites,
 // z order, flips, a turned bar, a line, a polygon, a hidden subtree, a tinted
-// layer, a CanvasModulate and a zoomed, limited camera), until the game's
-// start-up replaces it.
+// layer, a CanvasModulate and a zoomed, limited camera), and a row of buttons
+// that shows input, focus and sound answer, until the game's start-up
+// replaces it.
 #include "engine/platform/TestScene.h"
 
+#include "engine/audio/AudioEvents.h"
+#include "engine/audio/Fnv.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera2D.h"
@@ -22,6 +25,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
+#include "engine/ui/BoxContainer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 
 namespace ff {
 namespace {
@@ -137,6 +143,30 @@ void build_world(Node* world) {
     add_walker(world);
 }
 
+// The grenade's event of the game's table; any sound of the table would do.
+constexpr uint32_t SOUND_SAMPLE = fnv1_32("play_sfx_weap_grenade_explode");
+
+// Arrow keys or a pad move between the buttons, Enter or a click presses.
+void add_sound_buttons(Node* scene) {
+    auto* layer = scene->add_new<CanvasLayer>("Controls", 3);
+    auto* panel = layer->add_new<Panel>("Sound_Panel");
+    panel->set_rect(Rect2(660, 630, 360, 76));
+    auto* row = panel->add_new<HBoxContainer>("Row");
+    row->set_rect(Rect2(12, 12, 336, 52));
+    auto add_button = [&](const char* name, const char* text, uint32_t id) {
+        auto* b = row->add_new<Button>(name);
+        b->set_text(text);
+        b->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+        // Both post on the panel: the stop id stops what its object plays.
+        b->signal_pressed.connect([panel, id] {
+            if (AudioEvents* events = AudioEvents::get()) events->post_event(id, panel);
+        });
+        return b;
+    };
+    add_button("Play", "播放声音", SOUND_SAMPLE);
+    add_button("Stop", "停止", SOUND_ID_STOP);
+}
+
 class Test_Scene : public Node {
     FF_CLASS(Test_Scene, Node)
 public:
@@ -148,6 +178,7 @@ public:
         auto* hud = add_new<CanvasLayer>("Tint", 1);
         hud->add_new<ColorRect2D>("Shade", Vector2(240, 720), Color(1, 0, 0, 0.5))->set_position({1040, 0});
         add_text_samples(this);
+        add_sound_buttons(this);
     }
 
 protected:
@@ -156,6 +187,7 @@ protected:
         auto* timer = add_new<Timer>("Heartbeat", 1.0, false, true);
         timer->signal_timeout.connect(this, &Test_Scene::beat);
         spawn(greet());
+        if (auto* play = class_cast<Control>(get_node("Controls/Sound_Panel/Row/Play"))) play->grab_focus();
         log_info("引擎测试场景已就绪");
     }
 

@@ -27,7 +27,8 @@ const char* const TABLE = R"({
       {"id": 1047484006, "name": "boss_battle", "file": "Sound/mus/boss.wav", "loop": true},
       {"id": 4059359267, "name": "amb_city", "file": "Sound/mus/calm.wav", "loop": true},
       {"id": 748895195, "name": "none", "file": ""}]}
-  ]
+  ],
+  "names_unverified": [3031508118]
 })";
 
 class EventsTest : public AudioTest {
@@ -63,8 +64,10 @@ TEST_F(EventsTest, InstallsOnceAsTheSinkAndReadsTheTable) {
     EXPECT_EQ(get_sound_event_sink(), events);
     EXPECT_EQ(events->get_table().events.size(), 2u);
     EXPECT_EQ(events->get_table().groups.at(GROUP).states.size(), 3u);
-    // "music" and "boss_battle" do not hash to the table's ids: said, and kept.
+    // "boss_battle" does not hash to its id: said, and kept. "music" does not
+    // either, but the table lists its name as unverified.
     EXPECT_TRUE(log().contains("boss_battle 的 id 应为"));
+    EXPECT_FALSE(log().contains("music 的 id 应为"));
 }
 
 TEST_F(EventsTest, AKnownIdPlaysWhereItsObjectLastWas) {

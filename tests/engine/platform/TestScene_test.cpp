@@ -1,9 +1,11 @@
 // The engine test scene, drawn headless and through the app: every sample
 // point shows the colour the scene promises.
+#include "engine/audio/AudioEvents.h"
 #include "engine/platform/App.h"
 #include "engine/platform/TestScene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/Headless.h"
+#include "tests/support/SdlEvents.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -99,6 +101,26 @@ TEST_F(TestSceneDraw, ScreenshotOfTheRegisteredSceneShowsEverySample) {
     EXPECT_EQ(png.width(), 1280);
     EXPECT_EQ(png.height(), 720);
     expect_samples(png);
+}
+
+// Enter presses the focused button, which posts a sound; Right and Enter
+// press the one that stops it.
+TEST_F(TestSceneDraw, TheButtonRowPlaysAndStopsASound) {
+    AudioEvents* events = AudioEvents::install(tree());
+    Node* scene = SceneRegistry::get().instance("Engine/Test_Scene");
+    ASSERT_NE(scene, nullptr);
+    root()->add_child(scene);
+    run_frames(1);
+    auto tap = [this](SDL_Keycode key) {
+        push_key(key, true);
+        push_key(key, false);
+        run_frames(1);
+    };
+    tap(SDLK_RETURN);
+    EXPECT_EQ(events->get_playing_count(nullptr), 1);
+    tap(SDLK_RIGHT);
+    tap(SDLK_RETURN);
+    EXPECT_EQ(events->get_playing_count(nullptr), 0);
 }
 
 TEST_F(TestSceneDraw, HeadlessAppSavesTheLastFrame) {
