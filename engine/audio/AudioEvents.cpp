@@ -107,13 +107,17 @@ void AudioEvents::play_event(const SoundEvent& e, Object* target) {
     p->set_global_position(position_of(owner));
     p->set_bus(e.bus);
     p->set_stream(*stream);
+    p->play();
+    if (!p->is_playing()) {  // every mixer channel is taken: the sound is lost
+        p->queue_free();
+        return;
+    }
     const ObjectId pid = p->get_instance_id();
     p->signal_finished.connect(this, [this, pid] {
         std::erase_if(voices_, [pid](const Voice& v) { return v.player == pid; });
         if (Node* n = object_cast<Node>(pid)) n->queue_free();
     });
     voices_.push_back({owner, pid});
-    p->play();
 }
 
 void AudioEvents::stop_object(ObjectId owner) {

@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneTree.h"
 
-#include <algorithm>
-
 namespace ff {
 
 FF_IMPLEMENT_CLASS(MusicPlayer)
@@ -13,7 +11,13 @@ double MusicPlayer::Fade::level() const {
     return from + (to - from) * (elapsed / seconds);
 }
 
+namespace {
+// NaN or negative: no fade. NaN would otherwise never finish and hold both channels.
+double fade_time(double seconds) { return seconds > 0 ? seconds : 0.0; }
+}  // namespace
+
 void MusicPlayer::play(AudioStreamRef stream, double fade_seconds) {
+    fade_seconds = fade_time(fade_seconds);
     if (!stream) {
         stop(fade_seconds);
         return;
@@ -31,6 +35,7 @@ void MusicPlayer::play(AudioStreamRef stream, double fade_seconds) {
 }
 
 void MusicPlayer::stop(double fade_seconds) {
+    fade_seconds = fade_time(fade_seconds);
     previous().stop();
     if (fade_seconds <= 0) {
         current().stop();
@@ -55,7 +60,7 @@ void MusicPlayer::set_bus(const String& bus) {
 
 void MusicPlayer::fade(int track, double to, double seconds) {
     Fade& f = fades_[track];
-    f = Fade{tracks_[track].get_fade(), to, std::max(seconds, 0.0), 0.0};
+    f = Fade{tracks_[track].get_fade(), to, seconds, 0.0};
     tracks_[track].set_fade(f.level());
 }
 

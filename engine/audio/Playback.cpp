@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ff {
 
@@ -46,8 +47,6 @@ bool Playback::start(AudioStreamRef stream, double from) {
     AudioServer::get().add_playback(this);
     Mix_Chunk* chunk = stream_->get_chunk();
     if (!AudioServer::get().has_device() || !chunk) return true;
-    sent_pan_ = 1;  // forces the balance out, clearing the channel's last one
-    apply_gain();
     const Uint32 offset = byte_offset(position_);
     if (offset == 0) {
         play(chunk, stream_->is_loop() ? -1 : 0);
@@ -61,6 +60,11 @@ bool Playback::start(AudioStreamRef stream, double from) {
 }
 
 void Playback::play(Mix_Chunk* chunk, int loops) {
+    // The mixer drops a channel's balance whenever its sound ends or is cut,
+    // so each start cuts first and then sends the balance afresh.
+    Mix_HaltChannel(channel_);
+    sent_pan_ = std::numeric_limits<double>::quiet_NaN();
+    apply_gain();
     if (Mix_PlayChannel(channel_, chunk, loops) < 0) log_warning(cat("声音无法播放: ", stream_->get_path(), " (", Mix_GetError(), ")"));
 }
 

@@ -209,3 +209,25 @@ TEST_F(EventsTest, AMissingTableIsLoggedOnceAndEverythingIsSilent) {
 
 }  // namespace
 }  // namespace ff::test
+
+namespace ff::test {
+namespace {
+
+// With every mixer channel taken a posted event is lost, and nothing of it
+// stays behind: no node and no voice left to move with its object forever.
+TEST_F(EventsTest, AnEventLostToAFullPoolLeavesNothingBehind) {
+    make_wave("Sound/hold.wav", 5.0);
+    for (int i = 0; i < AudioServer::CHANNELS; ++i) {
+        auto* p = root()->add_new<AudioStreamPlayer>("Hold");
+        p->set_stream(load_audio_stream("Sound/hold.wav"));
+        p->play();
+    }
+    ASSERT_EQ(server().channels_in_use(), AudioServer::CHANNELS);
+    for (int i = 0; i < 3; ++i) events->post_event(THROW, a);
+    run_frames(2);
+    EXPECT_EQ(events->get_child_count(), 0);
+    EXPECT_EQ(events->get_playing_count(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -206,3 +206,57 @@ TEST_F(DiskDriverTest, APlayingSoundReachesTheDeviceAndAMutedBusKeepsItOut) {
 
 }  // namespace
 }  // namespace ff::test
+
+#include "engine/audio/AudioStreamPlayer2D.h"
+
+#include <cstring>
+
+namespace ff::test {
+namespace {
+
+// Left and right of the device's 16-bit stereo output, each summed as loudness.
+struct Sides {
+    long long left = 0, right = 0;
+};
+Sides sides_of(std::string_view bytes) {
+    Sides s;
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        int16_t l, r;
+        std::memcpy(&l, bytes.data() + i, 2);
+        std::memcpy(&r, bytes.data() + i + 2, 2);
+        s.left += std::abs(l);
+        s.right += std::abs(r);
+    }
+    return s;
+}
+
+// A sound past either edge of the view is heard on that side only, also when
+// a loop started part-way comes round to its start on a fresh mix.
+TEST_F(DiskDriverTest, ASoundPastTheEdgeOfTheViewIsHeardOnThatSideOnly) {
+    ASSERT_TRUE(server().has_device()) << "SDL's disk audio driver is not available";
+    struct Case {
+        double x;
+        bool loop;
+        double from;
+    };
+    make_wave("Sound/edge.wav", 0.5);
+    for (const Case& c : {Case{640 - 900, false, 0.0}, Case{640 + 900, false, 0.0}, Case{640 - 900, true, 0.4}, Case{640 + 900, true, 0.4}}) {
+        auto* p = root()->add_new<AudioStreamPlayer2D>("Edge");
+        p->set_stream(load_audio_stream("Sound/edge.wav", c.loop));
+        p->set_position({c.x, 360});
+        const size_t before = output_of(1).size();
+        p->play(c.from);
+        run_frames(12);  // a loop from 0.4 s has come round
+        const std::string out = output_of(before + 65536);
+        ASSERT_GE(out.size(), before + 65536);
+        const Sides s = sides_of(std::string_view(out).substr(before));
+        const bool right = c.x > 640;
+        EXPECT_GT(right ? s.right : s.left, 0) << c.x;
+        EXPECT_EQ(right ? s.left : s.right, 0) << c.x << (c.loop ? " loop" : "");
+        p->free();
+        output_of(out.size() + 16384);  // what was mixed before the stop has gone out
+    }
+}
+
+}  // namespace
+}  // namespace ff::test

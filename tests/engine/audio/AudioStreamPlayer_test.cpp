@@ -189,3 +189,74 @@ TEST_F(Player2DTest, TheListenerIsTheCurrentCamerasCentreAndFollowsIt) {
 
 }  // namespace
 }  // namespace ff::test
+
+#include <cmath>
+#include <cstdint>
+
+namespace ff::test {
+namespace {
+
+// A 16-bit mono 22050 Hz header whose data chunk claims `declared` bytes, then `present` bytes.
+std::string wave_bytes(uint32_t declared, uint32_t present) {
+    std::string b;
+    auto put = [&b](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    b += "RIFF";
+    put(36 + declared, 4);
+    b += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(22050, 4);
+    put(44100, 4);
+    put(2, 2);
+    put(16, 2);
+    b += "data";
+    put(declared, 4);
+    b.append(present, char(0x40));
+    return b;
+}
+
+// Files that are cut short or lie about their size: never a crash, a length
+// the file can back, and a player that finishes.
+TEST_F(PlayerTest, BrokenWaveFilesPlayWhatTheyHoldAndFinish) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        double most;  // seconds the file can hold at most
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"header_only", wave_bytes(0, 0).substr(0, 20), 0},
+        {"no_samples", wave_bytes(0, 0), 0},
+        {"truncated", wave_bytes(44100, 4410), 0.1},
+        {"huge_declared", wave_bytes(0xFFFFFFF0u, 4410), 0.1},
+        {"odd_byte", wave_bytes(4411, 4411), 0.1},
+    };
+    for (bool device : {true, false}) {
+        if (!device) {
+            server().close();
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            server().open();
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        ASSERT_EQ(server().has_device(), device);
+        for (const Case& c : cases) {
+            const std::string path = std::string("Sound/") + c.name + (device ? "_d" : "_s") + ".wav";
+            write_content(path, c.bytes);
+            AudioStreamRef s = load_audio_stream(path);
+            EXPECT_TRUE(std::isfinite(s->get_length())) << path;
+            EXPECT_LE(s->get_length(), c.most + 1e-3) << path;
+            auto* p = root()->add_new<AudioStreamPlayer>("P");
+            p->set_stream(s);
+            p->play();
+            EXPECT_TRUE(run_until([p] { return !p->is_playing(); }, 12)) << path;
+            p->free();
+        }
+        EXPECT_EQ(server().channels_in_use(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -67,3 +67,25 @@ TEST_F(MusicTest, StopFadesOutAndTheBusAndVolumeApply) {
 
 }  // namespace
 }  // namespace ff::test
+
+#include <limits>
+
+namespace ff::test {
+namespace {
+
+// A fade time that is no time at all switches at once, whatever its form.
+TEST_F(MusicTest, ANanOrNegativeFadeSwitchesAtOnce) {
+    for (double fade : {std::numeric_limits<double>::quiet_NaN(), -1.0, 0.0}) {
+        music->play(a);
+        music->play(b, fade);
+        EXPECT_FALSE(music->is_fading_out()) << fade;
+        EXPECT_EQ(server().channels_in_use(), 1) << fade;
+        EXPECT_DOUBLE_EQ(music->get_current_playback().get_gain(), 1.0) << fade;
+        music->stop(fade);
+        EXPECT_EQ(server().channels_in_use(), 0) << fade;
+        run_frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace ff::test
