@@ -1,8 +1,9 @@
 // AudioStreamPlayer: plays a stream heard the same wherever the camera is
 // (interface sounds, music). "Playing" runs from play() until the stream's
 // length has passed in real time, counted in the tree's physics steps (60 a
-// second of real time, also paused or in bullet time); then finished. A
-// looping stream never finishes. A player that leaves the tree stops.
+// second of real time, also in bullet time); then finished. A looping stream
+// never finishes. A player that leaves the tree stops; one that the pause
+// stops (its pause mode does not process) holds its sound until the game goes on.
 #pragma once
 
 #include "engine/audio/Playback.h"
@@ -84,6 +85,8 @@ protected:
 
 private:
     void step() {
+        playback_.set_paused(!this->can_process());
+        if (playback_.is_paused()) return;
         if (playback_.advance(SceneTree::PHYSICS_STEP)) {
             signal_finished.emit();
             return;

@@ -1,6 +1,7 @@
 #include "engine/audio/Playback.h"
 
 #include "engine/audio/AudioServer.h"
+#include "engine/audio/FineGain.h"
 #include "engine/audio/Volume.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -65,11 +66,23 @@ void Playback::play(Mix_Chunk* chunk, int loops) {
     Mix_HaltChannel(channel_);
     sent_pan_ = std::numeric_limits<double>::quiet_NaN();
     apply_gain();
+    attach_fine_gain(channel_);
     if (Mix_PlayChannel(channel_, chunk, loops) < 0) log_warning(cat("声音无法播放: ", stream_->get_path(), " (", Mix_GetError(), ")"));
+}
+
+void Playback::set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (channel_ < 0 || !AudioServer::get().has_device()) return;
+    if (paused)
+        Mix_Pause(channel_);
+    else
+        Mix_Resume(channel_);
 }
 
 void Playback::stop() {
     release();
+    paused_ = false;
     playing_ = false;
     position_ = 0;
     loop_after_tail_ = false;
@@ -133,7 +146,9 @@ double Playback::get_gain() const {
 
 void Playback::apply_gain() {
     if (channel_ < 0 || !AudioServer::get().has_device()) return;
-    Mix_Volume(channel_, linear_to_mix_volume(get_gain()));
+    const MixLevel level = split_mix_level(get_gain());
+    Mix_Volume(channel_, level.volume);
+    set_fine_gain(channel_, level.fine);
     if (pan_ == sent_pan_) return;
     sent_pan_ = pan_;
     // Full on both sides takes the effect off the channel.

@@ -28,6 +28,9 @@ public:
     bool advance(double seconds);
 
     bool is_playing() const { return playing_; }
+    // A paused sound holds its place in the mixer; advance() is not called meanwhile.
+    void set_paused(bool paused);
+    bool is_paused() const { return paused_; }
     // Seconds into the stream; a loop counts from its start again.
     double get_position() const { return playing_ ? position_ : 0.0; }
     const AudioStreamRef& get_stream() const { return stream_; }
@@ -68,6 +71,7 @@ private:
     String bus_ = "Master";
     int channel_ = -1;
     bool playing_ = false;
+    bool paused_ = false;
     bool loop_after_tail_ = false;  // a loop started past 0 goes on from the start
 };
 

@@ -1,5 +1,5 @@
 // The volume law: the settings' 0..100 slider to decibels, decibels to the
-// linear gain, and that gain to the mixer's 0..128 scale.
+// linear gain (FineGain.h takes that gain to the mixer).
 #pragma once
 
 namespace ff {
@@ -9,7 +9,5 @@ namespace ff {
 inline double volume_db_from_setting(double v) { return -(60.0 - 0.6 * v); }
 
 double db_to_linear(double db);
-// Clamped to 0..MIX_MAX_VOLUME, rounded; NaN is silence.
-int linear_to_mix_volume(double linear);
 
 }  // namespace ff

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/FineGain.h"
 #include "engine/audio/Fnv.h"
 #include "engine/audio/Volume.h"
 #include "tests/engine/audio/AudioFixture.h"
@@ -48,12 +49,24 @@ TEST(VolumeLaw, SettingToDecibelsToMixerVolume) {
     EXPECT_DOUBLE_EQ(db_to_linear(0), 1.0);
     EXPECT_NEAR(db_to_linear(-20), 0.1, 1e-12);
     EXPECT_NEAR(db_to_linear(-60), 0.001, 1e-12);
-    EXPECT_EQ(linear_to_mix_volume(1.0), MIX_MAX_VOLUME);
-    EXPECT_EQ(linear_to_mix_volume(0.5), 64);
-    EXPECT_EQ(linear_to_mix_volume(4.0), MIX_MAX_VOLUME);  // a boost cannot pass the mixer's top
-    EXPECT_EQ(linear_to_mix_volume(-1.0), 0);
-    EXPECT_EQ(linear_to_mix_volume(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(linear_to_mix_volume(db_to_linear(-60)), 0);  // -60 dB rounds to the mixer's silence
+    struct Level {
+        double linear;
+        int volume;
+        float fine;
+    };
+    const Level levels[] = {
+        {1.0, MIX_MAX_VOLUME, 1.0f},
+        {0.5, 64, 1.0f},
+        {4.0, MIX_MAX_VOLUME, 1.0f},  // a boost cannot pass the mixer's top
+        {-1.0, 0, 1.0f},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 1.0f},
+        {db_to_linear(-60), 1, float(db_to_linear(-60) * MIX_MAX_VOLUME)},  // very quiet, not muted
+    };
+    for (const Level& c : levels) {
+        const MixLevel level = split_mix_level(c.linear);
+        EXPECT_EQ(level.volume, c.volume) << c.linear;
+        EXPECT_NEAR(level.fine, c.fine, 1e-6) << c.linear;
+    }
 }
 
 class BusTest : public AudioTest {
@@ -81,12 +94,12 @@ TEST_F(BusTest, BusLevelsReachPlayersMadeBeforeAndAfterTheChange) {
     EXPECT_NEAR(before->get_playback().get_gain(), db_to_linear(-20.0), 1e-12);
     EXPECT_NEAR(after->get_playback().get_gain(), db_to_linear(-14.0), 1e-12);
     EXPECT_DOUBLE_EQ(music->get_playback().get_gain(), 1.0);
-    EXPECT_EQ(mixer_volume(before), linear_to_mix_volume(db_to_linear(-20.0)));
+    EXPECT_EQ(mixer_volume(before), split_mix_level(db_to_linear(-20.0)).volume);
 
     server().set_bus_volume_db("Master", -6.0);
     EXPECT_NEAR(after->get_playback().get_gain(), db_to_linear(-20.0), 1e-12);
     EXPECT_NEAR(music->get_playback().get_gain(), db_to_linear(-6.0), 1e-12);
-    EXPECT_EQ(mixer_volume(music), linear_to_mix_volume(db_to_linear(-6.0)));
+    EXPECT_EQ(mixer_volume(music), split_mix_level(db_to_linear(-6.0)).volume);
 
     server().set_bus_mute("SFX", true);
     EXPECT_EQ(before->get_playback().get_gain(), 0.0);
@@ -95,7 +108,7 @@ TEST_F(BusTest, BusLevelsReachPlayersMadeBeforeAndAfterTheChange) {
     EXPECT_TRUE(before->is_playing());  // muted still plays on its clock
 
     server().set_bus_mute("SFX", false);
-    EXPECT_EQ(mixer_volume(after), linear_to_mix_volume(db_to_linear(-20.0)));
+    EXPECT_EQ(mixer_volume(after), split_mix_level(db_to_linear(-20.0)).volume);
 }
 
 TEST_F(BusTest, AnUnknownBusIsLoggedAndCountsAsTheMaster) {
@@ -202,6 +215,26 @@ TEST_F(DiskDriverTest, APlayingSoundReachesTheDeviceAndAMutedBusKeepsItOut) {
     const std::string heard = output_of(muted.size() + 65536);
     ASSERT_GE(heard.size(), muted.size() + 65536);
     EXPECT_FALSE(silent(std::string_view(heard).substr(muted.size())));
+}
+
+// The volume law's bottom, -60 dB, is faint on the device but not silence.
+TEST_F(DiskDriverTest, TheQuietestSettingIsStillHeard) {
+    ASSERT_TRUE(server().has_device()) << "SDL's disk audio driver is not available";
+    auto* p = root()->add_new<AudioStreamPlayer>("P");
+    p->set_stream(load_audio_stream(make_wave("Sound/quiet.wav", 3.0)));
+    p->set_volume_db(volume_db_from_setting(0));
+    p->play();
+    const size_t before = output_of(1).size();
+    const std::string out = output_of(before + 65536);
+    ASSERT_GE(out.size(), before + 65536);
+    int peak = 0;
+    for (size_t i = before; i + 2 <= out.size(); i += 2) {
+        int16_t v;
+        std::memcpy(&v, out.data() + i, 2);
+        peak = std::max(peak, std::abs(int(v)));
+    }
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 200);  // a full-scale wave at a thousandth
 }
 
 }  // namespace

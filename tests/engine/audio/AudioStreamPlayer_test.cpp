@@ -39,16 +39,42 @@ TEST_F(PlayerTest, PlaysForTheStreamsLengthThenFinishesOnce) {
     EXPECT_EQ(finished, 1);
 }
 
-// The clock is real time: bullet time and pause do not stretch a sound.
-TEST_F(PlayerTest, TheClockIgnoresTimeScaleAndPause) {
+// The clock is real time: bullet time does not stretch a sound.
+TEST_F(PlayerTest, TheClockIgnoresTimeScale) {
     AudioStreamPlayer* p = player(0.5);
     p->play();
     tree().set_time_scale(0.25);
-    run_frames(10);
-    tree().set_pause(true);
-    run_frames(20);
+    run_frames(30);
     EXPECT_FALSE(p->is_playing());
     EXPECT_EQ(finished, 1);
+}
+
+// The pause holds a sound whose node it stops, in the mixer too, and lets one
+// that processes while paused (the interface's) play on.
+TEST_F(PlayerTest, ThePauseHoldsWhatItStopsAndNothingElse) {
+    AudioStreamPlayer* held = player(0.5);
+    AudioStreamPlayer* menu = player(0.5);
+    menu->set_pause_mode(Node::PAUSE_MODE_PROCESS);
+    held->play();
+    menu->play();
+    run_frames(10);
+    tree().set_pause(true);
+    run_frames(40);
+    EXPECT_TRUE(held->is_playing());
+    EXPECT_NEAR(held->get_playback_position(), 10.0 / 60, 1e-9);
+    if (server().has_device()) {
+        EXPECT_EQ(Mix_Paused(held->get_playback().get_channel()), 1);
+    }
+    EXPECT_FALSE(menu->is_playing());
+    EXPECT_EQ(finished, 1);
+    tree().set_pause(false);
+    run_frames(1);
+    if (server().has_device()) {
+        EXPECT_EQ(Mix_Paused(held->get_playback().get_channel()), 0);
+    }
+    run_frames(19);
+    EXPECT_FALSE(held->is_playing());
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(PlayerTest, ALoopingStreamNeverFinishesAndItsPositionWraps) {
