@@ -122,7 +122,7 @@ Control* Gui::top_popup() const {
 bool Gui::popup_swallows(Vector2 screen) {
     Control* top = top_popup();
     if (!top) return false;
-    if (top->has_point(top->get_screen_transform().affine_inverse().xform(screen))) return false;
+    if (on_control(*top, screen)) return false;
     auto* popup = class_cast<Popup>(top);
     if (!popup || !popup->is_exclusive()) top->hide();
     mark_handled();

@@ -133,6 +133,28 @@ TEST_F(HazardTest, FocusOnAControlOutsideTheTreeOrWithBadNeighbours) {
     EXPECT_TRUE(log().contains("焦点邻居不存在"));
 }
 
+// A collapsed control (a pop-in tween starts at scale 0) has no area: it
+// must not take clicks meant for the rest of the screen.
+TEST_F(HazardTest, AControlScaledToNothingIsHitNowhere) {
+    auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
+    Probe* below = probe(layer, "Below", Rect2(0, 0, 1280, 720));
+    Probe* card = probe(layer, "Card", Rect2(500, 300, 200, 100));
+    Probe* inner = probe(card, "Inner", Rect2(0, 0, 200, 100));
+    for (Vector2 scale : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0)}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale.x << "," << scale.y);
+        card->set_scale(scale);
+        const int before = below->presses();
+        click({100, 600});
+        click({500, 300});
+        EXPECT_EQ(below->presses(), before + 2);
+        EXPECT_EQ(card->presses(), 0);
+        EXPECT_EQ(inner->presses(), 0);
+    }
+    card->set_scale({1, 1});
+    click({510, 310});
+    EXPECT_EQ(inner->presses(), 1);
+}
+
 TEST_F(HazardTest, ARotatedControlIsHitInsideItsCornersOnly) {
     auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
     Probe* box = probe(layer, "Box", Rect2(400, 300, 200, 100));
