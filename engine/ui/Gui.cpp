@@ -112,7 +112,8 @@ void Gui::popup_closed(Control& popup) {
 Control* Gui::top_popup() const {
     for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
         Control* c = control_of(*it);
-        if (c && c->is_visible_in_tree()) return c;
+        // A paused popup (the HUD's, under a pause menu) holds nothing back.
+        if (c && c->is_visible_in_tree() && c->can_process()) return c;
     }
     return nullptr;
 }

@@ -174,6 +174,34 @@ TEST_F(HazardTest, ARotatedControlIsHitInsideItsCornersOnly) {
     }
 }
 
+// The game pauses under a menu on a higher layer while a HUD popup is open:
+// the paused popup neither closes nor eats the menu's clicks.
+TEST_F(HazardTest, APausedPopupDoesNotSwallowTheClicksOfTheMenuAbove) {
+    auto* hud = root()->add_new<CanvasLayer>("Hud", 1);
+    auto* pop = hud->add_new<Popup>("Tip");
+    pop->set_rect(Rect2(0, 0, 200, 200));
+    pop->popup();
+    auto* menu_layer = root()->add_new<CanvasLayer>("Pause", 5);
+    menu_layer->set_pause_mode(Node::PAUSE_MODE_PROCESS);
+    Probe* resume = probe(menu_layer, "Resume", Rect2(600, 300, 120, 50));
+    resume->set_focus_mode(Control::FOCUS_ALL);
+    Probe* quit = probe(menu_layer, "Quit", Rect2(600, 400, 120, 50));
+    quit->set_focus_mode(Control::FOCUS_ALL);
+    tree().set_pause(true);
+    click({610, 310});
+    EXPECT_EQ(resume->presses(), 1);
+    EXPECT_TRUE(pop->is_visible());
+    ASSERT_TRUE(resume->has_focus());
+    action("ui_down");  // focus is not held inside the paused popup
+    EXPECT_TRUE(quit->has_focus());
+    action("ui_cancel");  // the menu's to handle, not the paused popup's
+    EXPECT_TRUE(pop->is_visible());
+    tree().set_pause(false);
+    click({610, 310});
+    EXPECT_FALSE(pop->is_visible());
+    EXPECT_EQ(resume->presses(), 1);
+}
+
 // A resize handler may free its control or add a sibling while the parent
 // is still laying its children out.
 TEST_F(HazardTest, ResizeHandlersThatChangeTheParentsChildrenDuringLayout) {
