@@ -2,10 +2,14 @@
 // over two canvas layers (nested panels of buttons, as a busy menu and HUD),
 // which collects every control, sorts them and picks the topmost.
 //   BM_Gui_Motion_500   goal: a small share of a frame (<= 0.5 ms)
+// And the global transform of a Node2D six deep (a gun on an arm on a body,
+// as physics and drawing ask it many times a step), plain and on a control.
+//   BM_Node2D_GlobalTransform/0|1   goal: well under a microsecond
 #include "bench/budget.h"
 
 #include "engine/input/InputEvent.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/scene/Node2D.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Gui.h"
@@ -52,5 +56,20 @@ void BM_Gui_Motion_500(benchmark::State& state) {
     ff::bench::set_budget_counter(state);
 }
 BENCHMARK(BM_Gui_Motion_500);
+
+void BM_Node2D_GlobalTransform(benchmark::State& state) {
+    SceneTree tree;
+    Node* parent = tree.get_root();
+    if (state.range(0)) parent = parent->add_new<Control>("Panel");
+    Node2D* leaf = nullptr;
+    for (int d = 0; d < 6; ++d) {
+        leaf = parent->add_new<Node2D>("N" + std::to_string(d));
+        leaf->set_position({10.0 + d, 5.0});
+        leaf->set_rotation(0.1 * d);
+        parent = leaf;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(leaf->get_global_transform());
+}
+BENCHMARK(BM_Node2D_GlobalTransform)->Arg(0)->Arg(1);
 
 }  // namespace

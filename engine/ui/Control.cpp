@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ff {
 
@@ -135,8 +136,15 @@ void Control::apply_rect(Vector2 pos, Vector2 size) {
     size_ = size;
     if (moved) propagate_item_transform_changed(true);
     if (!resized) return;
+    // A child's resize handler may add, move or free children: walk a copy
+    // by id.
+    std::vector<ObjectId> kids;
     for (Node* child : get_children())
-        if (auto* c = class_cast<Control>(child)) c->update_layout();
+        if (class_cast<Control>(child)) kids.push_back(child->get_instance_id());
+    for (ObjectId id : kids) {
+        auto* c = class_cast<Control>(object_from_id(id));
+        if (c && c->get_parent() == this) c->update_layout();
+    }
     _size_changed();
     signal_resized.emit();
 }

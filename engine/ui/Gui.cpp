@@ -112,7 +112,8 @@ void Gui::popup_closed(Control& popup) {
 Control* Gui::top_popup() const {
     for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
         Control* c = control_of(*it);
-        if (c && c->is_visible_in_tree()) return c;
+        // A paused popup (the HUD's, under a pause menu) holds nothing back.
+        if (c && c->is_visible_in_tree() && c->can_process()) return c;
     }
     return nullptr;
 }
@@ -122,7 +123,7 @@ Control* Gui::top_popup() const {
 bool Gui::popup_swallows(Vector2 screen) {
     Control* top = top_popup();
     if (!top) return false;
-    if (top->has_point(top->get_screen_transform().affine_inverse().xform(screen))) return false;
+    if (on_control(*top, screen)) return false;
     auto* popup = class_cast<Popup>(top);
     if (!popup || !popup->is_exclusive()) top->hide();
     mark_handled();

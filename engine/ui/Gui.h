@@ -84,6 +84,8 @@ private:
     void collect_unchained(Node* node, const Walk& walk);
     void skip_hidden(Node* node, const Walk& walk);
     bool inside(int index, Vector2 screen) const;
+    // Whether a point on the screen is on the control (not its clip).
+    bool on_control(const Control& c, Vector2 screen) const;
     Control* pick_collected(Vector2 screen) const;
     void focusable_in_order(Node* node, std::vector<Control*>& out);
 

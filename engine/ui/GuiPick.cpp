@@ -7,9 +7,21 @@
 #include "engine/ui/Gui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace ff {
+
+namespace {
+
+// Scaled to nothing on an axis (a pop-in tween's start): no area at all.
+// Inverted, such a transform would put every point on the control's corner.
+bool has_area(const Transform2D& t) {
+    const double det = t.x.x * t.y.y - t.x.y * t.y.x;
+    return det != 0 && std::isfinite(det);
+}
+
+}  // namespace
 
 const std::vector<Control*>& Gui::collect_controls() {
     candidates_.clear();
@@ -64,10 +76,10 @@ void Gui::collect(Node* node, const Walk& walk, const Transform2D& parent_xform,
             chained ? parent_xform * item->get_item_transform() : item->get_item_transform();
         const int z = item->get_z_index() + (chained && item->is_z_relative() ? parent_z : 0);
         int child_clip = clip;
-        if (auto* c = class_cast<Control>(item)) {
+        auto* c = class_cast<Control>(item);
+        if (const Transform2D to_screen = walk.canvas * xform; c && has_area(to_screen)) {
             const int index = int(candidates_.size());
-            candidates_.push_back(
-                Candidate{c, (walk.canvas * xform).affine_inverse(), walk.layer, walk.slot, z, index, clip});
+            candidates_.push_back(Candidate{c, to_screen.affine_inverse(), walk.layer, walk.slot, z, index, clip});
             if (c->is_clipping_contents()) child_clip = index;
         }
         collect(item, walk, xform, z, true, child_clip);
@@ -93,6 +105,11 @@ Control* Gui::pick_collected(Vector2 screen) const {
         if (inside(i, screen)) return c.control;
     }
     return nullptr;
+}
+
+bool Gui::on_control(const Control& c, Vector2 screen) const {
+    const Transform2D to_screen = c.get_screen_transform();
+    return has_area(to_screen) && c.has_point(to_screen.affine_inverse().xform(screen));
 }
 
 Control* Gui::pick(Vector2 screen) {

@@ -3,6 +3,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ColorRect.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/NinePatchRect.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
@@ -84,6 +85,27 @@ TEST_F(DrawTest, ClipContentsClipsChildrenWhateverTheirZ) {
     inner->set_clip_contents(false);
     Pixels px2 = draw_frame();
     EXPECT_EQ(px2.pixel(260, 155), RED);
+}
+
+// Two clipping controls, one inside the other, on a moved and scaled layer:
+// only their overlap shows the child, and only there is it hit.
+TEST_F(DrawTest, NestedClipsMeetOnAScaledLayerForDrawingAndHitting) {
+    layer->set_offset({100, 50});
+    layer->set_scale({2, 2});
+    ColorRect* outer = rect(layer, Rect2(0, 0, 100, 100), Color(0, 0, 1));  // screen 100..300, 50..250
+    outer->set_clip_contents(true);
+    ColorRect* inner = rect(outer, Rect2(50, 50, 100, 100), Color(0, 1, 0));  // overlap 200..300, 150..250
+    inner->set_clip_contents(true);
+    ColorRect* child = rect(inner, Rect2(-50, -50, 400, 400), Color(1, 0, 0));
+    const Pixels px = draw_frame();
+    expect_pixels(px, {{210, 160, RED}, {290, 240, RED}, {150, 100, BLUE}, {310, 160, BLACK},
+                       {210, 260, BLACK}, {190, 160, BLUE}});
+    Gui& gui = Gui::get(tree());
+    EXPECT_EQ(gui.pick({210, 160}), child);
+    EXPECT_EQ(gui.pick({290, 240}), child);
+    EXPECT_EQ(gui.pick({150, 100}), outer);
+    EXPECT_EQ(gui.pick({310, 160}), nullptr);
+    EXPECT_EQ(gui.pick({210, 260}), nullptr);
 }
 
 TEST_F(DrawTest, PanelDrawsItsFlatStyleBoxWithBorders) {
