@@ -6,6 +6,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "engine/ui/Cursor.h"
 #include "engine/scene/SceneRegistry.h"
 
 #include <SDL.h>
@@ -54,6 +55,7 @@ App::~App() {
     AudioServer::get().close();  // after the players went with the tree
     renderer_.reset();  // gives its uploads back before SDL goes
     input_.reset();     // closes the pads
+    release_mouse_cursors();
     if (window_) SDL_DestroyWindow(window_);
     // SDL_ttf and SDL_image stay up: cached fonts close after this, and
     // closing them after TTF_Quit would touch a freed library.

@@ -50,13 +50,19 @@ void CanvasItem::set_visible(bool v) {
 }
 
 void CanvasItem::propagate_visibility_changed(bool now_visible) {
+    // A handler may free this item, a child or a sibling: go by ids.
+    const ObjectId self = get_instance_id();
     signal_visibility_changed.emit();
+    if (!object_cast<CanvasItem>(self)) return;
     if (!now_visible) signal_hide.emit();
-    // Snapshot: a handler may add or remove children.
-    const std::vector<Node*> children = get_children();
-    for (Node* c : children) {
-        auto* item = dynamic_cast<CanvasItem*>(c);
-        if (item && item->visible_) item->propagate_visibility_changed(now_visible);
+    if (!object_cast<CanvasItem>(self)) return;
+    std::vector<ObjectId> children;
+    children.reserve(get_children().size());
+    for (Node* c : get_children()) children.push_back(c->get_instance_id());
+    for (ObjectId id : children) {
+        auto* item = object_cast<CanvasItem>(id);
+        if (item && item->get_parent() == this && item->visible_) item->propagate_visibility_changed(now_visible);
+        if (!object_cast<CanvasItem>(self)) return;
     }
 }
 

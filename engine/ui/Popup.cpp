@@ -29,7 +29,13 @@ void Popup::popup(Rect2 bounds) {
         log_warning(cat("弹出窗口不在场景树中, 无法显示: ", get_name()));
         return;
     }
+    // A handler may call popup() again or free the popup.
+    if (showing_) return;
+    const ObjectId self = get_instance_id();
+    showing_ = true;
     signal_about_to_show.emit();
+    if (!object_cast<Popup>(self)) return;
+    showing_ = false;
     if (bounds.size.x > 0 && bounds.size.y > 0) set_rect(bounds);
     open_ = true;
     Gui::get(*get_tree()).popup_opened(*this);

@@ -39,6 +39,7 @@ private:
 
     bool exclusive_ = false;
     bool open_ = false;
+    bool showing_ = false;  // inside about_to_show
 };
 
 }  // namespace ff

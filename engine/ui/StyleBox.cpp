@@ -124,12 +124,18 @@ void piece(Canvas& canvas, const NinePatch& p, double dx0, double dx1, double dy
     if ((tile_x ? std::ceil(dw / sw) : 1) * (tile_y ? std::ceil(dh / sh) : 1) > MAX_TILES)
         tile_x = tile_y = false;
     const double step_x = tile_x ? sw : dw, step_y = tile_y ? sh : dh;
+    // Counted, not stepped: far from the origin adding a step can change nothing.
+    const int rows = tile_y ? int(std::ceil(dh / sh)) : 1, cols = tile_x ? int(std::ceil(dw / sw)) : 1;
     // Tiles cut at the far edge show the matching part of the picture.
-    for (double y = dy0; y < dy1; y += step_y) {
+    for (int j = 0; j < rows; ++j) {
+        const double y = dy0 + j * step_y;
         const double h = std::min(step_y, dy1 - y);
+        if (!(h > 0)) break;
         const double src_h = tile_y ? h : sh;
-        for (double x = dx0; x < dx1; x += step_x) {
+        for (int i = 0; i < cols; ++i) {
+            const double x = dx0 + i * step_x;
             const double w = std::min(step_x, dx1 - x);
+            if (!(w > 0)) break;
             const double src_w = tile_x ? w : sw;
             canvas.draw_texture_rect_region(p.texture, Rect2(x, y, w, h), Rect2(sx0, sy0, src_w, src_h),
                                             p.modulate);

@@ -47,6 +47,28 @@ TEST_F(CanvasItemTest, HidingAnAncestorHidesAndTellsTheVisibleDescendants) {
     EXPECT_FALSE(c->is_visible_in_tree());
 }
 
+// Handlers of visibility_changed that free the item itself or a sibling
+// still under way: the rest are told, nothing freed is touched (asan).
+TEST_F(CanvasItemTest, VisibilityHandlersMayFreeItemsOnTheWay) {
+    auto* parent = root()->add_new<Node2D>("Parent");
+    auto* first = parent->add_new<Node2D>("First");
+    auto* second = parent->add_new<Node2D>("Second");
+    auto* third = parent->add_new<Node2D>("Third");
+    second->add_new<Node2D>("Child");
+    int told_third = 0;
+    first->signal_visibility_changed.connect([second] { second->free(); });
+    third->signal_visibility_changed.connect([&told_third] { ++told_third; });
+    parent->hide();
+    EXPECT_FALSE(parent->has_node("Second"));
+    EXPECT_EQ(told_third, 1);
+
+    auto* self_freeing = third->add_new<Node2D>("Child");
+    self_freeing->signal_visibility_changed.connect([self_freeing] { self_freeing->free(); });
+    parent->show();
+    EXPECT_FALSE(third->has_node("Child"));
+    EXPECT_EQ(told_third, 2);
+}
+
 TEST_F(CanvasItemTest, APlainNodeStartsAFreshChain) {
     auto* plain = c->add_new<Node>("Plain");
     auto* d = plain->add_new<Node2D>("D");

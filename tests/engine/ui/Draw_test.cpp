@@ -165,6 +165,18 @@ TEST_F(DrawTest, NinePatchKeepsCornersAndStretchesTheMiddle) {
     EXPECT_EQ(px4.pixel(130, 115), BLACK);
 }
 
+// Far from the origin a step added to a coordinate can change nothing: the
+// tiles are counted, so drawing there ends.
+TEST_F(DrawTest, TiledNinePatchFarAwayStillEnds) {
+    NinePatch patch;
+    patch.texture = picture(2, 2, [](int, int) { return RED; });
+    patch.axis_h = patch.axis_v = AxisStretch::TILE;
+    Canvas& canvas = renderer().get_canvas();
+    for (double at : {1e17, -1e17, 1e300})
+        draw_nine_patch(canvas, patch, Rect2(at, at, 64, 64));
+    SUCCEED();
+}
+
 TEST_F(DrawTest, TextureRectStretchModes) {
     TextureRef tex = picture(4, 2, [](int x, int) { return x < 2 ? RED : GREEN; });
     auto* t = layer->add_new<TextureRect>("T");

@@ -223,5 +223,25 @@ TEST_F(HazardTest, ResizeHandlersThatChangeTheParentsChildrenDuringLayout) {
     EXPECT_EQ(parent->get_child_count(), 22);
 }
 
+// about_to_show handlers that open the popup again or free it.
+TEST_F(HazardTest, AboutToShowMayReopenOrFreeThePopup) {
+    auto* layer = root()->add_new<CanvasLayer>("UI", 2);
+    auto* again = layer->add_new<Popup>("Again");
+    int shown = 0;
+    again->signal_about_to_show.connect([again, &shown] {
+        ++shown;
+        again->popup_centered(Vector2(100, 100));
+    });
+    again->popup_centered(Vector2(100, 100));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(again->is_visible());
+
+    auto* gone = layer->add_new<Popup>("Gone");
+    gone->signal_about_to_show.connect([gone] { gone->free(); });
+    gone->popup_centered(Vector2(100, 100));
+    EXPECT_FALSE(layer->has_node("Gone"));
+    run_frames(1);
+}
+
 }  // namespace
 }  // namespace ff::test
