@@ -117,7 +117,9 @@ void ScrollContainer::_layout_children() {
     place_bars();
     const Vector2 view = get_view_size();
     const Vector2 scroll(h_bar_->get_value(), v_bar_->get_value());
-    for (Control* c : children) {
+    for (ObjectId id : ids_of(children)) {
+        Control* c = layout_child(id);
+        if (!c) continue;
         const Vector2 m = c->get_combined_minimum_size();
         Rect2 r(-scroll, m);
         if (!h_bar_->is_visible() && (!h_enabled_ || (c->get_h_size_flags() & SIZE_EXPAND)))
