@@ -1,14 +1,18 @@
 // Interface widgets drawn: a menu screen of buttons and labels, and a
 // dialogue label typing out one more character each frame (each step draws
-// a new picture of the line being typed).
+// a new picture of the line being typed). And a click into a long chat line,
+// which places the caret.
 #include "bench/budget.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,5 +67,23 @@ void BM_Widget_Typewriter_Step(benchmark::State& state) {
     ff::bench::set_budget_counter(state);
 }
 BENCHMARK(BM_Widget_Typewriter_Step)->Unit(benchmark::kMicrosecond);
+
+void BM_Widget_LineEdit_Click_2000(benchmark::State& state) {
+    ff::SceneTree tree;
+    auto* edit = tree.get_root()->add_new<ff::LineEdit>("Chat");
+    edit->set_rect(ff::Rect2(100, 600, 1080, 40));
+    ff::String line;
+    for (int i = 0; i < 200; ++i) line += "你好 world";
+    edit->set_text(line);
+    ff::Gui& gui = ff::Gui::get(tree);
+    int i = 0;
+    for (auto _ : state) {
+        gui.gui_input(ff::InputEventMouseButton(ff::MOUSE_BUTTON_LEFT, true, {110.0 + (i * 97) % 1000, 620}));
+        gui.gui_input(ff::InputEventMouseButton(ff::MOUSE_BUTTON_LEFT, false, {110.0 + (i * 97) % 1000, 620}));
+        ++i;
+    }
+    ff::bench::set_budget_counter(state);
+}
+BENCHMARK(BM_Widget_LineEdit_Click_2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
