@@ -165,7 +165,9 @@ void ScrollContainer::_gui_input(const InputEvent& event) {
         if (mb->pressed && mb->button_index >= MOUSE_BUTTON_WHEEL_UP && mb->button_index <= MOUSE_BUTTON_WHEEL_RIGHT)
             if (wheel(mb->button_index, mb->shift)) accept_event();
     } else if (const auto* touch = dynamic_cast<const InputEventScreenTouch*>(&event)) {
-        if (touch->pressed && !touch_dragging_) {
+        // The same finger down again: its release went elsewhere (the row
+        // under it was freed), so this starts a new drag.
+        if (touch->pressed && (!touch_dragging_ || touch->index == touch_index_)) {
             touch_dragging_ = true;
             touch_index_ = touch->index;
             touch_from_ = touch->position;
