@@ -1,7 +1,7 @@
 // Interface widgets drawn: a menu screen of buttons and labels, and a
 // dialogue label typing out one more character each frame (each step draws
-// a new picture of the line being typed). And a click into a long chat line,
-// which places the caret.
+// a new picture of the line being typed). A chat console of 100 lines taking
+// one more, and a click into a long chat line, which places the caret.
 #include "bench/budget.h"
 
 #include "engine/core/Log.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineEdit.h"
+#include "engine/ui/RichTextLabel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +86,21 @@ void BM_Widget_LineEdit_Click_2000(benchmark::State& state) {
     ff::bench::set_budget_counter(state);
 }
 BENCHMARK(BM_Widget_LineEdit_Click_2000)->Unit(benchmark::kMicrosecond);
+
+void BM_Widget_Chat_Append_100(benchmark::State& state) {
+    ff::SceneTree tree;
+    auto* chat = tree.get_root()->add_new<ff::RichTextLabel>("Chat");
+    chat->set_rect(ff::Rect2(20, 400, 500, 300));
+    chat->set_max_lines(100);
+    chat->set_scroll_following(true);
+    int i = 0;
+    for (auto _ : state) {
+        chat->append_text(ff::cat("[color=yellow]玩家", i % 4 + 1, "[/color]：第 ", i, " 条消息，集合！\n"));
+        benchmark::DoNotOptimize(chat->get_line_count());
+        ++i;
+    }
+    ff::bench::set_budget_counter(state);
+}
+BENCHMARK(BM_Widget_Chat_Append_100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
