@@ -1,14 +1,19 @@
 // Interface widgets drawn: a menu screen of buttons and labels, and a
 // dialogue label typing out one more character each frame (each step draws
-// a new picture of the line being typed).
+// a new picture of the line being typed). A chat console of 100 lines taking
+// one more, and a click into a long chat line, which places the caret.
 #include "bench/budget.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
+#include "engine/ui/RichTextLabel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,5 +68,39 @@ void BM_Widget_Typewriter_Step(benchmark::State& state) {
     ff::bench::set_budget_counter(state);
 }
 BENCHMARK(BM_Widget_Typewriter_Step)->Unit(benchmark::kMicrosecond);
+
+void BM_Widget_LineEdit_Click_2000(benchmark::State& state) {
+    ff::SceneTree tree;
+    auto* edit = tree.get_root()->add_new<ff::LineEdit>("Chat");
+    edit->set_rect(ff::Rect2(100, 600, 1080, 40));
+    ff::String line;
+    for (int i = 0; i < 200; ++i) line += "你好 world";
+    edit->set_text(line);
+    ff::Gui& gui = ff::Gui::get(tree);
+    int i = 0;
+    for (auto _ : state) {
+        gui.gui_input(ff::InputEventMouseButton(ff::MOUSE_BUTTON_LEFT, true, {110.0 + (i * 97) % 1000, 620}));
+        gui.gui_input(ff::InputEventMouseButton(ff::MOUSE_BUTTON_LEFT, false, {110.0 + (i * 97) % 1000, 620}));
+        ++i;
+    }
+    ff::bench::set_budget_counter(state);
+}
+BENCHMARK(BM_Widget_LineEdit_Click_2000)->Unit(benchmark::kMicrosecond);
+
+void BM_Widget_Chat_Append_100(benchmark::State& state) {
+    ff::SceneTree tree;
+    auto* chat = tree.get_root()->add_new<ff::RichTextLabel>("Chat");
+    chat->set_rect(ff::Rect2(20, 400, 500, 300));
+    chat->set_max_lines(100);
+    chat->set_scroll_following(true);
+    int i = 0;
+    for (auto _ : state) {
+        chat->append_text(ff::cat("[color=yellow]玩家", i % 4 + 1, "[/color]：第 ", i, " 条消息，集合！\n"));
+        benchmark::DoNotOptimize(chat->get_line_count());
+        ++i;
+    }
+    ff::bench::set_budget_counter(state);
+}
+BENCHMARK(BM_Widget_Chat_Append_100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,7 +17,8 @@ double along(Vector2 v, bool vertical) { return vertical ? v.y : v.x; }
 double across(Vector2 v, bool vertical) { return vertical ? v.x : v.y; }
 
 struct Slot {
-    Control* control;
+    Control* control;  // only until the first child is placed
+    ObjectId id;
     double min;
     double size;
     bool stretching;
@@ -88,7 +89,7 @@ void BoxContainer::_layout_children() {
         const double min = along(c->get_combined_minimum_size(), vertical_);
         const int flags = vertical_ ? c->get_v_size_flags() : c->get_h_size_flags();
         const bool expand = flags & SIZE_EXPAND;
-        slots.push_back({c, min, min, expand});
+        slots.push_back({c, c->get_instance_id(), min, min, expand});
         min_total += min;
         if (expand) {
             stretch_min += min;
@@ -109,7 +110,7 @@ void BoxContainer::_layout_children() {
         // Whole-pixel edges: shares of the room leave no gaps or overlaps.
         const double from = std::round(offset), to = std::round(offset + s.size);
         const Rect2 r = vertical_ ? Rect2(0, from, cross, to - from) : Rect2(from, 0, to - from, cross);
-        fit_child_in_rect(*s.control, r);
+        if (Control* c = layout_child(s.id)) fit_child_in_rect(*c, r);
         offset += s.size + sep;
     }
 }

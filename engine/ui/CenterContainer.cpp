@@ -28,7 +28,9 @@ Vector2 CenterContainer::_compute_minimum_size() const {
 
 void CenterContainer::_layout_children() {
     const Vector2 size = get_size();
-    for (Control* c : get_layout_children()) {
+    for (ObjectId id : ids_of(get_layout_children())) {
+        Control* c = layout_child(id);
+        if (!c) continue;
         const Vector2 m = c->get_combined_minimum_size();
         const Vector2 at = use_top_left_ ? Vector2(-std::floor(m.x / 2), -std::floor(m.y / 2))
                                          : Vector2(std::floor((size.x - m.x) / 2), std::floor((size.y - m.y) / 2));

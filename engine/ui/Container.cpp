@@ -39,11 +39,24 @@ void Container::fit_child_in_rect(Control& child, Rect2 rect) {
         else if (v & SIZE_SHRINK_CENTER)
             r.position.y += std::floor((rect.size.y - min.y) / 2);
     }
-    child.set_rect(r);
     // A container decides where its children go; a turn or scale would
     // put them somewhere else.
     child.set_rotation(0);
     child.set_scale({1, 1});
+    // Last: a resize handler may free the child.
+    child.set_rect(r);
+}
+
+Control* Container::layout_child(ObjectId id) const {
+    auto* c = object_cast<Control>(id);
+    return c && c->get_parent() == this && !c->is_queued_for_deletion() ? c : nullptr;
+}
+
+std::vector<ObjectId> Container::ids_of(const std::vector<Control*>& children) {
+    std::vector<ObjectId> ids;
+    ids.reserve(children.size());
+    for (const Control* c : children) ids.push_back(c->get_instance_id());
+    return ids;
 }
 
 void Container::queue_sort() {

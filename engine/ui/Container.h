@@ -45,6 +45,11 @@ protected:
     void minimum_changed();
     // Visible control children, in order: the ones a layout places.
     std::vector<Control*> get_layout_children() const;
+    // Placing a child runs its resize handlers, which may free it or its
+    // siblings: layouts keep the children's ids and look each up again.
+    static std::vector<ObjectId> ids_of(const std::vector<Control*>& children);
+    // The control child with `id`, or null once it is gone or leaving.
+    Control* layout_child(ObjectId id) const;
 
     void _size_changed() override;
     void _child_controls_changed() override;

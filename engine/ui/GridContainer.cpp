@@ -101,11 +101,14 @@ void GridContainer::_layout_children() {
     std::vector<double> col_x(widths.size()), row_y(heights.size());
     for (size_t i = 1; i < widths.size(); ++i) col_x[i] = col_x[i - 1] + widths[i - 1] + hsep;
     for (size_t i = 1; i < heights.size(); ++i) row_y[i] = row_y[i - 1] + heights[i - 1] + vsep;
-    for (size_t i = 0; i < children.size(); ++i) {
+    const std::vector<ObjectId> ids = ids_of(children);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        Control* c = layout_child(ids[i]);
+        if (!c) continue;
         const size_t col = i % columns_, row = i / columns_;
         const double x0 = std::round(col_x[col]), x1 = std::round(col_x[col] + widths[col]);
         const double y0 = std::round(row_y[row]), y1 = std::round(row_y[row] + heights[row]);
-        fit_child_in_rect(*children[i], Rect2(x0, y0, x1 - x0, y1 - y0));
+        fit_child_in_rect(*c, Rect2(x0, y0, x1 - x0, y1 - y0));
     }
 }
 

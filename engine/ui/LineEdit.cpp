@@ -191,16 +191,19 @@ void LineEdit::caret_from_x(double x) {
     const Rect2 area = get_stylebox("normal")->get_content_rect(Rect2(Vector2(), get_size()));
     const double at = x - area.position.x + scroll_;
     const String shown = display();
-    int best = 0;
-    double best_gap = std::abs(at);
-    for (int i = 1, n = length(); i <= n; ++i) {
-        const double gap = std::abs(at - font.measure_width(utf8_prefix(shown, i)));
-        if (gap < best_gap) {
-            best = i;
-            best_gap = gap;
-        }
+    const auto width_to = [&](int i) { return double(font.measure_width(utf8_prefix(shown, i))); };
+    // Widths grow with the prefix: the first boundary at or past `at`, found
+    // by halving (a long chat line would cost a measure per character).
+    int lo = 0, hi = length();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (width_to(mid) < at)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    set_caret_position(best);
+    if (lo > 0 && at - width_to(lo - 1) <= width_to(lo) - at) --lo;
+    set_caret_position(lo);
 }
 
 // ---- focus, caret and the platform's text input ------------------------------------

@@ -33,7 +33,8 @@ void MarginContainer::_layout_children() {
     const Vector2 size = get_size();
     const Rect2 r(m[SIDE_LEFT], m[SIDE_TOP], std::max(0.0, size.x - m[SIDE_LEFT] - m[SIDE_RIGHT]),
                   std::max(0.0, size.y - m[SIDE_TOP] - m[SIDE_BOTTOM]));
-    for (Control* c : get_layout_children()) fit_child_in_rect(*c, r);
+    for (ObjectId id : ids_of(get_layout_children()))
+        if (Control* c = layout_child(id)) fit_child_in_rect(*c, r);
 }
 
 }  // namespace ff

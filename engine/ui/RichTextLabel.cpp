@@ -73,6 +73,7 @@ void RichTextLabel::add_run(std::string_view text, const std::optional<Color>& c
             open_line_ = true;
             Paragraph& p = paragraphs_.back();
             if (!piece.empty()) {
+                p.laid_out = false;
                 if (!p.runs.empty() && p.runs.back().color == color)
                     p.runs.back().text.append(piece);
                 else
@@ -148,38 +149,51 @@ struct Span {
 
 }  // namespace
 
+// Lines are the paragraph's text less the spaces at the breaks.
+std::vector<RichTextLabel::Line> RichTextLabel::lay_out(const Paragraph& p, double wrap, const Font& font) {
+    const MeasureText measure = [&font](std::string_view t) { return double(font.measure_width(t)); };
+    std::vector<Span> spans;
+    size_t at = 0;
+    for (const ColorRun& r : p.runs) {
+        spans.push_back({at, at + r.text.size(), r.color});
+        at += r.text.size();
+    }
+    std::vector<Line> lines;
+    size_t cursor = 0;
+    for (const String& text : break_lines(p.text, wrap, measure)) {
+        Line& line = lines.emplace_back();
+        const size_t from = p.text.find(text, cursor);
+        if (from == String::npos) {
+            line.pieces.push_back({text, std::nullopt});
+            continue;
+        }
+        const size_t to = from + text.size();
+        cursor = to;
+        double x = 0;
+        for (const Span& sp : spans) {
+            const size_t a = std::max(from, sp.from), b = std::min(to, sp.to);
+            if (a >= b) continue;
+            Piece& piece = line.pieces.emplace_back(Piece{p.text.substr(a, b - a), sp.color, x});
+            x += font.measure_width(piece.text);
+        }
+    }
+    return lines;
+}
+
 const RichTextLabel::Layout& RichTextLabel::layout() const {
     const TextStyle s = control_text_style(*this);
     const double wrap = std::max(1.0, get_size().x);
     Layout& l = layout_;
-    if (l.version == version_ && l.wrap == wrap && l.face == s.face && l.size == s.size) return l;
+    const bool same_font = l.wrap == wrap && l.face == s.face && l.size == s.size;
+    if (same_font && l.version == version_) return l;
     const Font& font = Font::get(s.face, s.size);
-    const MeasureText measure = [&font](std::string_view t) { return double(font.measure_width(t)); };
     l = Layout{version_, wrap, s.face, s.size, {}, std::max(1, font.get_line_skip()), font.get_height()};
-    std::vector<Span> spans;
     for (const Paragraph& p : paragraphs_) {
-        spans.clear();
-        size_t at = 0;
-        for (const ColorRun& r : p.runs) {
-            spans.push_back({at, at + r.text.size(), r.color});
-            at += r.text.size();
+        if (!same_font || !p.laid_out) {
+            p.lines = lay_out(p, wrap, font);
+            p.laid_out = true;
         }
-        // Lines are the paragraph's text less the spaces at the breaks.
-        size_t cursor = 0;
-        for (const String& text : break_lines(p.text, wrap, measure)) {
-            Line& line = l.lines.emplace_back();
-            const size_t from = p.text.find(text, cursor);
-            if (from == String::npos) {
-                line.pieces.push_back({text, std::nullopt});
-                continue;
-            }
-            const size_t to = from + text.size();
-            cursor = to;
-            for (const Span& sp : spans) {
-                const size_t a = std::max(from, sp.from), b = std::min(to, sp.to);
-                if (a < b) line.pieces.push_back({p.text.substr(a, b - a), sp.color});
-            }
-        }
+        l.lines.insert(l.lines.end(), p.lines.begin(), p.lines.end());
     }
     return l;
 }
@@ -189,16 +203,13 @@ const RichTextLabel::Layout& RichTextLabel::layout() const {
 void RichTextLabel::_draw(Canvas& canvas) {
     const Layout& l = layout();
     const TextStyle base = control_text_style(*this);
-    const Font& font = Font::get(base.face, base.size);
     const int first = get_first_visible_line(), shown = get_visible_line_count();
     double y = 0;
     for (int i = first; i < first + shown && i < int(l.lines.size()); ++i, y += l.skip) {
-        double x = 0;
         for (const Piece& p : l.lines[i].pieces) {
             TextStyle s = base;
             if (p.color) s.color = *p.color;
-            draw_text(canvas, {x, y}, p.text, s);
-            x += font.measure_width(p.text);
+            draw_text(canvas, {p.x, y}, p.text, s);
         }
     }
 }

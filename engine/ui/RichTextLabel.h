@@ -16,6 +16,8 @@
 
 namespace ff {
 
+class Font;
+
 class RichTextLabel : public Control {
     FF_CLASS(RichTextLabel, Control)
 public:
@@ -55,16 +57,21 @@ protected:
     void _draw(Canvas& canvas) override;
 
 private:
-    struct Paragraph {
-        std::vector<ColorRun> runs;
-        String text;  // the runs' text joined
-    };
     struct Piece {
         String text;
         std::optional<Color> color;
+        double x = 0;  // from the line's start
     };
     struct Line {
         std::vector<Piece> pieces;
+    };
+    struct Paragraph {
+        std::vector<ColorRun> runs;
+        String text;  // the runs' text joined
+        // Its wrapped lines at the layout's width and font, kept so that a
+        // line added to a long chat lays out only itself.
+        mutable std::vector<Line> lines;
+        mutable bool laid_out = false;
     };
     struct Layout {
         uint64_t version = UINT64_MAX;
@@ -80,6 +87,7 @@ private:
     void trim();
     void changed();
     const Layout& layout() const;
+    static std::vector<Line> lay_out(const Paragraph& p, double wrap, const Font& font);
 
     std::deque<Paragraph> paragraphs_;
     bool open_line_ = false;  // the last paragraph has no "\n" yet

@@ -117,7 +117,9 @@ void ScrollContainer::_layout_children() {
     place_bars();
     const Vector2 view = get_view_size();
     const Vector2 scroll(h_bar_->get_value(), v_bar_->get_value());
-    for (Control* c : children) {
+    for (ObjectId id : ids_of(children)) {
+        Control* c = layout_child(id);
+        if (!c) continue;
         const Vector2 m = c->get_combined_minimum_size();
         Rect2 r(-scroll, m);
         if (!h_bar_->is_visible() && (!h_enabled_ || (c->get_h_size_flags() & SIZE_EXPAND)))
@@ -163,7 +165,9 @@ void ScrollContainer::_gui_input(const InputEvent& event) {
         if (mb->pressed && mb->button_index >= MOUSE_BUTTON_WHEEL_UP && mb->button_index <= MOUSE_BUTTON_WHEEL_RIGHT)
             if (wheel(mb->button_index, mb->shift)) accept_event();
     } else if (const auto* touch = dynamic_cast<const InputEventScreenTouch*>(&event)) {
-        if (touch->pressed && !touch_dragging_) {
+        // The same finger down again: its release went elsewhere (the row
+        // under it was freed), so this starts a new drag.
+        if (touch->pressed && (!touch_dragging_ || touch->index == touch_index_)) {
             touch_dragging_ = true;
             touch_index_ = touch->index;
             touch_from_ = touch->position;

@@ -4,8 +4,10 @@
 #include "engine/ui/CenterContainer.h"
 #include "engine/ui/GridContainer.h"
 #include "engine/ui/MarginContainer.h"
+#include "engine/ui/ScrollContainer.h"
 #include "tests/support/Headless.h"
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -231,6 +233,40 @@ TEST_F(Containers, SortChildrenAndFitChildInRectWorkAtOnce) {
     EXPECT_FALSE(row->is_sort_queued());
     row->fit_child_in_rect(*b, Rect2(40, 0, 30, 30));
     EXPECT_EQ(b->get_rect(), Rect2(40, 0, 30, 30));
+}
+
+// A script on a row may free rows from its resized handler (a list that
+// drops entries that no longer fit): the layout that resized it goes on
+// with the children still there.
+TEST_F(Containers, ChildrenFreedWhileTheirContainerPlacesThem) {
+    const std::pair<const char*, std::function<Container*(Node*)>> kinds[] = {
+        {"column", [](Node* p) { return p->add_new<VBoxContainer>("C"); }},
+        {"row", [](Node* p) { return p->add_new<HBoxContainer>("C"); }},
+        {"grid", [](Node* p) { return p->add_new<GridContainer>("C"); }},
+        {"margin", [](Node* p) { return p->add_new<MarginContainer>("C"); }},
+        {"scroll list", [](Node* p) { return p->add_new<ScrollContainer>("C"); }},
+    };
+    for (const auto& [what, make] : kinds) {
+        for (const bool itself : {false, true}) {
+            SCOPED_TRACE(std::string(what) + (itself ? ", the child itself" : ", the next child"));
+            Container* box = make(root());
+            box->set_rect(Rect2(0, 0, 200, 200));
+            Control* a = item(box, {10, 10}, X, X);
+            Control* b = item(box, {10, 10}, X, X);
+            Control* c = item(box, {10, 10}, X, X);
+            run_frames(1);
+            const int before = box->get_child_count();
+            const ObjectId doomed = (itself ? a : b)->get_instance_id();
+            a->signal_resized.connect([doomed] {
+                if (auto* n = object_cast<Node>(doomed)) n->free();
+            });
+            box->set_size({300, 300});
+            run_frames(2);
+            EXPECT_EQ(box->get_child_count(), before - 1);
+            EXPECT_EQ(c->get_parent(), box);
+            box->free();
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "engine/ui/LineEdit.h"
 
 #include "engine/input/Keys.h"
+#include "engine/io/Utf8.h"
+#include "engine/render/Font.h"
+#include "engine/ui/StyleBox.h"
+#include "engine/ui/UiText.h"
 #include "tests/engine/ui/WidgetInput.h"
 
 #include <SDL.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace ff {
@@ -141,6 +146,42 @@ TEST_F(LineEditTest, PlaceholderIsAKeyTheTextIsNot) {
     EXPECT_EQ(edit->get_text(), "K_Name");
     set_locale("en");
     EXPECT_EQ(edit->get_placeholder(), "K_Name");
+}
+
+// A click through the tree puts the caret at the character boundary nearest
+// to it, in secret mode by the stars drawn, not the characters hidden.
+TEST_F(LineEditTest, AClickPutsTheCaretAtTheNearestBoundary) {
+    struct Case {
+        const char* text;
+        bool secret;
+    };
+    const Case cases[] = {{"abcdefgh", false}, {"你好世界，再见", false}, {"你好世界", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        edit->set_text(c.text);
+        edit->set_secret(c.secret);
+        const TextStyle s = control_text_style(*edit);
+        const Font& font = Font::get(s.face, s.size);
+        const String shown = c.secret ? String(std::string(utf8_length(c.text), '*')) : String(c.text);
+        const Rect2 area = edit->get_stylebox("normal")->get_content_rect(edit->get_global_rect());
+        const int n = int(utf8_length(c.text));
+        auto click_at = [&](double x) {
+            const Vector2 at(x, area.position.y + 5);
+            tree().push_input(std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_LEFT, true, at));
+            tree().push_input(std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_LEFT, false, at));
+            run_frames(1);
+            return edit->get_caret_position();
+        };
+        for (int k = 0; k <= n; ++k) {
+            const double boundary = area.position.x + font.measure_width(utf8_prefix(shown, k));
+            EXPECT_EQ(click_at(boundary + 1), k) << "just right of boundary " << k;
+            if (k > 0) {
+                EXPECT_EQ(click_at(boundary - 1), k) << "just left of boundary " << k;
+            }
+        }
+        EXPECT_EQ(click_at(area.position.x - 3), 0);
+        EXPECT_EQ(click_at(area.position.x + area.size.x - 2), n);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/BoxContainer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/Headless.h"
@@ -75,6 +76,34 @@ TEST_F(ScrollGui, SliderActions) {
     EXPECT_EQ(s->get_value(), 1);
     push(new InputEventMouseButton(MOUSE_BUTTON_LEFT, true, {400 + 8 + 100, 408}));
     EXPECT_EQ(s->get_value(), 50);
+}
+
+// The rows are rebuilt under a dragging finger (a shop list refreshed), and
+// the finger is lifted over a button elsewhere: the list never hears that
+// release, and the next touch must still start a drag of its own.
+TEST_F(ScrollGui, ANewTouchDragsAfterARebuildLostTheRelease) {
+    auto* other = root()->add_new<Button>("Other");
+    other->set_rect(Rect2(400, 300, 100, 40));
+    for (Fill* r : rows) r->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto drag = [this](Vector2 to) {
+        auto* d = new InputEventScreenDrag();
+        d->position = to;
+        push(d);
+    };
+    push(new InputEventScreenTouch(0, true, {150, 120}));
+    drag({150, 100});
+    ASSERT_EQ(scroll->get_v_scroll(), 20);
+    for (Fill* r : rows) r->free();
+    for (int i = 0; i < 10; ++i) {
+        auto* row = list->add_new<Control>("Row");
+        row->set_custom_minimum_size({0, 40});
+        row->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    }
+    run_frames(1);
+    push(new InputEventScreenTouch(0, false, {450, 320}));
+    push(new InputEventScreenTouch(0, true, {150, 60}));
+    drag({150, 50});
+    EXPECT_EQ(scroll->get_v_scroll(), 30);
 }
 
 }  // namespace
