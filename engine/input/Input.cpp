@@ -88,10 +88,20 @@ void Input::update_actions(const InputEvent& event) {
     } else if (const auto* jm = dynamic_cast<const InputEventJoypadMotion*>(&event)) {
         id = {SOURCE_JOY_AXIS, jm->get_device(), jm->axis};
     }
+    std::vector<std::string> matched;
     InputMap::get_singleton().for_each_match(
         event, [&](const std::string& action, bool pressed, double strength, double raw) {
+            matched.push_back(action);
             set_source(action, {id, pressed, strength, raw});
         });
+    // An action this source pressed before its binding was moved, erased or
+    // reloaded hears it no more: it lets go now instead of staying held.
+    std::vector<std::string> stale;
+    for (const auto& [action, st] : actions_)
+        if (std::find(matched.begin(), matched.end(), action) == matched.end() &&
+            std::any_of(st.sources.begin(), st.sources.end(), [&](const Source& s) { return s.id == id; }))
+            stale.push_back(action);
+    for (const std::string& action : stale) set_source(action, {id, false, 0, 0});
 }
 
 bool Input::ActionState::pressed() const {

@@ -220,5 +220,42 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     EXPECT_TRUE(input().get_touch_indices().empty());
 }
 
+// A key held while the map changes under it: its release must still let go of
+// the action it pressed, wherever the key is bound by then.
+TEST_F(InputTest, AKeyHeldWhileTheMapChangesLetsGoOfWhatItPressed) {
+    InputMap& map = InputMap::get_singleton();
+    struct Case {
+        const char* name;
+        void (*change)(InputMap& map);
+    };
+    const Case cases[] = {
+        {"moved to interact",
+         [](InputMap& m) {
+             m.action_erase_event("reload", InputEventKey('R', false));
+             m.action_add_event("interact", std::make_shared<InputEventKey>('R', false));
+         }},
+        {"erased", [](InputMap& m) { m.action_erase_events("reload"); }},
+        {"action erased", [](InputMap& m) { m.erase_action("reload"); }},
+        {"defaults reloaded over a rebinding",
+         [](InputMap& m) {
+             m.load_defaults();
+             m.action_erase_events("reload");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.load_defaults();
+        push_key(SDLK_r, true);
+        run_frames(1);
+        ASSERT_TRUE(input().is_action_pressed("reload"));
+        c.change(map);
+        push_key(SDLK_r, false);
+        run_frames(1);
+        EXPECT_FALSE(input().is_action_pressed("reload"));
+        EXPECT_TRUE(input().is_action_just_released("reload"));
+        EXPECT_FALSE(input().is_action_pressed("interact"));
+    }
+}
+
 }  // namespace
 }  // namespace ff::test
