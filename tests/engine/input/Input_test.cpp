@@ -220,6 +220,7 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     EXPECT_TRUE(input().get_touch_indices().empty());
 }
 
+
 // A key held while the map changes under it: its release must still let go of
 // the action it pressed, wherever the key is bound by then.
 TEST_F(InputTest, AKeyHeldWhileTheMapChangesLetsGoOfWhatItPressed) {
@@ -255,6 +256,30 @@ TEST_F(InputTest, AKeyHeldWhileTheMapChangesLetsGoOfWhatItPressed) {
         EXPECT_TRUE(input().is_action_just_released("reload"));
         EXPECT_FALSE(input().is_action_pressed("interact"));
     }
+}
+
+// Pressed and then the window loses focus before the tree saw the press: the
+// press must not outlive the focus.
+TEST_F(InputTest, LosingFocusInTheFrameOfAPressLetsGoOfItToo) {
+    push_key(SDLK_d, true);
+    push_mouse_button(SDL_BUTTON_LEFT, true, 10, 20);
+    push_finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    push_focus_lost();
+    run_frames(1);
+    EXPECT_FALSE(input().is_action_pressed("ui_right"));
+    EXPECT_FALSE(input().is_action_pressed("shoot"));
+    EXPECT_FALSE(input().is_key_pressed('D'));
+    EXPECT_TRUE(input().get_touch_indices().empty());
+    // Held before and let go in the same frame as the focus: one release only.
+    push_key(SDLK_w, true);
+    run_frames(1);
+    auto* w = root()->add_new<Watcher>("Watcher");
+    w->frames.resize(1);
+    push_key(SDLK_w, false);
+    push_focus_lost();
+    run_frames(1);
+    EXPECT_FALSE(input().is_action_pressed("ui_up"));
+    EXPECT_EQ(w->events, (std::vector<std::string>{"W"}));
 }
 
 }  // namespace
