@@ -120,6 +120,8 @@ void SdlInput::key(const SDL_Event& e, const Sink& sink) {
 }
 
 void SdlInput::mouse(const SDL_Event& e, const Sink& sink) {
+    // SDL copies each finger into a mouse: the finger already came as a touch.
+    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) return;
     const Uint16 mod = SDL_GetModState();
     if (e.type == SDL_MOUSEMOTION) {
         auto m = std::make_shared<InputEventMouseMotion>();

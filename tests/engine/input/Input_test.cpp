@@ -282,5 +282,31 @@ TEST_F(InputTest, LosingFocusInTheFrameOfAPressLetsGoOfItToo) {
     EXPECT_EQ(w->events, (std::vector<std::string>{"W"}));
 }
 
+// A finger on a touch screen is a touch, not also a left click that shoots.
+TEST_F(InputTest, MouseEventsMadeUpFromFingersAreDropped) {
+    push_finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    for (Uint32 type : {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN)}) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = SDL_TOUCH_MOUSEID;
+            e.motion.x = 640;
+            e.motion.y = 360;
+        } else {
+            e.button.which = SDL_TOUCH_MOUSEID;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = SDL_PRESSED;
+            e.button.x = 640;
+            e.button.y = 360;
+        }
+        push(e);
+    }
+    run_frames(1);
+    EXPECT_TRUE(input().is_touch_pressed(0));
+    EXPECT_FALSE(input().is_action_pressed("shoot"));
+    EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_LEFT));
+    EXPECT_EQ(input().get_mouse_position(), Vector2());
+}
+
 }  // namespace
 }  // namespace ff::test
