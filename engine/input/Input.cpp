@@ -275,7 +275,8 @@ std::unique_ptr<Input> Input::devices_after(const std::vector<InputEventRef>& qu
 
 std::vector<InputEventRef> Input::release_joypad_events(int device, const std::vector<InputEventRef>& queued) const {
     std::vector<InputEventRef> out;
-    const Joypad* j = devices_after(queued)->joypad(device);
+    const std::unique_ptr<Input> held = devices_after(queued);
+    const Joypad* j = held->joypad(device);
     if (!j) return out;
     for (int b = 0; b < JOY_BUTTON_MAX; ++b)
         if (j->buttons[b]) out.push_back(std::make_shared<InputEventJoypadButton>(b, false, device));
