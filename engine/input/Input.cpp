@@ -88,10 +88,20 @@ void Input::update_actions(const InputEvent& event) {
     } else if (const auto* jm = dynamic_cast<const InputEventJoypadMotion*>(&event)) {
         id = {SOURCE_JOY_AXIS, jm->get_device(), jm->axis};
     }
+    std::vector<std::string> matched;
     InputMap::get_singleton().for_each_match(
         event, [&](const std::string& action, bool pressed, double strength, double raw) {
+            matched.push_back(action);
             set_source(action, {id, pressed, strength, raw});
         });
+    // An action this source pressed before its binding was moved, erased or
+    // reloaded hears it no more: it lets go now instead of staying held.
+    std::vector<std::string> stale;
+    for (const auto& [action, st] : actions_)
+        if (std::find(matched.begin(), matched.end(), action) == matched.end() &&
+            std::any_of(st.sources.begin(), st.sources.end(), [&](const Source& s) { return s.id == id; }))
+            stale.push_back(action);
+    for (const std::string& action : stale) set_source(action, {id, false, 0, 0});
 }
 
 bool Input::ActionState::pressed() const {
@@ -251,9 +261,22 @@ Vector2 Input::get_touch_position(int index) const {
 
 // ---- letting go -----------------------------------------------------------
 
-std::vector<InputEventRef> Input::release_joypad_events(int device) const {
+std::unique_ptr<Input> Input::devices_after(const std::vector<InputEventRef>& queued) const {
+    auto after = std::make_unique<Input>();
+    after->keys_ = keys_;
+    after->mouse_buttons_ = mouse_buttons_;
+    after->mouse_position_ = mouse_position_;
+    after->joypads_ = joypads_;
+    after->touches_ = touches_;
+    for (const InputEventRef& e : queued)
+        if (e) after->update_devices(*e);
+    return after;
+}
+
+std::vector<InputEventRef> Input::release_joypad_events(int device, const std::vector<InputEventRef>& queued) const {
     std::vector<InputEventRef> out;
-    const Joypad* j = joypad(device);
+    const std::unique_ptr<Input> held = devices_after(queued);
+    const Joypad* j = held->joypad(device);
     if (!j) return out;
     for (int b = 0; b < JOY_BUTTON_MAX; ++b)
         if (j->buttons[b]) out.push_back(std::make_shared<InputEventJoypadButton>(b, false, device));
@@ -262,15 +285,17 @@ std::vector<InputEventRef> Input::release_joypad_events(int device) const {
     return out;
 }
 
-std::vector<InputEventRef> Input::release_all_events() const {
+std::vector<InputEventRef> Input::release_all_events(const std::vector<InputEventRef>& queued) const {
     std::vector<InputEventRef> out;
-    for (int64_t k : keys_) out.push_back(std::make_shared<InputEventKey>(k, false));
+    const std::unique_ptr<Input> held = devices_after(queued);
+    for (int64_t k : held->keys_) out.push_back(std::make_shared<InputEventKey>(k, false));
     for (int b = 1; b < 32; ++b)
-        if (is_mouse_button_pressed(b))
-            out.push_back(std::make_shared<InputEventMouseButton>(b, false, mouse_position_));
+        if (held->is_mouse_button_pressed(b))
+            out.push_back(std::make_shared<InputEventMouseButton>(b, false, held->mouse_position_));
     for (int d = 0; d < MAX_JOYPADS; ++d)
-        for (InputEventRef& e : release_joypad_events(d)) out.push_back(std::move(e));
-    for (const auto& [index, at] : touches_) out.push_back(std::make_shared<InputEventScreenTouch>(index, false, at));
+        for (InputEventRef& e : held->release_joypad_events(d)) out.push_back(std::move(e));
+    for (const auto& [index, at] : held->touches_)
+        out.push_back(std::make_shared<InputEventScreenTouch>(index, false, at));
     for (const auto& [name, st] : actions_)
         for (const Source& s : st.sources)
             if (s.id.kind == SOURCE_DIRECT) out.push_back(std::make_shared<InputEventAction>(name, false));

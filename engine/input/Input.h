@@ -67,9 +67,10 @@ public:
     Vector2 get_touch_position(int index) const;
 
     // Events that let go of everything held now (window focus lost), or of
-    // one pad's buttons and sticks (pad unplugged).
-    std::vector<InputEventRef> release_all_events() const;
-    std::vector<InputEventRef> release_joypad_events(int device) const;
+    // one pad's buttons and sticks (pad unplugged). `queued`: events already
+    // handed to the tree but not yet parsed, which count as held too.
+    std::vector<InputEventRef> release_all_events(const std::vector<InputEventRef>& queued = {}) const;
+    std::vector<InputEventRef> release_joypad_events(int device, const std::vector<InputEventRef>& queued = {}) const;
 
     // Starts or stops the platform's text input (line edits).
     void set_text_input(bool on);
@@ -104,6 +105,8 @@ private:
     };
 
     void update_devices(const InputEvent& event);
+    // The keys, buttons, pads and fingers held once `queued` is parsed too.
+    std::unique_ptr<Input> devices_after(const std::vector<InputEventRef>& queued) const;
     void update_actions(const InputEvent& event);
     void set_source(std::string_view action, const Source& source);
     const ActionState* state(std::string_view action) const;

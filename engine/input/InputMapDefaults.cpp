@@ -42,13 +42,17 @@ void InputMap::load_defaults() {
     bind("ui_down", STICK_DEADZONE, {key('S'), key(KEY_DOWN), axis(SDL_CONTROLLER_AXIS_LEFTY, 1)});
     bind("ui_left", STICK_DEADZONE, {key('A'), key(KEY_LEFT), axis(SDL_CONTROLLER_AXIS_LEFTX, -1)});
     bind("ui_right", STICK_DEADZONE, {key('D'), key(KEY_RIGHT), axis(SDL_CONTROLLER_AXIS_LEFTX, 1)});
-    bind("ui_accept", dz, {key(KEY_ENTER), key(KEY_KP_ENTER), pad(SDL_CONTROLLER_BUTTON_B)});
+    // The pad confirms through "interact" (East); on ui_accept too, one press
+    // would confirm twice or open the chat line beside interacting.
+    bind("ui_accept", dz, {key(KEY_ENTER), key(KEY_KP_ENTER)});
     bind("ui_cancel", dz, {key(KEY_ESCAPE), pad(SDL_CONTROLLER_BUTTON_A), pad(SDL_CONTROLLER_BUTTON_START)});
 
     bind("shoot", dz, {mouse(MOUSE_BUTTON_LEFT), axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1)});
     bind("reload", dz, {key('R'), pad(SDL_CONTROLLER_BUTTON_Y)});
-    bind("switch_up", dz, {mouse(MOUSE_BUTTON_WHEEL_UP), pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
-    bind("switch_down", dz, {mouse(MOUSE_BUTTON_WHEEL_DOWN), pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)});
+    // The D-pad switches guns through D_Pad_left/right alone: bound here as
+    // well, one press would switch two slots.
+    bind("switch_up", dz, {mouse(MOUSE_BUTTON_WHEEL_UP)});
+    bind("switch_down", dz, {mouse(MOUSE_BUTTON_WHEEL_DOWN)});
     bind("use_prop", dz, {mouse(MOUSE_BUTTON_RIGHT), pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)});
     bind("interact", dz, {key('E'), pad(SDL_CONTROLLER_BUTTON_B)});
     bind("quick_menu", dz, {key('Q'), axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1)});

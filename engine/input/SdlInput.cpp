@@ -63,10 +63,18 @@ SdlInput::~SdlInput() {
 }
 
 bool SdlInput::pump(const Sink& sink) {
+    // The tree parses what we sink only in its next frame; letting go of
+    // everything must also let go of what was pressed earlier in this pump.
+    queued_.clear();
+    const Sink record = [&](InputEventRef e) {
+        queued_.push_back(e);
+        sink(std::move(e));
+    };
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (!handle(e, sink)) running = false;
+        if (!handle(e, record)) running = false;
+    queued_.clear();
     return running;
 }
 
@@ -91,7 +99,7 @@ bool SdlInput::handle(const SDL_Event& e, const Sink& sink) {
         case SDL_WINDOWEVENT:
             // Keys let go of while another window has focus never reach us.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                for (InputEventRef& r : Input::get_singleton().release_all_events()) sink(std::move(r));
+                for (InputEventRef& r : Input::get_singleton().release_all_events(queued_)) sink(std::move(r));
                 fingers_.clear();
             }
             break;
@@ -112,6 +120,8 @@ void SdlInput::key(const SDL_Event& e, const Sink& sink) {
 }
 
 void SdlInput::mouse(const SDL_Event& e, const Sink& sink) {
+    // SDL copies each finger into a mouse: the finger already came as a touch.
+    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) return;
     const Uint16 mod = SDL_GetModState();
     if (e.type == SDL_MOUSEMOTION) {
         auto m = std::make_shared<InputEventMouseMotion>();
@@ -233,7 +243,7 @@ void SdlInput::pad_added(int joystick_index) {
 void SdlInput::pad_removed(int32_t instance, const Sink& sink) {
     const int device = device_of(instance);
     if (device < 0) return;
-    for (InputEventRef& r : Input::get_singleton().release_joypad_events(device)) sink(std::move(r));
+    for (InputEventRef& r : Input::get_singleton().release_joypad_events(device, queued_)) sink(std::move(r));
     SDL_GameControllerClose(pads_[device].controller);
     pads_[device].controller = nullptr;
     pads_[device].instance = -1;

@@ -56,6 +56,7 @@ private:
     int free_slot(const std::string& guid);
     int finger_index(int64_t finger, bool down);
 
+    std::vector<InputEventRef> queued_;    // sunk by this pump, not yet parsed
     std::vector<Pad> pads_;                // index = device number
     std::map<int64_t, int> fingers_;       // SDL finger id -> our index
     Vector2 mouse_;                        // where the wheel turns

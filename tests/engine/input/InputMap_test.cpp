@@ -62,9 +62,7 @@ TEST_F(InputMapTest, DefaultsBindTheControllerLayoutOnAnyPad) {
         {"reload", SDL_CONTROLLER_BUTTON_Y},          {"use_prop", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
         {"interact", SDL_CONTROLLER_BUTTON_B},        {"backpack", SDL_CONTROLLER_BUTTON_X},
         {"roll", SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {"ui_cancel", SDL_CONTROLLER_BUTTON_A},
-        {"ui_cancel", SDL_CONTROLLER_BUTTON_START},   {"ui_accept", SDL_CONTROLLER_BUTTON_B},
-        {"switch_up", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"switch_down", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-        {"D_Pad_up", SDL_CONTROLLER_BUTTON_DPAD_UP},  {"D_Pad_down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {"ui_cancel", SDL_CONTROLLER_BUTTON_START},   {"D_Pad_up", SDL_CONTROLLER_BUTTON_DPAD_UP},  {"D_Pad_down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
         {"D_Pad_left", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"D_Pad_right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
     };
     for (const Button& b : buttons) {
@@ -95,6 +93,33 @@ TEST_F(InputMapTest, DefaultsBindTheControllerLayoutOnAnyPad) {
     // A value that is no number presses nothing.
     EXPECT_FALSE(InputEventJoypadMotion(SDL_CONTROLLER_AXIS_LEFTX, NAN, 0).is_action_pressed("ui_right"));
     EXPECT_FALSE(InputEventJoypadMotion(SDL_CONTROLLER_AXIS_LEFTX, NAN, 0).is_action_pressed("ui_left"));
+}
+
+// One press of a default input is one action: the game hears the D-pad's
+// left and right as gun switches through its D-pad actions, and confirms with
+// the pad through "interact", so a second binding would act twice (two guns
+// switched, or a confirm that also opens the chat line).
+TEST_F(InputMapTest, NoDefaultInputPressesTwoActions) {
+    std::vector<InputEventRef> inputs;
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) inputs.push_back(std::make_shared<InputEventJoypadButton>(b, true, 0));
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+        for (double v : {-1.0, 1.0}) inputs.push_back(std::make_shared<InputEventJoypadMotion>(a, v, 0));
+    for (int m = MOUSE_BUTTON_LEFT; m <= MOUSE_BUTTON_XBUTTON2; ++m)
+        inputs.push_back(std::make_shared<InputEventMouseButton>(m, true, Vector2()));
+    for (int64_t k : {int64_t('W'), int64_t('A'), int64_t('S'), int64_t('D'), int64_t('R'), int64_t('E'),
+                      int64_t('Q'), int64_t('1'), int64_t(KEY_SPACE), int64_t(KEY_SHIFT), int64_t(KEY_ENTER),
+                      int64_t(KEY_KP_ENTER), int64_t(KEY_ESCAPE), int64_t(KEY_UP), int64_t(KEY_DOWN),
+                      int64_t(KEY_LEFT), int64_t(KEY_RIGHT)})
+        inputs.push_back(std::make_shared<InputEventKey>(k, true));
+    for (const InputEventRef& e : inputs) {
+        std::vector<std::string> pressed;
+        map().for_each_match(*e, [&](const std::string& action, bool on, double, double) {
+            if (on) pressed.push_back(action);
+        });
+        EXPECT_LE(pressed.size(), 1u) << e->as_text() << " presses " << pressed.front() << " and " << pressed.back();
+    }
+    EXPECT_TRUE(InputEventJoypadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, 0).is_action_pressed("D_Pad_left"));
+    EXPECT_TRUE(InputEventJoypadButton(SDL_CONTROLLER_BUTTON_B, true, 0).is_action_pressed("interact"));
 }
 
 // The bindings of every action as comparable text, in order.

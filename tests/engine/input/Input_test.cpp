@@ -220,5 +220,93 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     EXPECT_TRUE(input().get_touch_indices().empty());
 }
 
+
+// A key held while the map changes under it: its release must still let go of
+// the action it pressed, wherever the key is bound by then.
+TEST_F(InputTest, AKeyHeldWhileTheMapChangesLetsGoOfWhatItPressed) {
+    InputMap& map = InputMap::get_singleton();
+    struct Case {
+        const char* name;
+        void (*change)(InputMap& map);
+    };
+    const Case cases[] = {
+        {"moved to interact",
+         [](InputMap& m) {
+             m.action_erase_event("reload", InputEventKey('R', false));
+             m.action_add_event("interact", std::make_shared<InputEventKey>('R', false));
+         }},
+        {"erased", [](InputMap& m) { m.action_erase_events("reload"); }},
+        {"action erased", [](InputMap& m) { m.erase_action("reload"); }},
+        {"defaults reloaded over a rebinding",
+         [](InputMap& m) {
+             m.load_defaults();
+             m.action_erase_events("reload");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.load_defaults();
+        push_key(SDLK_r, true);
+        run_frames(1);
+        ASSERT_TRUE(input().is_action_pressed("reload"));
+        c.change(map);
+        push_key(SDLK_r, false);
+        run_frames(1);
+        EXPECT_FALSE(input().is_action_pressed("reload"));
+        EXPECT_TRUE(input().is_action_just_released("reload"));
+        EXPECT_FALSE(input().is_action_pressed("interact"));
+    }
+}
+
+// Pressed and then the window loses focus before the tree saw the press: the
+// press must not outlive the focus.
+TEST_F(InputTest, LosingFocusInTheFrameOfAPressLetsGoOfItToo) {
+    push_key(SDLK_d, true);
+    push_mouse_button(SDL_BUTTON_LEFT, true, 10, 20);
+    push_finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    push_focus_lost();
+    run_frames(1);
+    EXPECT_FALSE(input().is_action_pressed("ui_right"));
+    EXPECT_FALSE(input().is_action_pressed("shoot"));
+    EXPECT_FALSE(input().is_key_pressed('D'));
+    EXPECT_TRUE(input().get_touch_indices().empty());
+    // Held before and let go in the same frame as the focus: one release only.
+    push_key(SDLK_w, true);
+    run_frames(1);
+    auto* w = root()->add_new<Watcher>("Watcher");
+    w->frames.resize(1);
+    push_key(SDLK_w, false);
+    push_focus_lost();
+    run_frames(1);
+    EXPECT_FALSE(input().is_action_pressed("ui_up"));
+    EXPECT_EQ(w->events, (std::vector<std::string>{"W"}));
+}
+
+// A finger on a touch screen is a touch, not also a left click that shoots.
+TEST_F(InputTest, MouseEventsMadeUpFromFingersAreDropped) {
+    push_finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    for (Uint32 type : {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN)}) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = SDL_TOUCH_MOUSEID;
+            e.motion.x = 640;
+            e.motion.y = 360;
+        } else {
+            e.button.which = SDL_TOUCH_MOUSEID;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = SDL_PRESSED;
+            e.button.x = 640;
+            e.button.y = 360;
+        }
+        push(e);
+    }
+    run_frames(1);
+    EXPECT_TRUE(input().is_touch_pressed(0));
+    EXPECT_FALSE(input().is_action_pressed("shoot"));
+    EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_LEFT));
+    EXPECT_EQ(input().get_mouse_position(), Vector2());
+}
+
 }  // namespace
 }  // namespace ff::test

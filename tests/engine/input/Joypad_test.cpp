@@ -211,5 +211,41 @@ TEST_F(JoypadTest, TwoPadsHoldOneAction) {
     EXPECT_FALSE(input().is_action_pressed("roll"));
 }
 
+// Unplugged in the same frame as the stick was tilted: no stick stays held.
+TEST_F(JoypadTest, APadUnpluggedInTheFrameOfATiltLetsGoOfTheStick) {
+    auto pad = std::make_unique<VirtualPad>("Pad");
+    ASSERT_TRUE(pad->ok()) << SDL_GetError();
+    run_frames(1);
+    pad->set_axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0);
+    pad->button(SDL_CONTROLLER_BUTTON_X, true);
+    SDL_JoystickUpdate();  // the tilt is queued before the unplugging
+    pad.reset();
+    run_frames(1);
+    EXPECT_TRUE(input().get_connected_joypads().empty());
+    EXPECT_FALSE(input().is_action_pressed("ui_right"));
+    EXPECT_FALSE(input().is_action_pressed("backpack"));
+    EXPECT_EQ(input().get_vector("ui_left", "ui_right", "ui_up", "ui_down"), Vector2());
+}
+
+// Two pads of one make share a GUID; each still has a number of its own.
+TEST_F(JoypadTest, TwoPadsOfOneMakeGetTwoNumbers) {
+    auto a = std::make_unique<VirtualPad>("Same Pad");
+    VirtualPad b("Same Pad");
+    ASSERT_TRUE(a->ok() && b.ok()) << SDL_GetError();
+    run_frames(1);
+    ASSERT_EQ(input().get_connected_joypads(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(input().get_joy_guid(0), input().get_joy_guid(1));
+    b.button(SDL_CONTROLLER_BUTTON_Y, true);
+    run_frames(1);
+    EXPECT_TRUE(input().is_joy_button_pressed(1, SDL_CONTROLLER_BUTTON_Y));
+    EXPECT_FALSE(input().is_joy_button_pressed(0, SDL_CONTROLLER_BUTTON_Y));
+    a.reset();
+    run_frames(1);
+    VirtualPad c("Same Pad");
+    run_frames(1);
+    EXPECT_EQ(input().get_connected_joypads(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(input().is_joy_button_pressed(1, SDL_CONTROLLER_BUTTON_Y));
+}
+
 }  // namespace
 }  // namespace ff::test
