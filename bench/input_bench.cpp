@@ -38,7 +38,8 @@ void BM_Input_Busy_Frame(benchmark::State& state) {
     const auto events = busy_frame();
     uint64_t frame = 0;
     for (auto _ : state) {
-        input.begin_frame(frame++);
+        input.begin_frame(frame, frame);
+        ++frame;
         for (const auto& e : events) input.parse_input_event(*e);
         benchmark::DoNotOptimize(input.get_vector("ui_left", "ui_right", "ui_up", "ui_down"));
         benchmark::DoNotOptimize(input.get_vector("Aim_left", "Aim_right", "Aim_up", "Aim_down"));

@@ -124,8 +124,15 @@ void Input::set_source(std::string_view action, const Source& source) {
         st.sources.push_back(source);
     }
     const bool now = st.pressed();
-    if (!was && now) st.pressed_frame = frame_;
-    if (was && !now) st.released_frame = frame_;
+    // Between steps the next step sees it; inside a step, that step.
+    if (!was && now) {
+        st.pressed_frame = frame_;
+        st.pressed_step = step_;
+    }
+    if (was && !now) {
+        st.released_frame = frame_;
+        st.released_step = step_;
+    }
 }
 
 void Input::action_press(std::string_view action, double strength) {
@@ -149,12 +156,12 @@ bool Input::is_action_pressed(std::string_view action) const {
 
 bool Input::is_action_just_pressed(std::string_view action) const {
     const ActionState* st = state(action);
-    return st && st->pressed_frame == frame_;
+    return st && (in_step_ ? st->pressed_step == step_ : st->pressed_frame == frame_);
 }
 
 bool Input::is_action_just_released(std::string_view action) const {
     const ActionState* st = state(action);
-    return st && st->released_frame == frame_;
+    return st && (in_step_ ? st->released_step == step_ : st->released_frame == frame_);
 }
 
 double Input::get_action_strength(std::string_view action) const {

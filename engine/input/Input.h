@@ -26,8 +26,23 @@ public:
     // A fresh state with no listeners (tests).
     static void reset();
 
-    // The tree's frame number; changes seen from now on belong to it.
-    void begin_frame(uint64_t frame) { frame_ = frame; }
+    // The tree's frame number and the physics steps it has run; changes seen
+    // from now on belong to this frame and to the next step.
+    void begin_frame(uint64_t frame, uint64_t steps_run) {
+        frame_ = frame;
+        step_ = steps_run;
+    }
+    // Around each physics step. Read inside a step, "just" means since the
+    // step before, whichever frames the steps fall in, so a jump read in
+    // _physics_process is seen exactly once at any frame rate.
+    void begin_physics_step(uint64_t step) {
+        step_ = step;
+        in_step_ = true;
+    }
+    void end_physics_step() {
+        ++step_;
+        in_step_ = false;
+    }
     void parse_input_event(const InputEvent& event);
 
     // An action is pressed while any of its sources holds it (a key and a
@@ -95,6 +110,8 @@ private:
         std::vector<Source> sources;  // only those pressed or tilted
         uint64_t pressed_frame = UINT64_MAX;
         uint64_t released_frame = UINT64_MAX;
+        uint64_t pressed_step = UINT64_MAX;  // the step that sees the change
+        uint64_t released_step = UINT64_MAX;
         bool pressed() const;
     };
     struct Joypad {
@@ -113,6 +130,8 @@ private:
     const Joypad* joypad(int device) const;
 
     uint64_t frame_ = 0;
+    uint64_t step_ = 0;  // the current step, or between steps the next one
+    bool in_step_ = false;
     std::map<std::string, ActionState, std::less<>> actions_;
     std::unordered_set<int64_t> keys_;
     uint32_t mouse_buttons_ = 0;

@@ -129,7 +129,7 @@ void SceneTree::iteration(double real_delta) {
 void SceneTree::input_phase() {
     std::vector<std::shared_ptr<InputEvent>> events;
     events.swap(input_queue_);
-    Input::get_singleton().begin_frame(frames_);
+    Input::get_singleton().begin_frame(frames_, physics_frames_);
     for (const auto& e : events) {
         Input::get_singleton().parse_input_event(*e);
         input_handled_ = false;
@@ -154,8 +154,10 @@ void SceneTree::physics_phase(double real_delta) {
         steps = max_physics_steps_;
         accumulator_ = 0;
     }
+    Input& input = Input::get_singleton();
     for (int i = 0; i < steps; ++i) {
         in_physics_ = true;
+        input.begin_physics_step(physics_frames_);
         tasks_.resume_next_physics_frame();
         signal_physics_frame.emit();
         rebuild_lists();
@@ -163,6 +165,7 @@ void SceneTree::physics_phase(double real_delta) {
         if (step_hook_) step_hook_->physics_step(PHYSICS_STEP * time_scale_);
         MessageQueue::get().flush();
         in_physics_ = false;
+        input.end_physics_step();
         ++physics_frames_;
     }
 }

@@ -109,6 +109,37 @@ TEST_F(InputTest, ScriptsSeeJustPressedInTheirOneFrame) {
     EXPECT_EQ(w->events, (std::vector<std::string>{"R", "R echo", "R"}));
 }
 
+// Counts the physics steps that see "reload" just pressed and just released.
+class StepCounter : public Node {
+    FF_CLASS(StepCounter, Node)
+public:
+    int pressed_steps = 0, released_steps = 0;
+
+protected:
+    void _physics_process(double d) override {
+        pressed_steps += Input::get_singleton().is_action_just_pressed("reload");
+        released_steps += Input::get_singleton().is_action_just_released("reload");
+        Node::_physics_process(d);
+    }
+};
+
+FF_IMPLEMENT_CLASS(StepCounter)
+
+// At 144 frames a second most frames run no step, at 30 each runs two: a
+// press and a release are each seen by exactly one step either way.
+TEST_F(InputTest, EachChangeIsJustForExactlyOnePhysicsStepAtAnyFrameRate) {
+    for (double fps : {144.0, 60.0, 30.0, 20.0}) {
+        auto* c = root()->add_new<StepCounter>("Counter");
+        for (bool down : {true, false}) {
+            tree().push_input(std::make_shared<InputEventKey>('R', down));
+            for (int i = 0; i < 12; ++i) tree().iteration(1.0 / fps);
+        }
+        EXPECT_EQ(c->pressed_steps, 1) << fps;
+        EXPECT_EQ(c->released_steps, 1) << fps;
+        c->free();
+    }
+}
+
 TEST_F(InputTest, AWheelStepIsAClickWithinOneFrame) {
     push_wheel(0, 1);
     run_frames(1);
