@@ -56,14 +56,20 @@ TEST_F(CanvasItemTest, VisibilityHandlersMayFreeItemsOnTheWay) {
     auto* third = parent->add_new<Node2D>("Third");
     second->add_new<Node2D>("Child");
     int told_third = 0;
-    first->signal_visibility_changed.connect([second] { second->free(); });
+    const ObjectId second_id = second->get_instance_id();
+    first->signal_visibility_changed.connect([second_id] {
+        if (Node* n = object_cast<Node>(second_id)) n->free();
+    });
     third->signal_visibility_changed.connect([&told_third] { ++told_third; });
     parent->hide();
     EXPECT_FALSE(parent->has_node("Second"));
     EXPECT_EQ(told_third, 1);
 
     auto* self_freeing = third->add_new<Node2D>("Child");
-    self_freeing->signal_visibility_changed.connect([self_freeing] { self_freeing->free(); });
+    const ObjectId self_id = self_freeing->get_instance_id();
+    self_freeing->signal_visibility_changed.connect([self_id] {
+        if (Node* n = object_cast<Node>(self_id)) n->free();
+    });
     parent->show();
     EXPECT_FALSE(third->has_node("Child"));
     EXPECT_EQ(told_third, 2);
