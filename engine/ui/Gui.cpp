@@ -241,8 +241,13 @@ void Gui::deliver_mouse(ObjectId target_id, const InputEvent& event) {
 
 void Gui::focus_input(const InputEvent& event) {
     Control* f = get_focus_owner();
+    // Under an open popup the focused control hears nothing (Enter on a
+    // confirmation must not press the button behind it); navigation still
+    // moves the focus into the popup.
+    Control* open = top_popup();
+    const bool covered = f && open && f != open && !open->is_a_parent_of(f);
     // A paused control neither hears keys nor moves focus.
-    if (f && f->can_process() && f->is_visible_in_tree()) {
+    if (f && !covered && f->can_process() && f->is_visible_in_tree()) {
         guarded([&] { f->_gui_input(event); }, [&] { return cat("界面输入 ", f->get_path(), " "); });
         if (handled_) return;
     }

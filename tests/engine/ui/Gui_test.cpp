@@ -262,5 +262,30 @@ TEST_F(GuiTest, PopupClosesOnAClickOutsideOrCancelAndSwallowsThatClick) {
     EXPECT_EQ(hidden, 2);
 }
 
+// While a popup is open the control focused behind it hears no keys; the
+// ui actions bring the focus into the popup, whose controls then hear them.
+TEST_F(GuiTest, AFocusedControlBehindAnOpenPopupHearsNoKeys) {
+    auto* layer = root()->add_new<CanvasLayer>("Hud", 1);
+    Probe* behind = probe(layer, "Behind", Rect2(540, 100, 200, 60));
+    behind->set_focus_mode(Control::FOCUS_ALL);
+    auto* pop = layer->add_new<Popup>("Pop");
+    Probe* yes = probe(pop, "Yes", Rect2(20, 40, 160, 40));
+    yes->set_focus_mode(Control::FOCUS_ALL);
+    behind->grab_focus();
+    pop->popup_centered({200, 120});
+    const auto press = [this](const char* action) {
+        tree().push_input(std::make_shared<InputEventAction>(action, true));
+        run_frames(1);
+    };
+    press("ui_accept");
+    EXPECT_TRUE(behind->got.empty());
+    press("ui_down");
+    EXPECT_TRUE(yes->has_focus());
+    press("ui_accept");
+    ASSERT_EQ(yes->got.size(), 1u);
+    EXPECT_EQ(yes->got[0].what, "ui_accept+");
+    EXPECT_TRUE(behind->got.empty());
+}
+
 }  // namespace
 }  // namespace ff::test
