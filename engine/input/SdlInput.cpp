@@ -51,6 +51,21 @@ Uint16 modifier_mask(int64_t code) {
     }
 }
 
+// The modifier bit of this very key (left or right), 0 for other keys.
+Uint16 own_modifier(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LSHIFT: return KMOD_LSHIFT;
+        case SDLK_RSHIFT: return KMOD_RSHIFT;
+        case SDLK_LCTRL: return KMOD_LCTRL;
+        case SDLK_RCTRL: return KMOD_RCTRL;
+        case SDLK_LALT: return KMOD_LALT;
+        case SDLK_RALT: return KMOD_RALT;
+        case SDLK_LGUI: return KMOD_LGUI;
+        case SDLK_RGUI: return KMOD_RGUI;
+        default: return 0;
+    }
+}
+
 double axis_from_sdl(Sint16 v) { return std::clamp(double(v) / 32767.0, -1.0, 1.0); }
 
 }  // namespace
@@ -114,7 +129,10 @@ void SdlInput::key(const SDL_Event& e, const Sink& sink) {
     const bool pressed = e.type == SDL_KEYDOWN;
     // One Shift let go while the other is still down: Shift stays held.
     if (!pressed && (e.key.keysym.mod & modifier_mask(code))) return;
-    auto k = std::make_shared<InputEventKey>(code, pressed, pressed && e.key.repeat != 0);
+    // The second Shift pressed while the first is down presses nothing new.
+    const Uint16 other_side = modifier_mask(code) & ~own_modifier(e.key.keysym.sym);
+    const bool echo = pressed && (e.key.repeat != 0 || (e.key.keysym.mod & other_side) != 0);
+    auto k = std::make_shared<InputEventKey>(code, pressed, echo);
     set_modifiers(*k, e.key.keysym.mod);
     sink(std::move(k));
 }

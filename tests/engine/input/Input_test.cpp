@@ -199,10 +199,14 @@ TEST_F(InputTest, TypedTextReachesTheTree) {
 
 // Letting go of one Shift while the other is down keeps "jump" held.
 TEST_F(InputTest, BothShiftKeysHoldOneShift) {
+    auto* w = root()->add_new<Watcher>("Watcher");
+    w->frames.emplace_back();
     push_key(SDLK_LSHIFT, true, KMOD_LSHIFT);
     push_key(SDLK_RSHIFT, true, KMOD_LSHIFT | KMOD_RSHIFT);
     push_key(SDLK_LSHIFT, false, KMOD_RSHIFT);
     run_frames(1);
+    // The second Shift down is no second press of "jump".
+    EXPECT_EQ(w->events, (std::vector<std::string>{"Shift", "Shift echo"}));
     EXPECT_TRUE(input().is_action_pressed("jump"));
     EXPECT_TRUE(input().is_key_pressed(KEY_SHIFT));
     push_key(SDLK_RSHIFT, false, KMOD_NONE);
