@@ -43,16 +43,16 @@ SamplesRef decode_for_mixer(const String& game_path, const fs::path& file) {
 
 // Silent: only the length, read from the wave file itself.
 SamplesRef measure_only(const String& game_path, const fs::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &spec, &buf, &len)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &wave, &buf, &len)) {
         log_error(cat("声音加载失败: ", game_path, " (", SDL_GetError(), ")"));
         return nullptr;
     }
     SDL_FreeWAV(buf);
     auto s = std::make_shared<AudioStream::Samples>();
-    s->length = seconds_of(len, spec.freq, spec.format, spec.channels);
+    s->length = seconds_of(len, wave.freq, wave.format, wave.channels);
     return s;
 }
 
