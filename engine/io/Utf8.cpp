@@ -36,4 +36,17 @@ long utf8_length(std::string_view s) {
 
 bool is_valid_utf8(std::string_view s) { return utf8_length(s) >= 0; }
 
+size_t utf8_offset(std::string_view text, long index) {
+    size_t at = 0;
+    for (long i = 0; i < index && at < text.size(); ++i) {
+        const size_t n = utf8_sequence_length(text, at);
+        at += n ? n : 1;  // malformed bytes count one each
+    }
+    return at < text.size() ? at : text.size();
+}
+
+std::string_view utf8_prefix(std::string_view text, long count) {
+    return text.substr(0, utf8_offset(text, count));
+}
+
 }  // namespace ff

@@ -1,4 +1,5 @@
-// UTF-8 checks for text that comes from outside (file names, peers).
+// UTF-8 checks for text that comes from outside (file names, peers), and
+// walking text by code points.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +15,12 @@ size_t utf8_sequence_length(std::string_view s, size_t i);
 
 // Code points, or -1 when the text is not valid UTF-8.
 long utf8_length(std::string_view s);
+
+// Byte offset of code point `index` (the size when past the end); a malformed
+// byte counts as one code point.
+size_t utf8_offset(std::string_view text, long index);
+
+// The first `count` code points (all of it when shorter).
+std::string_view utf8_prefix(std::string_view text, long count);
 
 }  // namespace ff

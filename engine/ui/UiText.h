@@ -25,10 +25,4 @@ Connection follow_locale(const Object* target, std::function<void()> on_change);
 // The control's theme face ("font"), size ("font_size") and the colour named.
 TextStyle control_text_style(const Control& c, const char* color = "font_color");
 
-// The first `count` code points of valid UTF-8 (all of it when shorter).
-std::string_view utf8_prefix(std::string_view text, long count);
-
-// Byte offset of code point `index` in valid UTF-8 (the size when past the end).
-size_t utf8_offset(std::string_view text, long index);
-
 }  // namespace ff
