@@ -26,6 +26,11 @@ enum MouseButton : int {
     MOUSE_BUTTON_XBUTTON2 = 9,
 };
 
+// The four wheel directions, each step a press and a release.
+constexpr bool is_wheel_button(int button) {
+    return button >= MOUSE_BUTTON_WHEEL_UP && button <= MOUSE_BUTTON_WHEEL_RIGHT;
+}
+
 // Any controller, for bindings that should answer to every pad.
 constexpr int DEVICE_ALL = -1;
 // Controllers get device numbers 0..MAX_JOYPADS-1; buttons and axes are

@@ -13,8 +13,6 @@ namespace ff {
 
 namespace {
 
-bool is_wheel(int button) { return button >= MOUSE_BUTTON_WHEEL_UP && button <= MOUSE_BUTTON_WHEEL_RIGHT; }
-
 template <class E>
 std::unique_ptr<InputEvent> moved(const E& e, const Transform2D& to_local) {
     auto copy = std::make_unique<E>(e);
@@ -153,7 +151,7 @@ void Gui::pointer_button(const InputEvent& event, Vector2 screen, int button, bo
     if (pressed && popup_swallows(screen)) return;
     const ObjectId under = id_of(pick(screen));
     if (pressed_buttons_ == 0) set_hovered(control_of(under));
-    if (is_wheel(button)) {
+    if (is_wheel_button(button)) {
         deliver_mouse(under, event);
         return;
     }
@@ -231,7 +229,7 @@ void Gui::deliver_mouse(ObjectId target_id, const InputEvent& event) {
         if (handled_) return;
         c = control_of(chain[i]);
         const auto* mb = dynamic_cast<const InputEventMouseButton*>(&event);
-        const bool wheel = mb && is_wheel(mb->button_index);
+        const bool wheel = mb && is_wheel_button(mb->button_index);
         if (!c || (c->get_mouse_filter() == Control::MOUSE_FILTER_STOP && !wheel)) {
             mark_handled();
             return;

@@ -162,7 +162,7 @@ bool ScrollContainer::wheel(int button, bool shift) {
 
 void ScrollContainer::_gui_input(const InputEvent& event) {
     if (const auto* mb = dynamic_cast<const InputEventMouseButton*>(&event)) {
-        if (mb->pressed && mb->button_index >= MOUSE_BUTTON_WHEEL_UP && mb->button_index <= MOUSE_BUTTON_WHEEL_RIGHT)
+        if (mb->pressed && is_wheel_button(mb->button_index))
             if (wheel(mb->button_index, mb->shift)) accept_event();
     } else if (const auto* touch = dynamic_cast<const InputEventScreenTouch*>(&event)) {
         // The same finger down again: its release went elsewhere (the row
