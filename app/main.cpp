@@ -1,9 +1,14 @@
 // Featherfront: the thin executable.
 #include "engine/platform/App.h"
+#include "game/Game.h"
 
 int main(int argc, char** argv) {
     ff::register_engine_scenes();
-    ff::App app(ff::parse_app_args(argc, argv));
+    ff::game::register_scenes();
+    ff::AppOptions defaults;
+    defaults.start_scene = ff::game::MAIN_SCENE;
+    ff::App app(ff::parse_app_args(argc, argv, defaults));
     if (!app.init()) return 1;
+    ff::game::add_singletons(app.tree());
     return app.run();
 }

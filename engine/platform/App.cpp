@@ -1,6 +1,7 @@
 #include "engine/platform/App.h"
 
 #include "engine/audio/AudioEvents.h"
+#include "engine/io/TranslationServer.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlInput.h"
@@ -24,8 +25,7 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr double MAX_FRAME = 0.25;  // a stall longer than this is not caught up
 }  // namespace
 
-AppOptions parse_app_args(int argc, char** argv) {
-    AppOptions o;
+AppOptions parse_app_args(int argc, char** argv, AppOptions o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless") {
@@ -87,6 +87,7 @@ bool App::init() {
         return false;
     tree_ = std::make_unique<SceneTree>();
     AudioEvents::install(*tree_);
+    TranslationServer::get().load_content_tables();
     return true;
 }
 
@@ -127,14 +128,35 @@ double App::frame_time(uint64_t& last) const {
     return dt > MAX_FRAME ? MAX_FRAME : dt;
 }
 
+namespace {
+int g_max_fps = 0;
+}  // namespace
+
+void set_max_fps(int fps) { g_max_fps = fps < 0 ? 0 : fps; }
+int get_max_fps() { return g_max_fps; }
+
+// Sleeps what is left of a frame under the cap.
+static void hold_frame_rate(uint64_t frame_start) {
+    if (g_max_fps <= 0) return;
+    const double spent = double(SDL_GetPerformanceCounter() - frame_start) / double(SDL_GetPerformanceFrequency());
+    const double left = 1.0 / g_max_fps - spent;
+    if (left > 0.001) SDL_Delay(Uint32(left * 1000.0));
+}
+
+Node* start_main_scene(SceneTree& tree, const String& path) {
+    Node* scene = SceneRegistry::get().instance(path);
+    if (!scene) return nullptr;
+    tree.get_root()->add_child(scene);
+    tree.set_current_scene(scene);
+    return scene;
+}
+
 int App::run() {
     if (!tree_) return 1;
-    if (Node* scene = SceneRegistry::get().instance(options_.start_scene)) {
-        tree_->get_root()->add_child(scene);
-        tree_->set_current_scene(scene);
-    }
+    start_main_scene(*tree_, options_.start_scene);
     uint64_t last = SDL_GetPerformanceCounter();
-    for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
+    for (int64_t frame = 0; !quit_ && !tree_->is_quit_requested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
+        const uint64_t frame_start = SDL_GetPerformanceCounter();
         if (!poll_events()) break;
         tree_->iteration(frame_time(last));
         if (renderer_) {
@@ -143,6 +165,7 @@ int App::run() {
         } else if (!options_.headless) {
             SDL_Delay(1);
         }
+        if (!options_.headless) hold_frame_rate(frame_start);
     }
     log_info(cat("运行结束, 共 ", tree_->get_frame_count(), " 帧"));
     if (options_.screenshot.empty()) return 0;

@@ -31,8 +31,13 @@ struct AppOptions {
 // and the headless test fixture both pump through this.
 bool pump_input(SdlInput& input, SceneTree& tree);
 
-// Unknown arguments are logged and ignored.
-AppOptions parse_app_args(int argc, char** argv);
+// `defaults` with the arguments applied; unknown ones are logged and ignored.
+AppOptions parse_app_args(int argc, char** argv, AppOptions defaults = {});
+
+// Instances `path` under the root as the current scene, after any autoloads;
+// null (logged by the registry) when the path names no scene. The app starts
+// its start scene through this, and so do tests that play the game's start.
+Node* start_main_scene(SceneTree& tree, const String& path);
 
 class App {
 public:
@@ -70,6 +75,11 @@ private:
     bool sdl_ready_ = false;
     bool quit_ = false;
 };
+
+// A cap on the window's frame rate (0: none); the display's refresh caps it
+// too. Headless runs ignore it: their frames are fixed and never sleep.
+void set_max_fps(int fps);
+int get_max_fps();
 
 // The engine's own scene, shown until the game's start-up is in place.
 void register_engine_scenes();

@@ -74,6 +74,10 @@ public:
     void set_time_scale(double scale) { time_scale_ = scale < 0 ? 0 : scale; }
     double get_time_scale() const { return time_scale_; }
 
+    // Asks the loop that drives the tree to stop after this frame.
+    void quit() { quit_requested_ = true; }
+    bool is_quit_requested() const { return quit_requested_; }
+
     // Runs one frame of `real_delta` seconds. Tests pass exactly 1/60.
     void iteration(double real_delta);
     void set_max_physics_steps(int n) { max_physics_steps_ = n < 1 ? 1 : n; }
@@ -149,6 +153,7 @@ private:
     uint64_t frames_ = 0;
     uint64_t physics_frames_ = 0;
     bool in_physics_ = false;
+    bool quit_requested_ = false;
 
     std::vector<std::shared_ptr<InputEvent>> input_queue_;
     bool input_handled_ = false;

@@ -1,0 +1,26 @@
+#include "game/Game.h"
+
+#include "engine/scene/SceneTree.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Sound/Sound_UI.h"
+
+namespace ff::game {
+
+void add_singletons(SceneTree& tree) {
+    auto* global = new Global();
+    auto* game_data = new GameData();
+    auto* sound_ui = new SoundUi();
+    auto* network = new NetWorkManager();
+    global->set_name("Global");
+    game_data->set_name("GameData");
+    sound_ui->set_name("SoundUi");
+    network->set_name("NetWorkManager");
+    tree.add_autoload(global);
+    tree.add_autoload(game_data);
+    tree.add_autoload(sound_ui);
+    tree.add_autoload(network);
+}
+
+}  // namespace ff::game

@@ -1,0 +1,35 @@
+// The registry of the game's scenes: each path as the game's data writes it,
+// built by the builder beside its root script.
+#include "engine/scene/SceneRegistry.h"
+#include "game/Environment/WorldEnvironment.h"
+#include "game/Game.h"
+#include "game/GameData/Mission_Data.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Maps/Map_Base.h"
+#include "game/Maps/Mission_System/Mission_System.h"
+#include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
+#include "game/Skill/Assist/Assist_System.h"
+#include "game/UI/GameUI.h"
+#include "game/UI/MainMenu.h"
+#include "game/UI/PlayerUI.h"
+
+namespace ff::game {
+
+void register_scenes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    SceneRegistry& r = SceneRegistry::get();
+    r.add("Character/Character_Player", &Character_Player_Control::build);
+    r.add("Environment/WorldEnvironment", &WorldEnvironment::build);
+    r.add("GameData/Mission_Data", &Mission_Data::build);
+    r.add("Maps/Map_Base", &Map_Base::build);
+    r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
+    r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
+    r.add("Skill/Assist/Assist_System", &Assist_System::build);
+    r.add("UI/GameUI", &GameUI::build);
+    r.add("UI/MainMenu", &MainMenu::build);
+    r.add("UI/PlayerUI", &PlayerUI::build);
+}
+
+}  // namespace ff::game

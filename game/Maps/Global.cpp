@@ -1,0 +1,280 @@
+#include "game/Maps/Global.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/audio/Fnv.h"
+#include "engine/platform/App.h"
+#include "engine/render/Camera2D.h"
+#include "engine/scene/Node2D.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/SceneTree.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Mission_System/Mission_System.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Skill/Assist/Assist_System.h"
+#include "game/Sound/Sound_UI.h"
+#include "game/UI/GameUI.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(Global)
+
+namespace {
+Global* g_global = nullptr;
+
+constexpr int MAX_FPS = 60;
+constexpr uint32_t BASE_MUSIC = 1905728840u;
+constexpr uint32_t BASE_AMBIENCE = 4059359267u;
+
+// Scene names change_scene_to knows, to the member that holds each path.
+String Global::* scene_member(const String& name) {
+    if (name == "Map_Teach") return &Global::Map_Teach;
+    if (name == "Map_Start") return &Global::Map_start;
+    if (name == "Map_Base") return &Global::Map_base;
+    if (name == "Map_start_Hotel") return &Global::Map_start_Hotel;
+    if (name == "Map_start_Safe") return &Global::Map_start_Safe;
+    return nullptr;
+}
+
+Node* instance_child(Node* parent, const String& path) {
+    Node* node = SceneRegistry::get().instance(path);
+    if (node) parent->add_child(node);
+    return node;
+}
+}  // namespace
+
+void Global::bind(ClassInfo& c) {
+    c.property("in_Debug", &Global::in_Debug);
+    c.property("is_First_Open", &Global::is_First_Open);
+    c.property("is_Returning_to_MainMenu", &Global::is_Returning_to_MainMenu);
+    c.property("Map_Length", &Global::Map_Length);
+    c.property("is_In_Mission_Map", &Global::is_In_Mission_Map);
+    c.property("Current_Room_Num", &Global::Current_Room_Num);
+    c.property("is_Night", &Global::is_Night);
+    c.property("is_NoFly_Zone", &Global::is_NoFly_Zone);
+    c.property("Enemy_Kill_Number", &Global::Enemy_Kill_Number);
+    c.property("Beast_Card_Num", &Global::Beast_Card_Num);
+    c.property("Coin_M", &Global::Coin_M);
+    c.property("is_Game_Over", &Global::is_Game_Over);
+    c.method("set_player", &Global::set_player, CALL_SCRIPT);
+    c.method("change_scene_to", &Global::change_scene_to, CALL_SCRIPT);
+    c.method("change_scene_with_path", &Global::change_scene_with_path, CALL_SCRIPT);
+    // The host tells its clients the map is built; the transport lets only
+    // the host send it.
+    c.method("Map_Ready", &Global::Map_Ready, CALL_SCRIPT | CALL_REMOTE);
+    c.method("Set_Camera_Limit", &Global::Set_Camera_Limit, CALL_SCRIPT);
+    c.method("start_teach_level", &Global::start_teach_level, CALL_SCRIPT);
+    c.method("Start_Game", &Global::Start_Game, CALL_SCRIPT);
+    c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
+    c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
+    c.signal("Map_Ready", &Global::signal_Map_Ready);
+    c.signal("player_in_boarding_area", &Global::signal_player_in_boarding_area);
+}
+
+Global* Global::get() { return g_global; }
+
+Global::Global() : Node("Global") { g_global = this; }
+
+Global::~Global() {
+    if (g_global == this) g_global = nullptr;
+}
+
+Character_Player_Control* Global::get_player() const { return object_cast<Character_Player_Control>(Player); }
+
+Node* Global::get_current_scene() const { return object_cast<Node>(CurrentScene); }
+
+void Global::_ready() {
+    Node::_ready();
+    // Menus, the runners and a rebirth run under pause because they are ours.
+    set_pause_mode(PAUSE_MODE_PROCESS);
+    set_max_fps(MAX_FPS);
+    instance_child(this, WorldEnvironment_Node);
+    Mission_System = dynamic_cast<::ff::game::Mission_System*>(instance_child(this, Mission_System_Path));
+    Assist_System = dynamic_cast<::ff::game::Assist_System*>(instance_child(this, Assist_System_Path));
+    UI = dynamic_cast<::ff::game::GameUI*>(SceneRegistry::get().instance(GameUI));
+    const ObjectId self = get_instance_id();
+    // The interface joins once this start-up is over, and the scene the
+    // platform added last is the current one until the menu says otherwise.
+    MessageQueue::get().push(self, [this] {
+        if (UI) add_child(UI);
+        if (SceneTree* tree = get_tree()) {
+            const auto& top = tree->get_root()->get_children();
+            if (!top.empty()) CurrentScene = top.back()->get_instance_id();
+        }
+    });
+}
+
+void Global::set_player(Node* body) { Player = body ? body->get_instance_id() : ObjectId{}; }
+
+void Global::change_scene_to(const String& target_scene_name) {
+    String Global::*member = scene_member(target_scene_name);
+    if (!member) {
+        log_warning(cat("未知场景名：", target_scene_name));
+        return;
+    }
+    change_scene_with_path(this->*member);
+}
+
+std::vector<ObjectId> Global::carried_players() const {
+    NetWorkManager* net = NetWorkManager::get();
+    if (!net || !net->In_Online_Game) {
+        if (Player.is_null()) return {};
+        return {Player};
+    }
+    std::vector<ObjectId> players;
+    for (const Variant& key : net->Network_Player_List.keys()) {
+        const Variant v = net->Network_Player_List.get(key);
+        if (v.type() == Variant::OBJECT) players.push_back(v.get<ObjectId>());
+    }
+    return players;
+}
+
+void Global::change_scene_with_path(const String& map_path) {
+    // An unknown path would leave the players under the root with no level.
+    if (!SceneRegistry::get().has(map_path)) {
+        log_error(cat("场景不存在：", map_path));
+        return;
+    }
+    log_info(cat("切换场景至：", map_path));
+    Player_Lsit = carried_players();
+    for (ObjectId id : Player_Lsit)
+        if (auto* player = object_cast<Node>(id)) take_player_out(player);
+    if (Node* old = get_current_scene()) old->queue_free();
+    spawn(change_scene_task(map_path, Player_Lsit));
+}
+
+void Global::take_player_out(Node* player) {
+    log_info(cat("角色移出旧场景：", player->get_name()));
+    const Vector2 at = dynamic_cast<Node2D*>(player) ? static_cast<Node2D*>(player)->get_global_position() : Vector2{};
+    if (Node* parent = player->get_parent()) parent->remove_child(player);
+    get_tree()->get_root()->add_child(player);
+    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
+    if (auto* character = dynamic_cast<Character_basics*>(player)) character->Invisible_Detect_Area_Num = 0;
+}
+
+Task Global::change_scene_task(String map_path, std::vector<ObjectId> players) {
+    co_await next_frame();
+    Enemy_Activated_List.clear();
+    log_info("旧场景已移除");
+    Node* level = add_level(map_path);
+    if (!level) co_return;
+    for (ObjectId id : players)
+        if (auto* player = object_cast<Node>(id)) put_player_in(player, level);
+    level->call("create_level");
+    log_info("场景切换完成");
+}
+
+Node* Global::add_level(const String& path) {
+    Node* level = SceneRegistry::get().instance(path);
+    if (!level) return nullptr;
+    TargetScene = CurrentScene = level->get_instance_id();
+    get_tree()->get_root()->add_child(level);
+    get_tree()->set_current_scene(level);
+    return level;
+}
+
+// A level without its "BeginningPosition" still takes the players, at its origin.
+static Vector2 beginning_of(Node* level, const String& node_name) {
+    if (auto* mark = dynamic_cast<Node2D*>(level->get_node_or_null(node_name))) return mark->get_global_position();
+    log_error(cat("场景缺少 ", node_name, "，玩家放在场景原点：", level->get_name()));
+    if (auto* level2d = dynamic_cast<Node2D*>(level)) return level2d->get_global_position();
+    return {};
+}
+
+void Global::put_player_in(Node* player, Node* level) {
+    log_info(cat("角色移入新场景：", player->get_name()));
+    const Vector2 at = beginning_of(level, "BeginningPosition");
+    if (Node* parent = player->get_parent()) parent->remove_child(player);
+    level->add_child(player);
+    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
+}
+
+void Global::Map_Ready() {
+    signal_Map_Ready.emit("Map_Ready");
+    NetWorkManager* net = NetWorkManager::get();
+    if (net && net->In_Online_Game) {
+        net->puppet_rpc(this, "Map_Ready", Array());
+        for (ObjectId id : carried_players())
+            if (auto* player = object_cast<Character_Player_Basic>(id)) player->is_Invincible = false;
+    }
+    if (Character_Player_Control* player = get_player()) player->prepare();
+    // The night has no music of its own.
+    if (is_Night && Sound_UI) Sound_UI->play_BGM(SOUND_ID_STOP);
+    log_info("地图准备完毕");
+}
+
+void Global::Set_Camera_Limit(int map_length) {
+    Map_Length = map_length;
+    if (Character_Player_Control* player = get_player())
+        if (player->Player_Camera) player->Player_Camera->set_limit_right(map_length);
+}
+
+void Global::add_new_player(Node* level, const String& position_node) {
+    Node* player = SceneRegistry::get().instance(Character_Player);
+    if (!player) return;
+    const Vector2 at = beginning_of(level, position_node);
+    level->add_child(player);
+    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
+}
+
+void Global::start_teach_level() {
+    if (Node* menu = get_current_scene()) menu->queue_free();
+    if (GameData* data = GameData::get()) data->initialize_game_data();
+    if (Mission_System) Mission_System->finish_mission();
+    Node* base = add_level(Map_base);
+    if (!base) return;
+    add_new_player(base, "BeginningPosition_Teach_Level");
+    if (Mission_System) Mission_System->start_mission("Teach_Mission");
+    if (Sound_UI) Sound_UI->play_AMB(BASE_AMBIENCE);
+}
+
+void Global::Start_Game() {
+    if (Node* old = get_current_scene()) old->queue_free();
+    spawn(start_game_task());
+}
+
+Task Global::start_game_task() {
+    co_await next_frame();
+    Node* base = add_level(Map_base);
+    if (!base) co_return;
+    add_new_player(base, "BeginningPosition");
+    base->call("create_level");
+    if (Sound_UI) Sound_UI->play_BGM(BASE_MUSIC);
+}
+
+void Global::Start_Game_debug() {
+    Start_Game();
+    in_Debug = true;
+}
+
+void Global::back_to_mainmenu() {
+    if (is_Returning_to_MainMenu) return;
+    is_Returning_to_MainMenu = true;
+    is_Game_Over = false;
+    if (SceneTree* tree = get_tree()) tree->set_pause(false);
+    is_In_Mission_Map = false;
+    is_Night = false;
+    spawn(back_to_mainmenu_task());
+}
+
+Task Global::back_to_mainmenu_task() {
+    NetWorkManager* net = NetWorkManager::get();
+    if (net && net->In_Online_Game) {
+        net->reset_network();
+        co_await next_frame();
+    }
+    if (Mission_System) Mission_System->finish_mission();
+    if (Node* old = get_current_scene()) old->queue_free();
+    co_await next_frame();
+    if (Node* menu = SceneRegistry::get().instance(MainMenu)) {
+        get_tree()->get_root()->add_child(menu);
+        get_tree()->set_current_scene(menu);
+    }
+    if (Sound_UI) {
+        Sound_UI->play_AMB(SOUND_ID_STOP);
+        Sound_UI->play_BGM(SOUND_ID_STOP);
+    }
+}
+
+}  // namespace ff::game

@@ -1,0 +1,109 @@
+// Global: the game-flow singleton. It holds the live references through which
+// the rest of the game reaches the local player, the current scene, the
+// interface root and the runners, owns the run state of the game and of the
+// current mission, and changes scenes carrying the player nodes across.
+// It and everything it creates keep running while the game is paused.
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Node.h"
+
+namespace ff::game {
+
+class Character_Player_Control;
+class GameUI;
+class Mission_System;
+class Assist_System;
+class SoundUi;
+
+class Global : public Node {
+    FF_CLASS(Global, Node)
+public:
+    static void bind(ClassInfo& c);
+    // The one in the running game; null when none exists.
+    static Global* get();
+
+    Global();
+    ~Global() override;
+
+    // ---- live references ----
+    // The local player; a freed player resolves to null, so callers test it.
+    ObjectId Player;
+    ObjectId CurrentScene;
+    ObjectId TargetScene;
+    ::ff::game::GameUI* UI = nullptr;
+    ::ff::game::Mission_System* Mission_System = nullptr;
+    ::ff::game::Assist_System* Assist_System = nullptr;
+    ObjectId Custom_Cursor;
+    SoundUi* Sound_UI = nullptr;
+    std::vector<ObjectId> Player_Lsit;
+
+    // ---- scene paths ----
+    String Map_Teach = "Maps/Map_Teach_Level";
+    String Map_start = "Maps/Map_Start";
+    String Map_base = "Maps/Map_Base";
+    String Map_start_Hotel = "Maps/Map_Start_Hotel";
+    String Map_start_Safe = "Maps/Map_Start_Safe_House";
+    String MainMenu = "UI/MainMenu";
+    String Character_Player = "Character/Character_Player";
+    String WorldEnvironment_Node = "Environment/WorldEnvironment";
+    String GameUI = "UI/GameUI";
+    String Mission_System_Path = "Maps/Mission_System/Mission_System";
+    String Assist_System_Path = "Skill/Assist/Assist_System";
+    String Player_Rebirth_Func = "Skill/Player_Rebirth";
+    String Locator_Path = "UI/Skill_UI/Skill_Locator";
+    String Chick_Path = "Character/Character_Chick";
+
+    // ---- run state ----
+    bool in_Debug = false;
+    bool is_First_Open = true;
+    bool is_Returning_to_MainMenu = false;
+    int Map_Length = 1280;
+    std::vector<ObjectId> Enemy_Activated_List;
+
+    // ---- mission state read by the game-state store and the levels ----
+    bool is_In_Mission_Map = false;
+    int Current_Room_Num = 1;
+    bool is_Night = false;
+    bool is_NoFly_Zone = false;
+    int Enemy_Kill_Number = 0;
+    int Beast_Card_Num = 0;
+    int Coin_M = 0;
+    bool is_Game_Over = false;
+
+    // ---- operations ----
+    void set_player(Node* body);
+    void change_scene_to(const String& target_scene_name);
+    void change_scene_with_path(const String& map_path);
+    void Map_Ready();
+    void Set_Camera_Limit(int map_length);
+    void start_teach_level();
+    void Start_Game();
+    void Start_Game_debug();
+    void back_to_mainmenu();
+
+    // Typed views of the references above; null when gone.
+    Character_Player_Control* get_player() const;
+    Node* get_current_scene() const;
+    // The players a scene change carries: offline the local player, online
+    // every network player in the list's order.
+    std::vector<ObjectId> carried_players() const;
+
+    Signal<String> signal_Map_Ready;
+    Signal<Node*> signal_player_in_boarding_area;
+
+protected:
+    void _ready() override;
+
+private:
+    Task change_scene_task(String map_path, std::vector<ObjectId> players);
+    Task start_game_task();
+    Task back_to_mainmenu_task();
+    Node* add_level(const String& path);
+    void add_new_player(Node* level, const String& position_node);
+    void take_player_out(Node* player);
+    void put_player_in(Node* player, Node* level);
+};
+
+}  // namespace ff::game
