@@ -3,6 +3,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Maps/Global.h"
 #include "game/UI/PlayerUI.h"
@@ -13,7 +14,26 @@ FF_IMPLEMENT_CLASS(Character_Player_Control)
 
 namespace {
 // The body the motor moves: a chick-sized box standing on its origin.
-constexpr Vector2 BODY_SIZE{28, 44};
+constexpr Vector2 BODY_SIZE{36, 68};
+// The commander's standing frames, drawn half again their size so it reads
+// beside the base's buildings.
+constexpr const char* BODY_PICTURE = "Placeholder/Character_idle.png";
+constexpr int BODY_FRAMES = 4;
+constexpr double FRAME_HEIGHT = 48;
+constexpr double BODY_SCALE = 1.5;
+constexpr int CAMERA_BOTTOM = 720;
+// The camera looks a little above the feet, at the body.
+constexpr double CAMERA_LIFT = -60;
+
+void add_body(Node* player) {
+    auto* body = player->add_new<Node2D>("Body");
+    auto* sprite = body->add_new<Sprite>("BodySprite");
+    sprite->set_texture_path(BODY_PICTURE);
+    sprite->set_hframes(BODY_FRAMES);
+    sprite->set_centered(true);
+    sprite->set_scale({BODY_SCALE, BODY_SCALE});
+    sprite->set_position({0, -FRAME_HEIGHT * BODY_SCALE / 2});
+}
 }  // namespace
 
 void Character_Player_Control::bind(ClassInfo& c) {
@@ -29,8 +49,13 @@ Node* Character_Player_Control::build() {
     auto* shape = player->add_new<CollisionShape>("CollisionShape2D");
     shape->set_shape(Shape2D::rectangle(BODY_SIZE));
     shape->set_position({0, -BODY_SIZE.y / 2});
+    add_body(player);
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
-    player->add_new<Camera2D>("Player_Camera");
+    // Levels start at x 0 and stand on ground whose bottom is the screen's.
+    auto* camera = player->add_new<Camera2D>("Player_Camera");
+    camera->set_limit_left(0);
+    camera->set_limit_bottom(CAMERA_BOTTOM);
+    camera->set_position({0, CAMERA_LIFT});
     return player;
 }
 

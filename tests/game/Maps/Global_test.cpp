@@ -255,6 +255,21 @@ TEST_F(GlobalFlow, TheBaseResetsTheRoomAndTheNightWhenItEnters) {
     EXPECT_FALSE(global().is_NoFly_Zone);
 }
 
+TEST_F(GlobalFlow, TheBaseShowsThePlayerStandingOnItsGround) {
+    new_game();
+    run_frames(5);
+    ff::test::Pixels frame = draw_frame();
+    ASSERT_TRUE(frame.ok());
+    // The camera stops at the map's left edge, so the new player stands at
+    // its own x on screen, feet on the ground line.
+    const Vector2 feet = player()->get_global_position();
+    const ff::test::Rgba body = frame.pixel(int(feet.x), int(feet.y) - 40);
+    EXPECT_GT(body.r, 180);
+    EXPECT_LT(body.b, 100);
+    EXPECT_TRUE(ff::test::near(frame.pixel(int(feet.x), int(feet.y) + 40), {96, 78, 58, 255}, 6));
+    EXPECT_TRUE(ff::test::near(frame.pixel(900, 100), {126, 178, 214, 255}, 6));
+}
+
 class MissionRunner : public GameFixture {
 protected:
     Mission_System& runner() { return *global().Mission_System; }
