@@ -120,6 +120,12 @@ public:
 
 protected:
     void _ready() override;
+
+private:
+    // Appends the "Index" of each sundry of the mission catalogue.
+    void fill_all_sundries();
+    // The member for an area name; null (logged) for any other text.
+    int* threat_level_of(const String& area);
 };
 
 }  // namespace ff::game
