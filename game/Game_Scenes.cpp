@@ -11,6 +11,7 @@
 #include "game/Skill/Assist/Assist_System.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
+#include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/PlayerUI.h"
 
 namespace ff::game {
@@ -29,6 +30,7 @@ void register_scenes() {
     r.add("Skill/Assist/Assist_System", &Assist_System::build);
     r.add("UI/GameUI", &GameUI::build);
     r.add("UI/MainMenu", &MainMenu::build);
+    r.add("UI/Notification_UI/Notification_S_Component", &Notification_S_Component::build);
     r.add("UI/PlayerUI", &PlayerUI::build);
 }
 

@@ -16,7 +16,10 @@ Node* PlayerUI::build() {
     auto* layer = new CanvasLayer();
     layer->set_name("UI");
     layer->add_new<PlayerUI>("PlayerUI");
-    layer->add_new<class Notification_S_UI>("Notification_S_UI");
+    // Left of the middle, clear of the hearts above and the bottom bar below.
+    auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
+    notices->set_position({24, 220});
+    notices->set_size({360, 200});
     return layer;
 }
 

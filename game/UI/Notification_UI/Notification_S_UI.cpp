@@ -1,5 +1,10 @@
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 
+#include "engine/scene/SceneRegistry.h"
+#include "game/UI/Notification_UI/Notification_S_Component.h"
+
+#include <algorithm>
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Notification_S_UI)
@@ -8,8 +13,39 @@ void Notification_S_UI::bind(ClassInfo& c) {
     c.method("display_notification", &Notification_S_UI::display_notification, CALL_SCRIPT);
 }
 
-Notification_S_UI::Notification_S_UI() = default;
+Notification_S_UI::Notification_S_UI() { set_name("Notification_S_UI"); }
 
-void Notification_S_UI::display_notification(const Variant&, const Variant&, const String&) {}
+std::vector<Notification_S_Component*> Notification_S_UI::live_notices() const {
+    std::vector<Notification_S_Component*> out;
+    for (ObjectId id : Notification_Array)
+        if (auto* n = object_cast<Notification_S_Component>(id)) out.push_back(n);
+    return out;
+}
+
+void Notification_S_UI::display_notification(const Variant& text_1, const Variant& text_2, const String& type) {
+    while (int(Notification_Array.size()) >= MAX_NOTICES) {
+        auto* oldest = object_cast<Notification_S_Component>(Notification_Array.front());
+        Notification_Array.erase(Notification_Array.begin());
+        if (oldest) {
+            // Out of the list at once, so the new notice takes its place now.
+            oldest->hide();
+            oldest->dead();
+        }
+    }
+    auto* notice = dynamic_cast<Notification_S_Component*>(
+        SceneRegistry::get().instance("UI/Notification_UI/Notification_S_Component"));
+    if (!notice) return;
+    add_child(notice);
+    Notification_Array.push_back(notice->get_instance_id());
+    notice->signal_dead.connect(this, &Notification_S_UI::forget);
+    notice->set_texts(text_1, text_2);
+    notice->play(type);
+}
+
+void Notification_S_UI::forget(Node* notice) {
+    const ObjectId id = notice->get_instance_id();
+    Notification_Array.erase(std::remove(Notification_Array.begin(), Notification_Array.end(), id),
+                             Notification_Array.end());
+}
 
 }  // namespace ff::game

@@ -23,6 +23,12 @@ public:
     // text_1 is a translation key or any value, text_2 any value; type is a
     // colour word: "White", "Red" or "Yellow".
     void display_notification(const Variant& text_1, const Variant& text_2, const String& type);
+
+    // The notices of Notification_Array that are still alive, oldest first.
+    std::vector<Notification_S_Component*> live_notices() const;
+
+private:
+    void forget(Node* notice);
 };
 
 }  // namespace ff::game
