@@ -23,8 +23,6 @@ namespace {
 GameData* g_game_data = nullptr;
 
 constexpr const char* DIALOGUE_FILE = "Dialogue/DizarorUzez.json";
-// The built-in table is a few hundred bytes; anything near this is not a dialogue table.
-constexpr size_t DIALOGUE_MAX_BYTES = 64 * 1024;
 constexpr int RESET_THREAT_LEVEL = 3;
 
 Array strings(std::initializer_list<const char*> items) {
