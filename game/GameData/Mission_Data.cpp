@@ -11,6 +11,10 @@ void Mission_Data::bind(ClassInfo& c) {
 
 Node* Mission_Data::build() { return new Mission_Data(); }
 
-Mission_Data::Mission_Data() : Node("Mission_Data") {}
+// Only the sundries' indexes are known so far; the rest of each record comes
+// with the intelligence catalogue.
+Mission_Data::Mission_Data()
+    : Node("Mission_Data"),
+      All_Sundries{Dictionary{{"Index", "S0"}}, Dictionary{{"Index", "S1"}}, Dictionary{{"Index", "S2"}}} {}
 
 }  // namespace ff::game

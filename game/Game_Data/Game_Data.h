@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 
+#include <cstddef>
+
 namespace ff::game {
 
 class Mission_Data;
@@ -19,6 +21,8 @@ public:
     static void bind(ClassInfo& c);
     // The one in the running game; null when none exists.
     static GameData* get();
+    // By-name reads stay reachable beside the static get().
+    using Node::get;
 
     GameData();
     ~GameData() override;
@@ -30,6 +34,9 @@ public:
     static constexpr Color Green_Color = Color::from_rgba8(18, 150, 107, 255);
     static constexpr Color Yellow_Color = Color::from_rgba8(243, 181, 15, 255);
     static constexpr Color Blue_Color = Color::from_rgba8(22, 98, 121, 255);
+
+    // A larger dialogue file is refused: the built-in table is a few hundred bytes.
+    static constexpr size_t DIALOGUE_MAX_BYTES = 64 * 1024;
 
     String Mission_Data_Path = "GameData/Mission_Data";
     ::ff::game::Mission_Data* Mission_Data = nullptr;
@@ -120,6 +127,12 @@ public:
 
 protected:
     void _ready() override;
+
+private:
+    // Appends the "Index" of each sundry of the mission catalogue.
+    void fill_all_sundries();
+    // The member for an area name; null (logged) for any other text.
+    int* threat_level_of(const String& area);
 };
 
 }  // namespace ff::game
