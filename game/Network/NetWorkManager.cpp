@@ -1,17 +1,53 @@
 #include "game/Network/NetWorkManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/SceneTree.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(NetWorkManager)
 
 namespace {
 NetWorkManager* g_network = nullptr;
+
+using net::MessageKind;
+
+constexpr bool RELIABLE = true;
+constexpr bool UNRELIABLE = false;
 }  // namespace
 
 void NetWorkManager::bind(ClassInfo& c) {
     c.property("In_Online_Game", &NetWorkManager::In_Online_Game);
     c.property("is_Server", &NetWorkManager::is_Server);
     c.property("My_Player_Num", &NetWorkManager::My_Player_Num);
+    c.property("Network_Player_List", &NetWorkManager::Network_Player_List);
+    c.property("Player_Info", &NetWorkManager::Player_Info);
+    c.property("Player_Info_Save", &NetWorkManager::Player_Info_Save);
+    c.property("Network_Ready_List", &NetWorkManager::Network_Ready_List);
+    c.property("Current_Airdrop_Index", &NetWorkManager::Current_Airdrop_Index);
+    c.property("LOBBY_ID", &NetWorkManager::LOBBY_ID);
+    c.property("LOBBY_MAX_MEMBERS", &NetWorkManager::LOBBY_MAX_MEMBERS);
+    c.property("LOBBY_VOTE_KICK", &NetWorkManager::LOBBY_VOTE_KICK);
+    c.property("First_in_Oline_Game", &NetWorkManager::First_in_Oline_Game);
+    c.property("DATA", &NetWorkManager::DATA);
+    c.property("Send_Data", &NetWorkManager::Send_Data);
+    c.property("Send_Packet_Open", &NetWorkManager::Send_Packet_Open);
+    c.property("Player_Avatar_List", &NetWorkManager::Player_Avatar_List);
+    c.property("Network_ID_Count", &NetWorkManager::Network_ID_Count);
+    c.property("Network_Player_Control_Path", &NetWorkManager::Network_Player_Control_Path);
+    c.property("Network_Character_Player", &NetWorkManager::Network_Character_Player);
+    c.method("puppet_rpc", &NetWorkManager::puppet_rpc, CALL_SCRIPT);
+    c.method("master_rpc", &NetWorkManager::master_rpc, CALL_SCRIPT);
+    c.method("remote_rpc", &NetWorkManager::remote_rpc, CALL_SCRIPT);
+    c.method("puppet_rpc_unreliable", &NetWorkManager::puppet_rpc_unreliable, CALL_SCRIPT);
+    c.method("master_rpc_unreliable", &NetWorkManager::master_rpc_unreliable, CALL_SCRIPT);
+    c.method("remote_rpc_unreliable", &NetWorkManager::remote_rpc_unreliable, CALL_SCRIPT);
+    c.method("new_nid", &NetWorkManager::new_nid, CALL_SCRIPT);
+    c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
+    c.signal("player_connected", &NetWorkManager::signal_player_connected);
+    c.signal("reset_network", &NetWorkManager::signal_reset_network);
 }
 
 NetWorkManager* NetWorkManager::get() { return g_network; }
@@ -22,15 +58,116 @@ NetWorkManager::~NetWorkManager() {
     if (g_network == this) g_network = nullptr;
 }
 
-void NetWorkManager::puppet_rpc(Node*, const String&, const Array&) {}
-void NetWorkManager::master_rpc(Node*, const String&, const Array&) {}
-void NetWorkManager::remote_rpc(Node*, const String&, const Array&) {}
-void NetWorkManager::puppet_rpc_unreliable(Node*, const String&, const Array&) {}
-void NetWorkManager::master_rpc_unreliable(Node*, const String&, const Array&) {}
-void NetWorkManager::remote_rpc_unreliable(Node*, const String&, const Array&) {}
+void NetWorkManager::_ready() {
+    Node::_ready();
+    // A paused game still hears its host: the pause menu is shared.
+    set_pause_mode(PAUSE_MODE_PROCESS);
+}
 
-int64_t NetWorkManager::new_nid() { return 0; }
+void NetWorkManager::_process(double delta) {
+    if (session_) {
+        sync_roots();
+        session_->poll(0);  // may end the session: nothing of it is used after
+    }
+    Node::_process(delta);
+}
 
-void NetWorkManager::reset_network() { In_Online_Game = false; }
+bool NetWorkManager::start_session(net::NetSession::Role role, std::unique_ptr<net::Transport> transport) {
+    if (session_) reset_network();
+    if (!transport) {
+        log_error("无法开始联机游戏: 网络连接未能建立");
+        return false;
+    }
+    session_ = std::make_unique<net::NetSession>(role, std::move(transport), dispatcher_);
+    roots_set_ = false;
+    sync_roots();
+    session_->signal_player_joined.connect(this, [this](const int& player) { signal_player_connected.emit(player); });
+    session_->signal_joined.connect(this, [this](const int& player) { on_joined(player); });
+    // Offline again at once, so no branch waits on a host that is gone.
+    session_->signal_full.connect(this, [this] { reset_network(); });
+    session_->signal_closed.connect(this, [this] { reset_network(); });
+    if (session_->is_host()) on_joined(session_->my_player_num());
+    return true;
+}
+
+void NetWorkManager::on_joined(int player) {
+    In_Online_Game = true;
+    is_Server = session_ && session_->is_host();
+    My_Player_Num = player;
+    log_info(cat("联机游戏开始: 玩家", player, is_Server ? " (主机)" : ""));
+    if (!is_Server) signal_player_connected.emit(player);
+}
+
+// The roots are rebuilt when the current scene is another node than before;
+// a message for a scene that is gone then finds no root and is refused.
+void NetWorkManager::sync_roots() {
+    Global* global = Global::get();
+    Node* scene = global ? global->get_current_scene() : nullptr;
+    if (!scene && get_tree()) scene = get_tree()->get_current_scene();
+    if (scene && !scene->is_inside_tree()) scene = nullptr;
+    const ObjectId scene_id = scene ? scene->get_instance_id() : ObjectId{};
+    if (roots_set_ && scene_id == scene_root_) return;
+    dispatcher_.clear_roots();
+    Node* fixed[] = {global, GameData::get(), this};
+    for (Node* n : fixed)
+        if (n && n->is_inside_tree()) dispatcher_.add_root(n);
+    bool scene_is_fixed = false;
+    for (Node* n : fixed) scene_is_fixed = scene_is_fixed || n == scene;
+    if (scene && !scene_is_fixed) dispatcher_.add_root(scene);
+    scene_root_ = scene_id;
+    roots_set_ = true;
+}
+
+void NetWorkManager::send(MessageKind kind, Node* node, const String& func_name, const Array& args, bool reliable) {
+    if (!In_Online_Game || !session_) return;
+    if (!node) {
+        log_error(cat("网络消息没有目标节点: ", func_name));
+        return;
+    }
+    sync_roots();
+    const String path = dispatcher_.path_of(node);
+    if (path.empty()) return;  // logged: outside every root
+    // A kind that goes nowhere from here (puppet on a client, master on the
+    // host) sends nothing, and that is no fault.
+    session_->send(kind, path, func_name, args, reliable);
+}
+
+void NetWorkManager::puppet_rpc(Node* node, const String& func_name, const Array& args) {
+    send(MessageKind::PUPPET, node, func_name, args, RELIABLE);
+}
+void NetWorkManager::master_rpc(Node* node, const String& func_name, const Array& args) {
+    send(MessageKind::MASTER, node, func_name, args, RELIABLE);
+}
+void NetWorkManager::remote_rpc(Node* node, const String& func_name, const Array& args) {
+    send(MessageKind::REMOTE, node, func_name, args, RELIABLE);
+}
+void NetWorkManager::puppet_rpc_unreliable(Node* node, const String& func_name, const Array& args) {
+    send(MessageKind::PUPPET, node, func_name, args, UNRELIABLE);
+}
+void NetWorkManager::master_rpc_unreliable(Node* node, const String& func_name, const Array& args) {
+    send(MessageKind::MASTER, node, func_name, args, UNRELIABLE);
+}
+void NetWorkManager::remote_rpc_unreliable(Node* node, const String& func_name, const Array& args) {
+    send(MessageKind::REMOTE, node, func_name, args, UNRELIABLE);
+}
+
+// Not reset with the network: a node left over from an earlier online game
+// keeps its name, so a later id must not repeat it.
+int64_t NetWorkManager::new_nid() { return ++Network_ID_Count; }
+
+void NetWorkManager::reset_network() {
+    const bool was_online = In_Online_Game || session_;
+    // Destroying the session tells every peer this machine has left.
+    session_.reset();
+    In_Online_Game = false;
+    is_Server = false;
+    My_Player_Num = 0;
+    // Fresh containers: whoever kept the old ones keeps what they held.
+    Network_Player_List = Dictionary();
+    Network_Ready_List = Array();
+    Player_Info = Dictionary();
+    if (was_online) log_info("已离开联机游戏");
+    signal_reset_network.emit();
+}
 
 }  // namespace ff::game

@@ -1,11 +1,20 @@
 // NetWorkManager: the state of an online game and the six message
 // operations through which every part of the game mirrors its changes to the
 // other machines. Offline nothing here sends anything.
+//
+// The lobby side puts it online with start_session. Messages name their node
+// by its tree path, and only nodes under Global, GameData, this manager and
+// the current scene can be named or reached; the current scene is followed
+// as Global changes it. The session is polled every frame, also under pause.
 #pragma once
 
+#include "engine/core/Signal.h"
+#include "engine/net/NetSession.h"
+#include "engine/net/RpcDispatcher.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace ff::game {
 
@@ -19,12 +28,37 @@ public:
     NetWorkManager();
     ~NetWorkManager() override;
 
+    enum LOBBY_AVAILABILITY { PRIVATE, FRIENDS, PUBLIC, INVISIBLE };
+
     bool In_Online_Game = false;
     bool is_Server = false;
     int My_Player_Num = 0;
     // Player number to that player's character node, in joining order.
     Dictionary Network_Player_List;
+    // Player number to {"Name", and when known "Max_HP", "HP", "Ex_HP"}.
+    Dictionary Player_Info;
+    Dictionary Player_Info_Save;
     Array Network_Ready_List;
+    int Current_Airdrop_Index = -1;
+    int64_t LOBBY_ID = 0;
+    int LOBBY_MAX_MEMBERS = 4;
+    bool LOBBY_VOTE_KICK = false;
+    bool First_in_Oline_Game = true;
+    Variant DATA;
+    Dictionary Send_Data;
+    bool Send_Packet_Open = false;
+    Dictionary Player_Avatar_List;
+    int64_t Network_ID_Count = 0;
+    String Network_Player_Control_Path = "Network/Network_Player_Control";
+    String Network_Character_Player = "Character/Network_Character_Player";
+
+    // Into an online game over `transport`: the host at once, a client once
+    // the host has numbered it. A session already running is left first. A
+    // null transport (a listen or connect that failed) is logged and the game
+    // stays offline; false then.
+    bool start_session(net::NetSession::Role role, std::unique_ptr<net::Transport> transport);
+    // The running session; null offline.
+    net::NetSession* get_session() const { return session_.get(); }
 
     void puppet_rpc(Node* node, const String& func_name, const Array& args);
     void master_rpc(Node* node, const String& func_name, const Array& args);
@@ -33,8 +67,28 @@ public:
     void master_rpc_unreliable(Node* node, const String& func_name, const Array& args);
     void remote_rpc_unreliable(Node* node, const String& func_name, const Array& args);
 
+    // A network id no other call of this run returned.
     int64_t new_nid();
+    // Leaves the online game (closing the session) and clears its state.
     void reset_network();
+
+    Signal<int> signal_player_connected;  // a player's number, as it joins
+    Signal<> signal_reset_network;
+
+protected:
+    void _ready() override;
+    void _process(double delta) override;
+
+private:
+    void send(net::MessageKind kind, Node* node, const String& func_name, const Array& args, bool reliable);
+    void sync_roots();
+    void on_joined(int player);
+
+    // Declared before the session, which keeps a reference to it.
+    net::RpcDispatcher dispatcher_;
+    std::unique_ptr<net::NetSession> session_;
+    ObjectId scene_root_;
+    bool roots_set_ = false;
 };
 
 }  // namespace ff::game

@@ -1,5 +1,7 @@
 #include "game/Sound/Sound_UI.h"
 
+#include "engine/audio/Fnv.h"
+#include "engine/core/Log.h"
 #include "game/Maps/Global.h"
 
 namespace ff::game {
@@ -11,6 +13,9 @@ SoundUi* g_sound_ui = nullptr;
 }  // namespace
 
 void SoundUi::bind(ClassInfo& c) {
+    c.property("UI_Sound_Map", &SoundUi::UI_Sound_Map);
+    c.property("BGM_Map", &SoundUi::BGM_Map);
+    c.property("AMB_Map", &SoundUi::AMB_Map);
     c.method("play_BGM", &SoundUi::play_BGM, CALL_SCRIPT);
     c.method("play_AMB", &SoundUi::play_AMB, CALL_SCRIPT);
     c.method("play_UI_sound", &SoundUi::play_UI_sound, CALL_SCRIPT);
@@ -25,11 +30,34 @@ SoundUi::~SoundUi() {
 }
 
 void SoundUi::_ready() {
+    Node::_ready();
     if (Global* global = Global::get()) global->Sound_UI = this;
 }
 
-void SoundUi::play_BGM(uint32_t) {}
-void SoundUi::play_AMB(uint32_t) {}
-void SoundUi::play_UI_sound(uint32_t) {}
+String SoundUi::stream_of(const Dictionary& table, const char* table_name, uint32_t id) {
+    if (const Variant* row = table.find(int64_t(id)); row && row->type() == Variant::STRING) return row->get<String>();
+    // Some callers name ids that no table holds on purpose; one line each is enough.
+    if (unknown_ids_.insert(id).second) log_warning(cat("声音编号不在 ", table_name, " 中, 不播放: ", id));
+    return {};
+}
+
+// The music and ambience players come with the tables; until then nothing
+// plays, so the stop id has nothing to stop.
+void SoundUi::play_BGM(uint32_t id) {
+    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return;
+    stream_of(BGM_Map, "BGM_Map", id);
+}
+
+void SoundUi::play_AMB(uint32_t id) {
+    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return;
+    stream_of(AMB_Map, "AMB_Map", id);
+}
+
+// The stop id stops nothing here: it only ever names the music's or the
+// ambience's none state.
+void SoundUi::play_UI_sound(uint32_t id) {
+    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return;
+    stream_of(UI_Sound_Map, "UI_Sound_Map", id);
+}
 
 }  // namespace ff::game
