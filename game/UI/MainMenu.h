@@ -1,10 +1,22 @@
-// MainMenu: the title screen. It makes itself the current scene, plays the
-// opening logo once per run and starts a new game.
+// MainMenu: the title screen. On entering it lists the save games, makes
+// itself the current scene and plays the opening logo once per run; its
+// items start a new game or quit, and a controller can walk them.
 #pragma once
 
+#include "engine/core/Task.h"
 #include "engine/ui/Control.h"
 
+#include <cstdint>
+#include <vector>
+
+namespace ff {
+class AnimationPlayer;
+class Timer;
+}  // namespace ff
+
 namespace ff::game {
+
+class MainMenu_Item;
 
 class MainMenu : public Control {
     FF_CLASS(MainMenu, Control)
@@ -13,15 +25,46 @@ public:
     // The scene "UI/MainMenu".
     static Node* build();
 
+    static constexpr uint32_t NEW_GAME_SOUND = 3994780840u;
+    static constexpr uint32_t EXIT_SOUND = 409844800u;
+    static constexpr double EXIT_DELAY = 0.3;
+    static constexpr double FADE_OUT_SECONDS = 0.6;
+    static constexpr int FIRST_SELECTION = 4;
+
     MainMenu();
 
+    bool has_Save_Game = false;
+    bool in_Load_UI = false;
+    // Every valid save found, in folder-listing order.
+    Array Save_Game_Array;
+    bool Joypad_Select_Mode = false;
     bool Starting_Newing_Game = false;
+    // The six items in their on-screen order, for the controller.
+    std::vector<ObjectId> Select_List;
+    int Current_Select_UI_Num = FIRST_SELECTION;
 
+    void get_all_save_games();
     void new_game();
     void Exit();
 
+    void set_joypad_mode(bool flag);
+    void controller_left();
+    void controller_right();
+    void controller_pressed();
+
+    MainMenu_Item* get_selected_item() const;
+
 protected:
     void _ready() override;
+    void _unhandled_input(const InputEvent& event) override;
+
+private:
+    Task new_game_task();
+    void quit_game();
+    void move_selection(int step);
+
+    AnimationPlayer* animation_ = nullptr;
+    Timer* exit_timer_ = nullptr;
 };
 
 }  // namespace ff::game

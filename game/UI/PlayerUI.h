@@ -1,8 +1,13 @@
 // PlayerUI: the local player's head-up display, under the player's node "UI"
-// beside the short-notice stack.
+// beside the short-notice stack. It shows the coin and beast-card counters.
 #pragma once
 
 #include "engine/ui/Control.h"
+
+namespace ff {
+class AnimationPlayer;
+class Label;
+}  // namespace ff
 
 namespace ff::game {
 
@@ -26,6 +31,12 @@ public:
 
 protected:
     void _ready() override;
+
+private:
+    Label* money_label_ = nullptr;
+    Label* beast_card_label_ = nullptr;
+    AnimationPlayer* money_animation_ = nullptr;
+    AnimationPlayer* beast_card_animation_ = nullptr;
 };
 
 }  // namespace ff::game

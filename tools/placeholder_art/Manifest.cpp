@@ -51,6 +51,10 @@ const std::vector<ArtEntry>& manifest() {
         light("Placeholder/Light.png", 128),
         dot("Placeholder/Particle.png", 8),
         figure("Placeholder/Icon.png", 64, 64, "#3dbde8", Shape::DIAMOND, false),
+        // The title screen: the commander, its squad and the opening logo.
+        figure("Picture/UI/MainMenu/Commander.png", 160, 240, "#e8a33d", Shape::CAPSULE, true),
+        figure("Picture/UI/MainMenu/Chick.png", 64, 80, "#f3d35a", Shape::ELLIPSE, true),
+        figure("Picture/UI/Logo/Logo.png", 192, 192, "#3dbde8", Shape::ELLIPSE, false),
     };
     return table;
 }

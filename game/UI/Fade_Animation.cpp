@@ -1,0 +1,18 @@
+#include "game/UI/Fade_Animation.h"
+
+#include "engine/core/Math.h"
+
+#include <memory>
+
+namespace ff::game {
+
+AnimationRef fade_animation(const String& target, double length, double from_alpha, double to_alpha) {
+    auto anim = std::make_shared<Animation>();
+    anim->length = length;
+    const int track = anim->add_value_track(target, "modulate");
+    anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, from_alpha)));
+    anim->insert_value_key(track, length, Variant(Color(1, 1, 1, to_alpha)));
+    return anim;
+}
+
+}  // namespace ff::game

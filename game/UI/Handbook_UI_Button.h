@@ -1,0 +1,14 @@
+// Handbook_UI_Button: the title screen's handbook item.
+#pragma once
+
+#include "game/UI/MainMenu_Item.h"
+
+namespace ff::game {
+
+class Handbook_UI_Button : public MainMenu_Item {
+    FF_CLASS(Handbook_UI_Button, MainMenu_Item)
+public:
+    Handbook_UI_Button();
+};
+
+}  // namespace ff::game

@@ -1,0 +1,258 @@
+#include "engine/io/TranslationServer.h"
+#include "engine/platform/App.h"
+#include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/ui/Label.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Game.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+#include "game/Maps/Map_Base.h"
+#include "game/UI/Logo.h"
+#include "game/UI/MainMenu.h"
+#include "game/UI/MainMenu_Item.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/SdlEvents.h"
+
+#include <fstream>
+
+namespace ff::game::test {
+namespace {
+
+// The whole logo: shown, held, hidden, backdrop faded.
+constexpr double LOGO_SECONDS =
+    Logo::SHOW_SECONDS + Logo::HOLD_SECONDS + Logo::HIDE_SECONDS + Logo::HIDE_ALL_SECONDS;
+constexpr int LOGO_FRAMES = int(LOGO_SECONDS * 60);
+
+class MainMenuTest : public GameFixture {
+protected:
+    MainMenu* menu() { return dynamic_cast<MainMenu*>(root()->get_node_or_null("MainMenu")); }
+    Node* logo() { return menu() ? menu()->get_node_or_null("Logo") : nullptr; }
+    MainMenu_Item* item(const char* path) { return dynamic_cast<MainMenu_Item*>(menu()->get_node_or_null(path)); }
+    MainMenu_Item* new_game_item() { return item("Menu_List/New_Game"); }
+    MainMenu_Item* exit_item() { return item("Menu_List/Exit"); }
+
+    void wait_for_logo() { ASSERT_TRUE(run_until([&] { return logo() == nullptr; }, LOGO_FRAMES + 30)); }
+    static void point_at(Control* c) {
+        const Vector2 at = c->get_global_rect().get_center();
+        ff::test::push_mouse_motion(int(at.x), int(at.y));
+    }
+    void click(Control* c) {
+        const Vector2 at = c->get_global_rect().get_center();
+        point_at(c);
+        ff::test::push_mouse_button(SDL_BUTTON_LEFT, true, int(at.x), int(at.y));
+        ff::test::push_mouse_button(SDL_BUTTON_LEFT, false, int(at.x), int(at.y));
+        run_frames(1);
+    }
+};
+
+TEST_F(MainMenuTest, FirstOpenPlaysTheLogoOverTheMenuAndALaterMenuShowsNone) {
+    run_frames(1);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(global().get_current_scene(), menu());
+    EXPECT_FALSE(global().is_Returning_to_MainMenu);
+    EXPECT_FALSE(global().is_First_Open);
+    auto* picture = dynamic_cast<CanvasItem*>(logo()->get_node("Logo_Picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(static_cast<CanvasItem*>(logo())->is_visible());
+    EXPECT_LT(picture->get_modulate().a, 0.1);
+
+    // The logo covers the menu: a click meant for the new game reaches nothing.
+    click(new_game_item());
+    EXPECT_FALSE(menu()->Starting_Newing_Game);
+
+    run_frames(int(Logo::SHOW_SECONDS * 60) + 2);
+    EXPECT_NEAR(picture->get_modulate().a, 1.0, 1e-6);
+    run_frames(LOGO_FRAMES - int(Logo::SHOW_SECONDS * 60) - 10);
+    EXPECT_NE(logo(), nullptr) << "the logo went before its animations ended";
+    wait_for_logo();
+
+    const ObjectId first = menu()->get_instance_id();
+    global().back_to_mainmenu();
+    EXPECT_TRUE(global().is_Returning_to_MainMenu);
+    run_frames(2);
+    auto* second = dynamic_cast<MainMenu*>(global().get_current_scene());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(object_cast<MainMenu>(first), nullptr);
+    EXPECT_FALSE(global().is_Returning_to_MainMenu);
+    EXPECT_EQ(second->get_node_or_null("Logo"), nullptr);
+}
+
+TEST_F(MainMenuTest, NewGameClickedTwiceStartsTheTeachingLevelOnce) {
+    wait_for_logo();
+    int bases = 0;
+    tree().signal_node_added.connect([&bases](Node* n) { bases += dynamic_cast<Map_Base*>(n) != nullptr; });
+    MainMenu* first = menu();
+    click(new_game_item());
+    EXPECT_TRUE(first->Starting_Newing_Game);
+    // The fade runs first: the menu is still the scene when the second click lands.
+    EXPECT_EQ(global().get_current_scene(), first);
+    click(new_game_item());
+    ASSERT_TRUE(run_until([&] { return dynamic_cast<Map_Base*>(global().get_current_scene()) != nullptr; }, 60));
+    run_frames(60);
+    EXPECT_EQ(bases, 1);
+    EXPECT_NE(global().get_player(), nullptr);
+    EXPECT_EQ(menu(), nullptr);
+}
+
+TEST_F(MainMenuTest, ExitQuitsAfterItsDelayAndASecondPressDoesNotPostponeIt) {
+    wait_for_logo();
+    click(exit_item());
+    run_frames(9);
+    click(exit_item());
+    run_frames(6);
+    EXPECT_FALSE(tree().is_quit_requested()) << "quit before " << MainMenu::EXIT_DELAY << " s";
+    run_frames(4);
+    EXPECT_TRUE(tree().is_quit_requested());
+}
+
+TEST_F(MainMenuTest, ItemsLightOnHoverAndTheLaterScreensAreGreyedAndInert) {
+    wait_for_logo();
+    MainMenu_Item* start = new_game_item();
+    point_at(start);
+    run_frames(1);
+    EXPECT_TRUE(start->is_hovering());
+    auto* hover = start->get_node_as<AnimationPlayer>("AnimationPlayer");
+    EXPECT_EQ(hover->get_current_animation(), "Hover");
+    run_frames(int(MainMenu_Item::HOVER_SECONDS * 60) + 2);
+    auto* glow = start->get_node_as<CanvasItem>("Highlight");
+    EXPECT_NEAR(glow->get_modulate().a, 1.0, 1e-6);
+
+    for (const char* path : {"Load_Game_UI", "Menu_List/Cellphone_UI", "Menu_List/Handbook_UI_Button",
+                             "Menu_List/Letter_Button_UI"}) {
+        SCOPED_TRACE(path);
+        MainMenu_Item* later = item(path);
+        ASSERT_NE(later, nullptr);
+        EXPECT_FALSE(later->is_available());
+        EXPECT_LT(later->get_modulate().a, 1.0);
+        click(later);
+        EXPECT_FALSE(later->is_hovering());
+        EXPECT_FALSE(menu()->Starting_Newing_Game);
+    }
+    // Leaving the new-game item takes its light back.
+    EXPECT_FALSE(start->is_hovering());
+    run_frames(int(MainMenu_Item::HOVER_SECONDS * 60) + 2);
+    EXPECT_NEAR(glow->get_modulate().a, 0.0, 1e-6);
+    EXPECT_EQ(global().get_current_scene(), menu());
+    EXPECT_FALSE(tree().is_quit_requested());
+}
+
+TEST_F(MainMenuTest, EveryMenuTextHasBothLanguages) {
+    run_frames(1);
+    std::vector<const Label*> labels = {menu()->get_node_as<Label>("Title"), menu()->get_node_as<Label>("Subtitle"),
+                                        logo()->get_node_as<Label>("Logo_Picture/Studio")};
+    for (ObjectId id : menu()->Select_List) labels.push_back(object_cast<MainMenu_Item>(id)->get_label());
+    ASSERT_EQ(menu()->Select_List.size(), 6u);
+    TranslationServer& tr = TranslationServer::get();
+    for (const char* locale : {"zh", "en"}) {
+        tr.set_locale(locale);
+        for (const Label* label : labels) {
+            EXPECT_TRUE(label->get_text().starts_with("K_")) << label->get_text();
+            EXPECT_NE(label->get_shown_text(), label->get_text()) << locale << " lacks " << label->get_text();
+        }
+    }
+    tr.set_locale("zh");
+}
+
+TEST_F(MainMenuTest, TheControllerWalksTheItemsWithoutWrappingAndPressesTheChosenOne) {
+    wait_for_logo();
+    MainMenu* m = menu();
+    m->set_joypad_mode(true);
+    EXPECT_EQ(m->Current_Select_UI_Num, MainMenu::FIRST_SELECTION);
+    for (int i = 0; i < 6; ++i) m->controller_left();
+    EXPECT_EQ(m->Current_Select_UI_Num, 0);
+    EXPECT_TRUE(new_game_item()->is_hovering());
+    m->controller_right();
+    EXPECT_FALSE(new_game_item()->is_hovering());
+    for (int i = 0; i < 8; ++i) m->controller_right();
+    EXPECT_EQ(m->Current_Select_UI_Num, 5);
+    EXPECT_TRUE(exit_item()->is_hovering());
+    m->set_joypad_mode(false);
+    EXPECT_EQ(m->Current_Select_UI_Num, MainMenu::FIRST_SELECTION);
+    EXPECT_FALSE(exit_item()->is_hovering());
+
+    // "interact" presses only in controller mode.
+    for (int i = 0; i < 6; ++i) m->controller_left();
+    auto tap_interact = [&] {
+        ff::test::push_key(SDLK_e, true);
+        ff::test::push_key(SDLK_e, false);
+        run_frames(1);
+    };
+    tap_interact();
+    EXPECT_FALSE(m->Starting_Newing_Game);
+    m->set_joypad_mode(true);
+    for (int i = 0; i < 6; ++i) m->controller_left();
+    tap_interact();
+    EXPECT_TRUE(m->Starting_Newing_Game);
+}
+
+// ---- the save list -------------------------------------------------------
+
+class SaveListTest : public MainMenuTest {
+protected:
+    bool start_with_main_menu() const override { return false; }
+    void write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(user_dir() / "saves");
+        std::ofstream(user_dir() / "saves" / name) << text;
+    }
+    void open_menu() {
+        start_main_scene(tree(), MAIN_SCENE);
+        run_frames(1);
+        ASSERT_NE(menu(), nullptr);
+    }
+};
+
+TEST_F(SaveListTest, OneSaveBesideATextFileAndAFolderIsListedAndBothFilesAreLogged) {
+    write("Anna", R"({"Name": "Anna", "Date": "2026-03-01 10:00"})");
+    write("notes.txt", "not a save at all");
+    write("list", "[1, 2, 3]");
+    std::filesystem::create_directories(user_dir() / "saves" / "old");
+    game_data().SaveData_List.push_back(Variant("stale"));
+    open_menu();
+    MainMenu* m = menu();
+    ASSERT_EQ(m->Save_Game_Array.size(), 1);
+    EXPECT_EQ(m->Save_Game_Array.get(0).get<Dictionary>().get(Variant("Name")), Variant("Anna"));
+    EXPECT_TRUE(m->has_Save_Game);
+    EXPECT_TRUE(log().contains("找到存档：Anna"));
+    EXPECT_TRUE(log().contains("不是可用的存档文件：notes.txt"));
+    EXPECT_TRUE(log().contains("不是可用的存档文件：list"));
+    EXPECT_FALSE(log().contains("old"));
+    EXPECT_FALSE(log().contains("没有找到存档文件夹"));
+    ASSERT_EQ(game_data().SaveData_List.size(), 1);
+    EXPECT_EQ(game_data().SaveData_List.get(0), m->Save_Game_Array.get(0));
+}
+
+TEST_F(SaveListTest, NoFolderOrOnlyBrokenFilesListNothing) {
+    struct Case {
+        const char* name;
+        bool make_folder;
+        const char* file;  // null: none
+        bool has_save;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no folder", false, nullptr, false, "没有找到存档文件夹"},
+        {"empty folder", true, nullptr, false, nullptr},
+        {"a record without a name", true, R"({"Date": "2026-03-01"})", true, "不是可用的存档文件：broken"},
+        {"cut-off text", true, R"({"Name": "Ann)", true, "不是可用的存档文件：broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(user_dir() / "saves");
+        if (c.make_folder) std::filesystem::create_directories(user_dir() / "saves");
+        if (c.file) write("broken", c.file);
+        log().clear();
+        if (!menu()) open_menu();
+        else menu()->get_all_save_games();
+        EXPECT_EQ(menu()->Save_Game_Array.size(), 0);
+        EXPECT_EQ(menu()->has_Save_Game, c.has_save);
+        EXPECT_EQ(game_data().SaveData_List.size(), 0);
+        if (c.line) {
+            EXPECT_TRUE(log().contains(c.line));
+        }
+        EXPECT_EQ(log().contains("没有找到存档文件夹"), !c.make_folder);
+    }
+}
+
+}  // namespace
+}  // namespace ff::game::test
