@@ -77,6 +77,8 @@ Global* Global::get() { return g_global; }
 Global::Global() : Node("Global") { g_global = this; }
 
 Global::~Global() {
+    // Freed before the end of its first frame: the interface never joined.
+    if (ui_waiting_) delete UI;
     if (g_global == this) g_global = nullptr;
 }
 
@@ -93,11 +95,13 @@ void Global::_ready() {
     Mission_System = dynamic_cast<::ff::game::Mission_System*>(instance_child(this, Mission_System_Path));
     Assist_System = dynamic_cast<::ff::game::Assist_System*>(instance_child(this, Assist_System_Path));
     UI = dynamic_cast<::ff::game::GameUI*>(SceneRegistry::get().instance(GameUI));
+    ui_waiting_ = UI != nullptr;
     const ObjectId self = get_instance_id();
     // The interface joins once this start-up is over, and the scene the
     // platform added last is the current one until the menu says otherwise.
     MessageQueue::get().push(self, [this] {
         if (UI) add_child(UI);
+        ui_waiting_ = false;
         if (SceneTree* tree = get_tree()) {
             const auto& top = tree->get_root()->get_children();
             if (!top.empty()) CurrentScene = top.back()->get_instance_id();

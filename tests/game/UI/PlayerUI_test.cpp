@@ -1,3 +1,5 @@
+#include "game/UI/PlayerUI.h"
+
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Gui.h"
@@ -5,7 +7,6 @@
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
-#include "game/UI/PlayerUI.h"
 #include "tests/game/GameFixture.h"
 
 namespace ff::game::test {
@@ -25,7 +26,9 @@ protected:
         run_frames(1);
     }
     const Label& counter(const char* name) { return *ui->get_node_as<Label>(cat("Coin_UI/", name)); }
-    AnimationPlayer& animation(const char* name) { return *ui->get_node_as<AnimationPlayer>(cat("Coin_UI/", name)); }
+    AnimationPlayer& animation(const char* name) {
+        return *ui->get_node_as<AnimationPlayer>(cat("Coin_UI/", name));
+    }
 
     PlayerUI* ui = nullptr;
 };
@@ -36,24 +39,26 @@ TEST_F(PlayerUITest, CountersShowGameDataAtStartAndAfterEachUpdate) {
 
     struct Step {
         int money, cards;
-        void (PlayerUI::*update)();
+        void (*update)(PlayerUI&);
         const char* label;
         const char* player;
         const char* animation;
         const char* shown;
     };
     const Step steps[] = {
-        {5000, 7, &PlayerUI::update_money, "Money_Label", "Money_Animation", "Obtain_Coin", "5000"},
-        {-20, 7, &PlayerUI::update_money, "Money_Label", "Money_Animation", "Obtain_Coin", "-20"},
-        {-20, 400, &PlayerUI::update_beast_card_num, "Beast_Card_Label", "Beast_Card_Animation", "Update_Kill_Num",
-         "400"},
+        {5000, 7, [](PlayerUI& u) { u.update_money(); }, "Money_Label", "Money_Animation", "Obtain_Coin",
+         "5000"},
+        {-20, 7, [](PlayerUI& u) { u.update_money(); }, "Money_Label", "Money_Animation", "Obtain_Coin",
+         "-20"},
+        {-20, 400, [](PlayerUI& u) { u.update_beast_card_num(); }, "Beast_Card_Label", "Beast_Card_Animation",
+         "Update_Kill_Num", "400"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.shown);
         run_frames(30);  // the last jump has settled
         game_data().Money = s.money;
         game_data().Beast_Card_Num = s.cards;
-        (ui->*s.update)();
+        s.update(*ui);
         EXPECT_EQ(counter(s.label).get_shown_text(), s.shown);
         EXPECT_EQ(animation(s.player).get_current_animation(), s.animation);
     }
