@@ -13,10 +13,6 @@ void add_singletons(SceneTree& tree) {
     auto* game_data = new GameData();
     auto* sound_ui = new SoundUi();
     auto* network = new NetWorkManager();
-    global->set_name("Global");
-    game_data->set_name("GameData");
-    sound_ui->set_name("SoundUi");
-    network->set_name("NetWorkManager");
     tree.add_autoload(global);
     tree.add_autoload(game_data);
     tree.add_autoload(sound_ui);

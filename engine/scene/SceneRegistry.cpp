@@ -27,6 +27,11 @@ void SceneRegistry::add(const String& path, SceneBuilder builder) {
     builders_[path] = std::move(builder);
 }
 
+void SceneRegistry::discard_mistyped(Node* root, const String& path) {
+    log_error(cat("场景根节点类型不符: ", path, " (", root->get_class(), ")"));
+    delete root;
+}
+
 bool SceneRegistry::has(const String& path) const { return builders_.count(path) > 0; }
 
 Node* SceneRegistry::instance(const String& path) const {

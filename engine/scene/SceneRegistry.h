@@ -23,9 +23,21 @@ public:
     bool has(const String& path) const;
     // Unknown path or a failing builder: logged, nullptr.
     Node* instance(const String& path) const;
+    // instance() whose root must be a T; a root of another type is logged
+    // and freed, and the caller gets nullptr.
+    template <class T>
+    T* instance_as(const String& path) const {
+        Node* root = instance(path);
+        if (!root) return nullptr;
+        if (T* typed = dynamic_cast<T*>(root)) return typed;
+        discard_mistyped(root, path);
+        return nullptr;
+    }
     std::vector<String> paths() const;
 
 private:
+    static void discard_mistyped(Node* root, const String& path);
+
     std::map<String, SceneBuilder> builders_;
 };
 

@@ -36,10 +36,7 @@ void add_body(Node* player) {
 }
 }  // namespace
 
-void Character_Player_Control::bind(ClassInfo& c) {
-    c.method("prepare", &Character_Player_Control::prepare, CALL_SCRIPT);
-    c.method("out_prepare", &Character_Player_Control::out_prepare, CALL_SCRIPT);
-}
+void Character_Player_Control::bind(ClassInfo&) {}
 
 Node* Character_Player_Control::build() {
     auto* player = new Character_Player_Control();
@@ -68,9 +65,5 @@ void Character_Player_Control::_ready() {
     if (Player_Camera) Player_Camera->make_current();
     if (Global* global = Global::get()) global->set_player(this);
 }
-
-void Character_Player_Control::prepare() { Character_Player_Basic::prepare(); }
-
-void Character_Player_Control::out_prepare() { Character_Player_Basic::out_prepare(); }
 
 }  // namespace ff::game

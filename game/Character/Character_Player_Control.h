@@ -22,9 +22,6 @@ public:
 
     Camera2D* Player_Camera = nullptr;
 
-    void prepare() override;
-    void out_prepare() override;
-
 protected:
     void _ready() override;
 };

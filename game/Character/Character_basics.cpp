@@ -13,6 +13,4 @@ void Character_basics::bind(ClassInfo& c) {
 
 Character_basics::Character_basics() : KinematicBody("Character") {}
 
-void Character_basics::_ready() { KinematicBody::_ready(); }
-
 }  // namespace ff::game

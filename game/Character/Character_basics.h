@@ -20,9 +20,6 @@ public:
     // Reveal areas the character stands in; a scene change empties it, since
     // the areas go without telling.
     int Invisible_Detect_Area_Num = 0;
-
-protected:
-    void _ready() override;
 };
 
 }  // namespace ff::game

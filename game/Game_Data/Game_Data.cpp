@@ -207,11 +207,9 @@ GameData::~GameData() {
 void GameData::_ready() {
     Node::_ready();
     set_process(false);
-    Node* node = SceneRegistry::get().instance(Mission_Data_Path);
-    Mission_Data = dynamic_cast<::ff::game::Mission_Data*>(node);
+    Mission_Data = SceneRegistry::get().instance_as<::ff::game::Mission_Data>(Mission_Data_Path);
     if (!Mission_Data) {
         log_error(cat("任务目录场景无法创建：", Mission_Data_Path));
-        delete node;
         return;
     }
     add_child(Mission_Data);

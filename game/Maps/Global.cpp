@@ -10,6 +10,7 @@
 #include "engine/scene/SceneTree.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Skill/Assist/Assist_System.h"
@@ -25,7 +26,6 @@ Global* g_global = nullptr;
 
 constexpr int MAX_FPS = 60;
 constexpr uint32_t BASE_MUSIC = 1905728840u;
-constexpr uint32_t BASE_AMBIENCE = 4059359267u;
 
 // Scene names change_scene_to knows, to the member that holds each path.
 String Global::* scene_member(const String& name) {
@@ -37,10 +37,16 @@ String Global::* scene_member(const String& name) {
     return nullptr;
 }
 
-Node* instance_child(Node* parent, const String& path) {
-    Node* node = SceneRegistry::get().instance(path);
+template <class T>
+T* instance_child(Node* parent, const String& path) {
+    T* node = SceneRegistry::get().instance_as<T>(path);
     if (node) parent->add_child(node);
     return node;
+}
+
+// Keeps a body where it stands in the world across a change of parent.
+void place_at(Node* player, Vector2 at) {
+    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
 }
 }  // namespace
 
@@ -91,10 +97,10 @@ void Global::_ready() {
     // Menus, the runners and a rebirth run under pause because they are ours.
     set_pause_mode(PAUSE_MODE_PROCESS);
     set_max_fps(MAX_FPS);
-    instance_child(this, WorldEnvironment_Node);
-    Mission_System = dynamic_cast<::ff::game::Mission_System*>(instance_child(this, Mission_System_Path));
-    Assist_System = dynamic_cast<::ff::game::Assist_System*>(instance_child(this, Assist_System_Path));
-    UI = dynamic_cast<::ff::game::GameUI*>(SceneRegistry::get().instance(GameUI));
+    instance_child<Node>(this, WorldEnvironment_Node);
+    Mission_System = instance_child<::ff::game::Mission_System>(this, Mission_System_Path);
+    Assist_System = instance_child<::ff::game::Assist_System>(this, Assist_System_Path);
+    UI = SceneRegistry::get().instance_as<::ff::game::GameUI>(GameUI);
     ui_waiting_ = UI != nullptr;
     const ObjectId self = get_instance_id();
     // The interface joins once this start-up is over, and the scene the
@@ -150,10 +156,11 @@ void Global::change_scene_with_path(const String& map_path) {
 
 void Global::take_player_out(Node* player) {
     log_info(cat("角色移出旧场景：", player->get_name()));
-    const Vector2 at = dynamic_cast<Node2D*>(player) ? static_cast<Node2D*>(player)->get_global_position() : Vector2{};
+    auto* body = dynamic_cast<Node2D*>(player);
+    const Vector2 at = body ? body->get_global_position() : Vector2{};
     if (Node* parent = player->get_parent()) parent->remove_child(player);
     get_tree()->get_root()->add_child(player);
-    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
+    place_at(player, at);
     if (auto* character = dynamic_cast<Character_basics*>(player)) character->Invisible_Detect_Area_Num = 0;
 }
 
@@ -188,10 +195,14 @@ static Vector2 beginning_of(Node* level, const String& node_name) {
 
 void Global::put_player_in(Node* player, Node* level) {
     log_info(cat("角色移入新场景：", player->get_name()));
-    const Vector2 at = beginning_of(level, "BeginningPosition");
     if (Node* parent = player->get_parent()) parent->remove_child(player);
+    stand_at(player, level, "BeginningPosition");
+}
+
+void Global::stand_at(Node* player, Node* level, const String& position_node) {
+    const Vector2 at = beginning_of(level, position_node);
     level->add_child(player);
-    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
+    place_at(player, at);
 }
 
 void Global::Map_Ready() {
@@ -215,11 +226,7 @@ void Global::Set_Camera_Limit(int map_length) {
 }
 
 void Global::add_new_player(Node* level, const String& position_node) {
-    Node* player = SceneRegistry::get().instance(Character_Player);
-    if (!player) return;
-    const Vector2 at = beginning_of(level, position_node);
-    level->add_child(player);
-    if (auto* body = dynamic_cast<Node2D*>(player)) body->set_global_position(at);
+    if (Node* player = SceneRegistry::get().instance(Character_Player)) stand_at(player, level, position_node);
 }
 
 void Global::start_teach_level() {
@@ -230,7 +237,7 @@ void Global::start_teach_level() {
     if (!base) return;
     add_new_player(base, "BeginningPosition_Teach_Level");
     if (Mission_System) Mission_System->start_mission("Teach_Mission");
-    if (Sound_UI) Sound_UI->play_AMB(BASE_AMBIENCE);
+    if (Sound_UI) Sound_UI->play_AMB(Map_Base::BASE_AMBIENCE);
 }
 
 void Global::Start_Game() {
@@ -271,10 +278,7 @@ Task Global::back_to_mainmenu_task() {
     if (Mission_System) Mission_System->finish_mission();
     if (Node* old = get_current_scene()) old->queue_free();
     co_await next_frame();
-    if (Node* menu = SceneRegistry::get().instance(MainMenu)) {
-        get_tree()->get_root()->add_child(menu);
-        get_tree()->set_current_scene(menu);
-    }
+    start_main_scene(*get_tree(), MainMenu);
     if (Sound_UI) {
         Sound_UI->play_AMB(SOUND_ID_STOP);
         Sound_UI->play_BGM(SOUND_ID_STOP);

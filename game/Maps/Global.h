@@ -104,6 +104,8 @@ private:
     void add_new_player(Node* level, const String& position_node);
     void take_player_out(Node* player);
     void put_player_in(Node* player, Node* level);
+    // Adds an unparented player to `level` at its node `position_node`.
+    void stand_at(Node* player, Node* level, const String& position_node);
 
     // UI is built but not yet our child; it is ours to free until it joins.
     bool ui_waiting_ = false;

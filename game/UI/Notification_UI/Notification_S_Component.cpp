@@ -5,8 +5,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
-
-#include <memory>
+#include "game/UI/Fade_Animation.h"
 
 namespace ff::game {
 
@@ -18,13 +17,10 @@ namespace {
 constexpr Color PANEL_COLOR = Color::from_rgba8(40, 40, 48, 200);
 constexpr double TEXT_GAP = 8;
 
-AnimationRef alpha_animation(double length, double from, double to, const char* end_method) {
-    auto anim = std::make_shared<Animation>();
-    anim->length = length;
-    const int track = anim->add_value_track(".", "modulate");
-    anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, from)));
-    anim->insert_value_key(track, length, Variant(Color(1, 1, 1, to)));
-    if (end_method) anim->insert_method_key(anim->add_method_track("."), length, end_method);
+// The fade out ends by calling dead().
+AnimationRef fade_to_death() {
+    AnimationRef anim = fade_animation(".", Notification_S_Component::FADE_SECONDS, 1, 0);
+    anim->insert_method_key(anim->add_method_track("."), anim->length, "dead");
     return anim;
 }
 
@@ -61,8 +57,8 @@ Node* Notification_S_Component::build() {
     add_label(notice, "Notice_Ladel_2", SIZE.x / 2 + TEXT_GAP);
     notice->add_new<Timer>("Timer", HOLD_SECONDS, true);
     auto* anim = notice->add_new<AnimationPlayer>("AnimationPlayer");
-    anim->add_animation("show", alpha_animation(SHOW_SECONDS, 0, 1, nullptr));
-    anim->add_animation("fade", alpha_animation(FADE_SECONDS, 1, 0, "dead"));
+    anim->add_animation("show", fade_animation(".", SHOW_SECONDS, 0, 1));
+    anim->add_animation("fade", fade_to_death());
     return notice;
 }
 

@@ -32,8 +32,8 @@ void Notification_S_UI::display_notification(const Variant& text_1, const Varian
             oldest->dead();
         }
     }
-    auto* notice = dynamic_cast<Notification_S_Component*>(
-        SceneRegistry::get().instance("UI/Notification_UI/Notification_S_Component"));
+    auto* notice =
+        SceneRegistry::get().instance_as<Notification_S_Component>("UI/Notification_UI/Notification_S_Component");
     if (!notice) return;
     add_child(notice);
     Notification_Array.push_back(notice->get_instance_id());

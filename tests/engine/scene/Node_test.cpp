@@ -194,6 +194,18 @@ TEST_F(NodeTree, UnknownOrFailingScenesLogAndGiveNull) {
     EXPECT_EQ(SceneRegistry::get().instance("Test/Empty"), nullptr);
 }
 
+TEST_F(NodeTree, ATypedInstanceGivesItsRootOrFreesAMistypedOne) {
+    SceneRegistry::get().add("Test/Counter", [] { return new Counter(); });
+    Counter* counter = SceneRegistry::get().instance_as<Counter>("Test/Counter");
+    ASSERT_NE(counter, nullptr);
+    root()->add_child(counter);
+    // The plain node is freed here; ASan would report it otherwise.
+    SceneRegistry::get().add("Test/Plain", [] { return new Node("Plain"); });
+    EXPECT_EQ(SceneRegistry::get().instance_as<Counter>("Test/Plain"), nullptr);
+    EXPECT_TRUE(log().contains("场景根节点类型不符: Test/Plain"));
+    EXPECT_EQ(SceneRegistry::get().instance_as<Counter>("Maps/Nowhere"), nullptr);
+}
+
 TEST_F(NodeTree, BadStructureRequestsAreRefused) {
     auto* a = root()->add_new<Node>("A");
     auto* b = a->add_new<Node>("B");
