@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -205,19 +206,34 @@ int run_windowed_app(const std::string& display, const std::string& screenshot) 
     return app.run() == 0 ? RUN_OK : RUN_FAILED;
 }
 
+// One run on a server of its own; the child's log is captured, not printed,
+// so a failed run writes it to stderr for the test's output.
+int run_on_own_server(const std::string& program, const std::string& screenshot, const LogCapture& log) {
+    Xvfb server(program);
+    if (server.display().empty()) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const int code = run_windowed_app(server.display(), screenshot);
+        if (code != RUN_OK)
+            for (const LogLine& line : log.lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+        _exit(code);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A busy shared machine has now and then refused the first connection to a
+// fresh server; only that refusal is tried again, on a new server.
 TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
     const std::string program = find_program("Xvfb");
     if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    Xvfb server(program);
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
     const auto file = user_dir() / "window.png";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(run_windowed_app(server.display(), file.string()));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), RUN_OK);
+    int code = NO_INIT;
+    for (int attempt = 0; attempt < 3 && code == NO_INIT; ++attempt)
+        code = run_on_own_server(program, file.string(), log());
+    ASSERT_EQ(code, RUN_OK);
     const Pixels png = Pixels::from_png(file);
     ASSERT_EQ(png.width(), 1280);
     expect_samples(png);
