@@ -63,6 +63,8 @@ void Global::bind(ClassInfo& c) {
     c.property("Beast_Card_Num", &Global::Beast_Card_Num);
     c.property("Coin_M", &Global::Coin_M);
     c.property("is_Game_Over", &Global::is_Game_Over);
+    c.property("Current_BGM_Volume", &Global::Current_BGM_Volume);
+    c.property("Current_SFX_Volume", &Global::Current_SFX_Volume);
     c.method("set_player", &Global::set_player, CALL_SCRIPT);
     c.method("change_scene_to", &Global::change_scene_to, CALL_SCRIPT);
     c.method("change_scene_with_path", &Global::change_scene_with_path, CALL_SCRIPT);

@@ -72,6 +72,10 @@ public:
     int Coin_M = 0;
     bool is_Game_Over = false;
 
+    // ---- settings in force (0 to 100; the options screen writes them) ----
+    double Current_BGM_Volume = 100;
+    double Current_SFX_Volume = 100;
+
     // ---- operations ----
     void set_player(Node* body);
     void change_scene_to(const String& target_scene_name);
