@@ -78,6 +78,7 @@ void Global::bind(ClassInfo& c) {
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
     c.signal("Map_Ready", &Global::signal_Map_Ready);
     c.signal("player_in_boarding_area", &Global::signal_player_in_boarding_area);
+    c.signal("set_SFX_Volume", &Global::signal_set_SFX_Volume);
 }
 
 Global* Global::get() { return g_global; }

@@ -96,6 +96,8 @@ public:
 
     Signal<String> signal_Map_Ready;
     Signal<Node*> signal_player_in_boarding_area;
+    // A new effects volume for every sound node that connected to it.
+    Signal<double> signal_set_SFX_Volume;
 
 protected:
     void _ready() override;
