@@ -65,6 +65,10 @@ bool same_binding(const InputEvent& a, const InputEvent& b) {
     return !ma || (ma->axis_value < 0) == (mb->axis_value < 0);
 }
 
+bool is_key_or_mouse_button(const InputEvent& e) {
+    return dynamic_cast<const InputEventKey*>(&e) || dynamic_cast<const InputEventMouseButton*>(&e);
+}
+
 }  // namespace
 
 void InputMap::action_add_event(std::string_view action, InputEventRef event) {
@@ -80,6 +84,29 @@ void InputMap::action_add_event(std::string_view action, InputEventRef event) {
 void InputMap::action_erase_event(std::string_view action, const InputEvent& event) {
     if (Action* a = find(action))
         std::erase_if(a->events, [&](const InputEventRef& e) { return same_binding(*e, event); });
+}
+
+bool InputMap::action_rebind(std::string_view action, InputEventRef event) {
+    Action* a = find(action);
+    if (!a || !event) {
+        log_warning(cat("输入动作不存在: ", action));
+        return false;
+    }
+    auto& events = a->events;
+    for (auto it = events.begin(); it != events.end();) {
+        if (!is_key_or_mouse_button(**it)) {
+            ++it;
+            continue;
+        }
+        if (same_binding(**it, *event)) {
+            log_info(cat("设置无需更改", action));
+            return false;
+        }
+        log_info(cat("移除按键映射：", (*it)->as_text()));
+        it = events.erase(it);
+    }
+    events.push_back(std::move(event));
+    return true;
 }
 
 void InputMap::action_erase_events(std::string_view action) {

@@ -32,6 +32,11 @@ public:
     void action_add_event(std::string_view action, InputEventRef event);
     void action_erase_event(std::string_view action, const InputEvent& event);
     void action_erase_events(std::string_view action);
+    // Binds a key or mouse button as the rebinding page does: the action's
+    // key and mouse bindings met before an equal one are dropped, and without
+    // an equal one all of them go and `event` is added. Controller bindings
+    // stay. False (logged) when it was bound already or the action is unknown.
+    bool action_rebind(std::string_view action, InputEventRef event);
     bool action_has_event(std::string_view action, const InputEvent& event) const;
     // The bindings, in the order they were added; empty for an unknown action.
     std::vector<InputEventRef> get_action_list(std::string_view action) const;

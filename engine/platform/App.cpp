@@ -48,9 +48,15 @@ AppOptions parse_app_args(int argc, char** argv, AppOptions o) {
     return o;
 }
 
+namespace {
+// The app whose window the game's settings switch; one window per process.
+App* g_window_app = nullptr;
+}  // namespace
+
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
+    if (g_window_app == this) g_window_app = nullptr;
     tree_.reset();
     AudioServer::get().close();  // after the players went with the tree
     renderer_.reset();  // gives its uploads back before SDL goes
@@ -100,6 +106,8 @@ bool App::create_window() {
     }
     SDL_SetWindowMinimumSize(window_, LOGICAL_WIDTH / 4, LOGICAL_HEIGHT / 4);
     renderer_ = Renderer::create_for_window(window_, true);
+    g_window_app = this;
+    if (options_.fullscreen) set_fullscreen(true);
     return true;
 }
 
@@ -112,6 +120,12 @@ void App::set_fullscreen(bool on) {
 bool App::is_fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
+void set_window_fullscreen(bool on) {
+    if (g_window_app) g_window_app->set_fullscreen(on);
+}
+
+bool is_window_fullscreen() { return g_window_app && g_window_app->is_fullscreen(); }
 
 bool pump_input(SdlInput& input, SceneTree& tree) {
     return input.pump([&tree](InputEventRef e) { tree.push_input(std::move(e)); });

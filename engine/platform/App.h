@@ -24,6 +24,7 @@ struct AppOptions {
     String start_scene = "Engine/Test_Scene";
     String title = "Featherfront";
     int width = 1280, height = 720;
+    bool fullscreen = false;  // the window opens full screen; headless runs have none
 };
 
 // Hands every event SDL has queued to the tree's input queue, for the next
@@ -75,6 +76,11 @@ private:
     bool sdl_ready_ = false;
     bool quit_ = false;
 };
+
+// The window of the running app, for the game's settings. Without one
+// (headless, or no app) nothing changes and it reads as not full screen.
+void set_window_fullscreen(bool on);
+bool is_window_fullscreen();
 
 // A cap on the window's frame rate (0: none); the display's refresh caps it
 // too. Headless runs ignore it: their frames are fixed and never sleep.

@@ -234,5 +234,35 @@ TEST_F(InputMapTest, AMapThatIsNoDictionaryChangesNothing) {
     EXPECT_EQ(log().count("不存在"), 1);
 }
 
+// Rebinding keeps the controller and replaces only keys and mouse buttons
+// met before an equal binding.
+TEST_F(InputMapTest, RebindingReplacesKeysAndButtonsUpToAnEqualOne) {
+    auto pads = [](const char* action) {
+        int n = 0;
+        for (const InputEventRef& e : map().get_action_list(action))
+            n += dynamic_cast<const InputEventKey*>(e.get()) == nullptr &&
+                 dynamic_cast<const InputEventMouseButton*>(e.get()) == nullptr;
+        return n;
+    };
+    const int up_pads = pads("ui_up");
+    ASSERT_GT(up_pads, 0);
+
+    // Up comes after W: W goes, Up stays, nothing is added.
+    EXPECT_FALSE(map().action_rebind("ui_up", std::make_shared<InputEventKey>(KEY_UP, true)));
+    EXPECT_FALSE(bound("ui_up", InputEventKey('W', true)));
+    EXPECT_TRUE(bound("ui_up", InputEventKey(KEY_UP, true)));
+    EXPECT_TRUE(log().contains("移除按键映射："));
+    EXPECT_TRUE(log().contains("设置无需更改ui_up"));
+
+    EXPECT_TRUE(map().action_rebind("ui_up", std::make_shared<InputEventMouseButton>(4, true, Vector2{})));
+    EXPECT_FALSE(bound("ui_up", InputEventKey(KEY_UP, true)));
+    EXPECT_TRUE(bound("ui_up", InputEventMouseButton(4, true, {})));
+    EXPECT_EQ(pads("ui_up"), up_pads);
+    EXPECT_EQ(int(map().get_action_list("ui_up").size()), up_pads + 1);
+
+    EXPECT_FALSE(map().action_rebind("no_such_action", std::make_shared<InputEventKey>('W', true)));
+    EXPECT_TRUE(log().contains("输入动作不存在"));
+}
+
 }  // namespace
 }  // namespace ff::test

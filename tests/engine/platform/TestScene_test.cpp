@@ -163,10 +163,12 @@ TEST_F(TestSceneDraw, NoFramesStillSavesAndAFolderInTheWayFailsWithoutHarm) {
         o.headless = true;
         o.frames = c.frames;
         o.screenshot = (user_dir() / c.file).string();
+        o.fullscreen = true;  // no window: nothing to do
         App app(o);
         ASSERT_TRUE(app.init()) << c.what;
-        app.set_fullscreen(true);  // no window: nothing to do
-        EXPECT_FALSE(app.is_fullscreen()) << c.what;
+        app.set_fullscreen(true);
+        set_window_fullscreen(true);
+        EXPECT_FALSE(app.is_fullscreen() || is_window_fullscreen()) << c.what;
         EXPECT_EQ(app.run(), c.code) << c.what;
         EXPECT_EQ(app.tree().get_frame_count(), uint64_t(c.frames)) << c.what;
     }
@@ -195,12 +197,16 @@ int run_windowed_app(const std::string& display, const std::string& screenshot) 
     AppOptions o;
     o.frames = 5;
     o.screenshot = screenshot;
+    o.fullscreen = true;
     App app(o);
     if (!app.init()) return NO_INIT;
     if (!app.get_renderer()) return NO_RENDERER;
     if (app.get_renderer()->is_headless()) return HEADLESS_RENDERER;
+    const bool opened_full = is_window_fullscreen();
+    set_window_fullscreen(false);
+    if (!opened_full || app.is_fullscreen()) return FULLSCREEN_STUCK;
     app.set_fullscreen(true);
-    const bool went_full = app.is_fullscreen();
+    const bool went_full = is_window_fullscreen();
     app.set_fullscreen(false);
     if (!went_full || app.is_fullscreen()) return FULLSCREEN_STUCK;
     return app.run() == 0 ? RUN_OK : RUN_FAILED;
