@@ -11,6 +11,7 @@
 #include "game/Skill/Assist/Assist_System.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
+#include "game/UI/Multiplayer_UI/Chat_Console.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/PlayerUI.h"
 
@@ -30,6 +31,8 @@ void register_scenes() {
     r.add("Skill/Assist/Assist_System", &Assist_System::build);
     r.add("UI/GameUI", &GameUI::build);
     r.add("UI/MainMenu", &MainMenu::build);
+    r.add("UI/Multiplayer_UI/Chat_Console", &Chat_Console::build);
+    r.add("UI/Multiplayer_UI/Chat_Label", &build_chat_label);
     r.add("UI/Notification_UI/Notification_S_Component", &Notification_S_Component::build);
     r.add("UI/PlayerUI", &PlayerUI::build);
 }

@@ -26,7 +26,7 @@ fs::path sdl_dir(char* owned) {
 
 fs::path installed_content_root() {
     static const fs::path root = [] {
-        fs::path base = sdl_dir(SDL_GetBasePath());
+        fs::path base = program_dir();
         std::error_code ec;
         if (!base.empty() && fs::is_directory(base / "content", ec)) return base / "content";
         return fs::path(FF_SOURCE_CONTENT_DIR);
@@ -52,6 +52,11 @@ Result<fs::path> resolve_logged(const fs::path& root, std::string_view game_path
 }
 
 }  // namespace
+
+fs::path program_dir() {
+    static const fs::path dir = sdl_dir(SDL_GetBasePath());
+    return dir;
+}
 
 Result<fs::path> resolve_under(const fs::path& root, std::string_view game_path) {
     if (game_path.empty()) return Result<fs::path>::failure("路径为空");

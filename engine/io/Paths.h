@@ -30,6 +30,8 @@ fs::path content_root();
 // when set, else the build tree's "content" folder. An installed game carries
 // them in its own content folder, which is looked at first.
 fs::path generated_content_root();
+// The folder of the running program (SDL's base path); empty when unknown.
+fs::path program_dir();
 // FEATHERFRONT_USER_DIR when set; else the platform's per-user data folder.
 fs::path user_root();
 

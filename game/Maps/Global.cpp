@@ -63,8 +63,15 @@ void Global::bind(ClassInfo& c) {
     c.property("Beast_Card_Num", &Global::Beast_Card_Num);
     c.property("Coin_M", &Global::Coin_M);
     c.property("is_Game_Over", &Global::is_Game_Over);
+    c.property("Game_Setting_Dir", &Global::Game_Setting_Dir);
+    c.property("Game_Setting", &Global::Game_Setting);
+    c.property("Game_Setting_read", &Global::Game_Setting_read);
+    c.property("InputMap_Has_Load", &Global::InputMap_Has_Load);
+    c.property("Current_Language", &Global::Current_Language);
     c.property("Current_BGM_Volume", &Global::Current_BGM_Volume);
     c.property("Current_SFX_Volume", &Global::Current_SFX_Volume);
+    c.property("DLC_List", &Global::DLC_List);
+    c.property("Hash_Code", &Global::Hash_Code);
     c.method("set_player", &Global::set_player, CALL_SCRIPT);
     c.method("change_scene_to", &Global::change_scene_to, CALL_SCRIPT);
     c.method("change_scene_with_path", &Global::change_scene_with_path, CALL_SCRIPT);
@@ -76,6 +83,23 @@ void Global::bind(ClassInfo& c) {
     c.method("Start_Game", &Global::Start_Game, CALL_SCRIPT);
     c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
+    c.method("load_game_set", &Global::load_game_set, CALL_SCRIPT);
+    c.method("save_game_setting", &Global::save_game_setting, CALL_SCRIPT);
+    c.method("set_Language", &Global::set_Language, CALL_SCRIPT);
+    c.method("set_Item_Selection", &Global::set_Item_Selection, CALL_SCRIPT);
+    c.method("set_BGM_Volume", &Global::set_BGM_Volume, CALL_SCRIPT);
+    c.method("set_SFX_Volume", &Global::set_SFX_Volume, CALL_SCRIPT);
+    c.method("load_Ad_Plugin", &Global::load_Ad_Plugin, CALL_SCRIPT);
+    c.method("show_AD", &Global::show_AD, CALL_SCRIPT);
+    c.method("on_reward_verify", &Global::on_reward_verify, CALL_SCRIPT);
+    c.method("on_ad_show", &Global::on_ad_show, CALL_SCRIPT);
+    c.method("add_DLC", &Global::add_DLC, CALL_SCRIPT);
+    c.method("create_hash", &Global::create_hash, CALL_SCRIPT);
+    // Another player's line for this machine's chat; the transport lets only
+    // the host and the players who joined send it, and the console shows it
+    // as plain text, cut to its length.
+    c.method("send_msg", &Global::send_msg, CALL_SCRIPT | CALL_REMOTE);
+    c.method("send_msg_network", &Global::send_msg_network, CALL_SCRIPT);
     c.signal("Map_Ready", &Global::signal_Map_Ready);
     c.signal("player_in_boarding_area", &Global::signal_player_in_boarding_area);
     c.signal("set_SFX_Volume", &Global::signal_set_SFX_Volume);
@@ -100,6 +124,7 @@ void Global::_ready() {
     // Menus, the runners and a rebirth run under pause because they are ours.
     set_pause_mode(PAUSE_MODE_PROCESS);
     set_max_fps(MAX_FPS);
+    load_game_set();
     instance_child<Node>(this, WorldEnvironment_Node);
     Mission_System = instance_child<::ff::game::Mission_System>(this, Mission_System_Path);
     Assist_System = instance_child<::ff::game::Assist_System>(this, Assist_System_Path);
@@ -116,6 +141,7 @@ void Global::_ready() {
             if (!top.empty()) CurrentScene = top.back()->get_instance_id();
         }
     });
+    load_Ad_Plugin();
 }
 
 void Global::set_player(Node* body) { Player = body ? body->get_instance_id() : ObjectId{}; }

@@ -7,7 +7,14 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Node.h"
+
+#include <filesystem>
+
+namespace ff {
+class RewardedAd;
+}  // namespace ff
 
 namespace ff::game {
 
@@ -72,9 +79,27 @@ public:
     int Coin_M = 0;
     bool is_Game_Over = false;
 
-    // ---- settings in force (0 to 100; the options screen writes them) ----
+    // ---- settings ----
+    // The settings file "Game_Setting" lives in this folder of the user folder.
+    String Game_Setting_Dir = "Game_Setting";
+    // The settings in force; the file holds these six keys.
+    Dictionary Game_Setting = default_game_setting();
+    Dictionary Game_Setting_read;
+    bool InputMap_Has_Load = false;
+    String Current_Language = "zh";
+    // 0 to 100; the options screen writes them.
     double Current_BGM_Volume = 100;
     double Current_SFX_Volume = 100;
+
+    // ---- adverts, content packs, build fingerprint ----
+    RewardedAd* AD_Singleton = nullptr;
+    // Pack name to {"Enable", "Mission"}, in registration order.
+    Dictionary DLC_List;
+    String Hash_Code;
+    // What the fingerprint reads; empty picks the content manifest and the
+    // executable beside the running program.
+    std::filesystem::path Hash_Package_File;
+    std::filesystem::path Hash_Executable_File;
 
     // ---- operations ----
     void set_player(Node* body);
@@ -86,6 +111,28 @@ public:
     void Start_Game();
     void Start_Game_debug();
     void back_to_mainmenu();
+
+    // ---- settings file, language, volumes ----
+    static Dictionary default_game_setting();
+    void load_game_set();
+    void save_game_setting();
+    void set_Language(int index);
+    void set_Item_Selection(int index);
+    void set_BGM_Volume(double value);
+    void set_SFX_Volume(double value);
+    // A settings file's binding code as an input event: 1, 2, 4 and 5 are
+    // mouse buttons, any other code a key; null for a code that is neither.
+    static InputEventRef binding_event(int64_t code);
+
+    // ---- adverts, content packs, fingerprint, chat echo ----
+    void load_Ad_Plugin();
+    void show_AD();
+    void on_reward_verify();
+    void on_ad_show();
+    void add_DLC(const String& dlc_name, const Dictionary& mission);
+    void create_hash();
+    void send_msg(const String& text, const String& color);
+    void send_msg_network(const String& text, const String& color);
 
     // Typed views of the references above; null when gone.
     Character_Player_Control* get_player() const;
@@ -103,6 +150,11 @@ protected:
     void _ready() override;
 
 private:
+    // The file's record with every key checked; false when there is none to use.
+    bool read_game_setting(Dictionary& out);
+    void take_setting(const Dictionary& file, const String& key);
+    void apply_input_map(const Dictionary& input_map);
+
     Task change_scene_task(String map_path, std::vector<ObjectId> players);
     Task start_game_task();
     Task back_to_mainmenu_task();

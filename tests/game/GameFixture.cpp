@@ -17,6 +17,7 @@ void GameFixture::SetUp() {
     AudioEvents::install(tree());
     TranslationServer::get().load_content_tables();
     TranslationServer::get().set_locale("zh");
+    before_singletons();
     add_singletons(tree());
     if (start_with_main_menu()) start_main_scene(tree(), MAIN_SCENE);
 }

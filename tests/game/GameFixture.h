@@ -19,6 +19,8 @@ protected:
     void SetUp() override;
     // Whether SetUp starts the main menu after the singletons.
     virtual bool start_with_main_menu() const { return true; }
+    // Runs before the singletons start: files they read, providers they look for.
+    virtual void before_singletons() {}
 
     Global& global();
     GameData& game_data();

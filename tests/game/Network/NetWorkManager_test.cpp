@@ -5,8 +5,11 @@
 // game's paths (/root/Global, the current scene), so a message names the same
 // node on every machine.
 #include "engine/net/MemoryTransport.h"
+#include "engine/ui/Label.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/UI/GameUI.h"
+#include "game/UI/Multiplayer_UI/Chat_Console.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/NetMachine.h"
 
@@ -32,8 +35,10 @@ public:
         c.method("Map_Ready", &PeerNode::Map_Ready, CALL_REMOTE);
         c.method("hit", &PeerNode::hit, CALL_REMOTE);
         c.method("secret", &PeerNode::secret, CALL_SCRIPT);
+        c.method("send_msg", &PeerNode::send_msg, CALL_REMOTE);
     }
     Array calls;
+    void send_msg(String text, String color) { calls.push_back(Array{"send_msg", text, color}); }
     void Map_Ready() { calls.push_back(Array{"Map_Ready"}); }
     void hit(int n, String by) { calls.push_back(Array{"hit", n, by}); }
     void secret() { calls.push_back(Array{"secret"}); }
@@ -360,6 +365,31 @@ TEST_F(NetWorkManagerTest, MessagesFollowTheCurrentScene) {
     network().master_rpc(in_level, "hit", Array{3, "up"});
     run_frames(4);
     EXPECT_EQ(peers[0].target->calls, (Array{Variant(Array{"hit", 3, "up"})}));
+}
+
+// A chat line for everyone goes out once; another player's line shows here
+// as it came, and the host passes it on.
+TEST_F(NetWorkManagerTest, ChatLinesReachEveryPlayer) {
+    start_as_host();
+    global().start_teach_level();
+    run_frames(1);
+    ASSERT_NE(global().get_player(), nullptr);
+    ASSERT_NE(global().UI->Chat_Console, nullptr);
+    const Sent before = *sent;
+    global().send_msg_network("任务开始", "Yellow");
+    run_frames(4);
+    EXPECT_EQ((*sent)[net::CHANNEL_RELIABLE] - before[net::CHANNEL_RELIABLE], 2);  // one message to each client
+    for (Peer& p : peers) EXPECT_EQ(p.global->calls, (Array{Array{"send_msg", "任务开始", "Yellow"}}));
+    ASSERT_EQ(global().UI->Chat_Console->lines().size(), 1u);
+
+    // The menu and its test target went with the new game.
+    for (Peer& p : peers) p.global->calls = Array();
+    forge(peers[0], MessageKind::REMOTE, "/root/Global", "send_msg", Array{"K_Not_A_Key [b]hi[/b]", "Red"});
+    run_frames(4);
+    const std::vector<Label*> lines = global().UI->Chat_Console->lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back()->get_shown_text(), "K_Not_A_Key [b]hi[/b]");
+    EXPECT_EQ(peers[1].global->calls, (Array{Array{"send_msg", "K_Not_A_Key [b]hi[/b]", "Red"}}));
 }
 
 }  // namespace

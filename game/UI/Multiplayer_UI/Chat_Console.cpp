@@ -1,0 +1,108 @@
+#include "game/UI/Multiplayer_UI/Chat_Console.h"
+
+#include "engine/io/Utf8.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Timer.h"
+#include "engine/ui/BoxContainer.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
+#include "game/UI/Notification_UI/Notification_S_Component.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(Chat_Console)
+
+namespace {
+constexpr Vector2 BOX_POSITION{16, 160};
+constexpr double FIELD_HEIGHT = 36;
+constexpr double GAP = 8;
+constexpr Color BACKDROP_COLOR = Color::from_rgba8(0, 0, 0, 140);
+}  // namespace
+
+void Chat_Console::bind(ClassInfo& c) {
+    c.property("LineEdit_is_Showed", &Chat_Console::LineEdit_is_Showed);
+    c.method("show_msg", &Chat_Console::show_msg, CALL_SCRIPT);
+    c.method("create_chat", &Chat_Console::create_chat, CALL_SCRIPT);
+}
+
+Node* build_chat_label() {
+    auto* label = new Label("Chat_Label");
+    // Lines are what players typed, never keys to translate.
+    label->set_translate(false);
+    label->set_autowrap(true);
+    label->set_custom_minimum_size({Chat_Console::WIDTH, 0});
+    label->set_size({Chat_Console::WIDTH, 0});
+    return label;
+}
+
+Node* Chat_Console::build() {
+    auto* console = new Chat_Console();
+    console->set_position(BOX_POSITION);
+    console->set_size({WIDTH, HEIGHT_LIMIT + GAP + FIELD_HEIGHT});
+    console->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    auto* backdrop = console->add_new<ColorRect>("Backdrop", "Backdrop", BACKDROP_COLOR);
+    backdrop->set_size(console->get_size());
+    backdrop->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    // Lines stack up from the field, the newest at the bottom.
+    auto* column = console->add_new<VBoxContainer>("Chat_List");
+    column->set_size({WIDTH, HEIGHT_LIMIT});
+    column->set_alignment(BoxContainer::ALIGN_END);
+    column->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    auto* field = console->add_new<LineEdit>("Chat_LineEdit");
+    field->set_position({0, HEIGHT_LIMIT + GAP});
+    field->set_size({WIDTH, FIELD_HEIGHT});
+    field->set_max_length(MAX_TEXT);
+    console->add_new<Timer>("Hide_Timer", HIDE_SECONDS, true);
+    return console;
+}
+
+Chat_Console::Chat_Console() { set_name("Chat_Console"); }
+
+void Chat_Console::_ready() {
+    Control::_ready();
+    column_ = dynamic_cast<VBoxContainer*>(get_node_or_null("Chat_List"));
+    backdrop_ = dynamic_cast<ColorRect*>(get_node_or_null("Backdrop"));
+    Chat_LineEdit = dynamic_cast<LineEdit*>(get_node_or_null("Chat_LineEdit"));
+    Hide_Timer = dynamic_cast<Timer*>(get_node_or_null("Hide_Timer"));
+    if (Hide_Timer) Hide_Timer->signal_timeout.connect(this, &Chat_Console::on_hide_timeout);
+    // Hidden until the first line: the box, the field and the backdrop.
+    hide();
+    if (Chat_LineEdit) Chat_LineEdit->hide();
+    if (backdrop_) backdrop_->hide();
+}
+
+void Chat_Console::show_msg(const String& text, const String& color) {
+    create_chat(text, color);
+    show();
+    if (Hide_Timer) Hide_Timer->start();
+}
+
+void Chat_Console::create_chat(const String& text, const String& color) {
+    if (!column_) return;
+    auto* label = SceneRegistry::get().instance_as<Label>("UI/Multiplayer_UI/Chat_Label");
+    if (!label) return;
+    label->set_text(String(utf8_prefix(text, MAX_TEXT)));
+    // Red and yellow tint the label's white; any other word leaves it white.
+    Color tint;
+    if (notification_color(color, tint)) label->set_self_modulate(tint);
+    column_->add_child(label);
+    Label_List.push_back(label->get_instance_id());
+    if (column_->get_combined_minimum_size().y <= HEIGHT_LIMIT || Label_List.size() < 2) return;
+    // Gone at once, so the next line measures the column without it.
+    if (auto* oldest = object_cast<Label>(Label_List.front())) oldest->free();
+    Label_List.erase(Label_List.begin());
+}
+
+void Chat_Console::on_hide_timeout() {
+    if (!LineEdit_is_Showed) hide();
+}
+
+std::vector<Label*> Chat_Console::lines() const {
+    std::vector<Label*> out;
+    for (ObjectId id : Label_List)
+        if (auto* label = object_cast<Label>(id)) out.push_back(label);
+    return out;
+}
+
+}  // namespace ff::game
