@@ -9,6 +9,7 @@
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
 #include "game/Skill/Assist/Assist_System.h"
+#include "game/UI/Custom_Cursor.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -29,6 +30,7 @@ void register_scenes() {
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
     r.add("Skill/Assist/Assist_System", &Assist_System::build);
+    r.add("UI/Custom_Cursor", &Custom_Cursor::build);
     r.add("UI/GameUI", &GameUI::build);
     r.add("UI/MainMenu", &MainMenu::build);
     r.add("UI/Multiplayer_UI/Chat_Console", &Chat_Console::build);

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
+#include "engine/input/Input.h"
 #include "engine/audio/Fnv.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera2D.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/scene/Timer.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Map_Base.h"
@@ -70,6 +72,14 @@ void Global::bind(ClassInfo& c) {
     c.property("Current_Language", &Global::Current_Language);
     c.property("Current_BGM_Volume", &Global::Current_BGM_Volume);
     c.property("Current_SFX_Volume", &Global::Current_SFX_Volume);
+    c.property("isInBulletTime", &Global::isInBulletTime);
+    c.property("Timer_Scale", &Global::Timer_Scale);
+    c.property("Camera_Scale", &Global::Camera_Scale);
+    c.property("Enter_BulletTime_Speed", &Global::Enter_BulletTime_Speed);
+    c.property("Original_Enter_BulletTime_Speed", &Global::Original_Enter_BulletTime_Speed);
+    c.property("isPaused", &Global::isPaused);
+    c.property("in_UI", &Global::in_UI);
+    c.property("Joy_Connected", &Global::Joy_Connected);
     c.property("DLC_List", &Global::DLC_List);
     c.property("Hash_Code", &Global::Hash_Code);
     c.method("set_player", &Global::set_player, CALL_SCRIPT);
@@ -83,6 +93,15 @@ void Global::bind(ClassInfo& c) {
     c.method("Start_Game", &Global::Start_Game, CALL_SCRIPT);
     c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
+    c.method("enter_bullet_time", &Global::enter_bullet_time, CALL_SCRIPT);
+    c.method("quit_bullet_time", &Global::quit_bullet_time, CALL_SCRIPT);
+    c.method("open_UI", &Global::open_UI, CALL_SCRIPT);
+    c.method("quit_current_UI", &Global::quit_current_UI, CALL_SCRIPT);
+    c.method("ESC_pressed", &Global::ESC_pressed, CALL_SCRIPT);
+    c.method("Pause", &Global::Pause, CALL_SCRIPT);
+    c.method("continue_game", &Global::continue_game, CALL_SCRIPT);
+    c.method("detect_controller", &Global::detect_controller, CALL_SCRIPT);
+    c.method("on_joy_connection_changed", &Global::on_joy_connection_changed, CALL_SCRIPT);
     c.method("load_game_set", &Global::load_game_set, CALL_SCRIPT);
     c.method("save_game_setting", &Global::save_game_setting, CALL_SCRIPT);
     c.method("set_Language", &Global::set_Language, CALL_SCRIPT);
@@ -103,6 +122,24 @@ void Global::bind(ClassInfo& c) {
     c.signal("Map_Ready", &Global::signal_Map_Ready);
     c.signal("player_in_boarding_area", &Global::signal_player_in_boarding_area);
     c.signal("set_SFX_Volume", &Global::signal_set_SFX_Volume);
+    c.signal("action_move", &Global::signal_action_move);
+    c.signal("action_aim", &Global::signal_action_aim);
+    c.signal("action_up", &Global::signal_action_up);
+    c.signal("action_down", &Global::signal_action_down);
+    c.signal("action_left", &Global::signal_action_left);
+    c.signal("action_right", &Global::signal_action_right);
+    c.signal("action_interact", &Global::signal_action_interact);
+    c.signal("action_shoot", &Global::signal_action_shoot);
+    c.signal("action_reload", &Global::signal_action_reload);
+    c.signal("action_backpack", &Global::signal_action_backpack);
+    c.signal("action_dodge", &Global::signal_action_dodge);
+    c.signal("action_use_prop", &Global::signal_action_use_prop);
+    c.signal("action_use_prop_cancel", &Global::signal_action_use_prop_cancel);
+    c.signal("action_quick_menu", &Global::signal_action_quick_menu);
+    c.signal("action_quick_menu_release", &Global::signal_action_quick_menu_release);
+    c.signal("action_pause", &Global::signal_action_pause);
+    c.signal("action_cancel", &Global::signal_action_cancel);
+    c.signal("controller_connection_change", &Global::signal_controller_connection_change);
 }
 
 Global* Global::get() { return g_global; }
@@ -125,6 +162,11 @@ void Global::_ready() {
     set_pause_mode(PAUSE_MODE_PROCESS);
     set_max_fps(MAX_FPS);
     load_game_set();
+    Controller_Detect_Timer = add_new<Timer>("Controller_Detect_Timer");
+    // Pads come and go through the platform's hot-plug events.
+    Input::get_singleton().signal_joy_connection_changed.connect(
+        this, [this](int, bool) { detect_controller(); });
+    detect_controller();
     instance_child<Node>(this, WorldEnvironment_Node);
     Mission_System = instance_child<::ff::game::Mission_System>(this, Mission_System_Path);
     Assist_System = instance_child<::ff::game::Assist_System>(this, Assist_System_Path);
@@ -295,6 +337,10 @@ void Global::back_to_mainmenu() {
     if (SceneTree* tree = get_tree()) tree->set_pause(false);
     is_In_Mission_Map = false;
     is_Night = false;
+    // Bullet time ends with the game it was in.
+    In_BulletTime_Player_List.clear();
+    reset_bullet_time_targets();
+    if (SceneTree* tree = get_tree()) tree->set_time_scale(1);
     spawn(back_to_mainmenu_task());
 }
 

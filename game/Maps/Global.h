@@ -14,6 +14,7 @@
 
 namespace ff {
 class RewardedAd;
+class Timer;
 }  // namespace ff
 
 namespace ff::game {
@@ -91,6 +92,25 @@ public:
     double Current_BGM_Volume = 100;
     double Current_SFX_Volume = 100;
 
+    // ---- bullet time ----
+    bool isInBulletTime = false;
+    // Each player in bullet time once; a freed one is dropped.
+    std::vector<ObjectId> In_BulletTime_Player_List;
+    double Timer_Scale = 1;
+    // Below 1 is closer.
+    Vector2 Camera_Scale{1, 1};
+    // The share of the way to the targets covered each physics step.
+    double Enter_BulletTime_Speed = 0.04;
+    double Original_Enter_BulletTime_Speed = 0.04;
+
+    // ---- screen focus, pause, controller ----
+    bool isPaused = false;
+    bool in_UI = false;
+    ObjectId Current_UI;
+    bool Joy_Connected = false;
+    // Kept unstarted: the platform's hot-plug events run the poll instead.
+    Timer* Controller_Detect_Timer = nullptr;
+
     // ---- adverts, content packs, build fingerprint ----
     RewardedAd* AD_Singleton = nullptr;
     // Pack name to {"Enable", "Mission"}, in registration order.
@@ -111,6 +131,19 @@ public:
     void Start_Game();
     void Start_Game_debug();
     void back_to_mainmenu();
+
+    // ---- bullet time, the input bus, screen focus and pause ----
+    void enter_bullet_time(Node* character);
+    void quit_bullet_time(Node* character);
+    void open_UI(Node* ui);
+    void quit_current_UI();
+    void ESC_pressed();
+    void Pause();
+    void continue_game();
+    void controller_input();
+    void bullet_time();
+    void detect_controller();
+    void on_joy_connection_changed(bool connected);
 
     // ---- settings file, language, volumes ----
     static Dictionary default_game_setting();
@@ -146,14 +179,31 @@ public:
     // A new effects volume for every sound node that connected to it.
     Signal<double> signal_set_SFX_Volume;
 
+    // The input bus: sticks every physics step while a controller is
+    // connected, the D-pad and "interact" on their press, the touch buttons.
+    Signal<Vector2> signal_action_move;
+    Signal<Vector2> signal_action_aim;
+    Signal<> signal_action_up, signal_action_down, signal_action_left, signal_action_right;
+    Signal<> signal_action_interact, signal_action_shoot, signal_action_reload, signal_action_backpack;
+    Signal<> signal_action_dodge, signal_action_use_prop, signal_action_use_prop_cancel;
+    Signal<> signal_action_quick_menu, signal_action_quick_menu_release, signal_action_pause, signal_action_cancel;
+    Signal<bool> signal_controller_connection_change;
+
 protected:
     void _ready() override;
+    void _physics_process(double delta) override;
+    void _input(const InputEvent& event) override;
 
 private:
     // The file's record with every key checked; false when there is none to use.
     bool read_game_setting(Dictionary& out);
     void take_setting(const Dictionary& file, const String& key);
     void apply_input_map(const Dictionary& input_map);
+    // Bullet time's targets back to normal speed and zoom.
+    void reset_bullet_time_targets();
+    void prune_bullet_time_list();
+    // Starts or stops the afterimage trail of the players bullet time shows.
+    void afterimages(Node* character, const char* method);
 
     Task change_scene_task(String map_path, std::vector<ObjectId> players);
     Task start_game_task();

@@ -1,7 +1,10 @@
 #include "game/UI/GameUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/SceneTree.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
+#include "game/UI/PauseMenu.h"
 
 namespace ff::game {
 
@@ -10,14 +13,24 @@ FF_IMPLEMENT_CLASS(GameUI)
 namespace {
 // Above the head-up display, so menus and the chat cover the field.
 constexpr int GAME_UI_LAYER = 10;
+
+void add_scene(Node* parent, const String& path) {
+    if (Node* node = SceneRegistry::get().instance(path)) parent->add_child(node);
+}
 }  // namespace
 
-void GameUI::bind(ClassInfo&) {}
+void GameUI::bind(ClassInfo& c) {
+    c.property("isPaused", &GameUI::isPaused);
+    c.method("Pause", &GameUI::Pause, CALL_SCRIPT);
+    c.method("continue_game", &GameUI::continue_game, CALL_SCRIPT);
+}
 
 Node* GameUI::build() {
     auto* ui = new GameUI();
     ui->set_name("GameUI");
-    if (Node* chat = SceneRegistry::get().instance("UI/Multiplayer_UI/Chat_Console")) ui->add_child(chat);
+    ui->add_child(PauseMenu::build());
+    add_scene(ui, "UI/Multiplayer_UI/Chat_Console");
+    add_scene(ui, "UI/Custom_Cursor");
     return ui;
 }
 
@@ -26,6 +39,25 @@ GameUI::GameUI() : CanvasLayer(GAME_UI_LAYER) {}
 void GameUI::_ready() {
     CanvasLayer::_ready();
     Chat_Console = dynamic_cast<::ff::game::Chat_Console*>(get_node_or_null("Chat_Console"));
+    PauseMenu = dynamic_cast<::ff::game::PauseMenu*>(get_node_or_null("PauseMenu"));
+}
+
+// The player's gun learns to hold fire with the weapon system.
+void GameUI::Pause() {
+    if (isPaused || !PauseMenu) return;
+    PauseMenu->Pause();
+}
+
+void GameUI::continue_game() {
+    log_info("解除暂停");
+    if (SceneTree* tree = get_tree()) tree->set_pause(false);
+    if (PauseMenu) PauseMenu->hide_UI();
+    spawn(end_pause_later());
+}
+
+Task GameUI::end_pause_later() {
+    co_await wait(CONTINUE_GRACE_SECONDS);
+    isPaused = false;
 }
 
 }  // namespace ff::game

@@ -55,6 +55,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/MainMenu/Commander.png", 160, 240, "#e8a33d", Shape::CAPSULE, true),
         figure("Picture/UI/MainMenu/Chick.png", 64, 80, "#f3d35a", Shape::ELLIPSE, true),
         figure("Picture/UI/Logo/Logo.png", 192, 192, "#3dbde8", Shape::ELLIPSE, false),
+        // The mouse cursor: the crosshair and its small firing piece.
+        figure("Picture/UI/Cursor_tex/Crosshair.png", 48, 48, "#f04848", Shape::DIAMOND, false),
+        figure("Picture/UI/Cursor_tex/Crosshair_Component_2.png", 16, 16, "#f04848", Shape::BOX, false),
     };
     return table;
 }

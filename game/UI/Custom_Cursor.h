@@ -1,0 +1,33 @@
+// Custom_Cursor: the game's mouse cursor, a crosshair while a weapon is in
+// hand and the system arrow inside screens. It registers itself with Global
+// when it enters the tree.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace ff::game {
+
+class Custom_Cursor : public Node {
+    FF_CLASS(Custom_Cursor, Node)
+public:
+    static void bind(ClassInfo& c);
+    // The scene "UI/Custom_Cursor".
+    static Node* build();
+
+    static constexpr const char* CROSSHAIR = "Picture/UI/Cursor_tex/Crosshair.png";
+    static constexpr Vector2 CROSSHAIR_HOTSPOT{24, 24};
+
+    Custom_Cursor();
+
+    void show_crosshair();
+    void show_system_default_cursor();
+    bool is_crosshair() const { return crosshair_; }
+
+protected:
+    void _enter_tree() override;
+
+private:
+    bool crosshair_ = false;
+};
+
+}  // namespace ff::game
