@@ -168,6 +168,7 @@ void GameData::bind(ClassInfo& c) {
     c.method("increase_threat_level", &GameData::increase_threat_level, CALL_SCRIPT);
     c.method("reduce_threat_level", &GameData::reduce_threat_level, CALL_SCRIPT);
     c.method("load_character_dialogue", &GameData::load_character_dialogue, CALL_SCRIPT);
+    bind_prop_catalogue(c);
 }
 
 GameData* GameData::get() { return g_game_data; }

@@ -10,6 +10,9 @@
 #include "engine/scene/Node.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 namespace ff::game {
 
@@ -113,6 +116,93 @@ public:
     String Current_Save_Name;
     Array SaveData_List;
 
+    // ---- prop catalogue ----
+    // Constant: built once here and never written. The family lists and the
+    // row members hold the very rows of All_Props, so a row found in two
+    // places is one row. Outside text (saves, loadouts, peers) goes through
+    // get_prop_row, never straight into All_Props.
+    const Dictionary All_Props = build_prop_catalogue();
+
+    // The dagger is a weapon-shop good, not a gun: gun-only readers filter
+    // by "Prop_Type".
+    const Array All_Weapon_List = prop_rows({"W0", "W1", "W14"});
+    const Array All_Ammo_List = prop_rows({"W4", "W5", "W6", "W7"});
+    const Array All_Armor_List = prop_rows({"W10"});
+    const Array All_Medicine_List = prop_rows({"S1"});
+    const Array All_Ed_Prop_List = prop_rows({});
+    const Array All_Warhead_List = prop_rows({"L1"});
+    const Array All_Equipment_List = prop_rows({"L4"});
+    const Array All_Artifact = prop_rows({"A0"});
+    const Array All_Delivery_Equipment_List = prop_rows({"D0", "D1"});
+
+    const Dictionary Pistol = get_prop_row("W0");
+    const Dictionary SMG = get_prop_row("W1");
+    const Dictionary Shotgun = get_prop_row("W2");
+    const Dictionary SniperRifle = get_prop_row("W3");
+    const Dictionary Wood_Crate = get_prop_row("W4");
+    const Dictionary TNT = get_prop_row("W5");
+    const Dictionary General_Bullet = get_prop_row("W6");
+    const Dictionary Grenade = get_prop_row("W7");
+    const Dictionary Molotov = get_prop_row("W8");
+    const Dictionary Smoke_Grenade = get_prop_row("W9");
+    const Dictionary Helmet01 = get_prop_row("W10");
+    const Dictionary Helmet02 = get_prop_row("W11");
+    const Dictionary Wood_Shield = get_prop_row("W12");
+    const Dictionary Iron_Shield = get_prop_row("W13");
+    const Dictionary Dagger = get_prop_row("W14");
+    const Dictionary TNT_Bag = get_prop_row("W15");
+    const Dictionary Shock_Grenade = get_prop_row("W16");
+    const Dictionary Silencer = get_prop_row("W17");
+    const Dictionary Revolver = get_prop_row("W18");
+    const Dictionary RPG = get_prop_row("W19");
+    const Dictionary Flashlight = get_prop_row("W20");
+    const Dictionary Mine = get_prop_row("W21");
+    const Dictionary Portable_Bunker = get_prop_row("W22");
+    const Dictionary Cigar = get_prop_row("S0");
+    const Dictionary Energy_Drink = get_prop_row("S1");
+    const Dictionary Medicalkit = get_prop_row("S2");
+    const Dictionary Potato_Chips = get_prop_row("S3");
+    const Dictionary Talisman = get_prop_row("S4");
+    const Dictionary Tough_Candy = get_prop_row("S5");
+    const Dictionary Life_Bottle = get_prop_row("S6");
+    const Dictionary Cloak = get_prop_row("S7");
+    const Dictionary AP_Warhead = get_prop_row("L0");
+    const Dictionary Fire_Warhead = get_prop_row("L1");
+    const Dictionary Ice_Warhead = get_prop_row("L2");
+    const Dictionary EMP_Warhead = get_prop_row("L3");
+    const Dictionary Jetpack = get_prop_row("L4");
+    const Dictionary Ammo_Bag = get_prop_row("L5");
+    const Dictionary EMP_Grenade = get_prop_row("L6");
+    const Dictionary Infrared_Sight_Glass = get_prop_row("L7");
+    const Dictionary Energy_Shield_Helmet = get_prop_row("L8");
+    const Dictionary Squad_Transport_Unit = get_prop_row("L9");
+    const Dictionary Ice_Grenade = get_prop_row("L10");
+    const Dictionary Excreta_Grenade = get_prop_row("L11");
+    const Dictionary Fire_Balloon = get_prop_row("L12");
+    const Dictionary Tesla_Coil = get_prop_row("L13");
+    const Dictionary Alloy_Data = get_prop_row("R0");
+    const Dictionary Chip_Data = get_prop_row("R1");
+    const Dictionary Herb_Data = get_prop_row("R2");
+    const Dictionary Gem_Data = get_prop_row("R3");
+    const Dictionary Intelligence_Data = get_prop_row("R4");
+    const Dictionary Intelligence_Key_Data = get_prop_row("R5");
+    const Dictionary Intelligence_Main_Data = get_prop_row("R6");
+    const Dictionary Coin_Data = get_prop_row("R7");
+    const Dictionary Ammo_Box_Data = get_prop_row("R8");
+    const Dictionary Magazine_Data = get_prop_row("R9");
+    const Dictionary Blood_Bottle_Data = get_prop_row("R10");
+    const Dictionary Artifact_Stone_Giant_Relic = get_prop_row("A0");
+    const Dictionary Parachute = get_prop_row("D0");
+    const Dictionary Airdrop_Pod = get_prop_row("D1");
+    const Dictionary Basketball = get_prop_row("N0");
+    const Dictionary Bomb01 = get_prop_row("N1");
+    const Dictionary Football = get_prop_row("N2");
+    const Dictionary Ice_Cube = get_prop_row("N3");
+    const Dictionary Shit = get_prop_row("N4");
+    const Dictionary Map_Piece = get_prop_row("M0");
+    const Dictionary Legion_Flag = get_prop_row("B0");
+    const Dictionary Morv_Cake = get_prop_row("DLC0");
+
     // ---- operations ----
     void initialize_game_data();
     void add_money(int money);
@@ -124,6 +214,9 @@ public:
     void increase_threat_level(const String& area, int value);
     void reduce_threat_level(const String& area);
     void load_character_dialogue();
+    // The row of a prop index; an empty row for "0" and "" (none) and for an
+    // index the catalogue lacks (logged).
+    Dictionary get_prop_row(const String& index) const;
 
 protected:
     void _ready() override;
@@ -133,6 +226,18 @@ private:
     void fill_all_sundries();
     // The member for an area name; null (logged) for any other text.
     int* threat_level_of(const String& area);
+
+    static Dictionary build_prop_catalogue();
+    Array prop_rows(std::initializer_list<const char*> indexes) const;
+    static void bind_prop_catalogue(ClassInfo& c);
+    // By-name reads of a catalogue member give it as any member; by-name
+    // writes are refused, since the catalogue is constant.
+    template <auto Member>
+    auto catalogue_value() const;
+    template <auto Member>
+    void refuse_catalogue_write(std::remove_cvref_t<decltype(std::declval<const GameData&>().*Member)>);
+    template <auto Member>
+    static void bind_catalogue_member(ClassInfo& c, const char* name);
 };
 
 }  // namespace ff::game

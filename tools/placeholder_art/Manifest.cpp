@@ -39,6 +39,13 @@ ArtEntry dot(std::string game_path, int size) {
     return e;
 }
 
+namespace {
+// A prop's picture in backpacks, shops, the handbook and notices.
+ArtEntry prop_icon(const char* name, const char* color, Shape shape) {
+    return figure(std::string("Picture/Prop/Icon/") + name + ".png", 64, 64, color, shape, false);
+}
+}  // namespace
+
 const std::vector<ArtEntry>& manifest() {
     static const std::vector<ArtEntry> table = {
         figure("Placeholder/Character.png", 32, 48, "#e8a33d", Shape::CAPSULE, true,
@@ -58,6 +65,70 @@ const std::vector<ArtEntry>& manifest() {
         // The mouse cursor: the crosshair and its small firing piece.
         figure("Picture/UI/Cursor_tex/Crosshair.png", 48, 48, "#f04848", Shape::DIAMOND, false),
         figure("Picture/UI/Cursor_tex/Crosshair_Component_2.png", 16, 16, "#f04848", Shape::BOX, false),
+        // Prop icons, one per picture: rows of the prop catalogue that share a picture share its file.
+        prop_icon("Pistol", "#7f8c99", Shape::BOX),
+        prop_icon("SMG", "#5d6d7e", Shape::BOX),
+        prop_icon("Shotgun", "#8e6e53", Shape::BOX),
+        prop_icon("SniperRifle", "#4a5a3a", Shape::BOX),
+        prop_icon("Revolver", "#a0a8b0", Shape::BOX),
+        prop_icon("RPG", "#556b2f", Shape::BOX),
+        prop_icon("Wood_Crate", "#b07a3c", Shape::BOX),
+        prop_icon("TNT", "#d0342c", Shape::BOX),
+        prop_icon("Bullet", "#c9a227", Shape::BOX),
+        prop_icon("Grenade", "#4f7a3a", Shape::ELLIPSE),
+        prop_icon("Molotov", "#e86a1a", Shape::CAPSULE),
+        prop_icon("Smoke_Grenade", "#9aa3a8", Shape::ELLIPSE),
+        prop_icon("Shock_Grenade", "#e8d43d", Shape::ELLIPSE),
+        prop_icon("Mine", "#3a3f44", Shape::ELLIPSE),
+        prop_icon("EMP_Grenade", "#3d7de8", Shape::ELLIPSE),
+        prop_icon("Ice_Grenade", "#8fd8f0", Shape::ELLIPSE),
+        prop_icon("Excreta_Grenade", "#7a5a2a", Shape::ELLIPSE),
+        prop_icon("Wood_Shield", "#a0703a", Shape::DIAMOND),
+        prop_icon("Iron_Shield", "#8a9099", Shape::DIAMOND),
+        prop_icon("Dagger", "#c0c8d0", Shape::TRIANGLE),
+        prop_icon("Portable_Bunker", "#6b7b5a", Shape::BOX),
+        prop_icon("Squad_Transport_Unit", "#5a7a8a", Shape::CAPSULE),
+        prop_icon("Cigar", "#7a4a2a", Shape::CAPSULE),
+        prop_icon("Energy_Drink", "#3de87a", Shape::CAPSULE),
+        prop_icon("Potato_Chips", "#f0c040", Shape::CAPSULE),
+        prop_icon("Tough_Candy", "#e83d9a", Shape::CAPSULE),
+        prop_icon("Life_Bottle", "#e83d3d", Shape::CAPSULE),
+        prop_icon("Morv_Cake", "#f5b0c8", Shape::CAPSULE),
+        prop_icon("Helmet01", "#6b8e23", Shape::DIAMOND),
+        prop_icon("Helmet02", "#4b6e13", Shape::DIAMOND),
+        prop_icon("TNT_Bag", "#b8322a", Shape::DIAMOND),
+        prop_icon("Medicalkit", "#e8e8e0", Shape::DIAMOND),
+        prop_icon("Talisman", "#d4af37", Shape::DIAMOND),
+        prop_icon("Cloak", "#4a3a6a", Shape::DIAMOND),
+        prop_icon("Jetpack", "#8a8a9a", Shape::DIAMOND),
+        prop_icon("Ammo_Bag", "#6b5a3a", Shape::DIAMOND),
+        prop_icon("Infrared_Sight_Glass", "#c83d3d", Shape::DIAMOND),
+        prop_icon("Energy_Shield_Helmet", "#3dd8e8", Shape::DIAMOND),
+        prop_icon("Fire_Balloon", "#e8803d", Shape::DIAMOND),
+        prop_icon("Tesla_Coil", "#8a5ae8", Shape::DIAMOND),
+        prop_icon("Silencer", "#505860", Shape::TRIANGLE),
+        prop_icon("Flashlight", "#f0e68c", Shape::TRIANGLE),
+        prop_icon("AP_Warhead", "#b0b8c0", Shape::TRIANGLE),
+        prop_icon("Fire_Warhead", "#e8503d", Shape::TRIANGLE),
+        prop_icon("Ice_Warhead", "#7ad0f0", Shape::TRIANGLE),
+        prop_icon("EMP_Warhead", "#5a8ae8", Shape::TRIANGLE),
+        prop_icon("Alloy", "#9ab0c0", Shape::DIAMOND),
+        prop_icon("Chip", "#2e8b57", Shape::DIAMOND),
+        prop_icon("Herb", "#5ab84a", Shape::DIAMOND),
+        prop_icon("Gem", "#e83dd8", Shape::DIAMOND),
+        prop_icon("Intelligence", "#d8c8a0", Shape::BOX),
+        prop_icon("Intelligence_Main", "#c8a040", Shape::BOX),
+        prop_icon("Coin", "#f3c515", Shape::ELLIPSE),
+        prop_icon("Ammo_Box", "#8a7a3a", Shape::BOX),
+        prop_icon("Magazine", "#606870", Shape::BOX),
+        prop_icon("Blood_Bottle", "#c8283c", Shape::CAPSULE),
+        prop_icon("Stone_Giant_Relic", "#8a8070", Shape::DIAMOND),
+        prop_icon("Parachute", "#e8e0d0", Shape::ELLIPSE),
+        prop_icon("Airdrop_Pod", "#7a8a9a", Shape::CAPSULE),
+        prop_icon("Basketball", "#e8782a", Shape::ELLIPSE),
+        prop_icon("Football", "#e0e0e0", Shape::ELLIPSE),
+        prop_icon("Map_Piece", "#d8b878", Shape::BOX),
+        prop_icon("Legion_Flag", "#8a1a1a", Shape::TRIANGLE),
     };
     return table;
 }
