@@ -1,6 +1,8 @@
 #include "game/Sound/Sound_UI.h"
 
+#include "engine/audio/AudioStreamPlayer.h"
 #include "engine/audio/Fnv.h"
+#include "engine/audio/Volume.h"
 #include "engine/core/Log.h"
 #include "game/Maps/Global.h"
 
@@ -10,6 +12,8 @@ FF_IMPLEMENT_CLASS(SoundUi)
 
 namespace {
 SoundUi* g_sound_ui = nullptr;
+
+constexpr int INTERFACE_PLAYERS = 3;
 }  // namespace
 
 void SoundUi::bind(ClassInfo& c) {
@@ -19,11 +23,27 @@ void SoundUi::bind(ClassInfo& c) {
     c.method("play_BGM", &SoundUi::play_BGM, CALL_SCRIPT);
     c.method("play_AMB", &SoundUi::play_AMB, CALL_SCRIPT);
     c.method("play_UI_sound", &SoundUi::play_UI_sound, CALL_SCRIPT);
+    c.method("set_BGM_Volume", &SoundUi::set_BGM_Volume, CALL_SCRIPT);
+    c.method("set_SFX_Volume", &SoundUi::set_SFX_Volume, CALL_SCRIPT);
 }
 
 SoundUi* SoundUi::get() { return g_sound_ui; }
 
-SoundUi::SoundUi() : Node("SoundUi") { g_sound_ui = this; }
+SoundUi::SoundUi() : Node("SoundUi") {
+    g_sound_ui = this;
+    // The pause menus are Global's and run under pause; their clicks and the
+    // music go on with them.
+    set_pause_mode(PAUSE_MODE_PROCESS);
+    for (int i = 0; i < INTERFACE_PLAYERS; ++i) {
+        auto* player = add_new<AudioStreamPlayer>(i == 0 ? String("AudioStreamPlayer") : cat("AudioStreamPlayer", i + 1));
+        player->set_bus("SFX");
+        StreamPlayer_List.push_back(player);
+    }
+    BGM_Player = add_new<AudioStreamPlayer>("BGM_Player");
+    BGM_Player->set_bus("Music");
+    AMB_Player = add_new<AudioStreamPlayer>("AMB_Player");
+    AMB_Player->set_bus("Ambience");
+}
 
 SoundUi::~SoundUi() {
     if (g_sound_ui == this) g_sound_ui = nullptr;
@@ -31,7 +51,20 @@ SoundUi::~SoundUi() {
 
 void SoundUi::_ready() {
     Node::_ready();
-    if (Global* global = Global::get()) global->Sound_UI = this;
+    Global* global = Global::get();
+    if (!global) return;
+    global->Sound_UI = this;
+    // The settings file was read before we started.
+    set_SFX_Volume(global->Current_SFX_Volume);
+    set_BGM_Volume(global->Current_BGM_Volume);
+}
+
+void SoundUi::set_BGM_Volume(double value) { BGM_Player->set_volume_db(volume_db_from_setting(value)); }
+
+void SoundUi::set_SFX_Volume(double value) {
+    const double db = volume_db_from_setting(value);
+    for (AudioStreamPlayer* player : StreamPlayer_List) player->set_volume_db(db);
+    AMB_Player->set_volume_db(db);
 }
 
 String SoundUi::stream_of(const Dictionary& table, const char* table_name, uint32_t id) {

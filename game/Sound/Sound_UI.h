@@ -2,13 +2,18 @@
 // through it by numeric sound id: interface sounds, music and ambience.
 // Each table maps a sound id to the game path of its stream; an id no table
 // holds is silent. 0 is no sound, SOUND_ID_STOP stops the music or the
-// ambience.
+// ambience. Its players are heard the same wherever the camera is.
 #pragma once
 
 #include "engine/scene/Node.h"
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
+
+namespace ff {
+class AudioStreamPlayer;
+}
 
 namespace ff::game {
 
@@ -29,6 +34,15 @@ public:
     void play_BGM(uint32_t id);
     void play_AMB(uint32_t id);
     void play_UI_sound(uint32_t id);
+    // 0 to 100, by the volume law. The music setting reaches only the music;
+    // the effects setting the interface players and the ambience.
+    void set_BGM_Volume(double value);
+    void set_SFX_Volume(double value);
+
+    // Interface sounds, tried in this order; a fourth while three play is lost.
+    std::vector<AudioStreamPlayer*> StreamPlayer_List;
+    AudioStreamPlayer* BGM_Player = nullptr;
+    AudioStreamPlayer* AMB_Player = nullptr;
 
 protected:
     void _ready() override;
