@@ -83,6 +83,7 @@ SoundUi::SoundUi() : Node("SoundUi") {
 
 SoundUi::~SoundUi() {
     if (g_sound_ui == this) g_sound_ui = nullptr;
+    if (Global* global = Global::get(); global && global->Sound_UI == this) global->Sound_UI = nullptr;
 }
 
 void SoundUi::_ready() {

@@ -152,26 +152,25 @@ TEST_F(SoundNodeTest, ANewVoiceCutsOffTheOneThatPlays) {
 }
 
 TEST_F(SoundNodeTest, VoicesWithIdZeroPlayNothing) {
-    using Voice = void (Sound_Character::*)();
-    const std::pair<uint32_t Sound_Character::*, Voice> voices[] = {
-        {&Sound_Character::Character_Voice_ID, &Sound_Character::play_character_sound},
-        {&Sound_Character::Discover_Voice_ID, &Sound_Character::play_discover_voice},
-        {&Sound_Character::Alert_Voice_ID, &Sound_Character::play_alert_voice},
-        {&Sound_Character::Hurt_Voice_ID, &Sound_Character::play_hurt_voice},
+    const std::pair<const char*, const char*> voices[] = {
+        {"Character_Voice_ID", "play_character_sound"},
+        {"Discover_Voice_ID", "play_discover_voice"},
+        {"Alert_Voice_ID", "play_alert_voice"},
+        {"Hurt_Voice_ID", "play_hurt_voice"},
     };
     log().clear();
     for (const auto& [id, play] : voices) {
-        (sound_->*play)();
-        EXPECT_EQ(voice(), "");
+        sound_->call(play);
+        EXPECT_EQ(voice(), "") << play;
     }
     EXPECT_FALSE(log().contains("声音编号不在"));
     for (const auto& [id, play] : voices) {
-        sound_->*id = 2187112961u;  // the chick's voice
+        ASSERT_TRUE(sound_->set(id, int64_t(2187112961u)));  // the chick's voice
         sound_->Voice_Audio->stop();
-        (sound_->*play)();
-        EXPECT_TRUE(character_files(2187112961u).count(voice())) << voice();
+        sound_->call(play);
+        EXPECT_TRUE(character_files(2187112961u).count(voice())) << play << ": " << voice();
     }
-    sound_->set("Alert_Voice_ID", int64_t(0));
+    sound_->Alert_Voice_ID = 0;
     sound_->Voice_Audio->stop();
     sound_->play_alert_voice();
     EXPECT_EQ(voice(), "");

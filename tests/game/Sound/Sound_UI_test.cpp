@@ -178,45 +178,45 @@ TEST_F(SoundUiTest, AFourthInterfaceSoundWhileThreePlayIsLostAndAFreedPlayerTake
 
 TEST_F(SoundUiTest, MusicAndAmbienceRestartReplaceAndStopEachOnItsOwn) {
     struct Track {
-        const char* what;
-        void (SoundUi::*play)(uint32_t);
-        AudioStreamPlayer* SoundUi::*player;
-        AudioStreamPlayer* SoundUi::*other;
+        const char* play;
+        const char* player;
+        const char* other;
         uint32_t id, second_id;
     };
     const Track tracks[] = {
-        {"music", &SoundUi::play_BGM, &SoundUi::BGM_Player, &SoundUi::AMB_Player, BATTLE_MUSIC, BASE_MUSIC},
-        {"ambience", &SoundUi::play_AMB, &SoundUi::AMB_Player, &SoundUi::BGM_Player, FACTORY_AMBIENCE, CITY_AMBIENCE},
+        {"play_BGM", "BGM_Player", "AMB_Player", BATTLE_MUSIC, BASE_MUSIC},
+        {"play_AMB", "AMB_Player", "BGM_Player", FACTORY_AMBIENCE, CITY_AMBIENCE},
     };
     SoundUi& s = sound_ui();
     for (const Track& t : tracks) {
-        SCOPED_TRACE(t.what);
-        AudioStreamPlayer* player = s.*t.player;
-        AudioStreamPlayer* other = s.*t.other;
+        SCOPED_TRACE(t.play);
+        auto* player = static_cast<AudioStreamPlayer*>(s.get_node(t.player));
+        auto* other = static_cast<AudioStreamPlayer*>(s.get_node(t.other));
+        auto play = [&s, &t](uint32_t id) { s.call(t.play, Array{int64_t(id)}); };
         s.play_BGM(BASE_MUSIC);
         s.play_AMB(CITY_AMBIENCE);
-        (s.*t.play)(t.id);
+        play(t.id);
         const std::string file = playing(player);
         ASSERT_NE(file, "");
         run_frames(30);
         EXPECT_NEAR(player->get_playback_position(), 0.5, 1e-9);
 
-        (s.*t.play)(t.id);  // the same track again starts over
+        play(t.id);  // the same track again starts over
         EXPECT_EQ(playing(player), file);
         EXPECT_EQ(player->get_playback_position(), 0.0);
 
         run_frames(6);
-        (s.*t.play)(GAME_OVER_MUSIC);  // in no table: what plays goes on
-        (s.*t.play)(SOUND_ID_NONE);
+        play(GAME_OVER_MUSIC);  // in no table: what plays goes on
+        play(SOUND_ID_NONE);
         EXPECT_EQ(playing(player), file);
         EXPECT_NEAR(player->get_playback_position(), 0.1, 1e-9);
 
-        (s.*t.play)(t.second_id);
+        play(t.second_id);
         EXPECT_NE(playing(player), file);
         EXPECT_EQ(player->get_playback_position(), 0.0);
 
         const std::string other_file = playing(other);
-        (s.*t.play)(SOUND_ID_STOP);
+        play(SOUND_ID_STOP);
         EXPECT_FALSE(player->is_playing());
         EXPECT_EQ(playing(other), other_file) << "one stop stopped the other too";
         EXPECT_NE(other_file, "");
