@@ -7,6 +7,8 @@
 
 namespace ff::game {
 
+class Sound_Character;
+
 class Character_basics : public KinematicBody {
     FF_CLASS(Character_basics, KinematicBody)
 public:
@@ -20,6 +22,11 @@ public:
     // Reveal areas the character stands in; a scene change empties it, since
     // the areas go without telling.
     int Invisible_Detect_Area_Num = 0;
+    // The child "Sound_Character"; null in a scene without one.
+    Sound_Character* Audio_System = nullptr;
+
+protected:
+    void _ready() override;
 };
 
 }  // namespace ff::game

@@ -1,10 +1,15 @@
 #include "game/Sound/Sound_UI.h"
 
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/AudioStreamPlayer2D.h"
 #include "engine/audio/Fnv.h"
 #include "engine/audio/Volume.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rng.h"
 #include "game/Maps/Global.h"
+#include "game/Sound/Sound_Tables.h"
+
+#include <span>
 
 namespace ff::game {
 
@@ -14,15 +19,40 @@ namespace {
 SoundUi* g_sound_ui = nullptr;
 
 constexpr int INTERFACE_PLAYERS = 3;
+constexpr uint32_t CHECKOUT_COUNTER = 4048751586u;
+// Positional sounds: linear from full level to silence, pan by the side.
+constexpr double FULL_LEVEL_DISTANCE = 300;
+constexpr double SILENT_DISTANCE = 1500;
+constexpr double FULL_PAN_DISTANCE = 800;
+
+// The row's files that load; the loader logs each one that is missing or
+// broken, and it is left out.
+std::vector<AudioStreamRef> load_row(const Sound_Row& row, bool loop) {
+    std::vector<AudioStreamRef> streams;
+    for (const std::string& path : sound_row_files(row)) {
+        AudioStreamRef stream = load_audio_stream(path, loop);
+        if (!stream->is_silent()) streams.push_back(std::move(stream));
+    }
+    return streams;
+}
+
+// A row left with nothing to play is not in the table, so its id is silent.
+void load_streams(Sound_Stream_Map& table, std::span<const Sound_Row> rows, bool loop) {
+    for (const Sound_Row& row : rows)
+        if (std::vector<AudioStreamRef> streams = load_row(row, loop); !streams.empty()) table[row.id] = streams.front();
+}
+
+void load_variants(Sound_Variant_Map& table, std::span<const Sound_Row> rows) {
+    for (const Sound_Row& row : rows)
+        if (std::vector<AudioStreamRef> streams = load_row(row, false); !streams.empty()) table[row.id] = std::move(streams);
+}
 }  // namespace
 
 void SoundUi::bind(ClassInfo& c) {
-    c.property("UI_Sound_Map", &SoundUi::UI_Sound_Map);
-    c.property("BGM_Map", &SoundUi::BGM_Map);
-    c.property("AMB_Map", &SoundUi::AMB_Map);
+    c.method("play_UI_sound", &SoundUi::play_UI_sound, CALL_SCRIPT);
     c.method("play_BGM", &SoundUi::play_BGM, CALL_SCRIPT);
     c.method("play_AMB", &SoundUi::play_AMB, CALL_SCRIPT);
-    c.method("play_UI_sound", &SoundUi::play_UI_sound, CALL_SCRIPT);
+    c.method("play_checkout_counter_sound", &SoundUi::play_checkout_counter_sound, CALL_SCRIPT);
     c.method("set_BGM_Volume", &SoundUi::set_BGM_Volume, CALL_SCRIPT);
     c.method("set_SFX_Volume", &SoundUi::set_SFX_Volume, CALL_SCRIPT);
 }
@@ -43,10 +73,17 @@ SoundUi::SoundUi() : Node("SoundUi") {
     BGM_Player->set_bus("Music");
     AMB_Player = add_new<AudioStreamPlayer>("AMB_Player");
     AMB_Player->set_bus("Ambience");
+    // Everything now, so that nothing is read from disk while playing.
+    load_streams(UI_Sound_Map, UI_Sound_Rows, false);
+    load_variants(Character_Sound_Map, Character_Sound_Rows);
+    load_variants(Effect_Sound_Map, Effect_Sound_Rows);
+    load_streams(AMB_Map, AMB_Rows, true);
+    load_streams(BGM_Map, BGM_Rows, true);
 }
 
 SoundUi::~SoundUi() {
     if (g_sound_ui == this) g_sound_ui = nullptr;
+    if (Global* global = Global::get(); global && global->Sound_UI == this) global->Sound_UI = nullptr;
 }
 
 void SoundUi::_ready() {
@@ -67,30 +104,66 @@ void SoundUi::set_SFX_Volume(double value) {
     AMB_Player->set_volume_db(db);
 }
 
-String SoundUi::stream_of(const Dictionary& table, const char* table_name, uint32_t id) {
-    if (const Variant* row = table.find(int64_t(id)); row && row->type() == Variant::STRING) return row->get<String>();
+template <class Table>
+const typename Table::mapped_type* SoundUi::row_of(const Table& table, const char* table_name, uint32_t id) {
+    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return nullptr;
+    if (auto it = table.find(id); it != table.end()) return &it->second;
     // Some callers name ids that no table holds on purpose; one line each is enough.
     if (unknown_ids_.insert(id).second) log_warning(cat("声音编号不在 ", table_name, " 中, 不播放: ", id));
-    return {};
+    return nullptr;
 }
 
-// The music and ambience players come with the tables; until then nothing
-// plays, so the stop id has nothing to stop.
-void SoundUi::play_BGM(uint32_t id) {
-    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return;
-    stream_of(BGM_Map, "BGM_Map", id);
+AudioStreamRef SoundUi::variant_of(const Sound_Variant_Map& table, const char* table_name, uint32_t id) {
+    const std::vector<AudioStreamRef>* row = row_of(table, table_name, id);
+    if (!row) return nullptr;
+    return (*row)[Rng::global().randi() % row->size()];
 }
 
-void SoundUi::play_AMB(uint32_t id) {
-    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return;
-    stream_of(AMB_Map, "AMB_Map", id);
-}
+AudioStreamRef SoundUi::character_variant(uint32_t id) { return variant_of(Character_Sound_Map, "Character_Sound_Map", id); }
+
+AudioStreamRef SoundUi::effect_variant(uint32_t id) { return variant_of(Effect_Sound_Map, "Effect_Sound_Map", id); }
 
 // The stop id stops nothing here: it only ever names the music's or the
 // ambience's none state.
 void SoundUi::play_UI_sound(uint32_t id) {
-    if (id == SOUND_ID_NONE || id == SOUND_ID_STOP) return;
-    stream_of(UI_Sound_Map, "UI_Sound_Map", id);
+    if (const AudioStreamRef* stream = row_of(UI_Sound_Map, "UI_Sound_Map", id)) play_on_free_player(StreamPlayer_List, *stream);
+}
+
+void SoundUi::play_BGM(uint32_t id) {
+    if (id == SOUND_ID_STOP) {
+        BGM_Player->stop();
+        return;
+    }
+    if (const AudioStreamRef* stream = row_of(BGM_Map, "BGM_Map", id)) play_stream(BGM_Player, *stream);
+}
+
+void SoundUi::play_AMB(uint32_t id) {
+    if (id == SOUND_ID_STOP) {
+        AMB_Player->stop();
+        return;
+    }
+    if (const AudioStreamRef* stream = row_of(AMB_Map, "AMB_Map", id)) play_stream(AMB_Player, *stream);
+}
+
+void SoundUi::play_checkout_counter_sound() {
+    Global* global = Global::get();
+    if (global && is_instance_valid(global->Player)) play_UI_sound(CHECKOUT_COUNTER);
+}
+
+void follow_sfx_volume(const Object* node, std::function<void(double)> set_volume) {
+    Global* global = Global::get();
+    if (!global) return;
+    set_volume(global->Current_SFX_Volume);
+    global->signal_set_SFX_Volume.connect(node, std::move(set_volume));
+}
+
+AudioStreamPlayer2D* add_positional_player(Node* parent, const String& name) {
+    auto* player = parent->add_new<AudioStreamPlayer2D>(name);
+    player->full_distance = FULL_LEVEL_DISTANCE;
+    player->max_distance = SILENT_DISTANCE;
+    player->pan_distance = FULL_PAN_DISTANCE;
+    player->set_bus("SFX");
+    return player;
 }
 
 }  // namespace ff::game

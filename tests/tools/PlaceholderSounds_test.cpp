@@ -83,7 +83,7 @@ TEST_F(PlaceholderSounds, ManifestHoldsEveryRowOfTheFiveTables) {
     std::set<std::string> table_files;
     const std::set<std::string> files = manifest_set();
     for (const SoundRow& row : sound_rows()) {
-        const std::vector<std::string> played = row_files(row);
+        const std::vector<std::string> played = game::sound_row_files(row);
         ++counts[row.table].rows;
         counts[row.table].streams += int(played.size());
         for (const std::string& f : played) {

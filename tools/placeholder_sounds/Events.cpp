@@ -18,7 +18,7 @@ bool is_loop_file(const std::string& game_path) { return is_loop(voice_for(file_
 bool plays_events(Table t) { return t == Table::CHARACTER || t == Table::EFFECT || t == Table::MIDDLEWARE; }
 
 Json event_of(const SoundRow& row) {
-    const std::vector<std::string> files = row_files(row);
+    const std::vector<std::string> files = game::sound_row_files(row);
     bool loop = true;
     for (const std::string& f : files) loop = loop && is_loop_file(f);
     return Json{{"id", row.id}, {"name", event_name(row)}, {"files", files}, {"bus", "SFX"}, {"loop", loop}};

@@ -14,7 +14,7 @@ const std::vector<std::string>& manifest() {
             if (!path.empty() && seen.insert(path).second) out.push_back(path);
         };
         for (const SoundRow& row : sound_rows())
-            for (const std::string& path : row_files(row)) add(path);
+            for (const std::string& path : game::sound_row_files(row)) add(path);
         for (const StateGroup& group : state_groups())
             for (const SoundState& state : group.states) add(state.file);
         return out;

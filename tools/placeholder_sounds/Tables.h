@@ -1,7 +1,10 @@
-// Every sound the game plays, as the game's tables list them: a sound id and
-// the files it plays under Sound/SFX/. The generator makes one placeholder per
-// file, and the event table the audio engine reads is written from the same rows.
+// Every sound the game plays: the rows of the game's own tables
+// (game/Sound/Sound_Tables.h) and the events only posted to the middleware.
+// The generator makes one placeholder per file, and the event table the audio
+// engine reads is written from the same rows.
 #pragma once
+
+#include "game/Sound/Sound_Tables.h"
 
 #include <cstdint>
 #include <string>
@@ -9,8 +12,6 @@
 #include <vector>
 
 namespace ff::sound {
-
-inline constexpr std::string_view SFX_ROOT = "Sound/SFX/";
 
 enum class Table {
     UI,          // interface sounds, one file each
@@ -21,13 +22,9 @@ enum class Table {
     MIDDLEWARE,  // events only posted to the audio middleware
 };
 
-struct SoundRow {
+// A row of the game's tables (or a middleware event), with the table it is in.
+struct SoundRow : game::Sound_Row {
     Table table;
-    uint32_t id;
-    const char* folder;  // under Sound/SFX/, ending in '/'; "" for Sound/SFX/ itself
-    const char* file;    // base name of the first file, without ".wav"
-    int last = 0;        // number of the last variant ("_01" to 5); 0: one file
-    int repeat = 1;      // the row lists its one file this many times
     // Event name where "play_" + the file's name without its variant number is not it.
     const char* name = nullptr;
 };
@@ -48,10 +45,6 @@ struct StateGroup {
 
 const std::vector<SoundRow>& sound_rows();
 const std::vector<StateGroup>& state_groups();
-
-// The game paths one row plays, in the row's order ("Sound/SFX/bdcation/
-// sfx_bdaction_fs_rock_01.wav" ... "_05.wav"); a repeated file comes again.
-std::vector<std::string> row_files(const SoundRow& row);
 
 // "Sound/SFX/ui/ui_game_return _1.wav" -> "ui_game_return _1": what the voice is chosen by.
 std::string_view file_base(std::string_view game_path);

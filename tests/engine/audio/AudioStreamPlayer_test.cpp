@@ -197,6 +197,31 @@ TEST_F(Player2DTest, DistanceAttenuatesAndTheSideBalances) {
     EXPECT_NEAR(right->get_playback().get_gain(), 0.84 * 0.84, 1e-12);
 }
 
+TEST_F(Player2DTest, AFullLevelNearTheListenerAndAPanDistanceOfItsOwn) {
+    struct Case {
+        Vector2 at;
+        double gain, pan;
+    };
+    // Listener at (640, 360); full up to 300 px, silent at 1500, full side at 800 px.
+    const Case cases[] = {
+        {{640, 360}, 1.0, 0.0},          {{940, 360}, 1.0, 0.375},
+        {{640, 360 + 900}, 0.5, 0.0},    {{640 - 1500, 360}, 0.0, -1.0},
+        {{640 + 800, 360}, 0.5833333333333334, 1.0},
+    };
+    for (const Case& c : cases) {
+        AudioStreamPlayer2D* p = root()->add_new<AudioStreamPlayer2D>("P2D");
+        p->full_distance = 300;
+        p->max_distance = 1500;
+        p->pan_distance = 800;
+        p->set_stream(load_audio_stream(make_wave("Sound/tone.wav", 2.0)));
+        p->set_position(c.at);
+        p->play();
+        EXPECT_NEAR(p->get_playback().get_gain(), c.gain, 1e-12) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(p->get_playback().get_pan(), c.pan, 1e-12) << c.at.x << ", " << c.at.y;
+        p->free();
+    }
+}
+
 TEST_F(Player2DTest, TheListenerIsTheCurrentCamerasCentreAndFollowsIt) {
     auto* cam = root()->add_new<Camera2D>("Cam");
     cam->set_position({5000, 0});

@@ -1,0 +1,30 @@
+// What the sound tests look at: the file a player is playing, and the files a
+// row of the game's tables names.
+#pragma once
+
+#include "engine/audio/AudioStreamPlayer.h"
+#include "game/Sound/Sound_Tables.h"
+
+#include <set>
+#include <span>
+#include <string>
+
+namespace ff::game::test {
+
+// The game path of what `player` is playing; "" when it is not playing.
+template <class Player>
+std::string playing(const Player* player) {
+    return player && player->is_playing() && player->get_stream() ? player->get_stream()->get_path() : std::string();
+}
+
+// The files of row `id` of `rows`; empty when no row has it.
+inline std::set<std::string> files_of(std::span<const Sound_Row> rows, uint32_t id) {
+    for (const Sound_Row& row : rows) {
+        if (row.id != id) continue;
+        const std::vector<std::string> files = sound_row_files(row);
+        return {files.begin(), files.end()};
+    }
+    return {};
+}
+
+}  // namespace ff::game::test
