@@ -3,10 +3,13 @@
 // statistics. Groups "Player" and "Character".
 #pragma once
 
+#include "engine/core/Signal.h"
+#include "engine/core/Task.h"
 #include "game/Character/Character_basics.h"
 
 namespace ff::game {
 
+class DizarorUzez_Dialogue_System;
 class PlayerUI;
 
 class Character_Player_Basic : public Character_basics {
@@ -25,13 +28,24 @@ public:
     int Coin_Spent = 0;
     // The local player's head-up display; null on other players' copies.
     PlayerUI* UI = nullptr;
+    // The speech node "DizarorUzez_Dialogue_System".
+    ::ff::game::DizarorUzez_Dialogue_System* Dialogue_System = nullptr;
+    // The body the player talks to.
+    ObjectId Conversation_Body;
 
     // Ready to play in a new map, and the reverse before leaving one.
     virtual void prepare();
     virtual void out_prepare();
+    // Back to play when the conversation ends; only in CONVERSATION.
+    void quit_conversation();
+
+    Signal<> signal_quit_conversation;
 
 protected:
     void _ready() override;
+
+private:
+    Task release_after_conversation();
 };
 
 }  // namespace ff::game

@@ -5,6 +5,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Maps/Global.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/UI/PlayerUI.h"
@@ -49,6 +50,7 @@ Node* Character_Player_Control::build() {
     shape->set_position({0, -BODY_SIZE.y / 2});
     add_body(player);
     player->add_child(new Sound_Character());
+    player->add_child(DizarorUzez_Dialogue_System::build());
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
     // Levels start at x 0 and stand on ground whose bottom is the screen's.
     auto* camera = player->add_new<Camera2D>("Player_Camera");

@@ -6,6 +6,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/Custom_Cursor.h"
@@ -174,7 +175,10 @@ void Global::ESC_pressed() {
         return;
     }
     Character_Player_Control* player = get_player();
-    (void)player;  // DIALOGUE-MERGE
+    if (player && player->Dialogue_System && player->Dialogue_System->in_Dialogue_Paragraph) {
+        player->Dialogue_System->next();
+        return;
+    }
     Pause();
 }
 

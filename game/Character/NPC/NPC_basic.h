@@ -1,0 +1,55 @@
+// NPC_basic: the base of the characters the player talks to at the base and
+// in the hotels. It holds what the player reads to offer the talk and to walk
+// up to the character, and what the player's dialogue node reads to run the
+// lines; each character's own script declares its Dialogue_Map. Group "NPC".
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Node2D.h"
+
+namespace ff::game {
+
+class NPC_Dialogue_System;
+
+class NPC_basic : public Node2D {
+    FF_CLASS(NPC_basic, Node2D)
+public:
+    static void bind(ClassInfo& c);
+    // What every character's scene holds: `npc` named `name`, in the group
+    // "NPC", with its "ConversationPosition" and its bubble.
+    static NPC_basic* build_into(NPC_basic* npc, const String& name);
+
+    NPC_basic();
+
+    // The text of the player's "E" tip: a translation key per character.
+    String Interactive_Project = "绵羊乔治";
+    // Lines whose speaker is this name are the character's own.
+    String NPC_Name = "SheepGeorge";
+    bool is_Available = true;
+    // A player is talking to it.
+    bool is_Busy = false;
+    bool Network_Player_Available = true;
+    bool is_face_to_right = false;
+    bool in_Mission_Mode = false;
+    String Current_Dialogue_Theme = "First_Meet";
+    NPC_Dialogue_System* Dialogue_System = nullptr;
+
+    // Chooses the theme from the game's progress; characters fill it in.
+    virtual void update_NPC_state();
+    // The player starts to talk to it.
+    virtual void start_dialogue();
+    virtual void after_conversation();
+
+    // A running mission hears of each conversation once it has asked to.
+    Signal<String> signal_start_dialogue;
+    Signal<String> signal_after_conversation;
+
+protected:
+    void _ready() override;
+
+private:
+    void set_facing();
+    void place_marker(const String& name, double x);
+};
+
+}  // namespace ff::game
