@@ -1,5 +1,7 @@
 #include "game/Character/Character_Player_Basic.h"
 
+#include "engine/core/Log.h"
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Character_Player_Basic)
@@ -29,6 +31,18 @@ void Character_Player_Basic::prepare() {
 void Character_Player_Basic::out_prepare() {
     is_Invincible = true;
     can_Interact = false;
+}
+
+// Once: it stops and tells its listeners; the corpse and game over are the
+// player's own death's.
+void Character_Player_Basic::Dead() {
+    if (is_Dead) return;
+    log_info(cat(get_name(), "玩家死亡"));
+    signal_character_dead.emit();
+    is_Dead = true;
+    stay();
+    stay_Vertical();
+    Velocity = Vector2();
 }
 
 }  // namespace ff::game

@@ -29,6 +29,9 @@ public:
     // Ready to play in a new map, and the reverse before leaving one.
     virtual void prepare();
     virtual void out_prepare();
+    // The player keeps its node when it dies; without a weapon system yet,
+    // it does not take the motor's death.
+    void Dead() override;
 
 protected:
     void _ready() override;
