@@ -5,6 +5,8 @@
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/Effects/Dust01.h"
+#include "game/Effects/Dust02.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
@@ -24,6 +26,8 @@ void register_scenes() {
     registered = true;
     SceneRegistry& r = SceneRegistry::get();
     r.add("Character/Character_Player", &Character_Player_Control::build);
+    r.add("Effects/Dust01", &Dust01::build);
+    r.add("Effects/Dust02", &Dust02::build);
     r.add("Environment/WorldEnvironment", &WorldEnvironment::build);
     r.add("GameData/Mission_Data", &Mission_Data::build);
     r.add("Maps/Map_Base", &Map_Base::build);

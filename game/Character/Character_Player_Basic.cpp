@@ -59,4 +59,16 @@ Task Character_Player_Basic::release_after_conversation() {
     if (Object* cursor = global ? object_from_id(global->Custom_Cursor) : nullptr) cursor->call("show_crosshair");
 }
 
+// Once: it stops and tells its listeners; the corpse and game over are the
+// player's own death's.
+void Character_Player_Basic::Dead() {
+    if (is_Dead) return;
+    log_info(cat(get_name(), "玩家死亡"));
+    signal_character_dead.emit();
+    is_Dead = true;
+    stay();
+    stay_Vertical();
+    Velocity = Vector2();
+}
+
 }  // namespace ff::game

@@ -40,6 +40,9 @@ public:
     void quit_conversation();
 
     Signal<> signal_quit_conversation;
+    // The player keeps its node when it dies; without a weapon system yet,
+    // it does not take the motor's death.
+    void Dead() override;
 
 protected:
     void _ready() override;

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
-#include "game/Sound/Sound_Character.h"
 #include "game/UI/PlayerUI.h"
 
 namespace ff::game {
@@ -43,14 +43,17 @@ void Character_Player_Control::bind(ClassInfo&) {}
 Node* Character_Player_Control::build() {
     auto* player = new Character_Player_Control();
     player->set_name("Character_Player");
+    // Until the weapon system comes, the player has none and its own death.
+    player->Has_Weapon_System = false;
+    player->set_collision_mask(Collision_Layers::WALKER_MASK);
     player->add_to_group("Player");
     player->add_to_group("Character");
     auto* shape = player->add_new<CollisionShape>("CollisionShape2D");
     shape->set_shape(Shape2D::rectangle(BODY_SIZE));
     shape->set_position({0, -BODY_SIZE.y / 2});
     add_body(player);
-    player->add_child(new Sound_Character());
     player->add_child(DizarorUzez_Dialogue_System::build());
+    Character_basics::add_motor_parts(player);
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
     // Levels start at x 0 and stand on ground whose bottom is the screen's.
     auto* camera = player->add_new<Camera2D>("Player_Camera");

@@ -79,9 +79,7 @@ Sound_Character::Sound_Character() {
     Floor_Ray = add_new<RayCast>("Floor_Ray");
     Floor_Ray->enabled = false;
     Floor_Ray->cast_to = {0, FLOOR_RAY_LENGTH};
-    Floor_Ray->collision_mask = 0;
-    Floor_Ray->set_collision_mask_bit(GROUND_LAYER_BIT, true);
-    Floor_Ray->set_collision_mask_bit(PLATFORM_LAYER_BIT, true);
+    Floor_Ray->collision_mask = Collision_Layers::FOOTING_MASK;
 }
 
 void Sound_Character::_ready() {

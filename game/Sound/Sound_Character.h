@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/scene/Node2D.h"
+#include "game/Game_Data/Collision_Layers.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,9 +25,9 @@ public:
     static void bind(ClassInfo& c);
 
     static constexpr double FLOOR_RAY_LENGTH = 48;
-    // The world's ground and the platforms; the ray sees nothing else.
-    static constexpr int GROUND_LAYER_BIT = 2;
-    static constexpr int PLATFORM_LAYER_BIT = 4;
+    // The ray sees the ground and the platforms, nothing else.
+    static constexpr int GROUND_LAYER_BIT = Collision_Layers::GROUND;
+    static constexpr int PLATFORM_LAYER_BIT = Collision_Layers::PLATFORM;
     // Ladder_Types of the ladders: Wood, then Metal.
     static constexpr int LADDER_WOOD = 0;
 
