@@ -262,6 +262,8 @@ public:
 
 protected:
     void _ready() override;
+    // Calls `method` on an optional child; nothing when it is absent.
+    void call_part(ObjectId part, const char* method, const Array& args = Array());
 
 private:
     void derive_speeds();
@@ -286,8 +288,6 @@ private:
     void follow_fall();
     void travel(const char* state);
     double time_scale() const;
-    // Calls `method` on an optional child; nothing when it is absent.
-    void call_part(ObjectId part, const char* method, const Array& args = Array());
     void play_puff(Node* puff, double dir);
     Task end_trample_jump();
 

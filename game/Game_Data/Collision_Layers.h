@@ -7,19 +7,33 @@
 
 namespace ff::game::Collision_Layers {
 
+// The machine's own player's body.
+inline constexpr int PLAYER = 0;
+// The enemies' visible bodies; a hidden or rolling player passes them.
+inline constexpr int ENEMY = 1;
 // The map's solid ground: level floors, walls, bricks and tile maps.
 inline constexpr int GROUND = 2;
 // Loose bodies: crates, barrels, pick-ups, thrown props.
 inline constexpr int PROP = 4;
+// Another machine's player's body (its copy here).
+inline constexpr int NETWORK_PLAYER = 5;
+// Blows and bullets that a rolling or dodging player slips through.
+inline constexpr int ATTACK = 6;
+// A player rolling or dodging.
+inline constexpr int DODGING_PLAYER = 11;
 // Platforms a character stands on, besides the ground.
 inline constexpr int PLATFORM = 13;
 // The top of a ladder: stood on, dropped through by turning this mask bit off.
 inline constexpr int LADDER_TOP = 17;
+// A player hidden in smoke or the dark.
+inline constexpr int HIDDEN_PLAYER = 19;
 
 constexpr uint32_t bit(int b) { return 1u << b; }
 
 // What a walking character stands on and runs into.
 inline constexpr uint32_t WALKER_MASK = bit(GROUND) | bit(PROP) | bit(PLATFORM) | bit(LADDER_TOP);
+// The player's body: the walker's, and the enemies' bodies and blows.
+inline constexpr uint32_t PLAYER_MASK = WALKER_MASK | bit(ENEMY) | bit(ATTACK);
 // What a footstep sounds on.
 inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/render/ColorRect2D.h"
 #include "game/Character/Character_Player_Basic.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
@@ -28,6 +29,7 @@ void add_ground(Node* map) {
     const double length = Map_Base::MAP_LENGTH;
     map->add_new<ColorRect2D>("Sky", Vector2{length, SKY_HEIGHT}, SKY_COLOR)->set_position({0, GROUND_Y - SKY_HEIGHT});
     auto* ground = map->add_new<StaticBody>("Ground");
+    ground->set_collision_layer(Collision_Layers::bit(Collision_Layers::GROUND));
     ground->add_to_group("Environment");
     ground->set_position({length / 2, GROUND_Y + GROUND_DEPTH / 2});
     ground->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle({length, GROUND_DEPTH}));

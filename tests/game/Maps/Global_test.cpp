@@ -107,7 +107,10 @@ TEST_F(GlobalFlow, NewGameStandsThePlayerInTheBaseWithTheTeachingMission) {
     EXPECT_EQ(base->get_name(), "Map_Base");
     EXPECT_EQ(tree().get_current_scene(), base);
     EXPECT_EQ(player()->get_parent(), base);
-    EXPECT_EQ(player()->get_global_position(), mark("BeginningPosition_Teach_Level"));
+    // Standing on the ground there: the mover keeps a hair's breadth above it.
+    const Vector2 at = player()->get_global_position();
+    EXPECT_EQ(at.x, mark("BeginningPosition_Teach_Level").x);
+    EXPECT_NEAR(at.y, mark("BeginningPosition_Teach_Level").y, 1.0);
     EXPECT_TRUE(player()->is_in_group("Player"));
     EXPECT_TRUE(player()->is_in_group("Character"));
     EXPECT_EQ(global().Mission_System->Current_Mission_Name, "Teach_Mission");
@@ -116,6 +119,9 @@ TEST_F(GlobalFlow, NewGameStandsThePlayerInTheBaseWithTheTeachingMission) {
     // The base's build is not asked for on this road.
     EXPECT_EQ(global().Map_Length, 1280);
     EXPECT_EQ(root()->get_node_or_null("MainMenu"), nullptr);
+    run_frames(2);
+    EXPECT_TRUE(player()->on_Floor);
+    EXPECT_NEAR(player()->get_global_position().y, mark("BeginningPosition_Teach_Level").y, 1.0);
 }
 
 TEST_F(GlobalFlow, StartGameBuildsTheBaseAFrameLaterAndPreparesThePlayerWhenItIsReady) {
