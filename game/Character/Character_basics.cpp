@@ -448,12 +448,8 @@ void Character_basics::movement() {
     else if (y >= Min_Height) Dead();
     apply_force();
     character_collision();
-    const bool at_face = stop_at_steep_face();
     Snap = is_Snap ? get_global_transform().y.normalized() * SNAP_LENGTH : Vector2();
-    const double rising = std::min(Velocity.y, 0.0);
     slide();
-    // Nor does the face lift it: the slide along it keeps no more rise than the step had.
-    if (at_face) Velocity.y = std::max(Velocity.y, rising);
     follow_fall();
 }
 
@@ -583,13 +579,15 @@ void Character_basics::apply_force() {
     if (Force.length() < SPENT_FORCE) Force = Vector2();
 }
 
-// A face too steep to stand on stops a walker like a wall. The slide would
-// turn the walk into a climb up the face, so the walk is cut at the face.
+// A face of the level too steep to stand on stops a walker like a wall. The
+// slide would turn the walk into a climb up the face, so the walk is cut at
+// the face. Bodies that move (props, balls, characters) are run into as the
+// slide has it, so that the contact pushes them.
 bool Character_basics::stop_at_steep_face() {
     if (Velocity.x == 0) return false;
     const Vector2 walk = Vector2(Velocity.x, 0).rotated(Snap_Rotation) * time_scale() * SceneTree::PHYSICS_STEP;
     KinematicCollision c;
-    if (!move_and_collide(walk, c, true)) return false;
+    if (!move_and_collide(walk, c, true) || !c.collider || c.collider->get_kind() != Kind::STATIC) return false;
     const Vector2 up = -get_global_transform().y.normalized();
     const double angle = std::acos(clamp(c.normal.dot(up), -1, 1));
     if (angle <= FLOOR_MAX_ANGLE + ANGLE_TOLERANCE || angle >= PI / 2 - ANGLE_TOLERANCE) return false;
@@ -599,9 +597,13 @@ bool Character_basics::stop_at_steep_face() {
 }
 
 void Character_basics::slide() {
+    const bool at_face = stop_at_steep_face();
+    const double rising = std::min(Velocity.y, 0.0);
     const Vector2 up = -get_global_transform().y.normalized();
     Velocity = move_and_slide_with_snap(Velocity.rotated(Snap_Rotation), Snap, up, true, MAX_SLIDES, FLOOR_MAX_ANGLE)
                    .rotated(-Snap_Rotation);
+    // Nor does the face lift it: sliding along it keeps no more rise than the step had.
+    if (at_face) Velocity.y = std::max(Velocity.y, rising);
 }
 
 void Character_basics::follow_fall() {

@@ -28,6 +28,11 @@ public:
         c.method("dead", &Part_Probe::dead, CALL_SCRIPT);
         c.method("increase_temperature", &Part_Probe::increase_temperature, CALL_SCRIPT);
         c.method("reduce_temperature", &Part_Probe::reduce_temperature, CALL_SCRIPT);
+        c.method("play", &Part_Probe::play, CALL_SCRIPT);
+        c.method("create_afterimage", &Part_Probe::create_afterimage, CALL_SCRIPT);
+        c.method("dodge_afterimage", &Part_Probe::dodge_afterimage, CALL_SCRIPT);
+        c.method("start_afterimage", &Part_Probe::start_afterimage, CALL_SCRIPT);
+        c.method("stop_afterimage", &Part_Probe::stop_afterimage, CALL_SCRIPT);
     }
     explicit Part_Probe(String name = "Part") : Node(std::move(name)) {}
     void update_Aim_position(Vector2 at) { calls.push_back(cat("aim ", at.x)); }
@@ -37,6 +42,11 @@ public:
     void dead() { calls.push_back("dead"); }
     void increase_temperature(int value) { calls.push_back(cat("warm ", value)); }
     void reduce_temperature(int value) { calls.push_back(cat("chill ", value)); }
+    void play() { calls.push_back("play"); }
+    void create_afterimage() { calls.push_back("create"); }
+    void dodge_afterimage() { calls.push_back("dodge"); }
+    void start_afterimage() { calls.push_back("start"); }
+    void stop_afterimage() { calls.push_back("stop"); }
     std::vector<String> calls;
 };
 FF_IMPLEMENT_CLASS(Part_Probe)
@@ -180,6 +190,26 @@ TEST_F(MotorTest, OptionalPartsAreReachedByNameAndSkippedWhenAbsent) {
     k->call("reduce_temperature", Array{Variant(int64_t(1))});
     EXPECT_EQ(weapons->calls, (std::vector<String>{"aim 7", "shoot", "reload", "throw_weapon"}));
     EXPECT_EQ(heat->calls, (std::vector<String>{"warm 2", "chill 1"}));
+    // The trail follows dodges and fast falls; a step on a head plays the land blast.
+    auto* trail = new Part_Probe("Afterimage");
+    auto* blast = new Part_Probe("Character_Land_Explode");
+    Motor_Test_Kind* dasher = add_kind("Dasher", {300, -600}, [&](Motor_Test_Kind* kind) {
+        kind->add_child(trail);
+        kind->add_child(blast);
+    });
+    dasher->Aim = dasher->get_global_position() + Vector2(100, 0);
+    dasher->start_dodge();
+    run_frames(2);
+    EXPECT_EQ(trail->calls, (std::vector<String>{"create", "dodge", "stop", "dodge", "stop"}));
+    dasher->trample_jump();
+    EXPECT_EQ(blast->calls, std::vector<String>{"play"});
+    trail->calls.clear();
+    dasher->stop_dodge();
+    dasher->Velocity.y = 900;  // faster than Land_Hurt_Speed
+    run_frames(1);
+    EXPECT_EQ(trail->calls.back(), "start");
+    dasher->free();
+
     // The motor's own death: the weapon system's, then the node goes.
     const ObjectId id = k->get_instance_id();
     k->Character_basics::Dead();
