@@ -2,6 +2,7 @@
 // hiding, what its body area meets, offers, interaction and conversations,
 // played through the real player scene in a small room.
 #include "engine/physics/Area.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Character/NPC/NPC_basic.h"
@@ -68,7 +69,7 @@ protected:
         ASSERT_TRUE(run_until([this] { return player_->on_Floor && !player_->in_jump_Cooldown; }, 60));
     }
     // An area over the player's body, child of `body` (or alone), in `group`.
-    Area* add_area(Node* body, const String& name, const String& group = String(), Vector2 at = {0, -30}) {
+    Area* add_area(Node* body, const String& name, const String& group = String(), Vector2 at = {0, FLOOR_Y - 30}) {
         auto* area = new Area(name);
         area->set_position(at);
         area->add_child(new CollisionShape(Shape2D::rectangle(AREA_SIZE)));
