@@ -10,9 +10,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -212,15 +215,41 @@ int run_windowed_app(const std::string& display, const std::string& screenshot) 
     return app.run() == 0 ? RUN_OK : RUN_FAILED;
 }
 
-// One run on a server of its own; the child's log is captured, not printed,
-// so a failed run writes it to stderr for the test's output.
-int run_on_own_server(const std::string& program, const std::string& screenshot, const LogCapture& log) {
-    Xvfb server(program);
-    if (server.display().empty()) return -1;
+// Whether the server at `display` (":N") takes a connection on its local
+// socket, in the file system or the abstract namespace.
+bool accepts_connections(const std::string& display) {
+    const std::string path = "/tmp/.X11-unix/X" + display.substr(1);
+    for (bool abstract : {false, true}) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path + (abstract ? 1 : 0), path.c_str(), path.size());
+        const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 1 : 0));
+        const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0;
+        close(fd);
+        if (ok) return true;
+    }
+    return false;
+}
+
+// The server names its display as it starts listening, and on a loaded
+// machine it may take a moment more to answer.
+bool wait_until_accepting(const std::string& display) {
+    for (int i = 0; i < 100; ++i) {
+        if (accepts_connections(display)) return true;
+        usleep(100 * 1000);
+    }
+    return false;
+}
+
+// One windowed run; the child's log is captured, not printed, so a failed
+// run writes it to stderr for the test's output.
+int run_on_server(const std::string& display, const std::string& screenshot, const LogCapture& log) {
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
-        const int code = run_windowed_app(server.display(), screenshot);
+        const int code = run_windowed_app(display, screenshot);
         if (code != RUN_OK)
             for (const LogLine& line : log.lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
         _exit(code);
@@ -230,15 +259,21 @@ int run_on_own_server(const std::string& program, const std::string& screenshot,
     return WEXITSTATUS(status);
 }
 
-// A busy shared machine has now and then refused the first connection to a
-// fresh server; only that refusal is tried again, on a new server.
+// A busy shared machine has refused the app's first connections to a fresh
+// server; the run waits for the server to answer, and only a refused start
+// is tried again, a little later.
 TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
     const std::string program = find_program("Xvfb");
     if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    Xvfb server(program);
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    ASSERT_TRUE(wait_until_accepting(server.display())) << "Xvfb takes no connections on " << server.display();
     const auto file = user_dir() / "window.png";
     int code = NO_INIT;
-    for (int attempt = 0; attempt < 3 && code == NO_INIT; ++attempt)
-        code = run_on_own_server(program, file.string(), log());
+    for (int attempt = 0; attempt < 5 && code == NO_INIT; ++attempt) {
+        if (attempt > 0) usleep(500 * 1000);
+        code = run_on_server(server.display(), file.string(), log());
+    }
     ASSERT_EQ(code, RUN_OK);
     const Pixels png = Pixels::from_png(file);
     ASSERT_EQ(png.width(), 1280);
