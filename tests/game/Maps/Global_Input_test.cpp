@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/View.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
@@ -143,6 +144,8 @@ TEST_F(GlobalInput, CancelPausesAndContinuesTheGame) {
     tap(SDLK_ESCAPE);
     EXPECT_TRUE(paused());
     EXPECT_TRUE(pause_menu_shown());
+    // It covers the screen: the layer it sits on gives a control no size.
+    EXPECT_EQ(global().UI->PauseMenu->get_size(), logical_size());
     EXPECT_TRUE(global().UI->isPaused);
 
     tap(SDLK_ESCAPE);
