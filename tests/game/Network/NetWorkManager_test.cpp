@@ -379,7 +379,10 @@ TEST_F(NetWorkManagerTest, ChatLinesReachEveryPlayer) {
     global().send_msg_network("任务开始", "Yellow");
     run_frames(4);
     EXPECT_EQ((*sent)[net::CHANNEL_RELIABLE] - before[net::CHANNEL_RELIABLE], 2);  // one message to each client
-    for (Peer& p : peers) EXPECT_EQ(p.global->calls, (Array{Array{"send_msg", "任务开始", "Yellow"}}));
+    for (Peer& p : peers) {
+        ASSERT_EQ(p.global->calls.size(), 1);
+        EXPECT_EQ(p.global->calls[0], (Array{"send_msg", "任务开始", "Yellow"}));
+    }
     ASSERT_EQ(global().UI->Chat_Console->lines().size(), 1u);
 
     // The menu and its test target went with the new game.
@@ -389,7 +392,8 @@ TEST_F(NetWorkManagerTest, ChatLinesReachEveryPlayer) {
     const std::vector<Label*> lines = global().UI->Chat_Console->lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines.back()->get_shown_text(), "K_Not_A_Key [b]hi[/b]");
-    EXPECT_EQ(peers[1].global->calls, (Array{Array{"send_msg", "K_Not_A_Key [b]hi[/b]", "Red"}}));
+    ASSERT_EQ(peers[1].global->calls.size(), 1);
+    EXPECT_EQ(peers[1].global->calls[0], (Array{"send_msg", "K_Not_A_Key [b]hi[/b]", "Red"}));
 }
 
 }  // namespace
