@@ -45,7 +45,8 @@ constexpr double FLASH_SECONDS = 0.1;
 constexpr double BOARDING_SECONDS = 0.5;
 // The gun's muzzle height, where aiming is measured from.
 constexpr Vector2 GUN_POSITION{0, -40};
-constexpr Color BLIND_COLOR = Color::from_rgba8(200, 200, 200, 0);
+// A smoke haze, not a blindfold: the mask fades its modulate in and out.
+constexpr Color BLIND_COLOR = Color::from_rgba8(200, 200, 200, 150);
 constexpr Vector2 ARROW_POSITION{0, -110};
 constexpr Vector2 ARROW_SIZE{12, 12};
 constexpr Color ARROW_COLOR = Color::from_rgba8(255, 214, 92);
@@ -102,6 +103,7 @@ void add_control_parts(Node* player) {
     auto* blind = blind_layer->add_new<ColorRect>("Mask", "Mask", BLIND_COLOR);
     blind->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     blind->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    blind->set_modulate(Color(1, 1, 1, 0));
     auto* sight_layer = player->add_new<CanvasLayer>("Sight_Glass_Mask");
     auto* sight = sight_layer->add_new<ColorRect>("Mask", "Mask", Color(0, 0, 0, 1));
     sight->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);

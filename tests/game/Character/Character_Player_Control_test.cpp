@@ -394,6 +394,23 @@ TEST_F(ControlTest, TheInterfaceStartsWithTheHealthAndFollowsTheStrength) {
     EXPECT_EQ(ui->strength_bar()->get_value(), player_->Current_Strength);
 }
 
+TEST_F(ControlTest, TheSmokeMaskAndTheFireTipFollowTheirCalls) {
+    ASSERT_NE(player_->Blind_Mask, nullptr);
+    EXPECT_DOUBLE_EQ(player_->Blind_Mask->get_modulate().a, 0);
+    player_->set_blind_mask(0.4);
+    EXPECT_DOUBLE_EQ(player_->Blind_Mask->get_modulate().a, 0.4);
+    player_->smoke_hide();
+    run_frames(60);
+    EXPECT_DOUBLE_EQ(player_->Blind_Mask->get_modulate().a, 1);
+
+    auto* tip = player_->UI->get_node_as<CanvasItem>("Urgent_Tips");
+    EXPECT_FALSE(tip->is_visible());
+    player_->on_fire();
+    EXPECT_TRUE(tip->is_visible());
+    player_->stop_fire();
+    EXPECT_FALSE(tip->is_visible());
+}
+
 // ---- end to end, in the base ----
 
 class ControlInTheBase : public GameFixture {};
