@@ -20,6 +20,7 @@
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
+#include "game/UI/TipsUI.h"
 
 namespace ff::game {
 
@@ -230,6 +231,10 @@ void Character_Player_Control::start_interface() {
     UI->set_initial_health(Health);
     UI->set_max_strength(Max_Strength);
     UI->update_strength(Current_Strength);
+    if (TipsUI* tips = UI->TipsUI) {
+        signal_show_tips.connect(tips, &TipsUI::show_tips);
+        signal_hide_tips.connect(tips, &TipsUI::hide_tips);
+    }
     if (Node* drunk = get_node_or_null("Player_Camera/Drunk_Effects"); drunk && UI->Blurry_Effects_Tex)
         drunk->set("Blurry_Effects_Tex", Variant(UI->Blurry_Effects_Tex->get_instance_id()));
     const Global* global = Global::get();

@@ -18,6 +18,7 @@
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
+#include "game/UI/TipsUI.h"
 #include "tests/game/Character/Player_Fixture.h"
 #include "tests/support/SdlEvents.h"
 
@@ -110,6 +111,21 @@ TEST_F(ControlTest, AnUpwardFlickIsOneJumpPressAndNeedsARestBeforeTheNext) {
     player_->set_controller_move(Vector2());
     player_->set_controller_move({0.9, -0.2});
     EXPECT_EQ(presses, 2);
+}
+
+// Global runs while paused and the pad's stick still reaches the player.
+TEST_F(ControlTest, AFlickWhilePausedStillGivesAJumpPressThroughGlobal) {
+    int presses = 0;
+    player_->signal_jump_pressed.connect([&presses] { ++presses; });
+    global().Joy_Connected = true;
+    tree().set_pause(true);
+    run_frames(1);
+    Input::get_singleton().action_press("ui_up");
+    run_frames(2);
+    Input::get_singleton().action_release("ui_up");
+    tree().set_pause(false);
+    global().Joy_Connected = false;
+    EXPECT_EQ(presses, 1);
 }
 
 // ---- aim ----
@@ -384,7 +400,7 @@ TEST_F(ControlTest, ReadinessFadesTheInterfaceAndRunsTheMapProgressAndLeavingUnd
     EXPECT_TRUE(player_->is_Invincible);
 }
 
-TEST_F(ControlTest, TheInterfaceStartsWithTheHealthAndFollowsTheStrength) {
+TEST_F(ControlTest, TheInterfaceStartsWithTheHealthFollowsTheStrengthAndShowsTheOffers) {
     PlayerUI* ui = player_->UI;
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->heart_count(), player_->Health);
@@ -392,6 +408,15 @@ TEST_F(ControlTest, TheInterfaceStartsWithTheHealthAndFollowsTheStrength) {
     player_->Current_Strength = 100;
     run_frames(1);
     EXPECT_EQ(ui->strength_bar()->get_value(), player_->Current_Strength);
+
+    ASSERT_NE(ui->TipsUI, nullptr);
+    EXPECT_FALSE(ui->TipsUI->is_visible());
+    player_->Receive_Tips("E", "Interactive_Building", "K_Open");
+    EXPECT_TRUE(ui->TipsUI->is_visible());
+    EXPECT_EQ(ui->TipsUI->shown_key(), "E");
+    EXPECT_EQ(ui->TipsUI->shown_message(), "K_Open");
+    player_->Hide_Tips();
+    EXPECT_FALSE(ui->TipsUI->is_visible());
 }
 
 TEST_F(ControlTest, TheSmokeMaskAndTheFireTipFollowTheirCalls) {
