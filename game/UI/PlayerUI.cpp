@@ -89,22 +89,20 @@ void build_counters(Control& ui) {
     counters->add_new<AnimationPlayer>("Beast_Card_Animation")
         ->add_animation("Update_Kill_Num", pulse("Beast_Card_Label", CARD_COLOR));
 }
+void add_bar(Control& ui, const char* name, Rect2 rect) {
+    auto* bar = ui.add_new<ProgressBar>(name);
+    bar->set_rect(rect);
+    bar->set_percent_visible(false);
+    bar->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+}
+
 void build_status(Control& ui) {
     auto* hearts = ui.add_new<HBoxContainer>("Health_UI");
     hearts->set_position(HEARTS_AT);
     hearts->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* strength = ui.add_new<ProgressBar>("Strength_Bar");
-    strength->set_rect(STRENGTH_RECT);
-    strength->set_percent_visible(false);
-    strength->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* progress = ui.add_new<ProgressBar>("Map_Progress_UI");
-    progress->set_rect(PROGRESS_RECT);
-    progress->set_percent_visible(false);
-    progress->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* boss = ui.add_new<ProgressBar>("Boss_HP_Bar");
-    boss->set_rect(BOSS_RECT);
-    boss->set_percent_visible(false);
-    boss->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    add_bar(ui, "Strength_Bar", STRENGTH_RECT);
+    add_bar(ui, "Map_Progress_UI", PROGRESS_RECT);
+    add_bar(ui, "Boss_HP_Bar", BOSS_RECT);
 }
 
 void build_bottom_and_tips(Control& ui) {
