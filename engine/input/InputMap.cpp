@@ -6,8 +6,14 @@
 
 namespace ff {
 
+// The game's own actions are there from the first use, so the running game
+// has its bindings before any settings file rebinds them.
 InputMap& InputMap::get_singleton() {
-    static InputMap map;
+    static InputMap map = [] {
+        InputMap defaults;
+        defaults.load_defaults();
+        return defaults;
+    }();
     return map;
 }
 

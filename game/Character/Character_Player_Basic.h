@@ -98,7 +98,8 @@ public:
 
     // ---- states ----
     void change_state(int aim_state);
-    void choose_state();
+    // The state step; the local player adds its input and interface.
+    virtual void choose_state();
     virtual void prepare();
     virtual void out_prepare();
     void WeaponAvailable_test();
@@ -108,7 +109,7 @@ public:
     void exit_frozen_state();
 
     // ---- strength, roll, dodge ----
-    void update_strength();
+    virtual void update_strength();
     void reduce_strength(int value);
     void recover_strength(int value);
     void set_strength_change(int value);

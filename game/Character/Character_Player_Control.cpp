@@ -1,5 +1,6 @@
 #include "game/Character/Character_Player_Control.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
@@ -9,11 +10,17 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/ui/ColorRect.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/UI/DeviceUI/DeviceUI.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/PlayerUI.h"
+#include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
+#include "game/UI/TipsUI.h"
 
 namespace ff::game {
 
@@ -37,6 +44,13 @@ constexpr Color DIZZY_COLOR = Color::from_rgba8(255, 220, 60);
 constexpr Vector2 POCKET_POSITION{6, -10};
 constexpr double FLASH_SECONDS = 0.1;
 constexpr double BOARDING_SECONDS = 0.5;
+// The gun's muzzle height, where aiming is measured from.
+constexpr Vector2 GUN_POSITION{0, -40};
+// A smoke haze, not a blindfold: the mask fades its modulate in and out.
+constexpr Color BLIND_COLOR = Color::from_rgba8(200, 200, 200, 150);
+constexpr Vector2 ARROW_POSITION{0, -110};
+constexpr Vector2 ARROW_SIZE{12, 12};
+constexpr Color ARROW_COLOR = Color::from_rgba8(255, 214, 92);
 
 void add_body(Node* player) {
     auto* body = player->add_new<Node2D>("Body");
@@ -81,9 +95,60 @@ void add_player_parts(Node* player) {
     if (Node* equipment = player->get_node_or_null("Body/BodySprite/equipment"))
         equipment->add_new<Node2D>("Pocket_Position")->set_position(POCKET_POSITION);
 }
+
+// The screen-wide parts: the smoke mask over the world, and the sight mask
+// the sight equipment shows; the markers that point at what the player seeks.
+void add_control_parts(Node* player) {
+    player->add_new<Node2D>("GunPosition")->set_position(GUN_POSITION);
+    auto* blind_layer = player->add_new<CanvasLayer>("Blind_Mask");
+    auto* blind = blind_layer->add_new<ColorRect>("Mask", "Mask", BLIND_COLOR);
+    blind->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    blind->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    blind->set_modulate(Color(1, 1, 1, 0));
+    auto* sight_layer = player->add_new<CanvasLayer>("Sight_Glass_Mask");
+    auto* sight = sight_layer->add_new<ColorRect>("Mask", "Mask", Color(0, 0, 0, 1));
+    sight->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    sight->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    sight->hide();
+    auto* target = player->add_new<Node2D>("Target_Direction_UI");
+    target->set_position(ARROW_POSITION);
+    target->add_new<ColorRect>("Arrow", "Arrow", ARROW_COLOR)->set_rect(Rect2(-ARROW_SIZE / 2, ARROW_SIZE));
+    target->hide();
+    player->add_child(Quick_Item_Menu::build());
+    player->add_child(DeviceUI::build());
+}
 }  // namespace
 
-void Character_Player_Control::bind(ClassInfo&) {}
+void Character_Player_Control::bind(ClassInfo& c) {
+    using C = Character_Player_Control;
+    c.property("Controller_Aim", &C::Controller_Aim);
+    c.property("Controller_Aim_Input", &C::Controller_Aim_Input);
+    c.property("Controller_Aim_UI", &C::Controller_Aim_UI);
+    c.property("Controller_Move", &C::Controller_Move);
+    c.property("Controller_Move_Pressed", &C::Controller_Move_Pressed);
+    c.property("Mobile_Shoot", &C::Mobile_Shoot);
+    c.property("Quick_menu_is_showed", &C::Quick_menu_is_showed);
+    c.method("set_controller_aim", &C::set_controller_aim, CALL_SCRIPT);
+    c.method("set_controller_move", &C::set_controller_move, CALL_SCRIPT);
+    c.method("shoot", &C::shoot, CALL_SCRIPT);
+    c.method("shoot_release", &C::shoot_release, CALL_SCRIPT);
+    c.method("reload", &C::reload, CALL_SCRIPT);
+    c.method("action_backpack", &C::action_backpack, CALL_SCRIPT);
+    c.method("open_quick_menu", &C::open_quick_menu, CALL_SCRIPT);
+    c.method("close_quick_menu", &C::close_quick_menu, CALL_SCRIPT);
+    c.method("switch_up", &C::switch_up, CALL_SCRIPT);
+    c.method("switch_down", &C::switch_down, CALL_SCRIPT);
+    c.method("interact_pressed", &C::interact_pressed, CALL_SCRIPT);
+    c.method("roll_just_pressed", &C::roll_just_pressed, CALL_SCRIPT);
+    c.method("roll_pressed", &C::roll_pressed, CALL_SCRIPT);
+    c.method("set_blind_mask", &C::set_blind_mask, CALL_SCRIPT);
+    c.method("on_fire", &C::on_fire, CALL_SCRIPT);
+    c.method("stop_fire", &C::stop_fire, CALL_SCRIPT);
+    c.signal("jump_pressed", &C::signal_jump_pressed);
+    c.signal("interact_pressed", &C::signal_interact_pressed);
+    c.signal("shoot_released", &C::signal_shoot_released);
+    c.signal("shoot_pressed", &C::signal_shoot_pressed);
+}
 
 Node* Character_Player_Control::build() {
     auto* player = new Character_Player_Control();
@@ -102,6 +167,7 @@ Node* Character_Player_Control::build() {
     Character_basics::add_motor_parts(player);
     add_player_parts(player);
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
+    add_control_parts(player);
     // Levels start at x 0 and stand on ground whose bottom is the screen's.
     auto* camera = player->add_new<Camera2D>("Player_Camera");
     camera->set_limit_left(0);
@@ -112,12 +178,227 @@ Node* Character_Player_Control::build() {
 
 Character_Player_Control::Character_Player_Control() = default;
 
+// ---- start-up ------------------------------------------------------------------------
+
 void Character_Player_Control::_ready() {
     Character_Player_Basic::_ready();
-    UI = dynamic_cast<PlayerUI*>(get_node_or_null("UI/PlayerUI"));
     Player_Camera = dynamic_cast<Camera2D*>(get_node_or_null("Player_Camera"));
+    Blind_Mask = dynamic_cast<CanvasItem*>(get_node_or_null("Blind_Mask/Mask"));
+    GunPosition = dynamic_cast<Node2D*>(get_node_or_null("GunPosition"));
+    Quick_Item_Menu = dynamic_cast<class Quick_Item_Menu*>(get_node_or_null("Quick_Item_Menu"));
+    DeviceUI = dynamic_cast<class DeviceUI*>(get_node_or_null("DeviceUI"));
+    connect_inputs();
+    connect_global_inputs();
     if (Player_Camera) Player_Camera->make_current();
     if (Global* global = Global::get()) global->set_player(this);
+    start_interface();
+}
+
+void Character_Player_Control::connect_inputs() {
+    signal_roll_pressed.connect(this, [this] { enter_roll_state(); });
+    signal_shoot_pressed.connect(this, [this] { shoot(); });
+    signal_jump_pressed.connect(this, [this] { double_jump(); });
+    Object* temperature = object_from_id(Temperature_System);
+    if (!temperature) return;
+    if (temperature->has_signal("start_burning")) temperature->connect("start_burning", this, "on_fire");
+    if (temperature->has_signal("stop_burning")) temperature->connect("stop_burning", this, "stop_fire");
+}
+
+// Interact is left out: the player's own handler is its one, gated path.
+void Character_Player_Control::connect_global_inputs() {
+    Global* g = Global::get();
+    if (!g) return;
+    using C = Character_Player_Control;
+    g->signal_action_aim.connect(this, &C::set_controller_aim);
+    g->signal_action_move.connect(this, &C::set_controller_move);
+    g->signal_action_shoot.connect(this, &C::shoot);
+    g->signal_action_dodge.connect(this, &C::roll_pressed);
+    g->signal_action_backpack.connect(this, &C::action_backpack);
+    g->signal_action_reload.connect(this, &C::reload);
+    g->signal_action_use_prop.connect(this, [this] { start_use_prop(); });
+    g->signal_action_use_prop_cancel.connect(this, [this] { cancel_prop_use(); });
+    g->signal_action_quick_menu.connect(this, &C::open_quick_menu);
+    g->signal_action_quick_menu_release.connect(this, &C::close_quick_menu);
+    g->signal_action_left.connect(this, &C::switch_up);
+    g->signal_action_right.connect(this, &C::switch_down);
+}
+
+void Character_Player_Control::start_interface() {
+    if (Quick_Item_Menu) Quick_Item_Menu->hide();
+    UI = dynamic_cast<PlayerUI*>(get_node_or_null("UI/PlayerUI"));
+    if (!UI) return;
+    UI->show();
+    UI->set_initial_health(Health);
+    UI->set_max_strength(Max_Strength);
+    UI->update_strength(Current_Strength);
+    if (TipsUI* tips = UI->TipsUI) {
+        signal_show_tips.connect(tips, &TipsUI::show_tips);
+        signal_hide_tips.connect(tips, &TipsUI::hide_tips);
+    }
+    if (Node* drunk = get_node_or_null("Player_Camera/Drunk_Effects"); drunk && UI->Blurry_Effects_Tex)
+        drunk->set("Blurry_Effects_Tex", Variant(UI->Blurry_Effects_Tex->get_instance_id()));
+    const Global* global = Global::get();
+    const Node* scene = global ? global->get_current_scene() : nullptr;
+    if (global && !global->is_In_Mission_Map && !(scene && scene->get_name() == "Map_Base")) UI->show_UI();
+}
+
+// ---- the physics step ----------------------------------------------------------------
+
+void Character_Player_Control::_physics_process(double delta) {
+    aim();
+    shoot_control();
+    Character_Player_Basic::_physics_process(delta);
+}
+
+void Character_Player_Control::update_strength() {
+    Character_Player_Basic::update_strength();
+    if (UI) UI->update_strength(Current_Strength);
+}
+
+void Character_Player_Control::choose_state() {
+    switch (state) {
+        case NORMAL:
+            signal_update_Aim_position.emit(Aim);
+            set_direction();
+            movement_player();
+            movement();
+            break;
+        case FREEZE:
+            if (Player_Camera) Player_Camera->set_offset(Vector2());
+            Character_Player_Basic::choose_state();
+            break;
+        case DEAD:
+            follow_living_player();
+            break;
+        default:
+            Character_Player_Basic::choose_state();
+    }
+}
+
+// Online, the camera goes with the first player still alive.
+void Character_Player_Control::follow_living_player() {
+    const NetWorkManager* net = NetWorkManager::get();
+    if (!net || !net->In_Online_Game) return;
+    const Array players = net->Network_Player_List.values();
+    for (int64_t i = 0; i < players.size(); ++i) {
+        auto* player = dynamic_cast<Character_basics*>(players[i].as_object());
+        if (!player || player->is_Dead) continue;
+        set_global_position(player->get_global_position());
+        return;
+    }
+}
+
+// ---- the state table -----------------------------------------------------------------
+
+namespace {
+using P = Character_Player_Basic;
+using C = Character_Player_Control;
+using Effect = void (P::*)();
+}  // namespace
+
+// Unlike the shared table, entering a conversation, a freeze or a stun leaves
+// the gun to the weapon system's ceasefire, and every way back to normal lets
+// the camera go.
+const P::State_Change C::LOCAL_STATE_TABLE[11] = {
+    {P::NORMAL, P::CONVERSATION, &P::enter_conversation},
+    {P::NORMAL, P::FREEZE, &P::enter_frozen_state},
+    {P::NORMAL, P::DIZZY, &P::enter_dizzy_state},
+    {P::NORMAL, P::DISABLE, static_cast<Effect>(&C::to_disable)},
+    {P::CONVERSATION, P::NORMAL, static_cast<Effect>(&C::conversation_to_normal_here)},
+    {P::DIZZY, P::NORMAL, static_cast<Effect>(&C::dizzy_to_normal_here)},
+    {P::DIZZY, P::FREEZE, static_cast<Effect>(&C::dizzy_to_frozen_here)},
+    {P::FREEZE, P::NORMAL, static_cast<Effect>(&C::frozen_to_normal_here)},
+    {P::DISABLE, P::NORMAL, static_cast<Effect>(&C::disable_to_normal_here)},
+    {P::DISABLE, P::FREEZE, &P::enter_frozen_state},
+    {P::DISABLE, P::DIZZY, &P::enter_dizzy_state},
+};
+
+std::span<const P::State_Change> C::state_table() const { return LOCAL_STATE_TABLE; }
+
+void Character_Player_Control::to_disable() {
+    log_info(cat(get_name(), " 玩家切换状态至：停用"));
+    WeaponAvailable = false;
+    state = DISABLE;
+}
+
+void Character_Player_Control::conversation_to_normal_here() {
+    log_info(cat(get_name(), " 玩家切换状态至:普通"));
+    WeaponAvailable = true;
+    Lock_Camera = false;
+    quit_conversation();
+}
+
+void Character_Player_Control::dizzy_to_normal_here() {
+    log_info(cat(get_name(), " 玩家切换状态至：普通"));
+    Lock_Camera = false;
+    WeaponAvailable = true;
+    exit_dizzy_state();
+}
+
+void Character_Player_Control::dizzy_to_frozen_here() {
+    Dizzy_Time_Left = 0;
+    if (auto* mark = dynamic_cast<CanvasItem*>(get_node_or_null("Dizzy"))) mark->hide();
+    in_Dizzy = false;
+    enter_frozen_state();
+}
+
+void Character_Player_Control::frozen_to_normal_here() {
+    log_info(cat(get_name(), " 玩家切换状态至：普通"));
+    Lock_Camera = false;
+    WeaponAvailable = true;
+    exit_frozen_state();
+}
+
+// Interaction stays as the screen that disabled the player left it.
+void Character_Player_Control::disable_to_normal_here() {
+    log_info(cat(get_name(), " 玩家切换状态至：普通"));
+    Lock_Camera = false;
+    WeaponAvailable = true;
+    state = NORMAL;
+}
+
+// ---- readiness -----------------------------------------------------------------------
+
+void Character_Player_Control::prepare() {
+    Character_Player_Basic::prepare();
+    if (UI) {
+        UI->Fade_in();
+        UI->activate_map_progress_ui();
+    }
+    Backpack_Available = true;
+    call_part_named("DeviceUI/Skill_System_UI", "update_skill_unlock_state");
+    const Global* global = Global::get();
+    if (UI && global && !global->is_In_Mission_Map) UI->show_UI();
+    if (Node* drunk = get_node_or_null("Player_Camera/Drunk_Effects"); drunk && drunk->get("is_Drunk").as_bool())
+        call_part_named("Player_Camera/Drunk_Effects/Tween", "resume_all");
+    log_info("玩家准备就绪");
+    set_invisible_state();
+}
+
+void Character_Player_Control::out_prepare() {
+    Character_Player_Basic::out_prepare();
+    Backpack_Available = false;
+    if (UI) {
+        UI->Fade_out();
+        UI->shut_down_map_progress_ui();
+        UI->hide_boss_HP();
+    }
+    log_info("玩家离开场景");
+}
+
+void Character_Player_Control::set_blind_mask(double value) {
+    if (!Blind_Mask) return;
+    Color tint = Blind_Mask->get_modulate();
+    tint.a = value;
+    Blind_Mask->set_modulate(tint);
+}
+
+void Character_Player_Control::on_fire() {
+    if (UI) UI->show_fire_tips();
+}
+
+void Character_Player_Control::stop_fire() {
+    if (UI) UI->hide_urgent_tips();
 }
 
 }  // namespace ff::game

@@ -4,13 +4,19 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/ui/BoxContainer.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/UI/Fade_Animation.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
+#include "game/UI/TipsUI.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ff::game {
 
@@ -26,6 +32,21 @@ constexpr Color COIN_COLOR = Color::from_rgba8(255, 214, 92);
 constexpr Color CARD_COLOR = Color::from_rgba8(236, 236, 244);
 constexpr double PULSE_SECONDS = 0.3;
 constexpr double PULSE_SCALE = 1.25;
+// Hearts and the strength bar top right; the bottom bar along the bottom
+// edge, the tips and the fire warning above it, the map progress top middle.
+constexpr Vector2 HEARTS_AT{900, 24};
+constexpr Vector2 HEART_SIZE{22, 22};
+constexpr Color HEART_COLOR = Color::from_rgba8(232, 64, 72);
+constexpr Rect2 STRENGTH_RECT{900, 56, 340, 14};
+constexpr Rect2 BOTTOM_RECT{0, 640, 1280, 80};
+constexpr Color BOTTOM_BACK = Color::from_rgba8(16, 20, 32, 120);
+constexpr Vector2 TIPS_AT{560, 560};
+constexpr Rect2 URGENT_RECT{440, 500, 400, 40};
+constexpr Color URGENT_COLOR = Color::from_rgba8(255, 120, 60);
+constexpr Rect2 PROGRESS_RECT{440, 24, 400, 12};
+constexpr Rect2 BOSS_RECT{340, 90, 600, 18};
+constexpr double FADE_SECONDS = 0.5;
+constexpr const char* FIRE_TIP = "K_On_Fire";
 
 // The value jumps a little and settles, lit in its own colour at the start.
 AnimationRef pulse(const char* target, Color flash) {
@@ -68,6 +89,39 @@ void build_counters(Control& ui) {
     counters->add_new<AnimationPlayer>("Beast_Card_Animation")
         ->add_animation("Update_Kill_Num", pulse("Beast_Card_Label", CARD_COLOR));
 }
+void add_bar(Control& ui, const char* name, Rect2 rect) {
+    auto* bar = ui.add_new<ProgressBar>(name);
+    bar->set_rect(rect);
+    bar->set_percent_visible(false);
+    bar->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+}
+
+void build_status(Control& ui) {
+    auto* hearts = ui.add_new<HBoxContainer>("Health_UI");
+    hearts->set_position(HEARTS_AT);
+    hearts->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    add_bar(ui, "Strength_Bar", STRENGTH_RECT);
+    add_bar(ui, "Map_Progress_UI", PROGRESS_RECT);
+    add_bar(ui, "Boss_HP_Bar", BOSS_RECT);
+}
+
+void build_bottom_and_tips(Control& ui) {
+    auto* bottom = ui.add_new<ColorRect>("Bottom_UI", "Bottom_UI", BOTTOM_BACK);
+    bottom->set_rect(BOTTOM_RECT);
+    bottom->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    ui.add_new<TipsUI>("TipsUI")->set_position(TIPS_AT);
+    auto* urgent = ui.add_new<Label>("Urgent_Tips");
+    urgent->set_rect(URGENT_RECT);
+    urgent->set_align(Label::ALIGN_CENTER);
+    urgent->add_color_override("font_color", URGENT_COLOR);
+    auto* blur = ui.add_new<ColorRect>("Blurry_Effects_Tex", "Blurry_Effects_Tex", Color(1, 1, 1, 0));
+    blur->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    blur->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* fades = ui.add_new<AnimationPlayer>("Fade_AnimationPlayer");
+    fades->add_animation("Fade_in", fade_animation(".", FADE_SECONDS, 0, 1));
+    fades->add_animation("Fade_out", fade_animation(".", FADE_SECONDS, 1, 0));
+}
+
 // Writes the count and makes it jump again, even while the last jump plays.
 void show_count(Label* label, AnimationPlayer* player, const char* animation, const int* count) {
     if (!label || !count) {
@@ -84,6 +138,19 @@ void show_count(Label* label, AnimationPlayer* player, const char* animation, co
 void PlayerUI::bind(ClassInfo& c) {
     c.method("update_money", &PlayerUI::update_money, CALL_SCRIPT);
     c.method("update_beast_card_num", &PlayerUI::update_beast_card_num, CALL_SCRIPT);
+    c.property("Map_Progress_Active", &PlayerUI::Map_Progress_Active);
+    c.method("set_initial_health", &PlayerUI::set_initial_health, CALL_SCRIPT);
+    c.method("set_max_strength", &PlayerUI::set_max_strength, CALL_SCRIPT);
+    c.method("update_strength", &PlayerUI::update_strength, CALL_SCRIPT);
+    c.method("show_UI", &PlayerUI::show_UI, CALL_SCRIPT);
+    c.method("hide_UI", &PlayerUI::hide_UI, CALL_SCRIPT);
+    c.method("Fade_in", &PlayerUI::Fade_in, CALL_SCRIPT);
+    c.method("Fade_out", &PlayerUI::Fade_out, CALL_SCRIPT);
+    c.method("activate_map_progress_ui", &PlayerUI::activate_map_progress_ui, CALL_SCRIPT);
+    c.method("shut_down_map_progress_ui", &PlayerUI::shut_down_map_progress_ui, CALL_SCRIPT);
+    c.method("hide_boss_HP", &PlayerUI::hide_boss_HP, CALL_SCRIPT);
+    c.method("show_fire_tips", &PlayerUI::show_fire_tips, CALL_SCRIPT);
+    c.method("hide_urgent_tips", &PlayerUI::hide_urgent_tips, CALL_SCRIPT);
 }
 
 Node* PlayerUI::build() {
@@ -94,6 +161,8 @@ Node* PlayerUI::build() {
     // The display covers the screen but leaves the pointer to the game.
     ui->set_mouse_filter(MOUSE_FILTER_IGNORE);
     build_counters(*ui);
+    build_status(*ui);
+    build_bottom_and_tips(*ui);
     // Left of the middle, clear of the counters above and the bottom bar below.
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
@@ -110,8 +179,88 @@ void PlayerUI::_ready() {
     beast_card_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_UI/Beast_Card_Label"));
     money_animation_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Coin_UI/Money_Animation"));
     beast_card_animation_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Coin_UI/Beast_Card_Animation"));
+    hearts_ = dynamic_cast<Control*>(get_node_or_null("Health_UI"));
+    strength_bar_ = dynamic_cast<ProgressBar*>(get_node_or_null("Strength_Bar"));
+    coin_ui_ = dynamic_cast<Control*>(get_node_or_null("Coin_UI"));
+    map_progress_ = dynamic_cast<Control*>(get_node_or_null("Map_Progress_UI"));
+    boss_bar_ = dynamic_cast<Control*>(get_node_or_null("Boss_HP_Bar"));
+    urgent_tips_ = dynamic_cast<Label*>(get_node_or_null("Urgent_Tips"));
+    fade_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Fade_AnimationPlayer"));
+    Bottom_UI = dynamic_cast<Control*>(get_node_or_null("Bottom_UI"));
+    TipsUI = dynamic_cast<class TipsUI*>(get_node_or_null("TipsUI"));
+    Blurry_Effects_Tex = dynamic_cast<CanvasItem*>(get_node_or_null("Blurry_Effects_Tex"));
+    for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(boss_bar_),
+                             static_cast<CanvasItem*>(urgent_tips_), Blurry_Effects_Tex})
+        if (part) part->hide();
     update_money();
     update_beast_card_num();
+}
+
+// ---- status ----
+
+void PlayerUI::set_initial_health(int health) {
+    if (!hearts_) return;
+    const std::vector<Node*> old = hearts_->get_children();
+    for (Node* heart : old) heart->free();
+    for (int i = 0; i < std::max(health, 0); ++i) {
+        auto* heart = hearts_->add_new<ColorRect>(cat("Heart", i), cat("Heart", i), HEART_COLOR);
+        heart->set_custom_minimum_size(HEART_SIZE);
+        heart->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    }
+}
+
+int PlayerUI::heart_count() const { return hearts_ ? int(hearts_->get_children().size()) : 0; }
+
+void PlayerUI::set_max_strength(int value) {
+    if (strength_bar_) strength_bar_->set_max(value);
+}
+
+void PlayerUI::update_strength(int value) {
+    if (strength_bar_) strength_bar_->set_value(value);
+}
+
+void PlayerUI::show_UI() {
+    for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(Bottom_UI),
+                             static_cast<CanvasItem*>(coin_ui_)})
+        if (part) part->show();
+}
+
+void PlayerUI::hide_UI() {
+    for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(Bottom_UI),
+                             static_cast<CanvasItem*>(coin_ui_), static_cast<CanvasItem*>(boss_bar_)})
+        if (part) part->hide();
+}
+
+void PlayerUI::Fade_in() {
+    if (fade_player_) fade_player_->play("Fade_in");
+}
+
+void PlayerUI::Fade_out() {
+    if (fade_player_) fade_player_->play("Fade_out");
+}
+
+void PlayerUI::activate_map_progress_ui() {
+    Map_Progress_Active = true;
+    if (map_progress_) map_progress_->show();
+}
+
+void PlayerUI::shut_down_map_progress_ui() {
+    Map_Progress_Active = false;
+    if (map_progress_) map_progress_->hide();
+}
+
+void PlayerUI::hide_boss_HP() {
+    if (boss_bar_) boss_bar_->hide();
+}
+
+void PlayerUI::show_fire_tips() {
+    if (!urgent_tips_) return;
+    urgent_tips_->set_text(FIRE_TIP);
+    urgent_tips_->show();
+}
+
+void PlayerUI::hide_urgent_tips() {
+    if (urgent_tips_) urgent_tips_->hide();
 }
 
 void PlayerUI::update_money() {

@@ -1,5 +1,7 @@
 // PlayerUI: the local player's head-up display, under the player's node "UI"
-// beside the short-notice stack. It shows the coin and beast-card counters.
+// beside the short-notice stack. It shows the coin and beast-card counters,
+// the hearts and the strength bar, the map's progress, the bottom bar, the
+// offer tips and the urgent fire tip.
 #pragma once
 
 #include "engine/ui/Control.h"
@@ -7,11 +9,13 @@
 namespace ff {
 class AnimationPlayer;
 class Label;
+class ProgressBar;
 }  // namespace ff
 
 namespace ff::game {
 
 class Notification_S_UI;
+class TipsUI;
 
 class PlayerUI : public Control {
     FF_CLASS(PlayerUI, Control)
@@ -25,9 +29,33 @@ public:
 
     ::ff::game::Notification_S_UI* Notification_S_UI = nullptr;
 
+    ::ff::game::TipsUI* TipsUI = nullptr;
+    Control* Bottom_UI = nullptr;
+    // The full-screen blur the camera's drunk effect drives ("blur_amount").
+    CanvasItem* Blurry_Effects_Tex = nullptr;
+    bool Map_Progress_Active = false;
+
     // The coin and beast-card counters, from GameData.
     void update_money();
     void update_beast_card_num();
+
+    // One heart per point of health.
+    void set_initial_health(int health);
+    void set_max_strength(int value);
+    void update_strength(int value);
+    // The map progress, the bottom bar and the coin counter.
+    void show_UI();
+    void hide_UI();
+    void Fade_in();
+    void Fade_out();
+    void activate_map_progress_ui();
+    void shut_down_map_progress_ui();
+    void hide_boss_HP();
+    void show_fire_tips();
+    void hide_urgent_tips();
+
+    int heart_count() const;
+    ProgressBar* strength_bar() const { return strength_bar_; }
 
 protected:
     void _ready() override;
@@ -37,6 +65,13 @@ private:
     Label* beast_card_label_ = nullptr;
     AnimationPlayer* money_animation_ = nullptr;
     AnimationPlayer* beast_card_animation_ = nullptr;
+    Control* hearts_ = nullptr;
+    ProgressBar* strength_bar_ = nullptr;
+    Control* coin_ui_ = nullptr;
+    Control* map_progress_ = nullptr;
+    Control* boss_bar_ = nullptr;
+    Label* urgent_tips_ = nullptr;
+    AnimationPlayer* fade_player_ = nullptr;
 };
 
 }  // namespace ff::game

@@ -7,6 +7,9 @@
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineEdit.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Maps/Global.h"
+#include "game/UI/Custom_Cursor.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 
 namespace ff::game {
@@ -22,6 +25,10 @@ constexpr Color BACKDROP_COLOR = Color::from_rgba8(0, 0, 0, 140);
 
 void Chat_Console::bind(ClassInfo& c) {
     c.property("LineEdit_is_Showed", &Chat_Console::LineEdit_is_Showed);
+    c.method("show_chat", &Chat_Console::show_chat, CALL_SCRIPT);
+    c.method("hide_chat", &Chat_Console::hide_chat, CALL_SCRIPT);
+    c.method("quit", &Chat_Console::quit, CALL_SCRIPT);
+    c.method("focus_field", &Chat_Console::focus_field, CALL_SCRIPT);
     c.method("show_msg", &Chat_Console::show_msg, CALL_SCRIPT);
     c.method("create_chat", &Chat_Console::create_chat, CALL_SCRIPT);
 }
@@ -66,10 +73,55 @@ void Chat_Console::_ready() {
     Chat_LineEdit = dynamic_cast<LineEdit*>(get_node_or_null("Chat_LineEdit"));
     Hide_Timer = dynamic_cast<Timer*>(get_node_or_null("Hide_Timer"));
     if (Hide_Timer) Hide_Timer->signal_timeout.connect(this, &Chat_Console::on_hide_timeout);
+    if (Chat_LineEdit) Chat_LineEdit->signal_text_entered.connect(this, &Chat_Console::on_text_entered);
     // Hidden until the first line: the box, the field and the backdrop.
     hide();
     if (Chat_LineEdit) Chat_LineEdit->hide();
     if (backdrop_) backdrop_->hide();
+}
+
+void Chat_Console::show_chat() {
+    if (Global* global = Global::get()) global->open_UI(this);
+    lock_player(true);
+    show();
+    if (backdrop_) backdrop_->show();
+    if (Chat_LineEdit) {
+        Chat_LineEdit->clear();
+        Chat_LineEdit->show();
+    }
+    if (Hide_Timer) Hide_Timer->stop();
+    LineEdit_is_Showed = true;
+    // The Enter that opened the field must not reach it.
+    call_deferred("focus_field");
+}
+
+void Chat_Console::focus_field() {
+    if (LineEdit_is_Showed && Chat_LineEdit) Chat_LineEdit->grab_focus();
+}
+
+void Chat_Console::hide_chat() {
+    LineEdit_is_Showed = false;
+    lock_player(false);
+    if (Chat_LineEdit) Chat_LineEdit->hide();
+    if (backdrop_) backdrop_->hide();
+    if (Hide_Timer) Hide_Timer->start();
+    Global* global = Global::get();
+    if (!global) return;
+    global->in_UI = false;
+    if (auto* cursor = object_cast<Custom_Cursor>(global->Custom_Cursor)) cursor->show_crosshair();
+}
+
+void Chat_Console::quit() { hide_chat(); }
+
+// An empty line just closes the field.
+void Chat_Console::on_text_entered(const String& text) {
+    if (!text.empty()) create_chat(text, "White");
+    hide_chat();
+}
+
+void Chat_Console::lock_player(bool on) {
+    Global* global = Global::get();
+    if (Character_Player_Control* player = global ? global->get_player() : nullptr) player->Lock_Move = on;
 }
 
 void Chat_Console::show_msg(const String& text, const String& color) {

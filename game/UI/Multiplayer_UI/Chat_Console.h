@@ -40,6 +40,12 @@ public:
     LineEdit* Chat_LineEdit = nullptr;
     Timer* Hide_Timer = nullptr;
 
+    // Opens the field for typing: the console takes the input and the local
+    // player stands still until it closes.
+    void show_chat();
+    void hide_chat();
+    // The screen protocol: Global closes the open screen through it.
+    void quit();
     void show_msg(const String& text, const String& color);
     void create_chat(const String& text, const String& color);
 
@@ -50,6 +56,9 @@ protected:
 
 private:
     void on_hide_timeout();
+    void on_text_entered(const String& text);
+    void focus_field();
+    void lock_player(bool on);
 
     VBoxContainer* column_ = nullptr;
     ColorRect* backdrop_ = nullptr;

@@ -9,6 +9,7 @@
 #include <SDL_gamecontroller.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,19 @@ using InputMapTest = Headless;
 InputMap& map() { return InputMap::get_singleton(); }
 
 bool bound(const char* action, const InputEvent& e) { return map().action_has_event(action, e); }
+
+// The running app never asks for the defaults: a fresh process must have them.
+TEST(InputMapStart, TheFirstUseHoldsTheDefaultBindings) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const InputMap& fresh = InputMap::get_singleton();
+            const bool ok = fresh.has_action("shoot") && fresh.has_action("ui_right") &&
+                            fresh.action_has_event("ui_right", InputEventKey('D', false));
+            std::exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 TEST_F(InputMapTest, DefaultsBindTheRemappablePage) {
     struct Row {

@@ -8,7 +8,7 @@
 #include "game/Character/NPC/NPC_basic.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Maps/Global.h"
-#include "tests/game/Character/Motor_Fixture.h"
+#include "tests/game/Character/Player_Fixture.h"
 #include "tests/support/SdlEvents.h"
 
 #include <string>
@@ -57,17 +57,8 @@ namespace L = Collision_Layers;
 
 constexpr Vector2 AREA_SIZE{40, 40};
 
-class PlayerTest : public MotorTest {
+class PlayerTest : public PlayerRoomTest {
 protected:
-    void SetUp() override {
-        MotorTest::SetUp();
-        add_floor();
-        player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
-        ASSERT_NE(player_, nullptr);
-        player_->set_position({0, FLOOR_Y});
-        room_->add_child(player_);
-        ASSERT_TRUE(run_until([this] { return player_->on_Floor && !player_->in_jump_Cooldown; }, 60));
-    }
     // An area over the player's body, child of `body` (or alone), in `group`.
     Area* add_area(Node* body, const String& name, const String& group = String(), Vector2 at = {0, FLOOR_Y - 30}) {
         auto* area = new Area(name);
@@ -82,6 +73,18 @@ protected:
         body->add_to_group(group);
         return body;
     }
+    // A player on the shared script alone, beside the local one.
+    Character_Player_Basic* add_shared_player() {
+        auto* shared = new Character_Player_Basic();
+        shared->set_name("Shared_Player");
+        shared->Has_Weapon_System = false;
+        shared->add_child(new CollisionShape(Shape2D::rectangle({36, 68})));
+        Character_basics::add_motor_parts(shared);
+        shared->set_position({300, FLOOR_Y});
+        room_->add_child(shared);
+        run_frames(1);
+        return shared;
+    }
     void leave(Node* node) {
         node->queue_free();
         run_frames(2);
@@ -92,7 +95,6 @@ protected:
         return out;
     }
 
-    Character_Player_Control* player_ = nullptr;
     std::vector<String> notices_;
 };
 
@@ -126,29 +128,31 @@ TEST_F(PlayerTest, TheStateTableAppliesItsElevenChangesAndRefusesTheRest) {
         {P::DEAD, P::NORMAL, P::DEAD, true, false, 0.2, nullptr},
         {P::AIRDROP, P::NORMAL, P::AIRDROP, true, false, 0.2, nullptr},
     };
+    // The shared script's own table: the local player has its own.
+    Character_Player_Basic* shared = add_shared_player();
     std::vector<int> asked;
-    player_->signal_change_state.connect([&asked](int s) { asked.push_back(s); });
+    shared->signal_change_state.connect([&asked](int s) { asked.push_back(s); });
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.from << " -> " << r.to);
         // Back to a plain normal player, then into `from` the way the game goes there.
-        player_->state = P::NORMAL;
-        player_->change_state(P::NORMAL);
-        player_->exit_dizzy_state();
-        player_->exit_frozen_state();
-        player_->WeaponAvailable = true;
+        shared->state = P::NORMAL;
+        shared->change_state(P::NORMAL);
+        shared->exit_dizzy_state();
+        shared->exit_frozen_state();
+        shared->WeaponAvailable = true;
         if (r.from == P::DEAD || r.from == P::AIRDROP)
-            player_->state = r.from;
+            shared->state = r.from;
         else
-            player_->change_state(r.from);
-        ASSERT_EQ(player_->state, r.from);
+            shared->change_state(r.from);
+        ASSERT_EQ(shared->state, r.from);
         log().clear();
         asked.clear();
-        player_->change_state(r.to);
+        shared->change_state(r.to);
         EXPECT_EQ(asked, std::vector<int>{r.to});
-        EXPECT_EQ(player_->state, r.after);
-        EXPECT_EQ(player_->WeaponAvailable, r.weapon);
-        EXPECT_EQ(player_->can_Push, r.push);
-        EXPECT_DOUBLE_EQ(player_->Friction_strength, r.friction);
+        EXPECT_EQ(shared->state, r.after);
+        EXPECT_EQ(shared->WeaponAvailable, r.weapon);
+        EXPECT_EQ(shared->can_Push, r.push);
+        EXPECT_DOUBLE_EQ(shared->Friction_strength, r.friction);
         if (r.log)
             EXPECT_TRUE(log().contains(r.log));
         else
