@@ -388,8 +388,7 @@ void Character_Player_Basic::play_boarding_anim() {
 
 void Character_Player_Basic::play_show_anim() {
     if (blink_player_) blink_player_->play("Show_up");
-    const NetWorkManager* net = NetWorkManager::get();
-    if (net && net->In_Online_Game) set_visible_part(this, "Network_Player_UI", true);
+    if (NetWorkManager::get_online()) set_visible_part(this, "Network_Player_UI", true);
 }
 
 void Character_Player_Basic::set_white_material(bool flag) {

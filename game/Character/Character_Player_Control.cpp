@@ -277,8 +277,8 @@ void Character_Player_Control::choose_state() {
 
 // Online, the camera goes with the first player still alive.
 void Character_Player_Control::follow_living_player() {
-    const NetWorkManager* net = NetWorkManager::get();
-    if (!net || !net->In_Online_Game) return;
+    const NetWorkManager* net = NetWorkManager::get_online();
+    if (!net) return;
     const Array players = net->Network_Player_List.values();
     for (int64_t i = 0; i < players.size(); ++i) {
         auto* player = dynamic_cast<Character_basics*>(players[i].as_object());

@@ -283,8 +283,7 @@ void GameData::initialize_game_data() {
 
 void GameData::add_money(int money) {
     Global* global = Global::get();
-    NetWorkManager* net = NetWorkManager::get();
-    if (global && net && net->In_Online_Game && global->is_In_Mission_Map)
+    if (global && NetWorkManager::get_online() && global->is_In_Mission_Map)
         global->Coin_M += money;
     else
         Money += money;

@@ -198,8 +198,8 @@ void Global::change_scene_to(const String& target_scene_name) {
 }
 
 std::vector<ObjectId> Global::carried_players() const {
-    NetWorkManager* net = NetWorkManager::get();
-    if (!net || !net->In_Online_Game) {
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (!net) {
         if (Player.is_null()) return {};
         return {Player};
     }
@@ -278,8 +278,7 @@ void Global::stand_at(Node* player, Node* level, const String& position_node) {
 
 void Global::Map_Ready() {
     signal_Map_Ready.emit("Map_Ready");
-    NetWorkManager* net = NetWorkManager::get();
-    if (net && net->In_Online_Game) {
+    if (NetWorkManager* net = NetWorkManager::get_online()) {
         net->puppet_rpc(this, "Map_Ready", Array());
         for (ObjectId id : carried_players())
             if (auto* player = object_cast<Character_Player_Basic>(id)) player->is_Invincible = false;
@@ -345,8 +344,7 @@ void Global::back_to_mainmenu() {
 }
 
 Task Global::back_to_mainmenu_task() {
-    NetWorkManager* net = NetWorkManager::get();
-    if (net && net->In_Online_Game) {
+    if (NetWorkManager* net = NetWorkManager::get_online()) {
         net->reset_network();
         co_await next_frame();
     }

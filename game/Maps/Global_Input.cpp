@@ -24,11 +24,6 @@ constexpr Vector2 BULLET_TIME_ZOOM{0.8, 0.8};
 double ease(double value, double target, double share) { return value + (target - value) * share; }
 
 Custom_Cursor* cursor_of(const Global& g) { return object_cast<Custom_Cursor>(g.Custom_Cursor); }
-
-bool online() {
-    NetWorkManager* net = NetWorkManager::get();
-    return net && net->In_Online_Game;
-}
 }  // namespace
 
 void Global::_physics_process(double delta) {
@@ -60,7 +55,7 @@ void Global::enter_bullet_time(Node* character) {
     if (std::find(In_BulletTime_Player_List.begin(), In_BulletTime_Player_List.end(), id) ==
         In_BulletTime_Player_List.end())
         In_BulletTime_Player_List.push_back(id);
-    if (!online()) Camera_Scale = BULLET_TIME_ZOOM;
+    if (!NetWorkManager::get_online()) Camera_Scale = BULLET_TIME_ZOOM;
     afterimages(character, "start_bullettime_afterimage");
 }
 
@@ -90,7 +85,7 @@ void Global::reset_bullet_time_targets() {
 // Offline the trail follows the one character; online every player's copy.
 void Global::afterimages(Node* character, const char* method) {
     std::vector<Node*> players;
-    if (online()) {
+    if (NetWorkManager::get_online()) {
         for (ObjectId id : carried_players())
             if (auto* p = object_cast<Node>(id)) players.push_back(p);
     } else if (character) {

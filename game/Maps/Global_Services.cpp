@@ -271,8 +271,7 @@ void Global::send_msg(const String& text, const String& color) {
 
 void Global::send_msg_network(const String& text, const String& color) {
     send_msg(text, color);
-    NetWorkManager* net = NetWorkManager::get();
-    if (net && net->In_Online_Game) net->remote_rpc(this, "send_msg", Array{text, color});
+    if (NetWorkManager* net = NetWorkManager::get_online()) net->remote_rpc(this, "send_msg", Array{text, color});
 }
 
 }  // namespace ff::game

@@ -52,6 +52,11 @@ void NetWorkManager::bind(ClassInfo& c) {
 
 NetWorkManager* NetWorkManager::get() { return g_network; }
 
+NetWorkManager* NetWorkManager::get_online() {
+    NetWorkManager* net = get();
+    return net && net->In_Online_Game ? net : nullptr;
+}
+
 NetWorkManager::NetWorkManager() : Node("NetWorkManager") { g_network = this; }
 
 NetWorkManager::~NetWorkManager() {

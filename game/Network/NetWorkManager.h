@@ -24,6 +24,8 @@ public:
     static void bind(ClassInfo& c);
     // The one in the running game; null when none exists.
     static NetWorkManager* get();
+    // The same while an online game runs; null offline. Every online branch tests this.
+    static NetWorkManager* get_online();
 
     NetWorkManager();
     ~NetWorkManager() override;

@@ -40,8 +40,7 @@ void PauseMenu::_ready() {
 }
 
 void PauseMenu::Pause() {
-    NetWorkManager* net = NetWorkManager::get();
-    if (!net || !net->In_Online_Game) {
+    if (!NetWorkManager::get_online()) {
         log_info("暂停");
         if (SceneTree* tree = get_tree()) tree->set_pause(true);
     }

@@ -288,9 +288,13 @@ TEST_F(ControlTest, TheLocalStateTableKeepsTheGunToTheWeaponSystemAndFreesTheCam
         player_->change_state(r.to);
         EXPECT_EQ(player_->state, r.after);
         EXPECT_EQ(player_->WeaponAvailable, r.weapon);
-        if (r.after == P::NORMAL) EXPECT_FALSE(player_->Lock_Camera);
+        if (r.after == P::NORMAL) {
+            EXPECT_FALSE(player_->Lock_Camera);
+        }
         EXPECT_FALSE(player_->can_Interact);  // leaving DISABLE leaves it as it was
-        if (r.log) EXPECT_TRUE(log().contains(r.log));
+        if (r.log) {
+            EXPECT_TRUE(log().contains(r.log));
+        }
     }
 }
 
