@@ -11,6 +11,7 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/UI/Custom_Cursor.h"
 #include "game/UI/PlayerUI.h"
 
 namespace ff::game {
@@ -354,8 +355,7 @@ Task Character_Player_Basic::release_after_conversation() {
         if (auto* timer = dynamic_cast<Timer*>(guns->get_node_or_null("Switch_Weapon_Timer"))) timer->start();
     }
     Prop_Manager_Available = true;
-    Global* global = Global::get();
-    if (Object* cursor = global ? object_from_id(global->Custom_Cursor) : nullptr) cursor->call("show_crosshair");
+    if (Custom_Cursor* cursor = Custom_Cursor::get()) cursor->show_crosshair();
 }
 
 // ---- the hotel bar and the animations of coming and going ----------------------------

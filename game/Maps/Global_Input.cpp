@@ -23,7 +23,6 @@ constexpr Vector2 BULLET_TIME_ZOOM{0.8, 0.8};
 
 double ease(double value, double target, double share) { return value + (target - value) * share; }
 
-Custom_Cursor* cursor_of(const Global& g) { return object_cast<Custom_Cursor>(g.Custom_Cursor); }
 }  // namespace
 
 void Global::_physics_process(double delta) {
@@ -144,7 +143,7 @@ void Global::on_joy_connection_changed(bool connected) {
 
 void Global::open_UI(Node* ui) {
     if (!ui) return;
-    if (::ff::game::Custom_Cursor* cursor = cursor_of(*this)) cursor->show_system_default_cursor();
+    if (auto* cursor = ::ff::game::Custom_Cursor::get()) cursor->show_system_default_cursor();
     in_UI = true;
     Current_UI = ui->get_instance_id();
     log_info(cat("打开UI界面", ui->get_name()));
@@ -165,7 +164,7 @@ void Global::ESC_pressed() {
         return;
     }
     if (in_UI) {
-        if (::ff::game::Custom_Cursor* cursor = cursor_of(*this)) cursor->show_crosshair();
+        if (auto* cursor = ::ff::game::Custom_Cursor::get()) cursor->show_crosshair();
         quit_current_UI();
         return;
     }

@@ -15,6 +15,11 @@ void Custom_Cursor::bind(ClassInfo& c) {
 
 Node* Custom_Cursor::build() { return new Custom_Cursor(); }
 
+Custom_Cursor* Custom_Cursor::get() {
+    const Global* global = Global::get();
+    return global ? object_cast<Custom_Cursor>(global->Custom_Cursor) : nullptr;
+}
+
 Custom_Cursor::Custom_Cursor() : Node("Custom_Cursor") {}
 
 void Custom_Cursor::_enter_tree() {

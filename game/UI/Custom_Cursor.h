@@ -13,6 +13,8 @@ public:
     static void bind(ClassInfo& c);
     // The scene "UI/Custom_Cursor".
     static Node* build();
+    // The one Global holds; null before it exists (and in headless tests).
+    static Custom_Cursor* get();
 
     static constexpr const char* CROSSHAIR = "Picture/UI/Cursor_tex/Crosshair.png";
     static constexpr Vector2 CROSSHAIR_HOTSPOT{24, 24};

@@ -46,9 +46,7 @@ void PauseMenu::Pause() {
     }
     if (auto* ui = dynamic_cast<GameUI*>(get_parent())) ui->isPaused = true;
     show();
-    Global* global = Global::get();
-    if (auto* cursor = global ? object_cast<Custom_Cursor>(global->Custom_Cursor) : nullptr)
-        cursor->show_system_default_cursor();
+    if (Custom_Cursor* cursor = Custom_Cursor::get()) cursor->show_system_default_cursor();
 }
 
 void PauseMenu::hide_UI() { hide(); }

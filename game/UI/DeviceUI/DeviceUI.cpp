@@ -72,7 +72,7 @@ void DeviceUI::hide_all() {
         owner->Lock_Camera = false;
         owner->BulletTime_Available = true;
     }
-    if (auto* cursor = global ? object_cast<Custom_Cursor>(global->Custom_Cursor) : nullptr) cursor->show_crosshair();
+    if (Custom_Cursor* cursor = Custom_Cursor::get()) cursor->show_crosshair();
 }
 
 void DeviceUI::quit() { hide_all(); }

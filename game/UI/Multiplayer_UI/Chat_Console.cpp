@@ -108,7 +108,7 @@ void Chat_Console::hide_chat() {
     Global* global = Global::get();
     if (!global) return;
     global->in_UI = false;
-    if (auto* cursor = object_cast<Custom_Cursor>(global->Custom_Cursor)) cursor->show_crosshair();
+    if (Custom_Cursor* cursor = Custom_Cursor::get()) cursor->show_crosshair();
 }
 
 void Chat_Console::quit() { hide_chat(); }
