@@ -23,7 +23,6 @@ namespace L = Collision_Layers;
 namespace {
 using P = Character_Player_Basic;
 
-constexpr double NORMAL_FRICTION = 0.2;
 constexpr double FROZEN_FRICTION = 0.02;
 constexpr double FROZEN_PUSH_SHARE = 0.4;
 }  // namespace

@@ -23,7 +23,6 @@ using P = Character_Player_Basic;
 
 constexpr double SMOKE_FADE_SECONDS = 1.0;
 constexpr double WALKING_FRICTION = 0.9;
-constexpr double NORMAL_FRICTION = 0.2;
 constexpr Vector2 CONVERSATION_VIEW{60, -60};
 constexpr const char* OFFER_GROUPS[] = {"Prop_Pick", "Gun_Pick", "Interactive_Building", "NPC", "Hotel_Bar"};
 

@@ -65,7 +65,10 @@ public:
 
     // ---- fixed values; others change some of them for a while ----
     double Speedup = 50;
-    double Friction_strength = 0.2;
+    // The share of the way to standing still a step on the floor; states and
+    // surfaces change it for a while and put this back.
+    static constexpr double NORMAL_FRICTION = 0.2;
+    double Friction_strength = NORMAL_FRICTION;
     int Jump_Cooldown_Time = 10;
     int Max_Double_Jump_Num = 1;
     int Roll_Time = 30;

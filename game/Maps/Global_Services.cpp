@@ -44,7 +44,10 @@ bool is_remappable(const String& action) {
            std::end(REMAPPABLE_ACTIONS);
 }
 
-bool is_mouse_code(int64_t code) { return code == 1 || code == 2 || code == 4 || code == 5; }
+bool is_mouse_code(int64_t code) {
+    return code == MOUSE_BUTTON_LEFT || code == MOUSE_BUTTON_RIGHT || code == MOUSE_BUTTON_WHEEL_UP ||
+           code == MOUSE_BUTTON_WHEEL_DOWN;
+}
 
 // Whether a value from the file may stand for `key`; volumes come back clamped.
 bool accept_setting(const String& key, Variant& value) {
