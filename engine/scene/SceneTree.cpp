@@ -34,6 +34,8 @@ SceneTree::~SceneTree() {
     // Nodes go first: their destructors cancel tasks in tasks_.
     root_->propagate_exit_tree();
     root_.reset();
+    // Nodes taken out of the tree and then queued are no child of anything.
+    free_pass();
     timers_.clear();
     MessageQueue::get().flush();
     if (g_tree == this) g_tree = nullptr;

@@ -270,4 +270,16 @@ TEST_F(Frame, SetProcessFalseSkipsOnlyThatNode) {
     EXPECT_EQ(take(), (std::vector<std::string>{"A.physics.L1", "B.process.L1"}));
 }
 
+TEST(FrameEnd, ANodeTakenOutAndQueuedIsFreedWithTheTree) {
+    ObjectId id;
+    {
+        SceneTree tree;
+        Node* n = tree.get_root()->add_new<Node>("Taken_Out");
+        tree.get_root()->remove_child(n);
+        n->queue_free();
+        id = n->get_instance_id();
+    }
+    EXPECT_EQ(object_cast<Node>(id), nullptr);
+}
+
 }  // namespace
