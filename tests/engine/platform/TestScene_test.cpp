@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -215,10 +216,12 @@ int run_windowed_app(const std::string& display, const std::string& screenshot) 
     return app.run() == 0 ? RUN_OK : RUN_FAILED;
 }
 
-// Whether the server at `display` (":N") takes a connection on its local
-// socket, in the file system or the abstract namespace.
-bool accepts_connections(const std::string& display) {
+// The X connection handshake on the server's local socket (the file system
+// one, then the abstract one): true once the server accepts a client, else
+// the server's reason, or why there was no answer, in `why`.
+bool x11_accepts_client(const std::string& display, std::string& why) {
     const std::string path = "/tmp/.X11-unix/X" + display.substr(1);
+    why = "no socket answers";
     for (bool abstract : {false, true}) {
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         if (fd < 0) return false;
@@ -226,36 +229,64 @@ bool accepts_connections(const std::string& display) {
         addr.sun_family = AF_UNIX;
         std::memcpy(addr.sun_path + (abstract ? 1 : 0), path.c_str(), path.size());
         const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 1 : 0));
-        const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0;
+        if (connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+            close(fd);
+            continue;
+        }
+        // Little-endian, protocol 11.0, no authorisation.
+        const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        unsigned char reply[8] = {};
+        pollfd p{fd, POLLIN, 0};
+        const bool answered = write(fd, setup, sizeof setup) == ssize_t(sizeof setup) && poll(&p, 1, 2000) == 1 &&
+                              read(fd, reply, sizeof reply) == ssize_t(sizeof reply);
+        std::string reason(reply[1], '\0');
+        if (answered && reply[0] != 1 && !reason.empty())
+            reason.resize(size_t(std::max<ssize_t>(0, read(fd, reason.data(), reason.size()))));
         close(fd);
-        if (ok) return true;
+        if (answered && reply[0] == 1) return true;
+        why = answered ? "refused: " + reason : "no handshake reply";
     }
     return false;
 }
 
 // The server names its display as it starts listening, and on a loaded
-// machine it may take a moment more to answer.
-bool wait_until_accepting(const std::string& display) {
+// machine it may take a while more to take clients.
+bool wait_until_accepting(const std::string& display, std::string& why) {
     for (int i = 0; i < 100; ++i) {
-        if (accepts_connections(display)) return true;
+        if (x11_accepts_client(display, why)) return true;
         usleep(100 * 1000);
     }
     return false;
 }
 
-// One windowed run; the child's log is captured, not printed, so a failed
-// run writes it to stderr for the test's output.
-int run_on_server(const std::string& display, const std::string& screenshot, const LogCapture& log) {
+// The windowed run itself, in a process of its own that the test starts
+// afresh (a forked copy of this one would carry SDL's state and the locks of
+// its threads into SDL's start). Run only as that child; its log goes to stderr.
+TEST(WindowChild, DISABLED_RunsTheWindowedApp) {
+    const char* display = std::getenv("FF_WINDOW_DISPLAY");
+    const char* screenshot = std::getenv("FF_WINDOW_SCREENSHOT");
+    if (!display || !screenshot) GTEST_SKIP() << "started only by OpensInARealWindowUnderXvfb";
+    register_engine_scenes();
+    const int code = run_windowed_app(display, screenshot);
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+int run_on_server(const std::string& display, const std::string& screenshot) {
+    setenv("FF_WINDOW_DISPLAY", display.c_str(), 1);
+    setenv("FF_WINDOW_SCREENSHOT", screenshot.c_str(), 1);
     const pid_t child = fork();
-    if (child < 0) return -1;
     if (child == 0) {
-        const int code = run_windowed_app(display, screenshot);
-        if (code != RUN_OK)
-            for (const LogLine& line : log.lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
-        _exit(code);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        execl("/proc/self/exe", "ff_engine_tests", "--gtest_also_run_disabled_tests",
+              "--gtest_filter=WindowChild.DISABLED_RunsTheWindowedApp", static_cast<char*>(nullptr));
+        _exit(127);
     }
+    unsetenv("FF_WINDOW_DISPLAY");
+    unsetenv("FF_WINDOW_SCREENSHOT");
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
 
@@ -267,12 +298,13 @@ TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
     if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
     Xvfb server(program);
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    ASSERT_TRUE(wait_until_accepting(server.display())) << "Xvfb takes no connections on " << server.display();
+    std::string why;
+    ASSERT_TRUE(wait_until_accepting(server.display(), why)) << "Xvfb on " << server.display() << ": " << why;
     const auto file = user_dir() / "window.png";
     int code = NO_INIT;
     for (int attempt = 0; attempt < 5 && code == NO_INIT; ++attempt) {
         if (attempt > 0) usleep(500 * 1000);
-        code = run_on_server(server.display(), file.string(), log());
+        code = run_on_server(server.display(), file.string());
     }
     ASSERT_EQ(code, RUN_OK);
     const Pixels png = Pixels::from_png(file);
