@@ -1,6 +1,7 @@
 // The engine test scene, drawn headless and through the app: every sample
 // point shows the colour the scene promises.
 #include "engine/audio/AudioEvents.h"
+#include "engine/io/Files.h"
 #include "engine/platform/App.h"
 #include "engine/platform/TestScene.h"
 #include "engine/scene/SceneRegistry.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace ff::test {
@@ -38,18 +40,19 @@ std::string find_program(const std::string& name) {
     return {};
 }
 
-// An X server of our own on a free display, stopped with the test.
+// An X server of our own on a free display, stopped with the test; what it
+// says goes to `log`.
 class Xvfb {
 public:
-    explicit Xvfb(const std::string& program) {
+    Xvfb(const std::string& program, const std::filesystem::path& log) : log_(log) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
+            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(out, 2);
             const std::string fd = std::to_string(fds[1]);
             execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
                   "tcp", static_cast<char*>(nullptr));
@@ -69,8 +72,14 @@ public:
         waitpid(pid_, nullptr, 0);
     }
     const std::string& display() const { return display_; }
+    // The end of what the server said.
+    std::string said() const {
+        std::string text = read_file(log_).value;
+        return text.size() > 400 ? text.substr(text.size() - 400) : text;
+    }
 
 private:
+    std::filesystem::path log_;
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -252,7 +261,7 @@ bool x11_accepts_client(const std::string& display, std::string& why) {
 // The server names its display as it starts listening, and on a loaded
 // machine it may take a while more to take clients.
 bool wait_until_accepting(const std::string& display, std::string& why) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 50; ++i) {
         if (x11_accepts_client(display, why)) return true;
         usleep(100 * 1000);
     }
@@ -296,15 +305,23 @@ int run_on_server(const std::string& display, const std::string& screenshot) {
 TEST_F(TestSceneDraw, OpensInARealWindowUnderXvfb) {
     const std::string program = find_program("Xvfb");
     if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    Xvfb server(program);
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    // A server that names its display and then takes no clients has been
+    // seen on the shared machine: another one is started in its place.
+    std::optional<Xvfb> server;
     std::string why;
-    ASSERT_TRUE(wait_until_accepting(server.display(), why)) << "Xvfb on " << server.display() << ": " << why;
+    for (int start = 0; start < 3 && !server; ++start) {
+        server.emplace(program, user_dir() / ("xvfb-" + std::to_string(start) + ".log"));
+        std::string refused = "did not start";
+        if (!server->display().empty() && wait_until_accepting(server->display(), refused)) break;
+        why += "Xvfb " + server->display() + ": " + refused + "; it said: " + server->said() + "\n";
+        server.reset();
+    }
+    ASSERT_TRUE(server) << why;
     const auto file = user_dir() / "window.png";
     int code = NO_INIT;
     for (int attempt = 0; attempt < 5 && code == NO_INIT; ++attempt) {
         if (attempt > 0) usleep(500 * 1000);
-        code = run_on_server(server.display(), file.string());
+        code = run_on_server(server->display(), file.string());
     }
     ASSERT_EQ(code, RUN_OK);
     const Pixels png = Pixels::from_png(file);
