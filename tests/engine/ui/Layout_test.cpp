@@ -3,9 +3,12 @@
 // control shares with the renderer.
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/ColorRect2D.h"
+#include "engine/render/View.h"
 #include "engine/ui/ColorRect.h"
 #include "tests/support/Headless.h"
 #include "tests/engine/ui/UiProbe.h"
+
+#include <vector>
 
 namespace ff::test {
 namespace {
@@ -80,6 +83,58 @@ TEST_F(LayoutTest, PresetsPlaceAFixedSizeControlOnTheScreen) {
         EXPECT_EQ(ctl->get_rect(), c.want) << "preset " << int(c.preset);
         ctl->free();
     }
+}
+
+// An interface root sits on a layer or the root, with no control above it:
+// its anchors are fractions of the logical screen, however it got there.
+TEST_F(LayoutTest, AFullRectRootOnALayerOrTheRootCoversTheScreen) {
+    struct Case {
+        const char* how;
+        void (*place)(Node& root, Control& ui);
+    };
+    const Case cases[] = {
+        {"built, then added to a layer in the tree",
+         [](Node& root, Control& ui) {
+             root.add_new<CanvasLayer>("Hud", 1)->add_child(&ui);
+         }},
+        {"on a layer that joins the tree after",
+         [](Node& root, Control& ui) {
+             auto* layer = new CanvasLayer(1);
+             layer->add_child(&ui);
+             root.add_child(layer);
+         }},
+        {"directly under the root",
+         [](Node& root, Control& ui) {
+             root.add_child(&ui);
+         }},
+        {"moved from a small control onto a layer",
+         [](Node& root, Control& ui) {
+             auto* small = root.add_new<Control>("Small");
+             small->set_size({200, 100});
+             small->add_child(&ui);
+             small->remove_child(&ui);
+             root.add_new<CanvasLayer>("Hud", 1)->add_child(&ui);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const auto before = root()->get_children().size();
+        auto* ui = new Control("Ui");
+        ui->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+        // Built before the root has its size, as a scene builder does.
+        auto* backdrop = ui->add_new<ColorRect>("Backdrop", "Backdrop", Color(0, 0, 0, 0.5));
+        backdrop->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+        c.place(*root(), *ui);
+        run_frames(1);
+        EXPECT_EQ(ui->get_rect(), Rect2(Vector2(), logical_size()));
+        EXPECT_EQ(backdrop->get_rect(), Rect2(Vector2(), logical_size()));
+        const std::vector<Node*> added(root()->get_children().begin() + before, root()->get_children().end());
+        for (Node* node : added) node->free();
+    }
+    // Anchors alone keep the rect a control has, and a new one has none.
+    auto* bare = root()->add_new<CanvasLayer>("Hud", 1)->add_new<Control>("Bare");
+    bare->set_anchors_preset(Control::PRESET_FULL_RECT);
+    EXPECT_EQ(bare->get_size(), Vector2());
 }
 
 TEST_F(LayoutTest, MinimumSizeWinsAndMovingAnAnchorKeepsTheSideInPlace) {
