@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/VariantJson.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
@@ -62,7 +63,7 @@ struct Band {
 };
 constexpr Band GROUND_BANDS[] = {
     {"Ground_Edge", HORIZON_Y, GROUND_Y, Color::from_rgba8(92, 127, 69)},
-    {"Ground", GROUND_Y, 720, Color::from_rgba8(54, 80, 46)},
+    {"Ground", GROUND_Y, LOGICAL_HEIGHT, Color::from_rgba8(54, 80, 46)},
 };
 
 struct Figure {
@@ -97,7 +98,10 @@ Color sky_at(double t) {
 ColorRect* add_band(Control* back, const String& name, double top, double bottom, Color color) {
     auto* band = add_ignoring<ColorRect>(back, name.c_str());
     band->set_frame_color(color);
-    band->set_rect(Rect2(0, top, 1280, bottom - top));
+    // Across the whole width; top and bottom are rows of the screen.
+    band->set_anchors_preset(Control::PRESET_TOP_WIDE, true);
+    band->set_margin(SIDE_TOP, top);
+    band->set_margin(SIDE_BOTTOM, bottom);
     return band;
 }
 

@@ -1,7 +1,6 @@
 #include "game/UI/PauseMenu.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/View.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/ColorRect.h"
 #include "game/Maps/Global.h"
@@ -24,11 +23,10 @@ void PauseMenu::bind(ClassInfo& c) {
 }
 
 Node* PauseMenu::build() {
-    // The interface root is a layer, not a control: the menu takes the screen's size itself.
-    const Vector2 screen = logical_size();
     auto* menu = new PauseMenu();
-    menu->set_size(screen);
-    menu->add_new<ColorRect>("Backdrop", "Backdrop", BACKDROP_COLOR)->set_size(screen);
+    menu->set_anchors_and_margins_preset(PRESET_FULL_RECT);
+    auto* backdrop = menu->add_new<ColorRect>("Backdrop", "Backdrop", BACKDROP_COLOR);
+    backdrop->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     return menu;
 }
 

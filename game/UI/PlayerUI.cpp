@@ -38,7 +38,7 @@ constexpr Vector2 HEARTS_AT{900, 24};
 constexpr Vector2 HEART_SIZE{22, 22};
 constexpr Color HEART_COLOR = Color::from_rgba8(232, 64, 72);
 constexpr Rect2 STRENGTH_RECT{900, 56, 340, 14};
-constexpr Rect2 BOTTOM_RECT{0, 640, 1280, 80};
+constexpr double BOTTOM_HEIGHT = 80;
 constexpr Color BOTTOM_BACK = Color::from_rgba8(16, 20, 32, 120);
 constexpr Vector2 TIPS_AT{560, 560};
 constexpr Rect2 URGENT_RECT{440, 500, 400, 40};
@@ -107,7 +107,8 @@ void build_status(Control& ui) {
 
 void build_bottom_and_tips(Control& ui) {
     auto* bottom = ui.add_new<ColorRect>("Bottom_UI", "Bottom_UI", BOTTOM_BACK);
-    bottom->set_rect(BOTTOM_RECT);
+    bottom->set_size({0, BOTTOM_HEIGHT});
+    bottom->set_anchors_and_margins_preset(Control::PRESET_BOTTOM_WIDE);
     bottom->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     ui.add_new<TipsUI>("TipsUI")->set_position(TIPS_AT);
     auto* urgent = ui.add_new<Label>("Urgent_Tips");

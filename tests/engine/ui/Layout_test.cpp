@@ -94,19 +94,14 @@ TEST_F(LayoutTest, AFullRectRootOnALayerOrTheRootCoversTheScreen) {
     };
     const Case cases[] = {
         {"built, then added to a layer in the tree",
-         [](Node& root, Control& ui) {
-             root.add_new<CanvasLayer>("Hud", 1)->add_child(&ui);
-         }},
+         [](Node& root, Control& ui) { root.add_new<CanvasLayer>("Hud", 1)->add_child(&ui); }},
         {"on a layer that joins the tree after",
          [](Node& root, Control& ui) {
              auto* layer = new CanvasLayer(1);
              layer->add_child(&ui);
              root.add_child(layer);
          }},
-        {"directly under the root",
-         [](Node& root, Control& ui) {
-             root.add_child(&ui);
-         }},
+        {"directly under the root", [](Node& root, Control& ui) { root.add_child(&ui); }},
         {"moved from a small control onto a layer",
          [](Node& root, Control& ui) {
              auto* small = root.add_new<Control>("Small");

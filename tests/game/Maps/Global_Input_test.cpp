@@ -144,8 +144,11 @@ TEST_F(GlobalInput, CancelPausesAndContinuesTheGame) {
     tap(SDLK_ESCAPE);
     EXPECT_TRUE(paused());
     EXPECT_TRUE(pause_menu_shown());
-    // It covers the screen: the layer it sits on gives a control no size.
-    EXPECT_EQ(global().UI->PauseMenu->get_size(), logical_size());
+    // It and its dimming cover the screen, anchored to the layer's full rect.
+    EXPECT_EQ(global().UI->PauseMenu->get_rect(), Rect2(Vector2(), logical_size()));
+    const auto* backdrop = global().UI->PauseMenu->get_node_as<Control>("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->get_rect(), Rect2(Vector2(), logical_size()));
     EXPECT_TRUE(global().UI->isPaused);
 
     tap(SDLK_ESCAPE);
