@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<uint8_t> again;
         if (ff::net::encode_message(m, again) != ff::net::CodecError::NONE) std::abort();
         ff::net::Message back;
-        if (ff::net::decode_message(again, back) != ff::net::CodecError::NONE || back.args != m.args) std::abort();
+        if (ff::net::decode_message(again, back) != ff::net::CodecError::NONE || back.args != m.args ||
+            back.origin != m.origin)
+            std::abort();
     }
     ff::Variant v;
     if (ff::net::decode_variant(bytes, v) == ff::net::CodecError::NONE) {

@@ -21,6 +21,7 @@ enum CallFlags : uint32_t {
     CALL_SCRIPT = 1,     // other scripts may call it by name
     CALL_ANIMATION = 2,  // an animation's method track may key it
     CALL_REMOTE = 4,     // peers may ask for it; nothing else is callable from the network
+    CALL_REMOTE_HOST = 8,  // with CALL_REMOTE: only the host may ask; alone it opens nothing
 };
 
 // Converts between Variant and a parameter or return type. Parameters are

@@ -332,7 +332,9 @@ CodecError encode_message(const Message& m, std::vector<uint8_t>& out, const Cod
         w.u8(uint8_t(m.kind));
         if (CodecError e = w.text(m.path, limits.max_path); e != CodecError::NONE) return e;
         if (CodecError e = w.text(m.method, limits.max_method); e != CodecError::NONE) return e;
-        return w.value(m.args, 0);
+        if (CodecError e = w.value(m.args, 0); e != CodecError::NONE) return e;
+        w.u8(m.origin);
+        return CodecError::NONE;
     });
 }
 
@@ -359,6 +361,7 @@ CodecError decode_message(std::span<const uint8_t> bytes, Message& out, const Co
         return r.error();
     // The arguments are one array, so a call never sees half a list.
     if (args.type() != Variant::ARRAY) return CodecError::ARGS_NOT_A_LIST;
+    if (!r.u8(m.origin)) return r.error();
     if (r.left() != 0) return CodecError::TRAILING_BYTES;
     m.args = args.get<Array>();
     out = std::move(m);

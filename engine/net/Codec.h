@@ -53,6 +53,9 @@ struct Message {
     String path;    // the node's path as the sender's roots name it
     String method;
     Array args;
+    // The player who first sent a message the host relays; 0 when the sender
+    // is the one. Only the host's word counts: the receiver decides.
+    uint8_t origin = 0;
 };
 
 // Appends the encoding to `out`; on failure `out` is as it was.

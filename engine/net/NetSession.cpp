@@ -135,16 +135,43 @@ void NetSession::on_received(PeerId peer, int channel, const std::vector<uint8_t
         on_welcome(m, from);
         return;
     }
-    Object* target = dispatcher_.accept(m, from);
+    if (state_ != State::JOINED) {
+        // An unreliable call may overtake the welcome; nothing here can place it yet.
+        log_debug(cat("尚未分配玩家编号, 丢弃来自 ", from, " 的 ", kind_name(m.kind), " 消息"));
+        return;
+    }
+    const int sender = sender_of(peer, m, from);
+    if (sender == RpcDispatcher::NO_SENDER) return;
+    Object* target = dispatcher_.accept(m, from, sender == HOST_PLAYER);
     if (!target) return;
     // Relayed before it runs here, so what the call sends follows it everywhere.
-    if (is_host() && m.kind == MessageKind::REMOTE) relay(peer, channel, bytes);
-    RpcDispatcher::run(target, m);
+    if (is_host() && m.kind == MessageKind::REMOTE) relay(peer, channel, m, sender);
+    dispatcher_.run(target, m, sender);
 }
 
-void NetSession::relay(PeerId origin, int channel, const std::vector<uint8_t>& bytes) {
+// The host knows each client by its connection and ignores what a client
+// claims; a client takes the host's word for a relayed message's first sender.
+int NetSession::sender_of(PeerId peer, const Message& m, const String& from) const {
+    if (is_host()) return players_.at(peer);
+    if (m.origin == 0) return HOST_PLAYER;
+    const bool relayable = m.kind == MessageKind::REMOTE && m.origin > HOST_PLAYER && m.origin <= MAX_PLAYERS;
+    if (!relayable || m.origin == my_player_) {
+        log_refusal(from, cat(kind_name(m.kind), " 的原发送者编号无效: ", int(m.origin)));
+        return RpcDispatcher::NO_SENDER;
+    }
+    return m.origin;
+}
+
+void NetSession::relay(PeerId origin, int channel, const Message& m, int sender) {
+    Message relayed = m;
+    relayed.origin = uint8_t(sender);
+    buffer_.clear();
+    if (CodecError e = encode_message(relayed, buffer_, limits_); e != CodecError::NONE) {
+        log_error(cat("网络消息无法转发: 来自玩家", sender, ": ", describe(e)));
+        return;
+    }
     for (const auto& [peer, player] : players_)
-        if (peer != origin) send_to(peer, channel, bytes);
+        if (peer != origin) send_to(peer, channel, buffer_);
 }
 
 void NetSession::on_welcome(const Message& m, const String& from) {

@@ -3,8 +3,11 @@
 // than that is told "full" and dropped. Messages go where their kind says:
 // puppet from the host to every client, master from a client to the host,
 // remote to every other machine (a client's through the host, which relays
-// each origin's messages in the order they came). A message never runs on its
-// sender. Everything received is decoded, checked and run inside poll().
+// each origin's messages in the order they came, once its own checks accept
+// them, naming their first sender). A message never runs on its sender, and
+// a client runs none before it has its number. Everything received is
+// decoded, checked and run inside poll(), where the dispatcher tells the call
+// which player sent it.
 #pragma once
 
 #include "engine/core/Signal.h"
@@ -24,8 +27,11 @@ public:
     enum class State { CONNECTING, JOINED, FULL, CLOSED };
     static constexpr int HOST_PLAYER = 1;
     static constexpr int MAX_PLAYERS = 4;
-    // Server slots: every client plus the spare that answers "full".
-    static constexpr int PEER_SLOTS = MAX_PLAYERS;
+    // Joiners the host can tell "full" at once: each keeps its slot until it
+    // has heard, and one that finds no slot hears only a plain disconnect.
+    static constexpr int FULL_ANSWERS = MAX_PLAYERS;
+    // Server slots: every client plus those that answer "full".
+    static constexpr int PEER_SLOTS = MAX_PLAYERS - 1 + FULL_ANSWERS;
 
     NetSession(Role role, std::unique_ptr<Transport> transport, RpcDispatcher& dispatcher,
                const CodecLimits& limits = {});
@@ -61,10 +67,11 @@ private:
     void on_disconnected(PeerId peer, DisconnectReason reason);
     void on_received(PeerId peer, int channel, const std::vector<uint8_t>& bytes);
     void on_welcome(const Message& m, const String& from);
+    int sender_of(PeerId peer, const Message& m, const String& from) const;
     String peer_name(PeerId peer) const;
     int free_player() const;
     bool send_to(PeerId peer, int channel, const std::vector<uint8_t>& bytes);
-    void relay(PeerId origin, int channel, const std::vector<uint8_t>& bytes);
+    void relay(PeerId origin, int channel, const Message& m, int sender);
 
     Role role_;
     State state_;

@@ -92,11 +92,15 @@ Node* RpcDispatcher::resolve(const String& path, const String& peer) const {
     return nullptr;
 }
 
-bool RpcDispatcher::arguments_fit(Object* target, const Message& m, const String& peer) const {
+bool RpcDispatcher::call_fits(Object* target, const Message& m, const String& peer, bool from_host) const {
     const MethodInfo* mi = target->get_class_info().find_method(m.method);
     const String what = cat(target->get_class(), ".", printable(m.method));
     if (!mi || !(mi->flags & CALL_REMOTE)) {
         log_refusal(peer, cat(what, " 不是可远程调用的方法"));
+        return false;
+    }
+    if ((mi->flags & CALL_REMOTE_HOST) && !from_host) {
+        log_refusal(peer, cat(what, " 只接受主机的调用"));
         return false;
     }
     if (String fault = mi->argument_fault(m.args); !fault.empty()) {
@@ -106,17 +110,23 @@ bool RpcDispatcher::arguments_fit(Object* target, const Message& m, const String
     return true;
 }
 
-Object* RpcDispatcher::accept(const Message& m, const String& peer) const {
+Object* RpcDispatcher::accept(const Message& m, const String& peer, bool from_host) const {
     if (m.kind == MessageKind::WELCOME) {
         log_refusal(peer, "welcome 不是调用");
         return nullptr;
     }
     Node* target = resolve(m.path, peer);
-    if (!target || !arguments_fit(target, m, peer)) return nullptr;
+    if (!target || !call_fits(target, m, peer, from_host)) return nullptr;
     return target;
 }
 
-void RpcDispatcher::run(Object* target, const Message& m) { target->call(m.method, m.args, CALL_REMOTE); }
+void RpcDispatcher::run(Object* target, const Message& m, int sender) {
+    // Put back rather than cleared, in case the call itself dispatches.
+    const int outer = sender_;
+    sender_ = sender;
+    target->call(m.method, m.args, CALL_REMOTE);
+    sender_ = outer;
+}
 
 const char* role_fault(MessageKind kind, bool from_host, bool to_host) {
     switch (kind) {

@@ -1,8 +1,8 @@
 // Runs messages from peers as by-name calls, and only those that pass every
 // check: the path lies under one of the allowed roots (the game registers its
-// current scene and its network manager), the method is marked CALL_REMOTE,
-// and the arguments fit its parameters. Each refusal is logged, naming the
-// peer, and nothing runs.
+// current scene and its network manager), the method is marked CALL_REMOTE
+// (and, when also CALL_REMOTE_HOST, the host sent it), and the arguments fit
+// its parameters. Each refusal is logged, naming the peer, and nothing runs.
 #pragma once
 
 #include "engine/net/Codec.h"
@@ -25,9 +25,14 @@ public:
     String path_of(const Node* node) const;
 
     // The node `m` may call, after every check; nullptr, logged as from `peer`.
-    Object* accept(const Message& m, const String& peer) const;
-    // The call of an accepted message.
-    static void run(Object* target, const Message& m);
+    // `from_host`: the host sent the call itself (not relayed another's).
+    Object* accept(const Message& m, const String& peer, bool from_host) const;
+    // The call of an accepted message, `sender` being the player who sent it.
+    void run(Object* target, const Message& m, int sender);
+    // The player number of the message whose call is running; NO_SENDER
+    // outside a call from the network, where the caller is this machine.
+    int sender() const { return sender_; }
+    static constexpr int NO_SENDER = 0;
 
 private:
     struct Root {
@@ -35,9 +40,10 @@ private:
         String path;
     };
     Node* resolve(const String& path, const String& peer) const;
-    bool arguments_fit(Object* target, const Message& m, const String& peer) const;
+    bool call_fits(Object* target, const Message& m, const String& peer, bool from_host) const;
 
     std::vector<Root> roots_;
+    int sender_ = NO_SENDER;
 };
 
 // The log line of a refused message.

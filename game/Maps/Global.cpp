@@ -85,9 +85,8 @@ void Global::bind(ClassInfo& c) {
     c.method("set_player", &Global::set_player, CALL_SCRIPT);
     c.method("change_scene_to", &Global::change_scene_to, CALL_SCRIPT);
     c.method("change_scene_with_path", &Global::change_scene_with_path, CALL_SCRIPT);
-    // The host tells its clients the map is built; the transport lets only
-    // the host send it.
-    c.method("Map_Ready", &Global::Map_Ready, CALL_SCRIPT | CALL_REMOTE);
+    // The host tells its clients the map is built; only the host may.
+    c.method("Map_Ready", &Global::Map_Ready, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
     c.method("Set_Camera_Limit", &Global::Set_Camera_Limit, CALL_SCRIPT);
     c.method("start_teach_level", &Global::start_teach_level, CALL_SCRIPT);
     c.method("Start_Game", &Global::Start_Game, CALL_SCRIPT);

@@ -44,6 +44,7 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("puppet_rpc_unreliable", &NetWorkManager::puppet_rpc_unreliable, CALL_SCRIPT);
     c.method("master_rpc_unreliable", &NetWorkManager::master_rpc_unreliable, CALL_SCRIPT);
     c.method("remote_rpc_unreliable", &NetWorkManager::remote_rpc_unreliable, CALL_SCRIPT);
+    c.method("rpc_sender", &NetWorkManager::rpc_sender, CALL_SCRIPT);
     c.method("new_nid", &NetWorkManager::new_nid, CALL_SCRIPT);
     c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
     c.signal("player_connected", &NetWorkManager::signal_player_connected);

@@ -69,6 +69,11 @@ public:
     void master_rpc_unreliable(Node* node, const String& func_name, const Array& args);
     void remote_rpc_unreliable(Node* node, const String& func_name, const Array& args);
 
+    // Who sent the message whose call is running: 1 the host, 2 to 4 a
+    // client (a relayed message names its first sender, as the host saw it).
+    // 0 outside a call from the network: the caller is this machine.
+    int rpc_sender() const { return dispatcher_.sender(); }
+
     // A network id no other call of this run returned.
     int64_t new_nid();
     // Leaves the online game (closing the session) and clears its state.

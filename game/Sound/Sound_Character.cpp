@@ -52,8 +52,10 @@ void Sound_Character::bind(ClassInfo& c) {
     c.method("stop", &Sound_Character::stop, CALL_SCRIPT);
     c.method("set_SFX_Volume", &Sound_Character::set_SFX_Volume, CALL_SCRIPT);
     // The host's squad chick has its clients' copies say their casual voice;
-    // it takes no arguments, so a peer can only start that voice.
-    c.method("play_character_sound", &Sound_Character::play_character_sound, CALL_SCRIPT | CALL_REMOTE);
+    // it takes no arguments, so a peer can only start that voice, and only
+    // the host may ask.
+    c.method("play_character_sound", &Sound_Character::play_character_sound,
+             CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
     c.method("play_discover_voice", &Sound_Character::play_discover_voice, CALL_SCRIPT);
     c.method("play_alert_voice", &Sound_Character::play_alert_voice, CALL_SCRIPT);
     c.method("play_hurt_voice", &Sound_Character::play_hurt_voice, CALL_SCRIPT);

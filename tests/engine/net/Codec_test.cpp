@@ -72,6 +72,16 @@ TEST(Codec, MessageRoundTrip) {
     EXPECT_EQ(m.method, "real_shoot");
     EXPECT_EQ(m.args, typical_message().args);
     EXPECT_EQ(m.args[3].type(), Variant::INT);
+    EXPECT_EQ(m.origin, 0);
+
+    // A relayed message keeps its first sender's number.
+    Message relayed = typical_message();
+    relayed.origin = 3;
+    Bytes r;
+    ASSERT_EQ(encode_message(relayed, r), CodecError::NONE);
+    EXPECT_EQ(r.size(), b.size());
+    ASSERT_EQ(decode_message(r, m), CodecError::NONE);
+    EXPECT_EQ(m.origin, 3);
 }
 
 // Every prefix of a valid message is refused; a decode never crashes on one.

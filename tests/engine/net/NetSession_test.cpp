@@ -56,7 +56,7 @@ protected:
     std::vector<Machine> clients;
 };
 
-TEST_F(NetSessionTest, HostNumbersThreeClientsAndTellsTheFourthFull) {
+TEST_F(NetSessionTest, HostNumbersThreeClientsAndTellsEveryLateJoinerFull) {
     std::vector<int> joined;
     host.session().signal_player_joined.connect([&](const int& n) { joined.push_back(n); });
     join_three();
@@ -64,13 +64,16 @@ TEST_F(NetSessionTest, HostNumbersThreeClientsAndTellsTheFourthFull) {
     EXPECT_EQ(host.session().my_player_num(), 1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(clients[size_t(i)].session().my_player_num(), i + 2);
 
-    bool told_full = false;
-    Machine& late = add_client();
-    late.session().signal_full.connect([&] { told_full = true; });
-    ASSERT_TRUE(run_until([&] { return told_full; }, 30));
-    EXPECT_EQ(late.session().state(), NetSession::State::FULL);
-    EXPECT_EQ(late.session().my_player_num(), 0);
-    EXPECT_TRUE(log().contains("无法加入联机游戏: 房间已满"));
+    // The second comes while the first is still being told.
+    int told_full = 0;
+    for (int i = 0; i < 2; ++i) add_client().session().signal_full.connect([&] { ++told_full; });
+    ASSERT_TRUE(run_until([&] { return told_full == 2; }, 30));
+    for (size_t late = 3; late < 5; ++late) {
+        EXPECT_EQ(clients[late].session().state(), NetSession::State::FULL);
+        EXPECT_EQ(clients[late].session().my_player_num(), 0);
+    }
+    EXPECT_EQ(log().count("无法加入联机游戏: 房间已满"), 2);
+    EXPECT_FALSE(log().contains("与主机的连接已断开"));
     EXPECT_EQ(host.session().client_players(), (std::vector<int>{2, 3, 4}));
 
     // A leaver's number goes to the next joiner.
@@ -257,6 +260,115 @@ TEST_F(NetSessionTest, ASessionEndedOrANodeFreedInsideAPollIsNotTouchedAgain) {
     pump();
     EXPECT_EQ(scene->get_node_or_null("Target"), nullptr);
     EXPECT_TRUE(log().contains("节点不存在: \"/root/Main/Target\""));
+}
+
+// The welcome is reliable, a host's call may be not: one that overtakes the
+// welcome is dropped, and the calls after it run.
+TEST_F(NetSessionTest, AClientDropsAHostCallThatOvertakesItsNumber) {
+    auto bare_host = net.listen(PORT + 3, NetSession::PEER_SLOTS);
+    clients.push_back(add("Early", NetSession::Role::CLIENT, net.connect(PORT + 3)));
+    Machine& c = clients.back();
+    PeerId to_client = 0;
+    ASSERT_TRUE(run_until([&] {
+        TransportEvent ev;
+        while (bare_host->next_event(ev))
+            if (ev.type == TransportEvent::CONNECTED) to_client = ev.peer;
+        return to_client != 0;
+    }, 30));
+    auto send = [&](int channel, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(bare_host->send(to_client, channel, bytes));
+    };
+    send(CHANNEL_UNRELIABLE, test::wire(MessageKind::PUPPET, PLAYER, "hit", Array{1, "early"}));
+    send(CHANNEL_RELIABLE, test::wire(MessageKind::WELCOME, "", "", Array{2}));
+    send(CHANNEL_UNRELIABLE, test::wire(MessageKind::PUPPET, PLAYER, "hit", Array{2, "numbered"}));
+    run_frames(3);
+    EXPECT_EQ(c.session().my_player_num(), 2);
+    EXPECT_EQ(c.nodes.player->calls, (Array{Variant(Array{"hit", 2, "numbered"})}));
+    int dropped = 0;
+    for (const LogLine& l : log().lines())
+        if (l.text.find("尚未分配玩家编号, 丢弃来自 主机 的 puppet 消息") != std::string::npos) {
+            EXPECT_EQ(l.level, LogLevel::Debug);
+            ++dropped;
+        }
+    EXPECT_EQ(dropped, 1);
+}
+
+// Every call reads who sent it: the host by the connection, a client the
+// host's word for a relayed call; what a client claims counts for nothing.
+TEST_F(NetSessionTest, ReceiversReadWhoSentTheirCall) {
+    join_three();
+    struct Case {
+        const char* what;
+        int from;            // the sending player
+        MessageKind kind;
+        uint8_t claim;       // a forged first sender, sent as raw bytes
+        std::vector<int> seen;  // the sender read on players 1 to 4; 0: not run
+    };
+    const Case cases[] = {
+        {"host puppet", 1, MessageKind::PUPPET, 0, {0, 1, 1, 1}},
+        {"host remote", 1, MessageKind::REMOTE, 0, {0, 1, 1, 1}},
+        {"client master", 3, MessageKind::MASTER, 0, {3, 0, 0, 0}},
+        {"client remote, relayed", 3, MessageKind::REMOTE, 0, {3, 3, 0, 3}},
+        {"another client's remote", 4, MessageKind::REMOTE, 0, {4, 4, 4, 0}},
+        {"client claims another's number", 3, MessageKind::REMOTE, 4, {3, 3, 0, 3}},
+        {"client claims the host's", 2, MessageKind::MASTER, 1, {2, 0, 0, 0}},
+    };
+    auto machine = [&](int player) -> Machine& { return player == 1 ? host : clients[size_t(player - 2)]; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int p = 1; p <= 4; ++p) machine(p).nodes.player->senders.clear();
+        NetSession& s = machine(c.from).session();
+        if (c.claim) {
+            ASSERT_TRUE(s.transport().send(s.host_peer(), CHANNEL_RELIABLE, test::wire(c.kind, PLAYER, "who", {}, c.claim)));
+        } else {
+            ASSERT_TRUE(s.send(c.kind, PLAYER, "who", Array{}));
+        }
+        run_frames(4);
+        for (int p = 1; p <= 4; ++p) {
+            const int seen = c.seen[size_t(p - 1)];
+            EXPECT_EQ(machine(p).nodes.player->senders, seen ? std::vector<int>{seen} : std::vector<int>{})
+                << "on player " << p;
+            EXPECT_EQ(machine(p).m->dispatcher.sender(), RpcDispatcher::NO_SENDER) << "after the call, on " << p;
+        }
+    }
+}
+
+// Only a possible first sender other than the client itself is believed.
+TEST_F(NetSessionTest, AClientRefusesARelayedCallNamingAnImpossibleSender) {
+    join_three();
+    Machine& c = clients[0];
+    const std::pair<MessageKind, uint8_t> claims[] = {
+        {MessageKind::REMOTE, 2},  // itself: never sent back
+        {MessageKind::REMOTE, 1},  // the host names no one for its own
+        {MessageKind::REMOTE, 5},
+        {MessageKind::PUPPET, 3},  // only remote calls are relayed
+    };
+    for (const auto& [kind, origin] : claims) {
+        log().clear();
+        // The host's peer ids for its clients start at 1, in join order.
+        ASSERT_TRUE(host.session().transport().send(1, CHANNEL_RELIABLE, test::wire(kind, PLAYER, "who", {}, origin)));
+        run_frames(3);
+        EXPECT_TRUE(log().contains("拒绝来自 主机 的网络消息: ")) << int(origin);
+        EXPECT_TRUE(log().contains("的原发送者编号无效: " + std::to_string(origin))) << int(origin);
+    }
+    EXPECT_TRUE(c.nodes.player->senders.empty());
+}
+
+TEST_F(NetSessionTest, AHostOnlyReceiverRunsOnlyTheHostsOwnCalls) {
+    join_three();
+    for (const MessageKind kind : {MessageKind::PUPPET, MessageKind::REMOTE})
+        ASSERT_TRUE(host.session().send(kind, PLAYER, "host_only", Array{}));
+    run_frames(4);
+    const Array twice{Variant(Array{"host_only"}), Variant(Array{"host_only"})};
+    for (Machine& c : clients) EXPECT_EQ(c.nodes.player->calls, twice);
+
+    // A client's call relayed to it, as the host would have, is refused too.
+    log().clear();
+    ASSERT_TRUE(host.session().transport().send(1, CHANNEL_RELIABLE,
+                                                test::wire(MessageKind::REMOTE, PLAYER, "host_only", {}, 3)));
+    run_frames(3);
+    EXPECT_TRUE(log().contains("拒绝来自 主机 的网络消息: Receiver.\"host_only\" 只接受主机的调用"));
+    EXPECT_EQ(clients[0].nodes.player->calls, twice);
 }
 
 // A client trusts only its host for host-only kinds, and takes no master.

@@ -14,6 +14,8 @@ void Receiver::bind(ClassInfo& c) {
     c.method("secret", &Receiver::secret, CALL_SCRIPT);
     c.method("leave", &Receiver::leave, CALL_REMOTE);
     c.method("vanish", &Receiver::vanish, CALL_REMOTE);
+    c.method("host_only", &Receiver::host_only, CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("who", &Receiver::who, CALL_REMOTE);
 }
 
 void Receiver::spawn_child(String name) {
@@ -27,6 +29,7 @@ TestMachine add_test_machine(Node* root, const String& label, net::NetSession::R
     t.nodes.player = t.m->scene->add_new<Node>("Players")->add_new<Receiver>("Player");
     t.nodes.manager = t.m->manager->add_new<Receiver>("Receiver");
     t.nodes.outside = t.m->home->add_new<Receiver>("Outside");
+    for (Receiver* r : {t.nodes.player, t.nodes.manager, t.nodes.outside}) r->dispatcher = &t.m->dispatcher;
     return t;
 }
 
@@ -58,9 +61,9 @@ Bytes master(const String& path, const String& method, const Array& args) {
 
 }  // namespace
 
-Bytes wire(net::MessageKind kind, const String& path, const String& method, const Array& args) {
+Bytes wire(net::MessageKind kind, const String& path, const String& method, const Array& args, uint8_t origin) {
     Bytes b;
-    net::encode_message({kind, path, method, args}, b);
+    net::encode_message({kind, path, method, args, origin}, b);
     return b;
 }
 
@@ -108,6 +111,9 @@ std::vector<ForgedMessage> forged_messages(const String& target) {
         {"too many arguments", master(target, "hit", Array{1, "x", 3}), "需要 2 个参数, 收到 3"},
         {"host-only puppet", wire(net::MessageKind::PUPPET, target, "hit", Array{1, "x"}), "puppet 只有主机能发给客户端"},
         {"host-only welcome", wire(net::MessageKind::WELCOME, "", "", Array{2}), "welcome 只有主机能发给客户端"},
+        {"host-only receiver", master(target, "host_only", Array{}), "Receiver.\"host_only\" 只接受主机的调用"},
+        {"host-only receiver for everyone", wire(net::MessageKind::REMOTE, target, "host_only", Array{}),
+         "Receiver.\"host_only\" 只接受主机的调用"},
     };
 }
 

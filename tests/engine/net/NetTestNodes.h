@@ -35,6 +35,11 @@ public:
         if (on_leave) on_leave();
     }
     void vanish() { free(); }                      // frees itself while it runs
+    void host_only() { calls.push_back(Array{"host_only"}); }
+
+    const net::RpcDispatcher* dispatcher = nullptr;  // its machine's
+    std::vector<int> senders;                      // the sender "who" read, per call
+    void who() { senders.push_back(dispatcher->sender()); }
 };
 
 // Every machine's copy: Main/Players/Player (a Receiver), NetWorkManager as a
@@ -66,10 +71,13 @@ struct ForgedMessage {
     std::vector<uint8_t> bytes;
     const char* line;
 };
-// Bad bytes, bad paths, bad methods and arguments, host-only kinds; aimed at
+// Bad bytes, bad paths, bad methods and arguments, host-only kinds and
+// receivers; aimed at
 // `target`, a Receiver, and at the "Outside" Receiver of the host's copy.
 std::vector<ForgedMessage> forged_messages(const String& target);
 
-std::vector<uint8_t> wire(net::MessageKind kind, const String& path, const String& method, const Array& args);
+// `origin`: the first sender's number the message claims.
+std::vector<uint8_t> wire(net::MessageKind kind, const String& path, const String& method, const Array& args,
+                          uint8_t origin = 0);
 
 }  // namespace ff::test

@@ -32,12 +32,15 @@ class PeerNode : public Node {
     FF_CLASS(PeerNode, Node)
 public:
     static void bind(ClassInfo& c) {
-        c.method("Map_Ready", &PeerNode::Map_Ready, CALL_REMOTE);
+        c.method("Map_Ready", &PeerNode::Map_Ready, CALL_REMOTE | CALL_REMOTE_HOST);
         c.method("hit", &PeerNode::hit, CALL_REMOTE);
         c.method("secret", &PeerNode::secret, CALL_SCRIPT);
         c.method("send_msg", &PeerNode::send_msg, CALL_REMOTE);
+        c.method("who", &PeerNode::who, CALL_REMOTE);
     }
     Array calls;
+    // The sender as the game's manager tells it: meaningful on the game's own node.
+    void who() { calls.push_back(Array{"who", NetWorkManager::get()->rpc_sender()}); }
     void send_msg(String text, String color) { calls.push_back(Array{"send_msg", text, color}); }
     void Map_Ready() { calls.push_back(Array{"Map_Ready"}); }
     void hit(int n, String by) { calls.push_back(Array{"hit", n, by}); }
@@ -241,6 +244,10 @@ TEST_F(NetWorkManagerTest, HostRefusesWhatAClientMayNotAsk) {
         {"host-only kind", MessageKind::PUPPET, target, "hit", Array{1, "x"}, "puppet 只有主机能发给客户端"},
         {"Map_Ready from a client", MessageKind::PUPPET, "/root/Global", "Map_Ready", Array{},
          "puppet 只有主机能发给客户端"},
+        {"Map_Ready asked of the host", MessageKind::MASTER, "/root/Global", "Map_Ready", Array{},
+         "Global.\"Map_Ready\" 只接受主机的调用"},
+        {"Map_Ready for everyone", MessageKind::REMOTE, "/root/Global", "Map_Ready", Array{},
+         "Global.\"Map_Ready\" 只接受主机的调用"},
         {"a singleton that is no root", MessageKind::MASTER, "/root/SoundUi", "play_BGM", Array{1},
          "路径不在允许的范围内"},
         {"another node under the root", MessageKind::MASTER, "/root/Peer2/Main/Target", "hit", Array{1, "x"},
@@ -283,6 +290,19 @@ TEST_F(NetWorkManagerTest, MapReadyFromTheHostRunsOnTheClientOnceAndGoesNoFurthe
     EXPECT_EQ(total_sent(), before);
     EXPECT_TRUE(peers[0].global->calls.empty());
     EXPECT_EQ(peers[1].global->calls, (Array{Variant(Array{"Map_Ready"})}));  // the host's own, once
+}
+
+// The game as player 2 reads who sent each call: its host, or the player
+// whose call the host relayed; outside a call, no one.
+TEST_F(NetWorkManagerTest, AReceiverReadsWhoSentItsCall) {
+    start_as_client();
+    const String target = scene_path + "/Target";
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, target, "who", Array{}));
+    run_frames(4);
+    ASSERT_TRUE(peers[1].session().send(MessageKind::REMOTE, target, "who", Array{}));
+    run_frames(6);
+    EXPECT_EQ(game_target->calls, (Array{Variant(Array{"who", 1}), Variant(Array{"who", 3})}));
+    EXPECT_EQ(network().rpc_sender(), 0);
 }
 
 TEST_F(NetWorkManagerTest, APausedGameStillHearsItsHost) {
