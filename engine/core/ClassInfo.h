@@ -145,8 +145,9 @@ struct MethodInfo {
 struct PropertyInfo {
     String name;
     Variant::Type type = Variant::NIL;
+    bool read_only = false;  // by-name writes are refused: the member is a constant
     std::function<Variant(const Object*)> get;
-    std::function<bool(Object*, const Variant&)> set;  // false: wrong type
+    std::function<bool(Object*, const Variant&)> set;  // false: wrong type, or read-only
 };
 
 struct SignalInfo {
@@ -191,17 +192,25 @@ public:
                                       [m](Object* o, auto&&... a) -> R { return (static_cast<T*>(o)->*m)(a...); });
     }
 
+    // A const member is read-only by name: reads give it, writes change
+    // nothing and Object::set answers false, as peers and saves must learn.
     template <class T, class V>
     ClassInfo& property(const char* name, V T::*member) {
+        using D = std::remove_const_t<V>;
         PropertyInfo p;
         p.name = name;
-        p.type = VariantCaster<V>::type;
+        p.type = VariantCaster<D>::type;
         p.get = [member](const Object* o) { return to_variant(static_cast<const T*>(o)->*member); };
-        p.set = [member](Object* o, const Variant& v) {
-            if (!VariantCaster<V>::check(v)) return false;
-            static_cast<T*>(o)->*member = VariantCaster<V>::get(v);
-            return true;
-        };
+        if constexpr (std::is_const_v<V>) {
+            p.read_only = true;
+            p.set = [](Object*, const Variant&) { return false; };
+        } else {
+            p.set = [member](Object* o, const Variant& v) {
+                if (!VariantCaster<D>::check(v)) return false;
+                static_cast<T*>(o)->*member = VariantCaster<D>::get(v);
+                return true;
+            };
+        }
         properties_[p.name] = std::move(p);
         return *this;
     }

@@ -122,6 +122,10 @@ bool Object::set(const String& property, const Variant& value) {
         log_error(cat("设置失败: ", get_class(), " 没有属性 ", property));
         return false;
     }
+    if (p->read_only) {
+        log_error(cat("设置失败: ", get_class(), ".", property, " 是只读属性"));
+        return false;
+    }
     if (!p->set(this, value)) {
         log_error(cat("设置失败: ", get_class(), ".", property, " 应为 ", Variant::type_name(p->type), ", 收到 ",
                       value.type_name()));

@@ -33,6 +33,7 @@ public:
     Variant call(const String& method, const Array& args = Array(), uint32_t required = 1 /*CALL_SCRIPT*/);
     bool has_method(const String& method, uint32_t required = 1 /*CALL_SCRIPT*/) const;
     Variant get(const String& property) const;
+    // False, logged and unchanged for an unknown name, a wrong type or a read-only property.
     bool set(const String& property, const Variant& value);
 
     // By-name signals, for scene connections and the network.

@@ -27,7 +27,13 @@ void Rng::seed(uint64_t s) {
     randi();
 }
 
+void Rng::pin(uint64_t s) {
+    seed(s);
+    pinned_ = true;
+}
+
 void Rng::randomize() {
+    if (pinned_) return;
     auto wall = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     auto mono = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     seed(splitmix(wall ^ splitmix(mono)));

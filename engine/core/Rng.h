@@ -20,7 +20,14 @@ public:
     void seed(uint64_t s);
     uint64_t get_seed() const { return seed_; }
     // Seeds from the clock; get_seed() then tells which run to replay.
+    // While pinned it leaves the stream alone.
     void randomize();
+    // Seeds with s and pins the stream: the game's reseeds (randomize) then
+    // keep drawing from s, so a seeded test or replay stays seeded. seed()
+    // still reseeds.
+    void pin(uint64_t s);
+    void unpin() { pinned_ = false; }
+    bool is_pinned() const { return pinned_; }
 
     uint32_t randi();
     double randf();  // [0, 1), 53 random bits
@@ -48,6 +55,7 @@ private:
 
     uint64_t seed_ = 0;
     uint64_t state_ = 0;
+    bool pinned_ = false;
 };
 
 }  // namespace ff

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace ff {
@@ -379,6 +380,11 @@ struct Dictionary::Data {
     std::vector<std::pair<Variant, Variant>> entries;
     std::vector<size_t> hashes;   // each entry's key hash, kept in step with entries
     std::vector<uint32_t> slots;  // empty while small; size a power of two
+    bool read_only = false;
+    // Read-only: what find and operator[] hand out instead of the entries,
+    // one per entry so two lookups never share one.
+    std::vector<Variant> copies;
+    Variant missing;
 
     int64_t index_of(const Variant& key) const {
         size_t h = key.hash();
@@ -428,6 +434,20 @@ struct Dictionary::Data {
         hashes.erase(hashes.begin() + ptrdiff_t(i));
         if (!slots.empty()) reindex();
     }
+
+    // A throwaway copy of the value at `key`; null when absent.
+    Variant* copy_of(const Variant& key) {
+        int64_t i = index_of(key);
+        if (i < 0) return nullptr;
+        copies[size_t(i)] = entries[size_t(i)].second;
+        return &copies[size_t(i)];
+    }
+
+    // Whether a write is refused (logged): a read-only dictionary stays as it is.
+    bool write_refused() const {
+        if (read_only) log_warning("字典是只读的，写入已忽略");
+        return read_only;
+    }
 };
 
 namespace {
@@ -451,6 +471,7 @@ int64_t Dictionary::size() const { return int64_t(data_->entries.size()); }
 bool Dictionary::empty() const { return data_->entries.empty(); }
 
 void Dictionary::clear() {
+    if (data_->write_refused()) return;
     data_->entries.clear();
     data_->hashes.clear();
     data_->slots.clear();
@@ -472,11 +493,16 @@ Variant Dictionary::get(const Variant& key, const Variant& def) const {
 }
 
 Variant& Dictionary::operator[](const Variant& key) {
+    if (data_->write_refused()) {
+        Variant* copy = data_->copy_of(key);
+        return copy ? *copy : (data_->missing = Variant());
+    }
     if (Variant* v = find(key)) return *v;
     return data_->append(key, Variant());
 }
 
 void Dictionary::set(const Variant& key, Variant value) {
+    if (data_->write_refused()) return;
     if (Variant* v = find(key)) {
         *v = std::move(value);
     } else {
@@ -485,6 +511,7 @@ void Dictionary::set(const Variant& key, Variant value) {
 }
 
 bool Dictionary::erase(const Variant& key) {
+    if (data_->write_refused()) return false;
     int64_t i = data_->index_of(key);
     if (i < 0) return false;
     data_->erase_at(size_t(i));
@@ -497,6 +524,7 @@ const Variant* Dictionary::find(const Variant& key) const {
 }
 
 Variant* Dictionary::find(const Variant& key) {
+    if (data_->read_only) return data_->copy_of(key);
     int64_t i = data_->index_of(key);
     return i < 0 ? nullptr : &data_->entries[size_t(i)].second;
 }
@@ -516,6 +544,13 @@ Array Dictionary::values() const {
 const std::vector<std::pair<Variant, Variant>>& Dictionary::items() const { return data_->entries; }
 
 Dictionary Dictionary::duplicate(bool deep) const { return dict_dup(*this, deep, 0); }
+
+void Dictionary::make_read_only() {
+    data_->read_only = true;
+    data_->copies.resize(data_->entries.size());
+}
+
+bool Dictionary::is_read_only() const { return data_->read_only; }
 
 bool Dictionary::operator==(const Dictionary& other) const { return dict_equal(*this, other, 0); }
 size_t Dictionary::hash() const { return dict_hash(*this, 0); }

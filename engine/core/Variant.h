@@ -94,8 +94,14 @@ public:
     // Insertion-ordered pairs, for range-for.
     const std::vector<std::pair<Variant, Variant>>& items() const;
 
-    Dictionary duplicate(bool deep = false) const;
+    Dictionary duplicate(bool deep = false) const;  // always writable
     bool same_ref(const Dictionary& other) const { return data_ == other.data_; }
+
+    // For a constant table handed out shared: from now on set, erase, clear
+    // and operator[] are refused with a log line, and a write through find or
+    // operator[] lands in a copy. Every reference to it sees the change.
+    void make_read_only();
+    bool is_read_only() const;
 
     bool operator==(const Dictionary& other) const;  // same pairs, same order ignored
     bool operator!=(const Dictionary& other) const { return !(*this == other); }

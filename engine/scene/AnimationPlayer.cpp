@@ -323,8 +323,10 @@ bool AnimationPlayer::set_value(const Animation& anim, int track, Node* target, 
         return true;
     }
     // Setters may emit signals whose slots free anything, the player too.
-    if (!p->set(target, value)) {
-        if (object_from_id(self))
+    if (!p->set(target, value) && object_from_id(self)) {
+        if (p->read_only)
+            warn_once(anim, track, cat("的属性 ", property, " 是只读的, 轨道被跳过"));
+        else
             warn_once(anim, track, cat("的属性 ", property, " 应为 ", Variant::type_name(p->type), ", 关键帧给了 ",
                                  value.type_name()));
     }

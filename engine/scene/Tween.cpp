@@ -77,6 +77,10 @@ bool Tween::interpolate_property(Object* object, const String& property, const V
                       property, ", 未加入"));
         return false;
     }
+    if (p->read_only) {
+        log_error(cat("补间 ", get_path(), ": 属性 ", property, " 是只读的, 未加入"));
+        return false;
+    }
     if (!fits(p->type, initial) || !fits(p->type, final_val)) {
         log_error(cat("补间 ", get_path(), ": 属性 ", property, " 应为 ", Variant::type_name(p->type), ", 收到 ",
                       initial.type_name(), " 和 ", final_val.type_name(), ", 未加入"));

@@ -11,8 +11,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <type_traits>
-#include <utility>
 
 namespace ff::game {
 
@@ -229,15 +227,8 @@ private:
 
     static Dictionary build_prop_catalogue();
     Array prop_rows(std::initializer_list<const char*> indexes) const;
+    // The catalogue members are const, so by name they are read-only.
     static void bind_prop_catalogue(ClassInfo& c);
-    // By-name reads of a catalogue member give it as any member; by-name
-    // writes are refused, since the catalogue is constant.
-    template <auto Member>
-    auto catalogue_value() const;
-    template <auto Member>
-    void refuse_catalogue_write(std::remove_cvref_t<decltype(std::declval<const GameData&>().*Member)>);
-    template <auto Member>
-    static void bind_catalogue_member(ClassInfo& c, const char* name);
 };
 
 }  // namespace ff::game

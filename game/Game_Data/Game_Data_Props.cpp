@@ -345,9 +345,16 @@ Dictionary make_row(const Prop_Spec& p) {
 
 }  // namespace
 
+// Rows are handed out shared (members, lists, get_prop_row), so the rows and
+// the catalogue are read-only: a reader that writes one spoils nobody's.
 Dictionary GameData::build_prop_catalogue() {
     Dictionary catalogue;
-    for (const Prop_Spec& p : PROP_TABLE) catalogue.set(p.index, make_row(p));
+    for (const Prop_Spec& p : PROP_TABLE) {
+        Dictionary row = make_row(p);
+        row.make_read_only();
+        catalogue.set(p.index, row);
+    }
+    catalogue.make_read_only();
     return catalogue;
 }
 
@@ -367,99 +374,84 @@ Array GameData::prop_rows(std::initializer_list<const char*> indexes) const {
     return rows;
 }
 
-template <auto Member>
-auto GameData::catalogue_value() const {
-    return this->*Member;
-}
-
-template <auto Member>
-void GameData::refuse_catalogue_write(std::remove_cvref_t<decltype(std::declval<const GameData&>().*Member)>) {
-    log_warning("道具目录是常量，写入已忽略");
-}
-
-template <auto Member>
-void GameData::bind_catalogue_member(ClassInfo& c, const char* name) {
-    c.property(name, &GameData::catalogue_value<Member>, &GameData::refuse_catalogue_write<Member>);
-}
-
 void GameData::bind_prop_catalogue(ClassInfo& c) {
-    bind_catalogue_member<&GameData::All_Props>(c, "All_Props");
-    bind_catalogue_member<&GameData::All_Weapon_List>(c, "All_Weapon_List");
-    bind_catalogue_member<&GameData::All_Ammo_List>(c, "All_Ammo_List");
-    bind_catalogue_member<&GameData::All_Armor_List>(c, "All_Armor_List");
-    bind_catalogue_member<&GameData::All_Medicine_List>(c, "All_Medicine_List");
-    bind_catalogue_member<&GameData::All_Ed_Prop_List>(c, "All_Ed_Prop_List");
-    bind_catalogue_member<&GameData::All_Warhead_List>(c, "All_Warhead_List");
-    bind_catalogue_member<&GameData::All_Equipment_List>(c, "All_Equipment_List");
-    bind_catalogue_member<&GameData::All_Artifact>(c, "All_Artifact");
-    bind_catalogue_member<&GameData::All_Delivery_Equipment_List>(c, "All_Delivery_Equipment_List");
-    bind_catalogue_member<&GameData::Pistol>(c, "Pistol");
-    bind_catalogue_member<&GameData::SMG>(c, "SMG");
-    bind_catalogue_member<&GameData::Shotgun>(c, "Shotgun");
-    bind_catalogue_member<&GameData::SniperRifle>(c, "SniperRifle");
-    bind_catalogue_member<&GameData::Wood_Crate>(c, "Wood_Crate");
-    bind_catalogue_member<&GameData::TNT>(c, "TNT");
-    bind_catalogue_member<&GameData::General_Bullet>(c, "General_Bullet");
-    bind_catalogue_member<&GameData::Grenade>(c, "Grenade");
-    bind_catalogue_member<&GameData::Molotov>(c, "Molotov");
-    bind_catalogue_member<&GameData::Smoke_Grenade>(c, "Smoke_Grenade");
-    bind_catalogue_member<&GameData::Helmet01>(c, "Helmet01");
-    bind_catalogue_member<&GameData::Helmet02>(c, "Helmet02");
-    bind_catalogue_member<&GameData::Wood_Shield>(c, "Wood_Shield");
-    bind_catalogue_member<&GameData::Iron_Shield>(c, "Iron_Shield");
-    bind_catalogue_member<&GameData::Dagger>(c, "Dagger");
-    bind_catalogue_member<&GameData::TNT_Bag>(c, "TNT_Bag");
-    bind_catalogue_member<&GameData::Shock_Grenade>(c, "Shock_Grenade");
-    bind_catalogue_member<&GameData::Silencer>(c, "Silencer");
-    bind_catalogue_member<&GameData::Revolver>(c, "Revolver");
-    bind_catalogue_member<&GameData::RPG>(c, "RPG");
-    bind_catalogue_member<&GameData::Flashlight>(c, "Flashlight");
-    bind_catalogue_member<&GameData::Mine>(c, "Mine");
-    bind_catalogue_member<&GameData::Portable_Bunker>(c, "Portable_Bunker");
-    bind_catalogue_member<&GameData::Cigar>(c, "Cigar");
-    bind_catalogue_member<&GameData::Energy_Drink>(c, "Energy_Drink");
-    bind_catalogue_member<&GameData::Medicalkit>(c, "Medicalkit");
-    bind_catalogue_member<&GameData::Potato_Chips>(c, "Potato_Chips");
-    bind_catalogue_member<&GameData::Talisman>(c, "Talisman");
-    bind_catalogue_member<&GameData::Tough_Candy>(c, "Tough_Candy");
-    bind_catalogue_member<&GameData::Life_Bottle>(c, "Life_Bottle");
-    bind_catalogue_member<&GameData::Cloak>(c, "Cloak");
-    bind_catalogue_member<&GameData::AP_Warhead>(c, "AP_Warhead");
-    bind_catalogue_member<&GameData::Fire_Warhead>(c, "Fire_Warhead");
-    bind_catalogue_member<&GameData::Ice_Warhead>(c, "Ice_Warhead");
-    bind_catalogue_member<&GameData::EMP_Warhead>(c, "EMP_Warhead");
-    bind_catalogue_member<&GameData::Jetpack>(c, "Jetpack");
-    bind_catalogue_member<&GameData::Ammo_Bag>(c, "Ammo_Bag");
-    bind_catalogue_member<&GameData::EMP_Grenade>(c, "EMP_Grenade");
-    bind_catalogue_member<&GameData::Infrared_Sight_Glass>(c, "Infrared_Sight_Glass");
-    bind_catalogue_member<&GameData::Energy_Shield_Helmet>(c, "Energy_Shield_Helmet");
-    bind_catalogue_member<&GameData::Squad_Transport_Unit>(c, "Squad_Transport_Unit");
-    bind_catalogue_member<&GameData::Ice_Grenade>(c, "Ice_Grenade");
-    bind_catalogue_member<&GameData::Excreta_Grenade>(c, "Excreta_Grenade");
-    bind_catalogue_member<&GameData::Fire_Balloon>(c, "Fire_Balloon");
-    bind_catalogue_member<&GameData::Tesla_Coil>(c, "Tesla_Coil");
-    bind_catalogue_member<&GameData::Alloy_Data>(c, "Alloy_Data");
-    bind_catalogue_member<&GameData::Chip_Data>(c, "Chip_Data");
-    bind_catalogue_member<&GameData::Herb_Data>(c, "Herb_Data");
-    bind_catalogue_member<&GameData::Gem_Data>(c, "Gem_Data");
-    bind_catalogue_member<&GameData::Intelligence_Data>(c, "Intelligence_Data");
-    bind_catalogue_member<&GameData::Intelligence_Key_Data>(c, "Intelligence_Key_Data");
-    bind_catalogue_member<&GameData::Intelligence_Main_Data>(c, "Intelligence_Main_Data");
-    bind_catalogue_member<&GameData::Coin_Data>(c, "Coin_Data");
-    bind_catalogue_member<&GameData::Ammo_Box_Data>(c, "Ammo_Box_Data");
-    bind_catalogue_member<&GameData::Magazine_Data>(c, "Magazine_Data");
-    bind_catalogue_member<&GameData::Blood_Bottle_Data>(c, "Blood_Bottle_Data");
-    bind_catalogue_member<&GameData::Artifact_Stone_Giant_Relic>(c, "Artifact_Stone_Giant_Relic");
-    bind_catalogue_member<&GameData::Parachute>(c, "Parachute");
-    bind_catalogue_member<&GameData::Airdrop_Pod>(c, "Airdrop_Pod");
-    bind_catalogue_member<&GameData::Basketball>(c, "Basketball");
-    bind_catalogue_member<&GameData::Bomb01>(c, "Bomb01");
-    bind_catalogue_member<&GameData::Football>(c, "Football");
-    bind_catalogue_member<&GameData::Ice_Cube>(c, "Ice_Cube");
-    bind_catalogue_member<&GameData::Shit>(c, "Shit");
-    bind_catalogue_member<&GameData::Map_Piece>(c, "Map_Piece");
-    bind_catalogue_member<&GameData::Legion_Flag>(c, "Legion_Flag");
-    bind_catalogue_member<&GameData::Morv_Cake>(c, "Morv_Cake");
+    c.property("All_Props", &GameData::All_Props);
+    c.property("All_Weapon_List", &GameData::All_Weapon_List);
+    c.property("All_Ammo_List", &GameData::All_Ammo_List);
+    c.property("All_Armor_List", &GameData::All_Armor_List);
+    c.property("All_Medicine_List", &GameData::All_Medicine_List);
+    c.property("All_Ed_Prop_List", &GameData::All_Ed_Prop_List);
+    c.property("All_Warhead_List", &GameData::All_Warhead_List);
+    c.property("All_Equipment_List", &GameData::All_Equipment_List);
+    c.property("All_Artifact", &GameData::All_Artifact);
+    c.property("All_Delivery_Equipment_List", &GameData::All_Delivery_Equipment_List);
+    c.property("Pistol", &GameData::Pistol);
+    c.property("SMG", &GameData::SMG);
+    c.property("Shotgun", &GameData::Shotgun);
+    c.property("SniperRifle", &GameData::SniperRifle);
+    c.property("Wood_Crate", &GameData::Wood_Crate);
+    c.property("TNT", &GameData::TNT);
+    c.property("General_Bullet", &GameData::General_Bullet);
+    c.property("Grenade", &GameData::Grenade);
+    c.property("Molotov", &GameData::Molotov);
+    c.property("Smoke_Grenade", &GameData::Smoke_Grenade);
+    c.property("Helmet01", &GameData::Helmet01);
+    c.property("Helmet02", &GameData::Helmet02);
+    c.property("Wood_Shield", &GameData::Wood_Shield);
+    c.property("Iron_Shield", &GameData::Iron_Shield);
+    c.property("Dagger", &GameData::Dagger);
+    c.property("TNT_Bag", &GameData::TNT_Bag);
+    c.property("Shock_Grenade", &GameData::Shock_Grenade);
+    c.property("Silencer", &GameData::Silencer);
+    c.property("Revolver", &GameData::Revolver);
+    c.property("RPG", &GameData::RPG);
+    c.property("Flashlight", &GameData::Flashlight);
+    c.property("Mine", &GameData::Mine);
+    c.property("Portable_Bunker", &GameData::Portable_Bunker);
+    c.property("Cigar", &GameData::Cigar);
+    c.property("Energy_Drink", &GameData::Energy_Drink);
+    c.property("Medicalkit", &GameData::Medicalkit);
+    c.property("Potato_Chips", &GameData::Potato_Chips);
+    c.property("Talisman", &GameData::Talisman);
+    c.property("Tough_Candy", &GameData::Tough_Candy);
+    c.property("Life_Bottle", &GameData::Life_Bottle);
+    c.property("Cloak", &GameData::Cloak);
+    c.property("AP_Warhead", &GameData::AP_Warhead);
+    c.property("Fire_Warhead", &GameData::Fire_Warhead);
+    c.property("Ice_Warhead", &GameData::Ice_Warhead);
+    c.property("EMP_Warhead", &GameData::EMP_Warhead);
+    c.property("Jetpack", &GameData::Jetpack);
+    c.property("Ammo_Bag", &GameData::Ammo_Bag);
+    c.property("EMP_Grenade", &GameData::EMP_Grenade);
+    c.property("Infrared_Sight_Glass", &GameData::Infrared_Sight_Glass);
+    c.property("Energy_Shield_Helmet", &GameData::Energy_Shield_Helmet);
+    c.property("Squad_Transport_Unit", &GameData::Squad_Transport_Unit);
+    c.property("Ice_Grenade", &GameData::Ice_Grenade);
+    c.property("Excreta_Grenade", &GameData::Excreta_Grenade);
+    c.property("Fire_Balloon", &GameData::Fire_Balloon);
+    c.property("Tesla_Coil", &GameData::Tesla_Coil);
+    c.property("Alloy_Data", &GameData::Alloy_Data);
+    c.property("Chip_Data", &GameData::Chip_Data);
+    c.property("Herb_Data", &GameData::Herb_Data);
+    c.property("Gem_Data", &GameData::Gem_Data);
+    c.property("Intelligence_Data", &GameData::Intelligence_Data);
+    c.property("Intelligence_Key_Data", &GameData::Intelligence_Key_Data);
+    c.property("Intelligence_Main_Data", &GameData::Intelligence_Main_Data);
+    c.property("Coin_Data", &GameData::Coin_Data);
+    c.property("Ammo_Box_Data", &GameData::Ammo_Box_Data);
+    c.property("Magazine_Data", &GameData::Magazine_Data);
+    c.property("Blood_Bottle_Data", &GameData::Blood_Bottle_Data);
+    c.property("Artifact_Stone_Giant_Relic", &GameData::Artifact_Stone_Giant_Relic);
+    c.property("Parachute", &GameData::Parachute);
+    c.property("Airdrop_Pod", &GameData::Airdrop_Pod);
+    c.property("Basketball", &GameData::Basketball);
+    c.property("Bomb01", &GameData::Bomb01);
+    c.property("Football", &GameData::Football);
+    c.property("Ice_Cube", &GameData::Ice_Cube);
+    c.property("Shit", &GameData::Shit);
+    c.property("Map_Piece", &GameData::Map_Piece);
+    c.property("Legion_Flag", &GameData::Legion_Flag);
+    c.property("Morv_Cake", &GameData::Morv_Cake);
     c.method("get_prop_row", &GameData::get_prop_row, CALL_SCRIPT);
 }
 

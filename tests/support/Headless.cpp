@@ -25,7 +25,7 @@ void Headless::SetUp() {
     user_dir_ = std::filesystem::temp_directory_path() / ("featherfront-test-" + std::to_string(rd()));
     std::filesystem::create_directories(user_dir_);
     setenv("FEATHERFRONT_USER_DIR", user_dir_.c_str(), 1);
-    Rng::global().seed(SEED);
+    Rng::global().pin(SEED);
     MessageQueue::get().clear();
     log_ = std::make_unique<LogCapture>();
     clear_texture_cache();  // so a missing picture logs again in this test
@@ -51,6 +51,7 @@ void Headless::TearDown() {
     std::error_code ec;
     std::filesystem::remove_all(user_dir_, ec);
     unsetenv("FEATHERFRONT_USER_DIR");
+    Rng::global().unpin();
 }
 
 void Headless::run_frames(int n) {

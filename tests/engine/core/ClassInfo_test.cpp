@@ -119,8 +119,12 @@ public:
         c.method("greet", &Medic::greet, CALL_SCRIPT);
         c.method("heal", &Medic::heal, CALL_SCRIPT | CALL_REMOTE);
         c.property("Kits", &Medic::Kits);
+        c.property("Max_Kits", &Medic::Max_Kits);
+        c.property("Drill", &Medic::Drill);
     }
     int Kits = 3;
+    const int Max_Kits = 5;
+    const Dictionary Drill{{"Steps", 3}};  // a constant the medic hands out shared
     String role() const override { return "medic"; }
     String greet() const { return "hold still"; }
     void heal(Soldier* who) {
@@ -382,6 +386,44 @@ TEST(ClassInfo, PropertiesReadAndWriteWithTypeChecks) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_FALSE(medic.set("Ammo", 3));
     EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// A const member reads by name as any other; a write by name changes nothing
+// and says so, whether the value would fit or not.
+TEST(ClassInfo, ReadOnlyPropertiesRefuseWritesByNameWithOneLogLine) {
+    struct Case {
+        const char* property;
+        Variant value;
+        bool accepted;
+        Variant read_back;
+        const char* logged;  // null: nothing
+    };
+    const std::vector<Case> cases = {
+        {"Max_Kits", 9, false, 5, "Medic.Max_Kits 是只读属性"},
+        {"Max_Kits", "many", false, 5, "Medic.Max_Kits 是只读属性"},
+        {"Drill", Dictionary{{"Steps", 0}}, false, Dictionary{{"Steps", 3}}, "Medic.Drill 是只读属性"},
+        {"Kits", 4, true, 4, nullptr},
+        {"Ammo", 3, false, Variant(), "Medic 没有属性 Ammo"},
+    };
+    Medic medic;
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " = " + c.value.as_string());
+        EXPECT_EQ(medic.set(c.property, c.value), c.accepted);
+        EXPECT_EQ(log.lines().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+        log.clear();
+        EXPECT_EQ(medic.get(c.property), c.read_back);
+        log.clear();
+    }
+    EXPECT_TRUE(medic.get("Drill").as_dictionary().same_ref(medic.Drill));
+
+    medic.set_deferred("Max_Kits", 1);
+    MessageQueue::get().flush();
+    EXPECT_EQ(medic.Max_Kits, 5);
+    EXPECT_EQ(log.count("是只读属性"), 1);
 }
 
 TEST(ClassInfo, AccessorPropertiesRunTheSetterAndRefuseWrongTypesBeforeIt) {

@@ -1,5 +1,8 @@
 #include "engine/core/Rng.h"
 
+#include "engine/scene/Node.h"
+#include "tests/support/Headless.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +196,68 @@ TEST(Rng, PickReturnsMembersAndNothingFromEmpty) {
     }
     EXPECT_EQ(picked.size(), 3u);
     EXPECT_EQ(picked_ints.size(), 3u);
+}
+
+TEST(Rng, PinnedStreamIgnoresRandomizeButNotSeed) {
+    Rng pinned, plain(77);
+    pinned.pin(77);
+    EXPECT_TRUE(pinned.is_pinned());
+    pinned.randomize();
+    EXPECT_EQ(pinned.get_seed(), 77u);
+    EXPECT_EQ(mixed_draws(pinned, 10), mixed_draws(plain, 10));
+    pinned.randomize();  // mid-stream too: the draws go on where they were
+    EXPECT_EQ(mixed_draws(pinned, 10), mixed_draws(plain, 10));
+
+    pinned.seed(5);  // an explicit seed is the caller's choice, pinned or not
+    Rng five(5);
+    EXPECT_EQ(mixed_draws(pinned, 10), mixed_draws(five, 10));
+    EXPECT_TRUE(pinned.is_pinned());
+
+    pinned.unpin();
+    pinned.randomize();
+    EXPECT_NE(pinned.get_seed(), 5u);
+}
+
+// A script that reseeds as it starts, as the game's start-up does, and then
+// draws every physics step.
+class Reseeder : public Node {
+    FF_CLASS(Reseeder, Node)
+public:
+    std::vector<uint32_t> draws;
+
+protected:
+    void _ready() override {
+        Node::_ready();
+        Rng::global().randomize();
+    }
+    void _physics_process(double delta) override {
+        draws.push_back(Rng::global().randi());
+        Node::_physics_process(delta);
+    }
+};
+FF_IMPLEMENT_CLASS(Reseeder)
+
+class PinnedRun : public test::Headless {
+protected:
+    std::vector<uint32_t> play() {
+        auto* node = root()->add_new<Reseeder>("Reseeder");
+        run_frames(20);
+        return node->draws;
+    }
+};
+
+TEST_F(PinnedRun, TwoRunsWithTheSamePinDrawTheSameAfterAReseed) {
+    const std::vector<uint32_t> first = play();
+    TearDown();
+    SetUp();
+    const std::vector<uint32_t> second = play();
+    ASSERT_EQ(first.size(), 20u);
+    EXPECT_EQ(first, second);
+
+    Rng from_pin(SEED);  // the reseed left the fixture's stream as it was
+    std::vector<uint32_t> expected;
+    for (int i = 0; i < 20; ++i) expected.push_back(from_pin.randi());
+    EXPECT_EQ(first, expected);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "engine/core/Variant.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -129,6 +132,52 @@ TEST(VariantDictionary, MissingKeysReadAsDefaultWithoutInserting) {
     EXPECT_EQ(d.size(), 2);
     EXPECT_TRUE(d.has_all(Array{"hp", "mp"}));
     EXPECT_FALSE(d.has_all(Array{"hp", "xp"}));
+}
+
+// A table handed out shared: no holder can change it, and each refused write says so.
+TEST(VariantDictionary, ReadOnlyRefusesEveryWriteAndStaysAsItWas) {
+    Dictionary d{{"hp", 3}, {"name", "crate"}};
+    Dictionary holder = d;
+    d.make_read_only();
+    EXPECT_TRUE(holder.is_read_only());
+    const Dictionary before = d.duplicate();
+
+    struct Case {
+        const char* what;
+        std::function<void(Dictionary&)> write;
+        int logged;
+    } cases[] = {
+        {"set existing", [](Dictionary& x) { x.set("hp", 0); }, 1},
+        {"set new", [](Dictionary& x) { x.set("mp", 1); }, 1},
+        {"erase", [](Dictionary& x) { EXPECT_FALSE(x.erase("hp")); }, 1},
+        {"clear", [](Dictionary& x) { x.clear(); }, 1},
+        {"operator[] existing", [](Dictionary& x) { x["hp"] = 0; }, 1},
+        {"operator[] new", [](Dictionary& x) { x["mp"] = 1; }, 1},
+        {"through find", [](Dictionary& x) { *x.find("hp") = 0; }, 0},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write(holder);
+        EXPECT_EQ(log.count("字典是只读的"), c.logged);
+        EXPECT_EQ(d, before);
+        EXPECT_EQ(d.size(), 2);
+        log.clear();
+    }
+    // Lookups still read the table, and two of them never share one copy.
+    Variant* hp = holder.find("hp");
+    Variant* name = holder.find("name");
+    ASSERT_TRUE(hp && name);
+    EXPECT_EQ(*hp, Variant(3));
+    EXPECT_EQ(*name, Variant("crate"));
+    EXPECT_EQ(holder.find("mp"), nullptr);
+    EXPECT_EQ(holder["hp"], Variant(3));
+
+    Dictionary copy = d.duplicate();
+    EXPECT_FALSE(copy.is_read_only());
+    copy.set("hp", 0);
+    EXPECT_EQ(copy.get("hp"), Variant(0));
+    EXPECT_EQ(d.get("hp"), Variant(3));
 }
 
 TEST(Variant, IntAndFloatStayDistinctAsValuesAndKeys) {

@@ -59,6 +59,7 @@ public:
         c.method("shade", &Mover::shade, CALL_SCRIPT);
         c.method("vanish", &Mover::vanish, CALL_SCRIPT);
         c.property("label", &Mover::label);
+        c.property("reach", &Mover::reach);
     }
     void ring(const String& s) { rings.push_back({s, get_tree()->get_frame_count() + 1}); }
     void shade(double v) { shades.push_back(v); }
@@ -66,6 +67,7 @@ public:
     std::vector<std::pair<String, uint64_t>> rings;
     std::vector<double> shades;
     String label = "start";
+    const double reach = 5.0;
 };
 FF_IMPLEMENT_CLASS(Mover)
 
@@ -170,6 +172,8 @@ TEST_F(TweenTest, RefusesWhatCanNeverRun) {
         {"value of the wrong type",
          [](Tween* t, Mover* m) { return t->interpolate_property(m, "position", 0.0, 1.0, 1.0); },
          "属性 position 应为 Vector2"},
+        {"read-only property",
+         [](Tween* t, Mover* m) { return t->interpolate_property(m, "reach", 0.0, 1.0, 1.0); }, "属性 reach 是只读的"},
         {"null object",
          [](Tween* t, Mover*) { return t->interpolate_property(nullptr, "position", Vector2(), Vector2(), 1.0); },
          "空对象"},

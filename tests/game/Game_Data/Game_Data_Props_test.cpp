@@ -399,14 +399,29 @@ TEST_F(PropCatalogueTest, TheCatalogueStaysConstant) {
     const Dictionary smg = data().SMG.duplicate(true);
     const Variant before = data().get("All_Weapon_List");
     log().clear();
-    data().set("SMG", Dictionary{{"Name", "spoilt"}});
-    data().set("All_Props", Dictionary());
-    data().set("All_Weapon_List", Array());
-    EXPECT_EQ(log().count("道具目录是常量"), 3);
+    EXPECT_FALSE(data().set("SMG", Dictionary{{"Name", "spoilt"}}));
+    EXPECT_FALSE(data().set("All_Props", Dictionary()));
+    EXPECT_FALSE(data().set("All_Weapon_List", Array()));
+    EXPECT_EQ(log().count("是只读属性"), 3);
     EXPECT_TRUE(data().get("SMG").as_dictionary().same_ref(row("W1")));
     EXPECT_EQ(data().SMG, smg);
     EXPECT_EQ(data().All_Props.size(), 67);
     EXPECT_TRUE(data().get("All_Weapon_List").as_array().same_ref(before.as_array()));
+
+    // A row handed out is the catalogue's own, so a reader's write is refused.
+    log().clear();
+    Dictionary handed = data().get_prop_row("W1");
+    handed.set("Name", "spoilt");
+    data().get("All_Weapon_List").as_array()[1].as_dictionary().erase("Price");
+    data().get("All_Props").as_dictionary().set("W99", Dictionary());
+    EXPECT_EQ(log().count("字典是只读的"), 3);
+    EXPECT_EQ(data().SMG, smg);
+    EXPECT_EQ(data().All_Props.size(), 67);
+    for (const auto& [index, r] : rows()) EXPECT_TRUE(r.is_read_only()) << index;
+    // A copy is the reader's own to change.
+    Dictionary mine = handed.duplicate();
+    mine.set("Name", "mine");
+    EXPECT_EQ(mine.get("Name"), Variant("mine"));
 
     // A new game rebuilds the state, never the catalogue.
     data().initialize_game_data();
