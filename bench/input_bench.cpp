@@ -1,10 +1,12 @@
 // Input state upkeep for a busy frame: a fast mouse, two pads' sticks and
-// triggers moving, a few keys, all parsed against the default bindings, then
-// the polls a player's control makes. budget_% is per frame.
+// triggers moving, a few keys, all parsed against a map the size of a game's
+// (the input tests' actions over the engine's), then the polls a player's
+// control makes. budget_% is per frame.
 #include "bench/budget.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
+#include "tests/engine/input/TestActions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,7 @@ std::vector<ff::InputEventRef> busy_frame() {
 }
 
 void BM_Input_Busy_Frame(benchmark::State& state) {
-    ff::InputMap::get_singleton().load_defaults();
+    ff::test::load_test_actions(ff::InputMap::get_singleton());
     ff::Input::reset();
     ff::Input& input = ff::Input::get_singleton();
     const auto events = busy_frame();
@@ -42,8 +44,8 @@ void BM_Input_Busy_Frame(benchmark::State& state) {
         ++frame;
         for (const auto& e : events) input.parse_input_event(*e);
         benchmark::DoNotOptimize(input.get_vector("ui_left", "ui_right", "ui_up", "ui_down"));
-        benchmark::DoNotOptimize(input.get_vector("Aim_left", "Aim_right", "Aim_up", "Aim_down"));
-        for (const char* a : {"shoot", "reload", "roll", "jump", "interact", "use_prop"})
+        benchmark::DoNotOptimize(input.get_vector("look_left", "look_right", "look_up", "look_down"));
+        for (const char* a : {"fire", "tap", "dash", "hop", "talk", "use"})
             benchmark::DoNotOptimize(input.is_action_just_pressed(a));
     }
     state.SetItemsProcessed(state.iterations() * int64_t(events.size()));

@@ -6,8 +6,8 @@
 
 namespace ff {
 
-// The game's own actions are there from the first use, so the running game
-// has its bindings before any settings file rebinds them.
+// The engine's own actions are there from the first use, so its widgets
+// answer before a game adds its actions.
 InputMap& InputMap::get_singleton() {
     static InputMap map = [] {
         InputMap defaults;
@@ -35,6 +35,12 @@ void InputMap::add_action(std::string_view action, double deadzone) {
         return;
     }
     actions_.push_back(Action{std::string(action), deadzone, {}});
+}
+
+void InputMap::add_action(std::string_view action, double deadzone,
+                          std::initializer_list<InputEventRef> events) {
+    add_action(action, deadzone);
+    for (const InputEventRef& e : events) action_add_event(action, e);
 }
 
 void InputMap::erase_action(std::string_view action) {

@@ -1,11 +1,12 @@
-// InputMap: the game's named actions and the events bound to each. One map
-// for the process, as the settings file and the rebinding page expect.
+// InputMap: named actions and the events bound to each. One map for the
+// process, as the settings file and the rebinding page expect.
 #pragma once
 
 #include "engine/core/Variant.h"
 #include "engine/input/InputEvent.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,16 @@ namespace ff {
 class InputMap {
 public:
     static constexpr double DEFAULT_DEADZONE = 0.5;
+    // A stick half: a light tilt already counts.
+    static constexpr double STICK_DEADZONE = 0.2;
 
     static InputMap& get_singleton();
 
     bool has_action(std::string_view action) const;
     // Adding an action that exists keeps its events and sets its dead zone.
     void add_action(std::string_view action, double deadzone = DEFAULT_DEADZONE);
+    // As above, then binds `events` after the ones it has (a table of defaults).
+    void add_action(std::string_view action, double deadzone, std::initializer_list<InputEventRef> events);
     void erase_action(std::string_view action);
     // In the order they were added.
     std::vector<std::string> get_actions() const;
@@ -55,8 +60,8 @@ public:
     using MatchFn = std::function<void(const std::string& action, bool pressed, double strength, double raw)>;
     void for_each_match(const InputEvent& event, const MatchFn& fn) const;
 
-    // Drops every action, then adds the game's actions with their default
-    // bindings (keyboard, mouse and controller).
+    // Drops every action, then adds the engine's own "ui_*" actions with their
+    // default bindings (keyboard and controller). A game adds its own after.
     void load_defaults();
 
     // The whole map, every action with its dead zone and bindings, as plain
@@ -77,5 +82,12 @@ private:
 
     std::vector<Action> actions_;
 };
+
+// Bindings as a table of defaults writes them: released, on any pad.
+InputEventRef key_binding(int64_t keycode);
+InputEventRef mouse_binding(int button);
+InputEventRef pad_button_binding(int button);
+// `side` -1 or +1 picks the half of the axis.
+InputEventRef pad_axis_binding(int axis, double side);
 
 }  // namespace ff

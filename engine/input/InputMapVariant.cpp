@@ -1,5 +1,5 @@
 // The action map as plain values:
-//   {"shoot": {"deadzone": 0.5, "events": [
+//   {"ui_accept": {"deadzone": 0.5, "events": [
 //       {"type": "mouse_button", "button_index": 1},
 //       {"type": "joypad_motion", "axis": 5, "axis_value": 1.0, "device": -1}]}, ...}
 // The text comes from a file the player can edit, so every field is checked;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/audio/Fnv.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera2D.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/Game_Data/Default_Input_Map.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
@@ -160,6 +162,8 @@ void Global::_ready() {
     // Menus, the runners and a rebirth run under pause because they are ours.
     set_pause_mode(PAUSE_MODE_PROCESS);
     set_max_fps(MAX_FPS);
+    // The game's bindings first: the player's saved keys go over them.
+    load_default_input_map(InputMap::get_singleton());
     load_game_set();
     Controller_Detect_Timer = add_new<Timer>("Controller_Detect_Timer");
     // Pads come and go through the platform's hot-plug events.

@@ -1,8 +1,9 @@
 // The headless fixture every engine and game test builds on: SDL's dummy
 // drivers, a temporary user folder, captured log lines, a seeded Rng and a
 // fresh SceneTree driven frame by frame at exactly 1/60 s. It draws through
-// the software renderer on demand. Input starts fresh with the default
-// bindings; events pushed with SDL_PushEvent reach the tree in the next frame.
+// the software renderer on demand. Input starts fresh with the engine's
+// default bindings (a game test gets the game's from Global's start); events
+// pushed with SDL_PushEvent reach the tree in the next frame.
 #pragma once
 
 #include "engine/core/Log.h"

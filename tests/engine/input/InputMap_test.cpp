@@ -1,9 +1,10 @@
-// The default bindings, and the action map through its plain-value form:
+// The engine's default bindings, and the action map through its plain-value form:
 // what a settings file holds must come back exactly, and a bad entry must
 // cost only its own action.
 #include "engine/input/InputMap.h"
 #include "engine/input/Keys.h"
 #include "engine/io/VariantJson.h"
+#include "tests/engine/input/TestActions.h"
 #include "tests/support/Headless.h"
 
 #include <SDL_gamecontroller.h>
@@ -17,123 +18,71 @@
 namespace ff::test {
 namespace {
 
-using InputMapTest = Headless;
-
 InputMap& map() { return InputMap::get_singleton(); }
+
+class InputMapTest : public Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        load_test_actions(map());
+    }
+};
 
 bool bound(const char* action, const InputEvent& e) { return map().action_has_event(action, e); }
 
-// The running app never asks for the defaults: a fresh process must have them.
-TEST(InputMapStart, TheFirstUseHoldsTheDefaultBindings) {
+// A fresh process starts with the engine's own actions and nothing else: a
+// game adds its actions itself.
+TEST(InputMapStart, TheFirstUseHoldsTheEngineDefaults) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<std::string> engine_actions = {"ui_up",    "ui_down",   "ui_left",
+                                                     "ui_right", "ui_accept", "ui_cancel"};
     EXPECT_EXIT(
         {
             const InputMap& fresh = InputMap::get_singleton();
-            const bool ok = fresh.has_action("shoot") && fresh.has_action("ui_right") &&
+            const bool ok = fresh.get_actions() == engine_actions &&
                             fresh.action_has_event("ui_right", InputEventKey('D', false));
             std::exit(ok ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
 
-TEST_F(InputMapTest, DefaultsBindTheRemappablePage) {
+// What the engine's widgets answer to: keys and the left stick move, Enter
+// confirms, Escape cancels. No pad button: which face button confirms is a
+// game's convention.
+TEST_F(InputMapTest, TheEngineDefaultsBindKeysAndTheLeftStick) {
+    InputMap engine;
+    engine.load_defaults();
     struct Row {
         const char* action;
-        int64_t code;  // 1, 2, 4, 5: mouse buttons, as the settings file stores them
+        std::vector<int64_t> keys;
+        int axis;  // -1: none
+        double side, deadzone;
     };
     const Row rows[] = {
-        {"ui_up", 'W'},      {"ui_down", 'S'},       {"ui_left", 'A'},    {"ui_right", 'D'},
-        {"shoot", 1},        {"reload", 'R'},        {"switch_up", 4},    {"switch_down", 5},
-        {"use_prop", 2},     {"interact", 'E'},      {"quick_menu", 'Q'}, {"backpack", '1'},
-        {"roll", KEY_SPACE}, {"jump", KEY_SHIFT},
+        {"ui_up", {'W', KEY_UP}, SDL_CONTROLLER_AXIS_LEFTY, -1, 0.2},
+        {"ui_down", {'S', KEY_DOWN}, SDL_CONTROLLER_AXIS_LEFTY, 1, 0.2},
+        {"ui_left", {'A', KEY_LEFT}, SDL_CONTROLLER_AXIS_LEFTX, -1, 0.2},
+        {"ui_right", {'D', KEY_RIGHT}, SDL_CONTROLLER_AXIS_LEFTX, 1, 0.2},
+        {"ui_accept", {KEY_ENTER, KEY_KP_ENTER}, -1, 0, 0.5},
+        {"ui_cancel", {KEY_ESCAPE}, -1, 0, 0.5},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.action);
-        const bool mouse = r.code == 1 || r.code == 2 || r.code == 4 || r.code == 5;
-        if (mouse)
-            EXPECT_TRUE(bound(r.action, InputEventMouseButton(int(r.code), true, {})));
-        else
-            EXPECT_TRUE(bound(r.action, InputEventKey(r.code, true)));
+        const std::vector<InputEventRef> events = engine.get_action_list(r.action);
+        ASSERT_EQ(events.size(), r.keys.size() + (r.axis >= 0));
+        for (size_t i = 0; i < r.keys.size(); ++i)
+            EXPECT_EQ(events[i]->as_text(), InputEventKey(r.keys[i], true).as_text());
+        if (r.axis >= 0) {
+            EXPECT_TRUE(
+                engine.action_has_event(r.action, InputEventJoypadMotion(r.axis, r.side, DEVICE_ALL)));
+        }
+        EXPECT_DOUBLE_EQ(engine.action_get_deadzone(r.action), r.deadzone);
     }
-    EXPECT_TRUE(bound("ui_up", InputEventKey(KEY_UP, true)));
-    EXPECT_TRUE(bound("ui_right", InputEventKey(KEY_RIGHT, true)));
-    EXPECT_TRUE(bound("ui_accept", InputEventKey(KEY_ENTER, true)));
-    EXPECT_TRUE(bound("ui_accept", InputEventKey(KEY_KP_ENTER, true)));
-    EXPECT_TRUE(bound("ui_cancel", InputEventKey(KEY_ESCAPE, true)));
-    for (const char* a : {"ui_up", "ui_down", "ui_left", "ui_right", "ui_accept", "ui_cancel", "shoot", "reload",
-                          "switch_up", "switch_down", "use_prop", "interact", "quick_menu", "backpack", "roll", "jump",
-                          "Aim_left", "Aim_right", "Aim_up", "Aim_down", "D_Pad_up", "D_Pad_down", "D_Pad_left",
-                          "D_Pad_right"})
-        EXPECT_TRUE(map().has_action(a)) << a;
-}
-
-TEST_F(InputMapTest, DefaultsBindTheControllerLayoutOnAnyPad) {
-    struct Button {
-        const char* action;
-        SDL_GameControllerButton button;
-    };
-    const Button buttons[] = {
-        {"reload", SDL_CONTROLLER_BUTTON_Y},          {"use_prop", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-        {"interact", SDL_CONTROLLER_BUTTON_B},        {"backpack", SDL_CONTROLLER_BUTTON_X},
-        {"roll", SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {"ui_cancel", SDL_CONTROLLER_BUTTON_A},
-        {"ui_cancel", SDL_CONTROLLER_BUTTON_START},   {"D_Pad_up", SDL_CONTROLLER_BUTTON_DPAD_UP},  {"D_Pad_down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-        {"D_Pad_left", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"D_Pad_right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-    };
-    for (const Button& b : buttons) {
-        SCOPED_TRACE(b.action);
-        EXPECT_TRUE(InputEventJoypadButton(b.button, true, 3).is_action_pressed(b.action));
-        EXPECT_DOUBLE_EQ(map().action_get_deadzone(b.action), 0.5);
-    }
-    struct Axis {
-        const char* action;
-        SDL_GameControllerAxis axis;
-        double value;
-        double deadzone;
-    };
-    const Axis axes[] = {
-        {"ui_left", SDL_CONTROLLER_AXIS_LEFTX, -1, 0.2},  {"ui_right", SDL_CONTROLLER_AXIS_LEFTX, 1, 0.2},
-        {"ui_up", SDL_CONTROLLER_AXIS_LEFTY, -1, 0.2},    {"ui_down", SDL_CONTROLLER_AXIS_LEFTY, 1, 0.2},
-        {"Aim_left", SDL_CONTROLLER_AXIS_RIGHTX, -1, 0.2}, {"Aim_right", SDL_CONTROLLER_AXIS_RIGHTX, 1, 0.2},
-        {"Aim_up", SDL_CONTROLLER_AXIS_RIGHTY, -1, 0.2},  {"Aim_down", SDL_CONTROLLER_AXIS_RIGHTY, 1, 0.2},
-        {"shoot", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, 0.5}, {"quick_menu", SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, 0.5},
-    };
-    for (const Axis& a : axes) {
-        SCOPED_TRACE(a.action);
-        EXPECT_TRUE(InputEventJoypadMotion(a.axis, a.value, 1).is_action_pressed(a.action));
-        EXPECT_FALSE(InputEventJoypadMotion(a.axis, -a.value, 1).is_action_pressed(a.action));
-        EXPECT_DOUBLE_EQ(map().action_get_deadzone(a.action), a.deadzone);
-    }
-    EXPECT_TRUE(map().get_action_list("jump").size() == 1) << "jump has no pad button";
-    // A value that is no number presses nothing.
-    EXPECT_FALSE(InputEventJoypadMotion(SDL_CONTROLLER_AXIS_LEFTX, NAN, 0).is_action_pressed("ui_right"));
-    EXPECT_FALSE(InputEventJoypadMotion(SDL_CONTROLLER_AXIS_LEFTX, NAN, 0).is_action_pressed("ui_left"));
-}
-
-// One press of a default input is one action: the game hears the D-pad's
-// left and right as gun switches through its D-pad actions, and confirms with
-// the pad through "interact", so a second binding would act twice (two guns
-// switched, or a confirm that also opens the chat line).
-TEST_F(InputMapTest, NoDefaultInputPressesTwoActions) {
-    std::vector<InputEventRef> inputs;
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) inputs.push_back(std::make_shared<InputEventJoypadButton>(b, true, 0));
-    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
-        for (double v : {-1.0, 1.0}) inputs.push_back(std::make_shared<InputEventJoypadMotion>(a, v, 0));
-    for (int m = MOUSE_BUTTON_LEFT; m <= MOUSE_BUTTON_XBUTTON2; ++m)
-        inputs.push_back(std::make_shared<InputEventMouseButton>(m, true, Vector2()));
-    for (int64_t k : {int64_t('W'), int64_t('A'), int64_t('S'), int64_t('D'), int64_t('R'), int64_t('E'),
-                      int64_t('Q'), int64_t('1'), int64_t(KEY_SPACE), int64_t(KEY_SHIFT), int64_t(KEY_ENTER),
-                      int64_t(KEY_KP_ENTER), int64_t(KEY_ESCAPE), int64_t(KEY_UP), int64_t(KEY_DOWN),
-                      int64_t(KEY_LEFT), int64_t(KEY_RIGHT)})
-        inputs.push_back(std::make_shared<InputEventKey>(k, true));
-    for (const InputEventRef& e : inputs) {
-        std::vector<std::string> pressed;
-        map().for_each_match(*e, [&](const std::string& action, bool on, double, double) {
-            if (on) pressed.push_back(action);
-        });
-        EXPECT_LE(pressed.size(), 1u) << e->as_text() << " presses " << pressed.front() << " and " << pressed.back();
-    }
-    EXPECT_TRUE(InputEventJoypadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, 0).is_action_pressed("D_Pad_left"));
-    EXPECT_TRUE(InputEventJoypadButton(SDL_CONTROLLER_BUTTON_B, true, 0).is_action_pressed("interact"));
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        engine.for_each_match(InputEventJoypadButton(b, true, 0),
+                              [&](const std::string& action, bool, double, double) {
+                                  ADD_FAILURE() << "pad button " << b << " is bound to " << action;
+                              });
 }
 
 // The bindings of every action as comparable text, in order.
@@ -152,21 +101,21 @@ std::vector<std::string> snapshot() {
 }
 
 TEST_F(InputMapTest, RebindingsComeBackExactlyThroughJsonText) {
-    map().action_erase_events("jump");
-    map().action_add_event("jump", std::make_shared<InputEventKey>('F', false));
-    map().action_add_event("jump", std::make_shared<InputEventJoypadButton>(SDL_CONTROLLER_BUTTON_A, false, 2));
-    map().action_erase_events("shoot");
-    map().action_add_event("shoot", std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_XBUTTON1, false, Vector2()));
-    map().action_add_event("shoot", std::make_shared<InputEventJoypadMotion>(SDL_CONTROLLER_AXIS_LEFTY, -0.75, 1));
+    map().action_erase_events("hop");
+    map().action_add_event("hop", std::make_shared<InputEventKey>('F', false));
+    map().action_add_event("hop", std::make_shared<InputEventJoypadButton>(SDL_CONTROLLER_BUTTON_A, false, 2));
+    map().action_erase_events("fire");
+    map().action_add_event("fire", std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_XBUTTON1, false, Vector2()));
+    map().action_add_event("fire", std::make_shared<InputEventJoypadMotion>(SDL_CONTROLLER_AXIS_LEFTY, -0.75, 1));
     // Both halves of one axis are two bindings, not one.
-    map().action_add_event("shoot", std::make_shared<InputEventJoypadMotion>(SDL_CONTROLLER_AXIS_LEFTY, 1.0, 1));
-    ASSERT_EQ(map().get_action_list("shoot").size(), 3u);
-    map().action_set_deadzone("Aim_up", 0.35);
+    map().action_add_event("fire", std::make_shared<InputEventJoypadMotion>(SDL_CONTROLLER_AXIS_LEFTY, 1.0, 1));
+    ASSERT_EQ(map().get_action_list("fire").size(), 3u);
+    map().action_set_deadzone("look_up", 0.35);
     const std::vector<std::string> before = snapshot();
 
     const Result<std::string> text = variant_to_json(map().to_variant());
     ASSERT_TRUE(text.ok());
-    map().load_defaults();
+    load_test_actions(map());
     ASSERT_NE(snapshot(), before);
     const Result<Variant> back = variant_from_json(text.value, "test");
     ASSERT_TRUE(back.ok());
@@ -215,21 +164,21 @@ TEST_F(InputMapTest, ABadEntryCostsOnlyItsOwnAction) {
         {"second binding bad", action(Array{Dictionary{{"type", "key"}, {"keycode", int64_t('T')}},
                                             Dictionary{{"type", "key"}, {"keycode", -5}}})},
     };
-    const std::vector<InputEventRef> reload_before = map().get_action_list("reload");
+    const std::vector<InputEventRef> reload_before = map().get_action_list("tap");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        map().load_defaults();
+        load_test_actions(map());
         log().clear();
-        map().from_variant(Dictionary{{"reload", c.entry}, {"no_such_action", good_jump}, {"jump", good_jump}});
-        const std::vector<InputEventRef> reload = map().get_action_list("reload");
+        map().from_variant(Dictionary{{"tap", c.entry}, {"no_such_action", good_jump}, {"hop", good_jump}});
+        const std::vector<InputEventRef> reload = map().get_action_list("tap");
         ASSERT_EQ(reload.size(), reload_before.size());
         for (size_t i = 0; i < reload.size(); ++i) EXPECT_EQ(reload[i]->as_text(), reload_before[i]->as_text());
-        EXPECT_DOUBLE_EQ(map().action_get_deadzone("reload"), 0.5);
-        EXPECT_EQ(log().count("reload"), 1);
+        EXPECT_DOUBLE_EQ(map().action_get_deadzone("tap"), 0.5);
+        EXPECT_EQ(log().count(" tap "), 1);
         EXPECT_EQ(log().count("no_such_action"), 1);
         // The rest still loads.
-        EXPECT_TRUE(bound("jump", InputEventKey('F', true)));
-        EXPECT_FALSE(bound("jump", InputEventKey(KEY_SHIFT, true)));
+        EXPECT_TRUE(bound("hop", InputEventKey('F', true)));
+        EXPECT_FALSE(bound("hop", InputEventKey(KEY_SHIFT, true)));
         EXPECT_FALSE(map().has_action("no_such_action"));
     }
 }

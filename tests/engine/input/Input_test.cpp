@@ -4,6 +4,7 @@
 #include "engine/input/InputMap.h"
 #include "engine/input/Keys.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/input/TestActions.h"
 #include "tests/support/Headless.h"
 #include "tests/support/SdlEvents.h"
 
@@ -17,7 +18,13 @@ namespace {
 
 Input& input() { return Input::get_singleton(); }
 
-using InputTest = Headless;
+class InputTest : public Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        load_test_actions(InputMap::get_singleton());
+    }
+};
 
 // Press, hold, release, rest: pressed and just-pressed/-released frame by frame.
 TEST_F(InputTest, KeysAndMouseButtonsPressTheirActionsForExactlyOneJustFrame) {
@@ -28,13 +35,13 @@ TEST_F(InputTest, KeysAndMouseButtonsPressTheirActionsForExactlyOneJustFrame) {
     const Case cases[] = {
         {"ui_up", [](bool d) { push_key(SDLK_w, d); }},
         {"ui_up", [](bool d) { push_key(SDLK_UP, d); }},
-        {"backpack", [](bool d) { push_key(SDLK_1, d); }},
-        {"roll", [](bool d) { push_key(SDLK_SPACE, d); }},
+        {"menu", [](bool d) { push_key(SDLK_1, d); }},
+        {"dash", [](bool d) { push_key(SDLK_SPACE, d); }},
         {"ui_accept", [](bool d) { push_key(SDLK_KP_ENTER, d); }},
         {"ui_cancel", [](bool d) { push_key(SDLK_ESCAPE, d); }},
-        {"jump", [](bool d) { push_key(SDLK_RSHIFT, d, d ? KMOD_RSHIFT : KMOD_NONE); }},
-        {"shoot", [](bool d) { push_mouse_button(SDL_BUTTON_LEFT, d); }},
-        {"use_prop", [](bool d) { push_mouse_button(SDL_BUTTON_RIGHT, d); }},
+        {"hop", [](bool d) { push_key(SDLK_RSHIFT, d, d ? KMOD_RSHIFT : KMOD_NONE); }},
+        {"fire", [](bool d) { push_mouse_button(SDL_BUTTON_LEFT, d); }},
+        {"use", [](bool d) { push_mouse_button(SDL_BUTTON_RIGHT, d); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -54,7 +61,7 @@ TEST_F(InputTest, KeysAndMouseButtonsPressTheirActionsForExactlyOneJustFrame) {
         run_frames(1);
         EXPECT_FALSE(input().is_action_just_released(c.action));
     }
-    EXPECT_FALSE(input().is_action_pressed("reload"));
+    EXPECT_FALSE(input().is_action_pressed("tap"));
 }
 
 // What a script sees in its own frame: the change in the frame whose input
@@ -71,16 +78,16 @@ public:
 protected:
     void _input(const InputEvent& e) override {
         events.push_back(e.as_text() + (e.is_echo() ? " echo" : ""));
-        if (e.is_action_pressed("reload")) frames.back().input_pressed = Input::get_singleton().is_action_pressed("reload");
+        if (e.is_action_pressed("tap")) frames.back().input_pressed = Input::get_singleton().is_action_pressed("tap");
         Node::_input(e);
     }
     void _physics_process(double d) override {
-        frames.back().physics_just = Input::get_singleton().is_action_just_pressed("reload");
-        frames.back().physics_released = Input::get_singleton().is_action_just_released("reload");
+        frames.back().physics_just = Input::get_singleton().is_action_just_pressed("tap");
+        frames.back().physics_released = Input::get_singleton().is_action_just_released("tap");
         Node::_physics_process(d);
     }
     void _process(double d) override {
-        frames.back().process_just = Input::get_singleton().is_action_just_pressed("reload");
+        frames.back().process_just = Input::get_singleton().is_action_just_pressed("tap");
         Node::_process(d);
     }
 };
@@ -109,7 +116,7 @@ TEST_F(InputTest, ScriptsSeeJustPressedInTheirOneFrame) {
     EXPECT_EQ(w->events, (std::vector<std::string>{"R", "R echo", "R"}));
 }
 
-// Counts the physics steps that see "reload" just pressed and just released.
+// Counts the physics steps that see "tap" just pressed and just released.
 class StepCounter : public Node {
     FF_CLASS(StepCounter, Node)
 public:
@@ -117,8 +124,8 @@ public:
 
 protected:
     void _physics_process(double d) override {
-        pressed_steps += Input::get_singleton().is_action_just_pressed("reload");
-        released_steps += Input::get_singleton().is_action_just_released("reload");
+        pressed_steps += Input::get_singleton().is_action_just_pressed("tap");
+        released_steps += Input::get_singleton().is_action_just_released("tap");
         Node::_physics_process(d);
     }
 };
@@ -143,17 +150,17 @@ TEST_F(InputTest, EachChangeIsJustForExactlyOnePhysicsStepAtAnyFrameRate) {
 TEST_F(InputTest, AWheelStepIsAClickWithinOneFrame) {
     push_wheel(0, 1);
     run_frames(1);
-    EXPECT_TRUE(input().is_action_just_pressed("switch_up"));
-    EXPECT_TRUE(input().is_action_just_released("switch_up"));
-    EXPECT_FALSE(input().is_action_pressed("switch_up"));
-    EXPECT_FALSE(input().is_action_just_pressed("switch_down"));
+    EXPECT_TRUE(input().is_action_just_pressed("next"));
+    EXPECT_TRUE(input().is_action_just_released("next"));
+    EXPECT_FALSE(input().is_action_pressed("next"));
+    EXPECT_FALSE(input().is_action_just_pressed("previous"));
     run_frames(1);
-    EXPECT_FALSE(input().is_action_just_pressed("switch_up"));
+    EXPECT_FALSE(input().is_action_just_pressed("next"));
 
     push_wheel(0, 1, true);  // "natural" scrolling turns the other way
     run_frames(1);
-    EXPECT_TRUE(input().is_action_just_pressed("switch_down"));
-    EXPECT_FALSE(input().is_action_just_pressed("switch_up"));
+    EXPECT_TRUE(input().is_action_just_pressed("previous"));
+    EXPECT_FALSE(input().is_action_just_pressed("next"));
     EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_WHEEL_DOWN));
 }
 
@@ -197,7 +204,7 @@ TEST_F(InputTest, TypedTextReachesTheTree) {
     EXPECT_EQ(w->events, (std::vector<std::string>{"羽毛"}));
 }
 
-// Letting go of one Shift while the other is down keeps "jump" held.
+// Letting go of one Shift while the other is down keeps "hop" held.
 TEST_F(InputTest, BothShiftKeysHoldOneShift) {
     auto* w = root()->add_new<Watcher>("Watcher");
     w->frames.emplace_back();
@@ -205,14 +212,14 @@ TEST_F(InputTest, BothShiftKeysHoldOneShift) {
     push_key(SDLK_RSHIFT, true, KMOD_LSHIFT | KMOD_RSHIFT);
     push_key(SDLK_LSHIFT, false, KMOD_RSHIFT);
     run_frames(1);
-    // The second Shift down is no second press of "jump".
+    // The second Shift down is no second press of "hop".
     EXPECT_EQ(w->events, (std::vector<std::string>{"Shift", "Shift echo"}));
-    EXPECT_TRUE(input().is_action_pressed("jump"));
+    EXPECT_TRUE(input().is_action_pressed("hop"));
     EXPECT_TRUE(input().is_key_pressed(KEY_SHIFT));
     push_key(SDLK_RSHIFT, false, KMOD_NONE);
     run_frames(1);
-    EXPECT_FALSE(input().is_action_pressed("jump"));
-    EXPECT_TRUE(input().is_action_just_released("jump"));
+    EXPECT_FALSE(input().is_action_pressed("hop"));
+    EXPECT_TRUE(input().is_action_just_released("hop"));
 }
 
 TEST_F(InputTest, AnActionHeldTwiceStaysUntilBothLetGo) {
@@ -239,13 +246,13 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     push_mouse_button(SDL_BUTTON_LEFT, true, 10, 20);
     push_finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
     run_frames(1);
-    input().action_press("interact");
-    ASSERT_TRUE(input().is_action_pressed("ui_right") && input().is_action_pressed("shoot"));
+    input().action_press("talk");
+    ASSERT_TRUE(input().is_action_pressed("ui_right") && input().is_action_pressed("fire"));
     EXPECT_NEAR(input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").length(), 1.0, 1e-9);
 
     push_focus_lost();
     run_frames(1);
-    for (const char* a : {"ui_right", "ui_up", "shoot", "interact"}) {
+    for (const char* a : {"ui_right", "ui_up", "fire", "talk"}) {
         SCOPED_TRACE(a);
         EXPECT_FALSE(input().is_action_pressed(a));
         EXPECT_TRUE(input().is_action_just_released(a));
@@ -265,31 +272,31 @@ TEST_F(InputTest, AKeyHeldWhileTheMapChangesLetsGoOfWhatItPressed) {
         void (*change)(InputMap& map);
     };
     const Case cases[] = {
-        {"moved to interact",
+        {"moved to talk",
          [](InputMap& m) {
-             m.action_erase_event("reload", InputEventKey('R', false));
-             m.action_add_event("interact", std::make_shared<InputEventKey>('R', false));
+             m.action_erase_event("tap", InputEventKey('R', false));
+             m.action_add_event("talk", std::make_shared<InputEventKey>('R', false));
          }},
-        {"erased", [](InputMap& m) { m.action_erase_events("reload"); }},
-        {"action erased", [](InputMap& m) { m.erase_action("reload"); }},
+        {"erased", [](InputMap& m) { m.action_erase_events("tap"); }},
+        {"action erased", [](InputMap& m) { m.erase_action("tap"); }},
         {"defaults reloaded over a rebinding",
          [](InputMap& m) {
-             m.load_defaults();
-             m.action_erase_events("reload");
+             load_test_actions(m);
+             m.action_erase_events("tap");
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        map.load_defaults();
+        load_test_actions(map);
         push_key(SDLK_r, true);
         run_frames(1);
-        ASSERT_TRUE(input().is_action_pressed("reload"));
+        ASSERT_TRUE(input().is_action_pressed("tap"));
         c.change(map);
         push_key(SDLK_r, false);
         run_frames(1);
-        EXPECT_FALSE(input().is_action_pressed("reload"));
-        EXPECT_TRUE(input().is_action_just_released("reload"));
-        EXPECT_FALSE(input().is_action_pressed("interact"));
+        EXPECT_FALSE(input().is_action_pressed("tap"));
+        EXPECT_TRUE(input().is_action_just_released("tap"));
+        EXPECT_FALSE(input().is_action_pressed("talk"));
     }
 }
 
@@ -302,7 +309,7 @@ TEST_F(InputTest, LosingFocusInTheFrameOfAPressLetsGoOfItToo) {
     push_focus_lost();
     run_frames(1);
     EXPECT_FALSE(input().is_action_pressed("ui_right"));
-    EXPECT_FALSE(input().is_action_pressed("shoot"));
+    EXPECT_FALSE(input().is_action_pressed("fire"));
     EXPECT_FALSE(input().is_key_pressed('D'));
     EXPECT_TRUE(input().get_touch_indices().empty());
     // Held before and let go in the same frame as the focus: one release only.
@@ -338,7 +345,7 @@ TEST_F(InputTest, MouseEventsMadeUpFromFingersAreDropped) {
     }
     run_frames(1);
     EXPECT_TRUE(input().is_touch_pressed(0));
-    EXPECT_FALSE(input().is_action_pressed("shoot"));
+    EXPECT_FALSE(input().is_action_pressed("fire"));
     EXPECT_FALSE(input().is_mouse_button_pressed(MOUSE_BUTTON_LEFT));
     EXPECT_EQ(input().get_mouse_position(), Vector2());
 }

@@ -2,6 +2,7 @@
 // events, headless.
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
+#include "tests/engine/input/TestActions.h"
 #include "tests/support/Headless.h"
 
 #include <SDL.h>
@@ -60,6 +61,7 @@ class JoypadTest : public Headless {
 protected:
     void SetUp() override {
         Headless::SetUp();
+        load_test_actions(InputMap::get_singleton());
         input().signal_joy_connection_changed.connect(
             [this](const int& device, const bool& on) { changes.emplace_back(device, on); });
     }
@@ -84,13 +86,13 @@ TEST_F(JoypadTest, PlugInAndOutEmitsTheSignalAndAPadComesBackOnItsOwnNumber) {
     // Unplugged while a button is held: the action lets go too.
     first->button(SDL_CONTROLLER_BUTTON_Y, true);
     run_frames(1);
-    ASSERT_TRUE(input().is_action_pressed("reload"));
+    ASSERT_TRUE(input().is_action_pressed("tap"));
     first.reset();
     run_frames(1);
     EXPECT_EQ(changes.back(), std::make_pair(0, false));
     EXPECT_EQ(input().get_connected_joypads(), (std::vector<int>{1}));
-    EXPECT_FALSE(input().is_action_pressed("reload"));
-    EXPECT_TRUE(input().is_action_just_released("reload"));
+    EXPECT_FALSE(input().is_action_pressed("tap"));
+    EXPECT_TRUE(input().is_action_just_released("tap"));
 
     // Another pad takes a new number; the first one, back, takes its own.
     VirtualPad third("Pad Three");
@@ -110,22 +112,22 @@ TEST_F(JoypadTest, ButtonsAndTriggersPressTheirActions) {
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     pad.set_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0);
     run_frames(1);
-    EXPECT_TRUE(input().is_action_just_pressed("backpack"));
+    EXPECT_TRUE(input().is_action_just_pressed("menu"));
     EXPECT_TRUE(input().is_joy_button_pressed(0, SDL_CONTROLLER_BUTTON_X));
-    EXPECT_TRUE(input().is_action_just_pressed("shoot"));
-    EXPECT_DOUBLE_EQ(input().get_action_strength("shoot"), 1.0);
+    EXPECT_TRUE(input().is_action_just_pressed("fire"));
+    EXPECT_DOUBLE_EQ(input().get_action_strength("fire"), 1.0);
     EXPECT_DOUBLE_EQ(input().get_joy_axis(0, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 1.0);
     run_frames(1);
-    EXPECT_FALSE(input().is_action_just_pressed("backpack"));
-    EXPECT_TRUE(input().is_action_pressed("backpack"));
+    EXPECT_FALSE(input().is_action_just_pressed("menu"));
+    EXPECT_TRUE(input().is_action_pressed("menu"));
 
     pad.set_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0);  // half way: the trigger's dead zone
     pad.button(SDL_CONTROLLER_BUTTON_X, false);
     run_frames(1);
-    EXPECT_FALSE(input().is_action_pressed("backpack"));
+    EXPECT_FALSE(input().is_action_pressed("menu"));
     EXPECT_NEAR(input().get_joy_axis(0, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.5, 1e-3);
-    EXPECT_FALSE(input().is_action_pressed("shoot"));
-    EXPECT_TRUE(input().is_action_just_released("shoot"));
+    EXPECT_FALSE(input().is_action_pressed("fire"));
+    EXPECT_TRUE(input().is_action_just_released("fire"));
 }
 
 // One stick axis drives two actions, one per half, each with dead zone 0.2.
@@ -183,7 +185,7 @@ TEST_F(JoypadTest, StickVectorsStayInTheUnitCircleAndOutsideTheDeadZone) {
         pad.set_axis(SDL_CONTROLLER_AXIS_RIGHTX, c.x);
         pad.set_axis(SDL_CONTROLLER_AXIS_RIGHTY, c.y);
         run_frames(1);
-        const Vector2 v = input().get_vector("Aim_left", "Aim_right", "Aim_up", "Aim_down");
+        const Vector2 v = input().get_vector("look_left", "look_right", "look_up", "look_down");
         EXPECT_NEAR(v.x, c.expected.x, 1e-3);
         EXPECT_NEAR(v.y, c.expected.y, 1e-3);
         EXPECT_LE(v.length(), 1.0 + 1e-9);
@@ -192,7 +194,7 @@ TEST_F(JoypadTest, StickVectorsStayInTheUnitCircleAndOutsideTheDeadZone) {
     pad.set_axis(SDL_CONTROLLER_AXIS_RIGHTX, 0.0);
     pad.set_axis(SDL_CONTROLLER_AXIS_RIGHTY, 0.21);
     run_frames(1);
-    EXPECT_LT(input().get_vector("Aim_left", "Aim_right", "Aim_up", "Aim_down").length(), 0.02);
+    EXPECT_LT(input().get_vector("look_left", "look_right", "look_up", "look_down").length(), 0.02);
 }
 
 // Two pads on one default binding: the action holds until both let go.
@@ -205,10 +207,10 @@ TEST_F(JoypadTest, TwoPadsHoldOneAction) {
     run_frames(1);
     a.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
     run_frames(1);
-    EXPECT_TRUE(input().is_action_pressed("roll"));
+    EXPECT_TRUE(input().is_action_pressed("dash"));
     b.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
     run_frames(1);
-    EXPECT_FALSE(input().is_action_pressed("roll"));
+    EXPECT_FALSE(input().is_action_pressed("dash"));
 }
 
 // Unplugged in the same frame as the stick was tilted: no stick stays held.
@@ -223,7 +225,7 @@ TEST_F(JoypadTest, APadUnpluggedInTheFrameOfATiltLetsGoOfTheStick) {
     run_frames(1);
     EXPECT_TRUE(input().get_connected_joypads().empty());
     EXPECT_FALSE(input().is_action_pressed("ui_right"));
-    EXPECT_FALSE(input().is_action_pressed("backpack"));
+    EXPECT_FALSE(input().is_action_pressed("menu"));
     EXPECT_EQ(input().get_vector("ui_left", "ui_right", "ui_up", "ui_down"), Vector2());
 }
 
