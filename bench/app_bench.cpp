@@ -1,6 +1,7 @@
 // The headless app as `featherfront --headless --frames N` runs it, start-up
 // to exit, on a new game's base with the commander in it:
-//   BM_App_Headless_Base/2000  2,000 frames with no picture asked for: at most 2 s
+//   BM_App_Headless_Base/2000  2,000 frames with no picture asked for; goal: at most
+//                              0.9 ms a frame, start-up included (a fifth of drawing each frame)
 #include "bench/budget.h"
 
 #include "engine/core/MessageQueue.h"
