@@ -213,6 +213,7 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Render_2000_Sprites", {"frame of 2 000 sprites", 8000.0}},
     {"BM_Animation_Frame_Busy", {"frame of 100 players and 50 tweens", 500.0}},
     {"BM_Motor_Movement_40", {"step of 40 characters", 1000.0}},
+    {"BM_App_Headless_Base", {"headless app frame, start-up included", 900.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

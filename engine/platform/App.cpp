@@ -173,24 +173,28 @@ int App::run() {
         const uint64_t frame_start = SDL_GetPerformanceCounter();
         if (!poll_events()) break;
         tree_->iteration(frame_time(last));
-        if (renderer_) {
-            renderer_->draw(*tree_);
-            renderer_->present();
-        } else if (!options_.headless) {
-            SDL_Delay(1);
-        }
-        if (!options_.headless) hold_frame_rate(frame_start);
+        // Headless, no one looks: the picture is drawn only when one is taken.
+        if (!options_.headless) show_frame(frame_start);
     }
     log_info(cat("运行结束, 共 ", tree_->get_frame_count(), " 帧"));
     if (options_.screenshot.empty()) return 0;
-    // Drawn once more so the picture is read before any present of the
-    // backend could have discarded it.
     if (!renderer_) {
         log_error(cat("没有渲染器, 无法截图: ", options_.screenshot));
         return 1;
     }
-    renderer_->draw(*tree_);
-    return renderer_->save_screenshot(options_.screenshot) ? 0 : 1;
+    // Drawn afresh: headless frames draw nothing, and a window's backend may
+    // have discarded the presented picture.
+    return renderer_->capture(*tree_, options_.screenshot) ? 0 : 1;
+}
+
+void App::show_frame(uint64_t frame_start) {
+    if (renderer_) {
+        renderer_->draw(*tree_);
+        renderer_->present();
+    } else {
+        SDL_Delay(1);
+    }
+    hold_frame_rate(frame_start);
 }
 
 }  // namespace ff

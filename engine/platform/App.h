@@ -1,7 +1,8 @@
 // App: SDL start-up, the window and the main loop around a SceneTree (which
 // steps physics at its fixed rate). Headless runs use SDL's dummy drivers, the
 // software renderer with no window and a fixed 1/60 s frame with no sleeping,
-// so a check of N frames is the same on every machine.
+// so a check of N frames is the same on every machine; they draw no frame but
+// the one a screenshot takes.
 #pragma once
 
 #include "engine/core/Variant.h"
@@ -67,6 +68,8 @@ private:
     bool poll_events();
     bool create_window();
     double frame_time(uint64_t& last) const;
+    // A windowed frame: drawn, presented and held to the frame-rate cap.
+    void show_frame(uint64_t frame_start);
 
     AppOptions options_;
     std::unique_ptr<SceneTree> tree_;

@@ -246,4 +246,9 @@ bool Renderer::save_screenshot(const String& path) {
     return ok;
 }
 
+bool Renderer::capture(SceneTree& tree, const String& path) {
+    draw(tree);
+    return save_screenshot(path);
+}
+
 }  // namespace ff

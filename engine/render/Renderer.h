@@ -48,6 +48,9 @@ public:
     SDL_Surface* read_pixels();
     // PNG of the current frame; false (logged) when it cannot be read or written.
     bool save_screenshot(const String& path);
+    // Draws `tree` now and saves that picture: how a picture is taken where
+    // frames are not drawn on their own (the headless app, tests).
+    bool capture(SceneTree& tree, const String& path);
 
     SDL_Renderer* get_sdl_renderer() const { return renderer_; }
     Canvas& get_canvas() { return canvas_; }

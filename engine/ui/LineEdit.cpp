@@ -70,6 +70,7 @@ void LineEdit::set_text(const String& text) {
     }
     text_ = max_length_ > 0 ? String(utf8_prefix(text, max_length_)) : text;
     caret_ = std::min(caret_, length());
+    follow_caret();
     restart_blink();
 }
 
@@ -89,6 +90,12 @@ void LineEdit::set_secret_character(const String& c) {
         return;
     }
     secret_char_ = c;
+    follow_caret();
+}
+
+void LineEdit::set_secret(bool on) {
+    secret_ = on;
+    follow_caret();
 }
 
 String LineEdit::display() const {
@@ -105,6 +112,7 @@ void LineEdit::set_editable(bool on) {
 
 void LineEdit::set_caret_position(int pos) {
     caret_ = std::clamp(pos, 0, length());
+    follow_caret();
     restart_blink();
 }
 
@@ -133,6 +141,7 @@ void LineEdit::erase(int from, int to) {
 }
 
 void LineEdit::changed() {
+    follow_caret();
     restart_blink();
     signal_text_changed.emit(text_);
 }
@@ -250,6 +259,25 @@ Vector2 LineEdit::get_minimum_size() const {
     return get_stylebox("normal")->get_minimum_size() + Vector2(s.size * 5.0, font.get_height());
 }
 
+// Kept as the text, the caret or the size change rather than while drawing,
+// so frames that are not drawn scroll the same as frames that are.
+void LineEdit::follow_caret() {
+    const Rect2 area = get_stylebox("normal")->get_content_rect(Rect2(Vector2(), get_size()));
+    const double caret_x = caret_offset();
+    if (caret_x - scroll_ > area.size.x - 2) scroll_ = caret_x - area.size.x + 2;
+    if (caret_x < scroll_) scroll_ = caret_x;
+    scroll_ = std::max(0.0, scroll_);
+}
+
+// Pixels from the text's start to the caret.
+double LineEdit::caret_offset() const {
+    if (text_.empty()) return 0;
+    const TextStyle s = control_text_style(*this, "font_color");
+    return Font::get(s.face, s.size).measure_width(utf8_prefix(display(), caret_));
+}
+
+void LineEdit::_size_changed() { follow_caret(); }
+
 void LineEdit::_draw(Canvas& canvas) {
     const Rect2 all(Vector2(), get_size());
     const StyleBoxRef box = get_stylebox("normal");
@@ -259,11 +287,6 @@ void LineEdit::_draw(Canvas& canvas) {
     const TextStyle s = control_text_style(*this, empty ? "font_color_disabled" : "font_color");
     const Font& font = Font::get(s.face, s.size);
     const String shown = empty ? placeholder_shown_ : display();
-    // Scrolled so the caret stays in view.
-    const double caret_x = empty ? 0 : font.measure_width(utf8_prefix(shown, caret_));
-    if (caret_x - scroll_ > area.size.x - 2) scroll_ = caret_x - area.size.x + 2;
-    if (caret_x < scroll_) scroll_ = caret_x;
-    scroll_ = std::max(0.0, scroll_);
     const double top = area.position.y + std::floor((area.size.y - font.get_height()) / 2);
     if (!shown.empty()) {
         const TextureRef tex = text_cache().get(s, shown);
@@ -273,7 +296,8 @@ void LineEdit::_draw(Canvas& canvas) {
             canvas.draw_texture_rect_region(tex, Rect2(area.position.x, top, w, h), Rect2(scroll_, 0, w, h));
     }
     if (has_focus() && editable_ && caret_on_)
-        canvas.draw_rect(Rect2(area.position.x + caret_x - scroll_, top, 2, font.get_height()), get_color("font_color"));
+        canvas.draw_rect(Rect2(area.position.x + caret_offset() - scroll_, top, 2, font.get_height()),
+                         get_color("font_color"));
     if (has_focus()) get_stylebox("focus")->draw(canvas, all);
 }
 

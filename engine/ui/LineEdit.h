@@ -33,7 +33,7 @@ public:
     int get_max_length() const { return max_length_; }
     void set_placeholder(const String& key);
     const String& get_placeholder() const { return placeholder_; }
-    void set_secret(bool on) { secret_ = on; }
+    void set_secret(bool on);
     bool is_secret() const { return secret_; }
     void set_secret_character(const String& c);
     void set_editable(bool on);
@@ -55,6 +55,7 @@ public:
 protected:
     void _gui_input(const InputEvent& event) override;
     void _draw(Canvas& canvas) override;
+    void _size_changed() override;
     void _enter_tree() override;
     void _exit_tree() override;
 
@@ -64,6 +65,8 @@ private:
     bool edit_key(int64_t code);
     void caret_from_x(double x);
     void changed();
+    void follow_caret();
+    double caret_offset() const;
     void restart_blink();
     void blink();
     void focus_changed();

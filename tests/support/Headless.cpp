@@ -68,9 +68,8 @@ Renderer& Headless::renderer() {
 }
 
 std::filesystem::path Headless::screenshot(const std::string& name) {
-    renderer().draw(tree());
     const std::filesystem::path file = user_dir_ / name;
-    return renderer().save_screenshot(file.string()) ? file : std::filesystem::path();
+    return renderer().capture(tree(), file.string()) ? file : std::filesystem::path();
 }
 
 Pixels Headless::draw_frame() {

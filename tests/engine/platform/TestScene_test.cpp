@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/App.h"
 #include "engine/platform/TestScene.h"
+#include "engine/scene/Node2D.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/Headless.h"
 #include "tests/support/SdlEvents.h"
@@ -149,6 +150,47 @@ TEST_F(TestSceneDraw, HeadlessAppSavesTheLastFrame) {
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.tree().get_frame_count(), 4u);
     expect_samples(Pixels::from_png(file));
+}
+
+// Counts its frames and the times it is drawn.
+class DrawCounter : public Node2D {
+    FF_CLASS(DrawCounter, Node2D)
+public:
+    static inline int frames = 0, draws = 0;
+
+protected:
+    void _process(double delta) override {
+        ++frames;
+        Node2D::_process(delta);
+    }
+    void _draw(Canvas&) override { ++draws; }
+};
+FF_IMPLEMENT_CLASS(DrawCounter)
+
+// No one looks at a headless frame: it runs in full and draws nothing, and
+// the screenshot draws its one picture.
+TEST_F(TestSceneDraw, AHeadlessAppDrawsOnlyThePictureItTakes) {
+    const char* const scene = "Test/Draw_Counter";
+    if (!SceneRegistry::get().has(scene)) SceneRegistry::get().add(scene, [] { return new DrawCounter(); });
+    const struct {
+        int64_t frames;
+        bool screenshot;
+        int draws;
+    } cases[] = {{5, false, 0}, {5, true, 1}, {0, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frames << " frames, screenshot " << c.screenshot);
+        DrawCounter::frames = DrawCounter::draws = 0;
+        AppOptions o;
+        o.headless = true;
+        o.frames = c.frames;
+        o.start_scene = scene;
+        if (c.screenshot) o.screenshot = (user_dir() / "counter.png").string();
+        App app(o);
+        ASSERT_TRUE(app.init());
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(DrawCounter::frames, c.frames);
+        EXPECT_EQ(DrawCounter::draws, c.draws);
+    }
 }
 
 TEST_F(TestSceneDraw, UnwritableScreenshotPathFailsTheRun) {

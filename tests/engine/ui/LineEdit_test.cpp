@@ -184,5 +184,27 @@ TEST_F(LineEditTest, AClickPutsTheCaretAtTheNearestBoundary) {
     }
 }
 
+// A line longer than the box scrolls with its caret as it moves, drawn or
+// not: a click after frames no one drew lands where the player sees it.
+TEST_F(LineEditTest, TheTextScrollsWithTheCaretInFramesThatAreNotDrawn) {
+    const String text(80, 'a');
+    edit->set_text(text);
+    key(KEY_END);
+    const TextStyle s = control_text_style(*edit);
+    const Font& font = Font::get(s.face, s.size);
+    const Rect2 area = edit->get_stylebox("normal")->get_content_rect(edit->get_global_rect());
+    const auto width_to = [&](int k) { return double(font.measure_width(utf8_prefix(text, k))); };
+    const double scroll = width_to(80) - area.size.x + 2;
+    ASSERT_GT(scroll, 0);
+    int nearest = 0;
+    for (int k = 1; k <= 80; ++k)
+        if (std::abs(width_to(k) - (scroll + 1)) < std::abs(width_to(nearest) - (scroll + 1))) nearest = k;
+    ASSERT_GT(nearest, 0);
+    const Vector2 at(area.position.x + 1, area.position.y + 5);
+    tree().push_input(std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_LEFT, true, at));
+    run_frames(1);
+    EXPECT_EQ(edit->get_caret_position(), nearest);
+}
+
 }  // namespace
 }  // namespace ff
