@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +34,9 @@ Node* build_new_game() {
 void BM_App_Headless_Base(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A bench must not read or write the player's own settings and saves.
+    char user_dir[] = "/tmp/ff_bench_user_XXXXXX";
+    if (mkdtemp(user_dir)) setenv("FEATHERFRONT_USER_DIR", user_dir, 1);
     register_engine_scenes();
     game::register_scenes();
     SceneRegistry::get().add(NEW_GAME_SCENE, &build_new_game);
@@ -50,6 +54,8 @@ void BM_App_Headless_Base(benchmark::State& state) {
         benchmark::DoNotOptimize(app.run());
     }
     bench::set_budget_counter(state, double(options.frames));
+    std::error_code ignored;
+    std::filesystem::remove_all(user_dir, ignored);
 }
 BENCHMARK(BM_App_Headless_Base)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
