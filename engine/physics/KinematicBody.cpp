@@ -47,8 +47,10 @@ void KinematicBody::bind(ClassInfo& c) {
 void KinematicBody::configure_body_def(b2BodyDef& def) { def.type = b2_kinematicBody; }
 
 void KinematicBody::_exit_tree() {
-    // Placed again, it starts from rest: a re-entry is no motion.
+    // Placed again, it starts from rest: a re-entry is no motion, and the
+    // floor it left carries it no more.
     measured_ = false;
+    floor_id_ = ObjectId();
     step_velocity_ = Vector2();
     step_angular_velocity_ = 0;
     CollisionObject::_exit_tree();
