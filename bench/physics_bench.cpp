@@ -1,6 +1,8 @@
 // Physics speed goals: a mover's slide move, a busy room's physics step and
 // one tile edit's chunk rebuild. Each reports budget_% of a 16.7 ms frame.
 //   BM_Mover_Slide_40        goal: at most 5 us per move_and_slide_with_snap
+//   BM_Mover_Ride_40/speed   the same on a belt laid over the floor; against
+//                            speed 0, what riding it first costs
 //   BM_Physics_Step_Busy     goal: at most 1.5 ms per step
 //   BM_TileMap_Set_Cell      goal: at most 0.2 ms per rebuild
 #include "bench/budget.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/StaticBody.h"
 #include "engine/physics/TileMap.h"
 #include "engine/scene/SceneTree.h"
 
@@ -94,9 +97,12 @@ struct Room {
     std::unique_ptr<SceneTree> tree = std::make_unique<SceneTree>();
     std::vector<Walker*> walkers;
 
-    explicit Room(bool self_driven, int rigid = 0, int bullets = 0) {
+    explicit Room(bool self_driven, int rigid = 0, int bullets = 0, double belt_speed = -1) {
         Node* root = tree->get_root();
         build_room(root);
+        // Laid over the floor, whose top it raises by 8 px; none below speed 0.
+        if (belt_speed >= 0)
+            add<StaticBody>(root, {960, 41 * 32 - 4}, Shape2D::rectangle({1800, 8}))->constant_linear_velocity = {belt_speed, 0};
         for (int i = 0; i < 40; ++i) {
             auto* w = add<Walker>(root, {64.0 + i * 44, 41 * 32 - 17}, Shape2D::rectangle({24, 32}));
             w->dir = i % 2 ? 1 : -1;
@@ -125,6 +131,15 @@ void BM_Mover_Slide_40(benchmark::State& state) {
     ff::bench::set_budget_counter(state, 40);
 }
 BENCHMARK(BM_Mover_Slide_40)->Unit(benchmark::kMicrosecond);
+
+void BM_Mover_Ride_40(benchmark::State& state) {
+    Room room(false, 0, 0, double(state.range(0)));
+    for (auto _ : state)
+        for (Walker* w : room.walkers) w->step(FRAME);
+    state.SetItemsProcessed(state.iterations() * 40);
+    ff::bench::set_budget_counter(state, 40);
+}
+BENCHMARK(BM_Mover_Ride_40)->Arg(0)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void BM_Physics_Step_Busy(benchmark::State& state) {
     Room room(true, 50, 300);

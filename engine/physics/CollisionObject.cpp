@@ -137,6 +137,10 @@ Vector2 CollisionObject::body_origin() const {
     return body_ ? physics::to_px(body_->GetPosition()) : get_global_position();
 }
 
+Vector2 CollisionObject::velocity_at(Vector2 at) const {
+    return body_ ? physics::to_px(body_->GetLinearVelocityFromWorldPoint(physics::to_m(at))) : Vector2();
+}
+
 double CollisionObject::body_angle() const { return body_ ? body_->GetAngle() : get_global_rotation(); }
 
 // ---- world changes -----------------------------------------------------------

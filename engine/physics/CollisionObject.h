@@ -62,6 +62,9 @@ public:
     double bounce = 0.0;
 
     virtual Kind get_kind() const = 0;
+    // How fast the surface at world point `at` moves, px/s: what carries a
+    // body standing there.
+    virtual Vector2 velocity_at(Vector2 at) const;
 
     enum class Event { BODY_ENTERED, BODY_EXITED, AREA_ENTERED, AREA_EXITED };
 

@@ -40,10 +40,39 @@ void KinematicBody::bind(ClassInfo& c) {
     c.method("is_on_wall", &KinematicBody::is_on_wall, CALL_SCRIPT);
     c.method("is_on_ceiling", &KinematicBody::is_on_ceiling, CALL_SCRIPT);
     c.method("get_floor_normal", &KinematicBody::get_floor_normal, CALL_SCRIPT);
+    c.method("get_floor_velocity", &KinematicBody::get_floor_velocity, CALL_SCRIPT);
     c.method("get_slide_count", &KinematicBody::get_slide_count, CALL_SCRIPT);
 }
 
 void KinematicBody::configure_body_def(b2BodyDef& def) { def.type = b2_kinematicBody; }
+
+void KinematicBody::_exit_tree() {
+    // Placed again, it starts from rest: a re-entry is no motion, and the
+    // floor it left carries it no more.
+    measured_ = false;
+    floor_id_ = ObjectId();
+    step_velocity_ = Vector2();
+    step_angular_velocity_ = 0;
+    CollisionObject::_exit_tree();
+}
+
+// ---- the body as a floor ------------------------------------------------------------
+
+void KinematicBody::measure_step(double delta) {
+    const Transform2D now = get_global_transform();
+    if (measured_ && delta > 0) {
+        step_velocity_ = (now.origin - measured_from_.origin) / delta;
+        const double turn = now.get_rotation() - measured_from_.get_rotation();
+        step_angular_velocity_ = std::remainder(turn, 2 * PI) / delta;
+    }
+    measured_from_ = now;
+    measured_ = true;
+}
+
+Vector2 KinematicBody::velocity_at(Vector2 at) const {
+    const Vector2 r = at - get_global_position();
+    return step_velocity_ + Vector2(-r.y, r.x) * step_angular_velocity_;
+}
 
 KinematicCollision KinematicBody::get_slide_collision(int index) const {
     if (index < 0 || index >= int(slides_.size())) {
@@ -68,7 +97,7 @@ void KinematicBody::gather(const Transform2D& from, Vector2 motion) {
     Vector2 qhi(std::max(hi.x, float(hi.x + motion.x)) + pad, std::max(hi.y, float(hi.y + motion.y)) + pad);
     const Vector2 ref = from.origin;
     world->query_pieces(ref + qlo, ref + qhi, [&](const physics::Piece& p, CollisionObject* owner) {
-        if (owner == this || owner->get_kind() == Kind::AREA) return;
+        if (owner == this || owner->get_kind() == Kind::AREA || owner->get_instance_id() == ignored_) return;
         if (!(owner->get_collision_layer() & get_collision_mask())) return;
         if (has_collision_exception_with(owner) || owner->has_collision_exception_with(this)) return;
         const Vector2 up = p.one_way ? p.up.rotated(owner->body_angle()) : Vector2();
@@ -153,7 +182,7 @@ bool KinematicBody::sweep(const Transform2D& from, Vector2 motion, KinematicColl
     out.remainder = motion * (1.0 - fraction);
     out.position += from.origin;
     out.collider_id = out.collider->get_instance_id();
-    if (b2Body* b = out.collider->get_b2_body()) out.collider_velocity = physics::to_px(b->GetLinearVelocity());
+    out.collider_velocity = out.collider->velocity_at(out.position);
     return true;
 }
 
@@ -176,27 +205,70 @@ double KinematicBody::step_delta() const {
     return SceneTree::PHYSICS_STEP * (t ? t->get_time_scale() : 1.0);
 }
 
+// The floor of the last move, at its velocity now: a floor moved in this
+// step carries by what it moved in the last one.
+Vector2 KinematicBody::floor_motion() const {
+    if (!on_floor_) return Vector2();
+    const auto* floor = object_cast<CollisionObject>(floor_id_);
+    return floor ? floor->velocity_at(get_global_position() + floor_offset_) * step_delta() : Vector2();
+}
+
+// The ride is a move of its own, through the floor itself: a floor that rose
+// into the body this step must not stop it, and a slope's stop undoes only the
+// body's own slide.
+void KinematicBody::ride_floor(Vector2 motion, ObjectId floor, Vector2 up, double floor_max_angle) {
+    ignored_ = floor;
+    KinematicCollision c;
+    const bool hit = move_and_collide(motion, c);
+    ignored_ = ObjectId();
+    if (!hit) return;
+    slides_.push_back(c);
+    note_contact(c, up, floor_max_angle);
+}
+
+bool KinematicBody::note_contact(const KinematicCollision& c, Vector2 up, double floor_max_angle) {
+    if (up == Vector2()) {
+        on_wall_ = true;
+    } else if (within_angle(c.normal, up, floor_max_angle)) {
+        stand_on(c);
+        return true;
+    } else if (within_angle(c.normal, -up, floor_max_angle)) {
+        on_ceiling_ = true;
+    } else {
+        on_wall_ = true;
+    }
+    return false;
+}
+
+void KinematicBody::stand_on(const KinematicCollision& c) {
+    on_floor_ = true;
+    floor_normal_ = c.normal;
+    floor_id_ = c.collider_id;
+    floor_offset_ = c.position - get_global_position();
+    floor_velocity_ = c.collider_velocity;
+}
+
 Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bool stop_on_slope, int max_slides,
                                       double floor_max_angle) {
     Vector2 body_velocity = velocity;
     const Vector2 velocity_dir = velocity.normalized();
     const Vector2 up = up_direction.normalized();
     Vector2 motion = velocity * step_delta();
+    const Vector2 ride = floor_motion();
+    const ObjectId ridden = floor_id_;
 
     on_floor_ = on_wall_ = on_ceiling_ = false;
-    floor_normal_ = Vector2();
+    floor_normal_ = floor_velocity_ = Vector2();
+    floor_id_ = ObjectId();
     slides_.clear();
+    if (ride != Vector2()) ride_floor(ride, ridden, up, floor_max_angle);
 
     while (max_slides > 0) {
         KinematicCollision c;
         if (!move_and_collide(motion, c)) break;
         slides_.push_back(c);
         motion = c.remainder;
-        if (up == Vector2()) {
-            on_wall_ = true;
-        } else if (within_angle(c.normal, up, floor_max_angle)) {
-            on_floor_ = true;
-            floor_normal_ = c.normal;
+        if (note_contact(c, up, floor_max_angle)) {
             // Standing is a velocity straight down, or straight into the floor
             // for a mover that turns its velocity to the floor's slant.
             const bool standing = (velocity_dir + up).length() < 0.01 || (velocity_dir + c.normal).length() < 0.01;
@@ -205,10 +277,6 @@ Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bo
                 set_global_position(get_global_position() - slide(c.travel, up));
                 return Vector2();
             }
-        } else if (within_angle(c.normal, -up, floor_max_angle)) {
-            on_ceiling_ = true;
-        } else {
-            on_wall_ = true;
         }
         motion = slide(motion, c.normal);
         body_velocity = slide(body_velocity, c.normal);
@@ -231,8 +299,7 @@ Vector2 KinematicBody::move_and_slide_with_snap(Vector2 velocity, Vector2 snap, 
     if (!move_and_collide(snap, c, true)) return ret;
     if (up != Vector2()) {
         if (!within_angle(c.normal, up, floor_max_angle)) return ret;
-        on_floor_ = true;
-        floor_normal_ = c.normal;
+        stand_on(c);
         // Depenetration may stray sideways; keep only the snap along up.
         if (stop_on_slope) c.travel = up * up.dot(c.travel);
     }

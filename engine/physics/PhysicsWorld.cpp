@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
+#include "engine/physics/KinematicBody.h"
 #include "engine/physics/RayCast.h"
 #include "engine/physics/RigidBody.h"
 
@@ -169,6 +170,7 @@ bool PhysicsWorld::cancel_event(CollisionObject* target, CollisionObject::Event 
 
 void PhysicsWorld::physics_step(double delta) {
     if (tree_.is_paused()) return;
+    measure_kinematic(delta);
     apply_changes(false);
     in_window_ = true;
     run_integrate_forces(delta);
@@ -181,6 +183,13 @@ void PhysicsWorld::physics_step(double delta) {
     in_window_ = false;
     apply_changes(true);
     update_rays();
+}
+
+// After every _physics_process of the step: what each kinematic body moved
+// in it is what it carries the bodies on it by in the next.
+void PhysicsWorld::measure_kinematic(double delta) {
+    for (CollisionObject* o : objects_)
+        if (auto* k = dynamic_cast<KinematicBody*>(o)) k->measure_step(delta);
 }
 
 void PhysicsWorld::run_integrate_forces(double delta) {

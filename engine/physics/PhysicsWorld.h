@@ -1,8 +1,9 @@
 // PhysicsWorld: the one Box2D world of a scene tree, 32 px per metre inside
 // Box2D only. It is the tree's step hook; each physics step, after
-// _physics_process: rigid-body integrate_forces, b2World::Step, rigid
-// transforms written back, the area overlap pass, queued contact and area
-// events, then every world change asked for meanwhile, then ray updates.
+// _physics_process: kinematic bodies' motion measured, rigid-body
+// integrate_forces, b2World::Step, rigid transforms written back, the area
+// overlap pass, queued contact and area events, then every world change
+// asked for meanwhile, then ray updates.
 // A change asked for outside a step applies at once.
 #pragma once
 
@@ -100,6 +101,7 @@ private:
         bool cancelled = false;
     };
     void query_fixtures(Vector2 lo, Vector2 hi, std::vector<b2Fixture*>& out);
+    void measure_kinematic(double delta);
     void run_integrate_forces(double delta);
     void write_back_rigid();
     void overlap_pass();

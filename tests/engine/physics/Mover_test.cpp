@@ -411,3 +411,166 @@ TEST_F(MoverTest, JumpIntoACeilingStopsTheRise) {
     EXPECT_NEAR(w->get_global_position().y - 16, -100.0, 1.0);
     EXPECT_FALSE(w->is_on_floor());
 }
+
+// ---- floors that carry ---------------------------------------------------------------
+
+namespace {
+
+// A floor moved by code each step, as elevators and moving platforms are.
+class Platform : public KinematicBody {
+    FF_CLASS(Platform, KinematicBody)
+public:
+    Vector2 velocity;
+    double spin = 0;  // rad/s about its origin
+
+protected:
+    void _physics_process(double delta) override {
+        set_position(get_position() + velocity * delta);
+        set_rotation(get_rotation() + spin * delta);
+        KinematicBody::_physics_process(delta);
+    }
+};
+FF_IMPLEMENT_CLASS(Platform)
+
+class FloorTest : public MoverTest {
+protected:
+    // The walker stood on the floor under it, ready to be carried.
+    void settle(Walker* w) {
+        ASSERT_TRUE(run_until([w] { return w->is_on_floor(); }, 60));
+        run_frames(5);
+        w->steps = w->floor_steps = 0;
+    }
+};
+
+}  // namespace
+
+// The step order must not matter: a floor moved before or after the walker in
+// the same step carries it by what it moved in the last one.
+TEST_F(FloorTest, AKinematicFloorOrABeltCarriesAStandingWalkerAndLeavesItsVelocityItsOwn) {
+    struct Case {
+        const char* name;
+        Vector2 velocity;
+        bool belt;
+        bool walker_first;  // in the tree, so it moves before the floor
+    };
+    const Case cases[] = {
+        {"platform to the right", {100, 0}, false, false},
+        {"platform to the right, moved after the walker", {100, 0}, false, true},
+        {"elevator going up", {0, -180}, false, false},
+        {"elevator going up, moved after the walker", {0, -180}, false, true},
+        {"elevator going down", {0, 180}, false, false},
+        {"elevator going down, moved after the walker", {0, 180}, false, true},
+        {"belt to the left", {-60, 0}, true, false},
+    };
+    constexpr int FRAMES = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walker* w = c.walker_first ? add_walker({0, -17}) : nullptr;
+        const Shape2D slab = Shape2D::rectangle({400, 32});
+        CollisionObject* floor = c.belt ? static_cast<CollisionObject*>(add_static("Belt", {0, 16}, slab))
+                                        : add_body<Platform>("Platform", {0, 16}, slab);
+        if (!w) w = add_walker({0, -17});
+        settle(w);
+        const Vector2 start = w->get_global_position();
+        if (auto* belt = dynamic_cast<StaticBody*>(floor)) belt->constant_linear_velocity = c.velocity;
+        if (auto* platform = dynamic_cast<Platform*>(floor)) platform->velocity = c.velocity;
+        run_frames(FRAMES);
+        EXPECT_EQ(w->floor_steps, w->steps);
+        // Within a step's motion: the ride starts a step late, and the floor's
+        // own move may come before or after the walker's.
+        const Vector2 moved = w->get_global_position() - start;
+        EXPECT_NEAR(moved.distance_to(c.velocity * (FRAMES / 60.0)), 0, c.velocity.length() / 60 + 0.5);
+        EXPECT_NEAR(w->get_floor_velocity().distance_to(c.velocity), 0, 0.5);
+        EXPECT_LT(w->velocity.length(), 1.0);  // its own, not the floor's
+        w->free();
+        floor->free();
+        run_frames(1);
+    }
+}
+
+// A turning floor carries by its velocity at the contact point, whether code
+// or Box2D turns it.
+TEST_F(FloorTest, AFloorTurningUnderTheWalkerCarriesItAtTheContactPointsSpeed) {
+    constexpr double RADIUS = 1000, SPIN = 0.1;  // 100 px/s at the rim, to the right on top
+    struct Case {
+        const char* name;
+        bool rigid;
+    };
+    for (const Case& c : {Case{"turned by code", false}, Case{"a rigid body turned by Box2D", true}}) {
+        SCOPED_TRACE(c.name);
+        CollisionObject* wheel;
+        if (c.rigid) {
+            auto* r = new RigidBody("Wheel");
+            r->set_mode(RigidBody::MODE_KINEMATIC);  // from the start: a dynamic first step would fall
+            r->set_position({0, RADIUS});
+            r->add_child(new CollisionShape(Shape2D::circle(RADIUS)));
+            level()->add_child(r);
+            wheel = r;
+        } else {
+            wheel = add_body<Platform>("Wheel", {0, RADIUS}, Shape2D::circle(RADIUS));
+        }
+        Walker* w = add_walker({0, -17});
+        settle(w);
+        const double x0 = w->get_global_position().x;
+        if (auto* r = dynamic_cast<RigidBody*>(wheel)) r->set_angular_velocity(SPIN);
+        if (auto* p = dynamic_cast<Platform*>(wheel)) p->spin = SPIN;
+        run_frames(30);
+        EXPECT_EQ(w->floor_steps, w->steps);
+        EXPECT_NEAR(w->get_floor_velocity().x, RADIUS * SPIN, 3.0);
+        EXPECT_NEAR(w->get_global_position().x - x0, RADIUS * SPIN * 0.5, 3.0);
+        w->free();
+        wheel->free();
+        run_frames(1);
+    }
+}
+
+TEST_F(FloorTest, ARigidBoxPushedSidewaysCarriesTheWalkerOnIt) {
+    // Nothing rubs, so one push keeps the box going.
+    const auto slippery = [](CollisionObject* o) { o->friction = 0; };
+    add_body<StaticBody>("Floor", {0, 16}, Shape2D::rectangle({4000, 32}), nullptr, slippery);
+    auto* box = add_body<RigidBody>("Box", {0, -16}, Shape2D::rectangle({200, 32}), nullptr, slippery);
+    Walker* w = add_walker({0, -49});
+    settle(w);
+    const Vector2 w0 = w->get_global_position(), b0 = box->get_global_position();
+    box->apply_central_impulse(Vector2(100, 0) * box->mass);
+    run_frames(60);
+    const double box_moved = box->get_global_position().x - b0.x;
+    ASSERT_GT(box_moved, 90);
+    EXPECT_EQ(w->floor_steps, w->steps);
+    EXPECT_NEAR(w->get_global_position().x - w0.x, box_moved, 2.0);
+    EXPECT_LT(w->velocity.length(), 1.0);
+}
+
+// Off the floor nothing carries it: in the air it moves by its own velocity.
+TEST_F(FloorTest, LeavingAMovingFloorKeepsOnlyItsOwnVelocity) {
+    struct Case {
+        const char* name;
+        double walk;
+        double jump;
+    };
+    const Case cases[] = {{"jumps off", 0, -400}, {"walks off the end", -200, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        add_floor(600);
+        auto* platform = add_body<Platform>("Platform", {0, 16}, Shape2D::rectangle({120, 32}));
+        Walker* w = add_walker({0, -17});
+        w->snap = c.jump == 0;  // a jump lets go of the floor, as the motor's does
+        settle(w);
+        platform->velocity = {100, 0};
+        run_frames(10);
+        w->walk = c.walk;
+        w->velocity.y = c.jump;
+        ASSERT_TRUE(run_until([w] { return !w->is_on_floor(); }, 60));
+        run_frames(1);  // the step that left the floor may still have ridden it
+        ASSERT_FALSE(w->is_on_floor());
+        EXPECT_EQ(w->get_floor_velocity(), Vector2());
+        const double x0 = w->get_global_position().x;
+        run_frames(6);
+        EXPECT_NEAR(w->get_global_position().x - x0, c.walk * 0.1, 0.5);
+        EXPECT_NEAR(w->velocity.x, c.walk, 1e-9);
+        w->free();
+        platform->free();
+        level()->get_node("Floor")->free();
+        run_frames(1);
+    }
+}

@@ -10,6 +10,8 @@
 #include "engine/physics/StaticBody.h"
 #include "tests/support/Headless.h"
 
+#include <functional>
+
 namespace ff::test {
 
 class PhysicsTest : public Headless {
@@ -21,11 +23,14 @@ protected:
     Node2D* level() { return level_; }
     PhysicsWorld& world() { return PhysicsWorld::get(tree()); }
 
+    // `setup` runs before the body joins the world, as a scene's values do.
     template <class T>
-    T* add_body(const String& name, Vector2 pos, const Shape2D& shape, Node* parent = nullptr) {
+    T* add_body(const String& name, Vector2 pos, const Shape2D& shape, Node* parent = nullptr,
+                const std::function<void(T*)>& setup = {}) {
         T* b = new T();
         b->set_name(name);
         b->set_position(pos);
+        if (setup) setup(b);
         b->add_child(new CollisionShape(shape));
         (parent ? parent : level_)->add_child(b);
         return b;
