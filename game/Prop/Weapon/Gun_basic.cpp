@@ -66,6 +66,7 @@ constexpr Vector2 WARHEAD_MUZZLE{6, 0};
 constexpr double KICK = 4;
 constexpr double KICK_SECONDS = 0.15;
 constexpr int RECOIL_BONUS_AP = 50;
+constexpr Color LASER_COLOR{1, 0.1, 0.1, 0.6};
 
 String picture_of(const Gun_Kind& k) { return cat("Picture/Prop/Weapon/", k.name, ".png"); }
 
@@ -90,6 +91,8 @@ void add_laser_sight(Gun_basic* gun) {
     ray->enabled = false;
     auto* line = gun->add_new<Line2D>("Infrared_Sight");
     line->set_points({Vector2{}, Vector2{GUN_LENGTH, 0}});
+    line->set_width(1);
+    line->set_default_color(LASER_COLOR);
 }
 
 Node* build_gun(const Gun_Kind& k) {

@@ -38,6 +38,7 @@ constexpr double SHAKE_SECONDS = 0.4;
 // Under the owner's feet would hide it: the bar floats over the head.
 constexpr Rect2 LOADING_BAR_RECT{-24, -96, 48, 6};
 constexpr Vector2 REVEAL_AREA_SIZE{640, 360};
+constexpr Color AIM_LINE_COLOR{1, 1, 1, 0.35};
 }  // namespace
 
 void WeaponSystem::bind(ClassInfo& c) {
@@ -128,7 +129,10 @@ Node* WeaponSystem::build() {
     auto* mark = weapons->add_new<Node2D>("Joypad_Aim_Mark");
     auto* ray = mark->add_new<RayCast>("Enemy_Test");
     ray->enabled = false;
-    mark->add_new<Line2D>("Line2D")->set_points({Vector2{}, Vector2{1, 0}});
+    auto* line = mark->add_new<Line2D>("Line2D");
+    line->set_points({Vector2{}, Vector2{1, 0}});
+    line->set_width(1);
+    line->set_default_color(AIM_LINE_COLOR);
     weapons->add_new<Node2D>("Ceasefire_Position");
     auto* reveal = weapons->add_new<Area>("Invisible_Detect_Area");
     reveal->add_to_group("Invisible_Detect_Area");
