@@ -10,6 +10,11 @@
 #include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
+#include "game/Prop/Pickable_Props/Magazine.h"
+#include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
+#include "game/Prop/Pickable_Props/Props_Pick.h"
+#include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/GameUI.h"
@@ -33,6 +38,11 @@ void register_scenes() {
     r.add("Maps/Map_Base", &Map_Base::build);
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
+    r.add("Prop/Magazine", &Magazine::build);
+    r.add("Prop/Weapon/WeaponSystem", &WeaponSystem::build);
+    Gun_basic::register_scenes();
+    Pickable_Weapon::register_scenes();
+    Props_Pick::register_scenes();
     r.add("Skill/Assist/Assist_System", &Assist_System::build);
     r.add("UI/Custom_Cursor", &Custom_Cursor::build);
     r.add("UI/GameUI", &GameUI::build);

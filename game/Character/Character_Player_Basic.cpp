@@ -53,6 +53,7 @@ void Character_Player_Basic::bind(ClassInfo& c) {
     c.property("Backpack_Available", &P::Backpack_Available);
     c.property("Prop_Manager_Available", &P::Prop_Manager_Available);
     c.property("BulletTime_Available", &P::BulletTime_Available);
+    c.property("isInBulletTime", &P::isInBulletTime);
     c.property("Coin_Obtained", &P::Coin_Obtained);
     c.property("Coin_Spent", &P::Coin_Spent);
     c.property("Dialogue_System", &P::Dialogue_System);

@@ -88,6 +88,8 @@ public:
     bool Backpack_Available = true;
     bool Prop_Manager_Available = true;
     bool BulletTime_Available = true;
+    // In bullet time now; the weapon system then keeps no spread after a shot.
+    bool isInBulletTime = false;
     int Coin_Obtained = 0;
     int Coin_Spent = 0;
 
@@ -156,8 +158,12 @@ public:
     void set_white_material(bool flag);
     void quit_bullet_time();
 
-    // The player keeps its node when it dies; without a weapon system yet,
-    // it does not take the motor's death.
+    // Calls `method` on the child at `path` of the parts later work builds;
+    // a missing child or method is logged once and the call dropped.
+    Variant call_part_named(const char* path, const char* method, const Array& args = Array());
+
+    // The player keeps its node and its guns when it dies: its death comes
+    // with its health, not the motor's.
     void Dead() override;
 
     Signal<int> signal_change_state;
@@ -179,10 +185,6 @@ protected:
     void _physics_process(double delta) override;
     // The table change_state goes through; the local player has its own.
     virtual std::span<const State_Change> state_table() const;
-    // Calls `method` on the child at `path` of the parts later work builds;
-    // a missing child or method is logged once and the call dropped.
-    Variant call_part_named(const char* path, const char* method, const Array& args = Array());
-
     // The state table's effects.
     void normal_to_conversation();
     void to_frozen();

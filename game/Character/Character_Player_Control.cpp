@@ -16,6 +16,7 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/PlayerUI.h"
@@ -51,6 +52,7 @@ constexpr Color BLIND_COLOR = Color::from_rgba8(200, 200, 200, 150);
 constexpr Vector2 ARROW_POSITION{0, -110};
 constexpr Vector2 ARROW_SIZE{12, 12};
 constexpr Color ARROW_COLOR = Color::from_rgba8(255, 214, 92);
+constexpr int PLAYER_WEAPON_SLOTS = 2;
 
 void add_body(Node* player) {
     auto* body = player->add_new<Node2D>("Body");
@@ -117,6 +119,13 @@ void add_control_parts(Node* player) {
     player->add_child(Quick_Item_Menu::build());
     player->add_child(DeviceUI::build());
 }
+// Two slots until the slot upgrade gives the third.
+void add_weapon_system(Node* player) {
+    auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem");
+    if (!weapons) return;
+    weapons->Max_Weapon_Slot = PLAYER_WEAPON_SLOTS;
+    player->add_child(weapons);
+}
 }  // namespace
 
 void Character_Player_Control::bind(ClassInfo& c) {
@@ -153,8 +162,6 @@ void Character_Player_Control::bind(ClassInfo& c) {
 Node* Character_Player_Control::build() {
     auto* player = new Character_Player_Control();
     player->set_name("Character_Player");
-    // Until the weapon system comes, the player has none and its own death.
-    player->Has_Weapon_System = false;
     player->set_collision_layer(Collision_Layers::bit(Collision_Layers::PLAYER));
     player->set_collision_mask(Collision_Layers::PLAYER_MASK);
     player->add_to_group("Player");
@@ -168,6 +175,7 @@ Node* Character_Player_Control::build() {
     add_player_parts(player);
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
     add_control_parts(player);
+    add_weapon_system(player);
     // Levels start at x 0 and stand on ground whose bottom is the screen's.
     auto* camera = player->add_new<Camera2D>("Player_Camera");
     camera->set_limit_left(0);

@@ -1,9 +1,14 @@
 #include "game/Network/NetWorkManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/scene/Node2D.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 
 namespace ff::game {
 
@@ -47,6 +52,9 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("rpc_sender", &NetWorkManager::rpc_sender, CALL_SCRIPT);
     c.method("new_nid", &NetWorkManager::new_nid, CALL_SCRIPT);
     c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
+    constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
+    c.method("instance_node", &NetWorkManager::instance_node, FROM_HOST);
+    c.method("instance_gun", &NetWorkManager::instance_gun, FROM_HOST);
     c.signal("player_connected", &NetWorkManager::signal_player_connected);
     c.signal("reset_network", &NetWorkManager::signal_reset_network);
 }
@@ -160,6 +168,36 @@ void NetWorkManager::remote_rpc_unreliable(Node* node, const String& func_name, 
 // Not reset with the network: a node left over from an earlier online game
 // keeps its name, so a later id must not repeat it.
 int64_t NetWorkManager::new_nid() { return ++Network_ID_Count; }
+
+// The index is a peer's: it names a row, and the row names the scene.
+Node* NetWorkManager::instance_pick(int64_t nid, const String& prop_index, Vector2 position) {
+    const GameData* data = GameData::get();
+    const String scene = data ? data->get_prop_row(prop_index).get("Pick_Path", "").as_string() : String();
+    Global* global = Global::get();
+    Node* level = global ? global->get_current_scene() : nullptr;
+    if (scene.empty() || !SceneRegistry::get().has(scene) || !level) {
+        log_warning(cat("无法创建联机物体 ", prop_index, "：没有可用的场景"));
+        return nullptr;
+    }
+    Node* body = SceneRegistry::get().instance(scene);
+    if (!body) return nullptr;
+    if (body->has_method("set_network_ID")) body->call("set_network_ID", Array{nid});
+    level->add_child(body);
+    if (auto* at = dynamic_cast<Node2D*>(body)) at->set_global_position(position);
+    return body;
+}
+
+void NetWorkManager::instance_node(int64_t nid, const String& prop_index, Vector2 position) {
+    instance_pick(nid, prop_index, position);
+}
+
+void NetWorkManager::instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type,
+                                  int warhead_hp, Vector2 position) {
+    auto* gun = dynamic_cast<Pickable_Weapon*>(instance_pick(nid, prop_index, position));
+    if (!gun) return;
+    gun->Ammo = std::max(ammo, 0);
+    gun->set_warhead(warhead_type, warhead_hp);
+}
 
 void NetWorkManager::reset_network() {
     const bool was_online = In_Online_Game || session_;

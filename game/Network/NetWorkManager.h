@@ -76,6 +76,12 @@ public:
 
     // A network id no other call of this run returned.
     int64_t new_nid();
+    // The host's creation messages: each machine makes the pick-up of that
+    // catalogue row in the current scene under the same network id.
+    void instance_node(int64_t nid, const String& prop_index, Vector2 position);
+    void instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type, int warhead_hp,
+                      Vector2 position);
+
     // Leaves the online game (closing the session) and clears its state.
     void reset_network();
 
@@ -90,6 +96,9 @@ private:
     void send(net::MessageKind kind, Node* node, const String& func_name, const Array& args, bool reliable);
     void sync_roots();
     void on_joined(int player);
+    // The row's pick-up named by `nid` in the current scene; null, logged, for
+    // a row without one or when there is no scene.
+    Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);
 
     // Declared before the session, which keeps a reference to it.
     net::RpcDispatcher dispatcher_;

@@ -129,6 +129,13 @@ const std::vector<ArtEntry>& manifest() {
         prop_icon("Football", "#e0e0e0", Shape::ELLIPSE),
         prop_icon("Map_Piece", "#d8b878", Shape::BOX),
         prop_icon("Legion_Flag", "#8a1a1a", Shape::TRIANGLE),
+        // The guns in hand and lying in the world: bars along +x from the grip.
+        figure("Picture/Prop/Weapon/Pistol.png", 40, 10, "#7f8c99", Shape::BOX, false),
+        figure("Picture/Prop/Weapon/SMG.png", 40, 10, "#5d6d7e", Shape::BOX, false),
+        figure("Picture/Prop/Weapon/Shotgun.png", 40, 10, "#8e6e53", Shape::BOX, false),
+        figure("Picture/Prop/Weapon/Sniper_Rifle.png", 40, 10, "#4a5a3a", Shape::BOX, false),
+        figure("Picture/Prop/Weapon/Revolver.png", 40, 10, "#a0a8b0", Shape::BOX, false),
+        figure("Picture/Prop/Weapon/RPG.png", 40, 10, "#556b2f", Shape::BOX, false),
     };
     return table;
 }

@@ -5,8 +5,11 @@
 
 #include "engine/render/CanvasLayer.h"
 
+#include <array>
+
 namespace ff {
 class Control;
+class TextureRect;
 }
 
 namespace ff::game {
@@ -29,11 +32,29 @@ public:
 
     bool is_open() const;
 
+    // ---- the weapon slots, 1 to 3; another slot value changes nothing ----
+    // The row's icon on the slot.
+    void add_weapon(const String& weapon_index, int Slot);
+    void throw_weapon(int Slot);
+    // Flashes the slot and hides the other two while the screen is closed.
+    void show_weapon_slot(int Slot);
+    void add_warhead(const String& type, int slot);
+    void remove_warhead(int slot);
+
+    // What each slot shows: a prop index ("" empty) and a warhead type ("" none).
+    std::array<String, 3> Weapon_Slot_Index;
+    std::array<String, 3> Weapon_Slot_Warhead;
+    // The slot flashed last; 0 before any.
+    int Shown_Weapon_Slot = 0;
+
 protected:
     void _ready() override;
 
 private:
     Character_Player_Control* player() const;
+    // The slot's picture; null for a slot value other than 1 to 3.
+    TextureRect* slot_icon(int slot, const char* part) const;
+    void show_slot_strip(bool on);
 
     Control* screen_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "game/Character/NPC/NPC_basic.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "tests/game/Character/Player_Fixture.h"
 #include "tests/support/SdlEvents.h"
 
@@ -288,10 +289,13 @@ TEST_F(PlayerTest, OffersFollowTheBodysGroupAndItsValues) {
         bool network_copy;
         void (*setup)(Offer_Body*);
         const char* offered;  // "" for none
+        bool slots_full = false;
     } cases[] = {
         {"Prop_Pick", false, nullptr, PICK_UP_PROP},
         {"Prop_Pick", false, [](Offer_Body* b) { b->can_be_Picked = false; }, ""},
-        {"Gun_Pick", false, nullptr, PICK_UP_GUN},
+        // A free slot takes a gun on touch; with both full it is offered.
+        {"Gun_Pick", false, nullptr, ""},
+        {"Gun_Pick", false, nullptr, PICK_UP_GUN, true},
         {"Interactive_Building", false, nullptr, INTERACTIVE_BUILDING},
         {"Interactive_Building", true, nullptr, ""},
         {"Interactive_Building", true, [](Offer_Body* b) { b->Network_Player_Available = true; }, INTERACTIVE_BUILDING},
@@ -305,6 +309,11 @@ TEST_F(PlayerTest, OffersFollowTheBodysGroupAndItsValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << (c.network_copy ? " copy" : ""));
         player_->is_Network_Player = c.network_copy;
+        auto* guns = object_cast<WeaponSystem>(player_->Gun);
+        ASSERT_NE(guns, nullptr);
+        guns->clear();
+        if (c.slots_full)
+            for (int slot : {1, 2}) guns->add_initial_weapon_in_slot("W0", false, "", 0, slot);
         tips.clear();
         Offer_Body* body = add_body(c.group);
         if (c.setup) c.setup(body);

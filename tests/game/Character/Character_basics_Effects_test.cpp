@@ -253,8 +253,8 @@ TEST_F(PlayerOnTheMotor, ThePlayerStandsInTheBaseWithTheMotorsParts) {
     run_frames(2);
     Character_Player_Control* player = global().get_player();
     ASSERT_NE(player, nullptr);
-    EXPECT_FALSE(player->Has_Weapon_System);
-    EXPECT_EQ(player->Gun, ObjectId{});
+    EXPECT_TRUE(player->Has_Weapon_System);
+    EXPECT_EQ(player->Gun, player->get_node("WeaponSystem")->get_instance_id());
     EXPECT_NE(player->state_machine, nullptr);
     EXPECT_NE(player->Audio_System, nullptr);
     EXPECT_NE(player->Body_Sprite, nullptr);

@@ -1,0 +1,31 @@
+// Magazine: one spare magazine lying in the world (scene "Prop/Magazine"),
+// dropped by a dying character. The player takes it on touch (group "Ammo")
+// once its scene timer has run.
+#pragma once
+
+#include "game/Prop/Network_Rigidbody.h"
+
+namespace ff::game {
+
+class Magazine : public Network_Rigidbody {
+    FF_CLASS(Magazine, Network_Rigidbody)
+public:
+    static void bind(ClassInfo& c);
+    static Node* build();
+
+    // How long it lies before it can be taken, so a drop is seen first.
+    static constexpr double PICK_DELAY = 0.5;
+
+    Magazine();
+
+    bool can_be_Picked = false;
+    int Magazine_number = 1;
+
+    // Taken: gone at the end of the frame, on every machine.
+    void dead();
+
+protected:
+    void _ready() override;
+};
+
+}  // namespace ff::game

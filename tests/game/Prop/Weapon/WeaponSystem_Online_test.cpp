@@ -1,0 +1,190 @@
+// The weapon system online, over the in-memory transport: the game as one
+// machine, a bare engine machine as the other whose recording node answers
+// to the player's weapon system path. Spawns are named before their creation
+// message leaves; switches and loadouts come from the host only.
+#include "engine/net/Codec.h"
+#include "engine/net/MemoryTransport.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
+#include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/NetMachine.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ff::game::test {
+namespace {
+
+using Role = net::NetSession::Role;
+using net::MessageKind;
+using net::NetSession;
+
+constexpr uint16_t PORT = 7900;
+
+// Stands for the player's weapon system on the other machine.
+class Peer_WeaponSystem : public Node {
+    FF_CLASS(Peer_WeaponSystem, Node)
+public:
+    static void bind(ClassInfo& c) {
+        constexpr uint32_t FROM_HOST = CALL_REMOTE | CALL_REMOTE_HOST;
+        c.method("add_initial_weapon_in_slot", &Peer_WeaponSystem::add_initial_weapon_in_slot, FROM_HOST);
+    }
+    int loadouts = 0;
+    void add_initial_weapon_in_slot(String, bool, String, int, int) { ++loadouts; }
+};
+FF_IMPLEMENT_CLASS(Peer_WeaponSystem)
+
+// Hands each message the game sends to `sent`, decoded, as it goes out.
+class Spy : public net::Transport {
+public:
+    Spy(std::unique_ptr<net::Transport> inner, std::function<void(const net::Message&)> sent)
+        : inner_(std::move(inner)), sent_(std::move(sent)) {}
+    void service(int timeout_ms) override { inner_->service(timeout_ms); }
+    bool next_event(net::TransportEvent& out) override { return inner_->next_event(out); }
+    bool send(net::PeerId peer, int channel, std::span<const uint8_t> bytes) override {
+        net::Message m;
+        if (net::decode_message(bytes, m) == net::CodecError::NONE) sent_(m);
+        return inner_->send(peer, channel, bytes);
+    }
+    void disconnect(net::PeerId peer, net::DisconnectReason reason) override { inner_->disconnect(peer, reason); }
+
+private:
+    std::unique_ptr<net::Transport> inner_;
+    std::function<void(const net::Message&)> sent_;
+};
+
+class WeaponOnlineTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        run_frames(1);
+        scene_ = global().get_current_scene();
+        ASSERT_NE(scene_, nullptr);
+        player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
+        ASSERT_NE(player_, nullptr);
+        scene_->add_child(player_);
+        guns_ = object_cast<WeaponSystem>(player_->Gun);
+        ASSERT_NE(guns_, nullptr);
+        auto* clock = root()->add_new<ff::test::NetPoller>("NetworkClock");
+        clock->poll = [this] { net_.advance(); };
+    }
+    void start(Role game_role) {
+        const Role peer_role = game_role == Role::HOST ? Role::CLIENT : Role::HOST;
+        auto game_side = [this](std::unique_ptr<net::Transport> t) {
+            return std::make_unique<Spy>(std::move(t), [this](const net::Message& m) {
+                if (on_sent_) on_sent_(m);
+                sent_.push_back(m);
+            });
+        };
+        if (game_role == Role::HOST) {
+            ASSERT_TRUE(network().start_session(Role::HOST, game_side(net_.listen(PORT, NetSession::PEER_SLOTS))));
+            peer_ = ff::test::add_net_machine(root(), "Peer", peer_role, net_.connect(PORT));
+        } else {
+            peer_ = ff::test::add_net_machine(root(), "Peer", peer_role, net_.listen(PORT, NetSession::PEER_SLOTS));
+            ASSERT_TRUE(network().start_session(Role::CLIENT, game_side(net_.connect(PORT))));
+        }
+        peer_->dispatcher.add_root(peer_->scene, scene_->get_path());
+        peer_weapons_ = peer_->scene->add_new<Node>(player_->get_name())->add_new<Peer_WeaponSystem>("WeaponSystem");
+        ASSERT_TRUE(run_until([&] { return network().In_Online_Game && peer_->session->state() == NetSession::State::JOINED; }, 60));
+    }
+    // From the other machine, to the game's weapon system.
+    void peer_sends(MessageKind kind, const String& method, const Array& args) {
+        ASSERT_TRUE(peer_->session->send(kind, guns_->get_path(), method, args));
+    }
+    int sent_named(const char* method) const {
+        int n = 0;
+        for (const net::Message& m : sent_) n += m.method == method;
+        return n;
+    }
+
+    net::MemoryNetwork net_{SEED};
+    std::unique_ptr<ff::test::NetMachine> peer_;
+    Peer_WeaponSystem* peer_weapons_ = nullptr;
+    std::vector<net::Message> sent_;
+    // Looks at each message at the moment it leaves.
+    std::function<void(const net::Message&)> on_sent_;
+    Node* scene_ = nullptr;
+    Character_Player_Control* player_ = nullptr;
+    WeaponSystem* guns_ = nullptr;
+};
+
+TEST_F(WeaponOnlineTest, AThrownGunIsNamedByItsNetworkIdBeforeItsCreationGoesOut) {
+    start(Role::HOST);
+    ASSERT_FALSE(HasFatalFailure());
+    guns_->add_initial_weapon_in_slot("W1", false, "", 0, 1);
+    guns_->Gun->Current_Ammo = 11;
+    bool named_when_sent = false;
+    int64_t nid = 0;
+    network().Network_ID_Count = 40;
+    on_sent_ = [&](const net::Message& m) {
+        if (m.method != "instance_gun") return;
+        nid = m.args[0].as_int();
+        named_when_sent = scene_->get_node_or_null(cat("SMG_pick", nid)) != nullptr;
+    };
+    sent_.clear();
+    guns_->throw_weapon();
+    on_sent_ = nullptr;
+    EXPECT_EQ(nid, 41);
+    EXPECT_TRUE(named_when_sent);
+    ASSERT_EQ(sent_named("instance_gun"), 1);
+    const net::Message& m = *std::find_if(sent_.begin(), sent_.end(), [](const net::Message& x) { return x.method == "instance_gun"; });
+    EXPECT_EQ(m.args[1], Variant("W1"));
+    EXPECT_EQ(m.args[2].as_int(), 11);
+    auto* pick = dynamic_cast<Pickable_Weapon*>(scene_->get_node_or_null("SMG_pick41"));
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->Network_ID, 41);
+    EXPECT_EQ(pick->Ammo, 11);
+}
+
+TEST_F(WeaponOnlineTest, AClientsSwitchWaitsForTheHostAndAClientCannotOrderOne) {
+    start(Role::CLIENT);
+    ASSERT_FALSE(HasFatalFailure());
+    int asked = 0;
+    guns_->signal_try_to_switch_weapon.connect([&](bool) { ++asked; });
+    guns_->Switch_Weapon(false);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(guns_->Current_Weapon_Slot, 1);
+    peer_sends(MessageKind::PUPPET, "real_switch_weapon", Array{2});
+    EXPECT_TRUE(run_until([&] { return guns_->Current_Weapon_Slot == 2; }, 30));
+}
+
+TEST_F(WeaponOnlineTest, TheHostRefusesASwitchOrderedByAClient) {
+    start(Role::HOST);
+    ASSERT_FALSE(HasFatalFailure());
+    peer_sends(MessageKind::MASTER, "real_switch_weapon", Array{2});
+    run_frames(10);
+    EXPECT_EQ(guns_->Current_Weapon_Slot, 1);
+    EXPECT_TRUE(log().contains("WeaponSystem.\"real_switch_weapon\" 只接受主机的调用"));
+}
+
+TEST_F(WeaponOnlineTest, TheHostsLoadoutRunsOnceOnTheClientAndIsNotEchoed) {
+    // The game hosts: the client hears it once.
+    start(Role::HOST);
+    ASSERT_FALSE(HasFatalFailure());
+    guns_->add_initial_weapon_in_slot("W1", false, "", 0, 2);
+    run_frames(10);
+    EXPECT_EQ(peer_weapons_->loadouts, 1);
+    EXPECT_EQ(sent_named("add_initial_weapon_in_slot"), 1);
+}
+
+TEST_F(WeaponOnlineTest, ALoadoutReceivedFromTheHostRunsHereAndGoesNoFurther) {
+    start(Role::CLIENT);
+    ASSERT_FALSE(HasFatalFailure());
+    sent_.clear();
+    peer_sends(MessageKind::PUPPET, "add_initial_weapon_in_slot", Array{"W3", false, "", 0, 2});
+    ASSERT_TRUE(run_until([&] { return guns_->WeaponSlot_2 != nullptr; }, 30));
+    EXPECT_EQ(guns_->WeaponSlot_2->Weapon_Index, "W3");
+    run_frames(10);
+    EXPECT_EQ(sent_named("add_initial_weapon_in_slot"), 0);
+    EXPECT_EQ(peer_weapons_->loadouts, 0);
+}
+
+}  // namespace
+}  // namespace ff::game::test
