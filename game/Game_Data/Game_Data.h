@@ -1,9 +1,10 @@
 // GameData: the game-state singleton. It owns everything a save game holds
 // (threat levels, money and resources, shop unlock lists, assists, squad
-// loadouts, intelligence state, the base's residents, parcels), the game's
-// catalogues, the camp enumeration and the colour palette, and the counter
-// operations through which the rest of the game changes money, kills, beast
-// cards and threat levels. It stops while the game is paused.
+// loadouts, intelligence state, the base's residents, parcels), the base's
+// daily market, the game's catalogues (props, drinks, map bricks), the camp
+// enumeration and the colour palette, and the counter operations through
+// which the rest of the game changes money, kills, beast cards and threat
+// levels. It stops while the game is paused.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -301,7 +302,8 @@ private:
     // The factor a new day may take: finite and within the bounds, else 1.
     double checked_price_fix(const String& name, const Variant& value) const;
     bool is_news_market(const Dictionary& news) const;
-    // Whether a parcel record is one the base can unpack, logged when not.
+    // Whether a parcel record is one the base can unpack: its three keys, a
+    // prop with a pick-up and a bounded HP.
     bool is_parcel(const Dictionary& prop_data) const;
     // The member for an area name; null (logged) for any other text.
     int* threat_level_of(const String& area);
