@@ -168,7 +168,14 @@ void GameData::bind(ClassInfo& c) {
     c.method("increase_threat_level", &GameData::increase_threat_level, CALL_SCRIPT);
     c.method("reduce_threat_level", &GameData::reduce_threat_level, CALL_SCRIPT);
     c.method("load_character_dialogue", &GameData::load_character_dialogue, CALL_SCRIPT);
+    c.method("new_chick_skill", &GameData::new_chick_skill, CALL_SCRIPT);
+    c.method("delete_chick_skill", &GameData::delete_chick_skill, CALL_SCRIPT);
+    c.method("add_delivery_prop", &GameData::add_delivery_prop, CALL_SCRIPT);
+    // The host checks the record and stores it under the sender's own number.
+    c.method("master_set_delivery_prop", &GameData::master_set_delivery_prop, CALL_SCRIPT | CALL_REMOTE);
     bind_prop_catalogue(c);
+    bind_tables(c);
+    bind_news(c);
 }
 
 GameData* GameData::get() { return g_game_data; }
@@ -198,6 +205,7 @@ GameData::GameData()
       NPC_Unlock_State_Net{{"PigSally", false}, {"Victor", false}, {"Ed", false}},
       Delivery_Prop_List_Net{{2, Array()}, {3, Array()}, {4, Array()}} {
     g_game_data = this;
+    refresh_news_dic_net();
 }
 
 GameData::~GameData() {
@@ -208,6 +216,7 @@ GameData::~GameData() {
 void GameData::_ready() {
     Node::_ready();
     set_process(false);
+    load_intelligence_textures();
     Mission_Data = SceneRegistry::get().instance_as<::ff::game::Mission_Data>(Mission_Data_Path);
     if (!Mission_Data) {
         log_error(cat("任务目录场景无法创建：", Mission_Data_Path));
@@ -277,6 +286,24 @@ void GameData::initialize_game_data() {
     All_Sundries = Array();
     fill_all_sundries();
     Current_Save_Name.clear();
+}
+
+// ---- squad loadouts ----
+
+Dictionary GameData::new_chick_skill() {
+    Dictionary loadout = Chick_Skill_00.duplicate(true);
+    Chick_Skill_List.push_back(loadout);
+    return loadout;
+}
+
+// The first loadout is Chick_Skill_00 itself: the squad page always has one.
+bool GameData::delete_chick_skill(int index) {
+    if (index <= 0 || index >= Chick_Skill_List.size()) {
+        log_warning(cat("无法删除小队配置：", index));
+        return false;
+    }
+    Chick_Skill_List.remove(index);
+    return true;
 }
 
 // ---- money, kills and cards ----

@@ -1,12 +1,14 @@
 // GameData: the game-state singleton. It owns everything a save game holds
 // (threat levels, money and resources, shop unlock lists, assists, squad
-// loadouts, intelligence state, the base's residents, parcels), the game's
-// catalogues, the camp enumeration and the colour palette, and the counter
-// operations through which the rest of the game changes money, kills, beast
-// cards and threat levels. It stops while the game is paused.
+// loadouts, intelligence state, the base's residents, parcels), the base's
+// daily market, the game's catalogues (props, drinks, map bricks), the camp
+// enumeration and the colour palette, and the counter operations through
+// which the rest of the game changes money, kills, beast cards and threat
+// levels. It stops while the game is paused.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 #include <cstddef>
@@ -94,6 +96,10 @@ public:
     bool Intelligence_Gather_Factory_Unlocked = true;
     bool Intelligence_Gather_City_Unlocked = true;
     bool Intelligence_Gather_Mountain_Unlocked = true;
+    // The mission board's intelligence slots: empty, a new card, a new main or key card.
+    TextureRef Intelligence_Empty_Texture;
+    TextureRef Intelligence_New_Texture;
+    TextureRef Intelligence_Main_Texture;
 
     // ---- residents of the base and parcels ----
     bool SheepGeorge_Has_Meet = false;
@@ -108,6 +114,29 @@ public:
     Dictionary NPC_Unlock_State_Net;
     Array Delivery_Prop_List;
     Dictionary Delivery_Prop_List_Net;
+
+    // ---- daily news and price factors ----
+    // Today's factors, announced by yesterday's news; shops multiply by them.
+    double Alloy_Price_Fix = 1.0;
+    double Chip_Price_Fix = 1.0;
+    double Herb_Price_Fix = 1.0;
+    double Express_Price_Fix = 1.0;
+    double Diamond_Price_Fix = 1.0;
+    double BeastCard_Price_Fix = 1.0;
+    // The six factor names -> tomorrow's factor, as today's news announce it.
+    Dictionary Tomorrow_Price_Fix_Dic = unit_price_fix();
+    // The bounds of a drawn factor; a factor outside them is refused.
+    const double Min_Price_Fix = 0.4;
+    const double Max_Price_Fix = 2.2;
+    Array Today_NEWS_List;
+    // Set by the newsstand; not saved.
+    bool Newspapers_Purchased = false;
+    bool Sell_Intelligence = false;
+    int Intelligence_Price = 5000;
+    // Today's market as the shops read it and the host sends it.
+    Dictionary NEWS_Dic_Net;
+    // News type ("Alloy_Up", ...) -> its items {"Title", "Content", "Inf"}.
+    const Dictionary All_NEWS = build_news_catalogue();
 
     // ---- saves ----
     Dictionary Save_Data;
@@ -201,6 +230,31 @@ public:
     const Dictionary Legion_Flag = get_prop_row("B0");
     const Dictionary Morv_Cake = get_prop_row("DLC0");
 
+    // ---- map bricks: scene paths the map builder draws rooms from ----
+    const Array Jungle_Normal_Maps_List = brick_paths("Maps/Map_Jungle/Map_Jungle_Normal_", 11);
+    const Array Jungle_Intelligence_Maps_List =
+        brick_paths("Maps/Map_Jungle/Jungle_Intelligence_Maps/Map_Intelligence_", 5);
+    const Array Factory_Normal_Maps_List = brick_paths("Maps/Map_Factory/Map_Factory_Normal_", 10);
+    const Array Factory_Intelligence_Maps_List =
+        brick_paths("Maps/Map_Factory/Factory_Intelligence_Maps/Map_Factory_Intelligence_", 2);
+    const Array City_Normal_Maps_List = brick_paths("Maps/Map_City/Map_City_Normal_", 10);
+    // One scene twice: the builder draws from two entries either way.
+    static constexpr const char* CITY_INTELLIGENCE_MAP = "Maps/Map_City/City_Intelligence_Maps/Map_City_Intelligence_01";
+    const Array City_Intelligence_Maps_List{CITY_INTELLIGENCE_MAP, CITY_INTELLIGENCE_MAP};
+    const Array Mountain_Normal_Maps_List = brick_paths("Maps/Map_Mountain/Map_Mountain_Normal_", 13);
+    const Array Mountain_Intelligence_Maps_List =
+        brick_paths("Maps/Map_Mountain/Mountain_Intelligence_Maps/Map_Mountain_Intelligence_", 1);
+
+    // ---- drinks of the hotel bar ----
+    const Dictionary Beer = drink_row("Beer", 25);
+    const Dictionary Voodka = drink_row("Voodka", 50);
+    const Dictionary HoneyAgave = drink_row("HoneyAgave", 80);
+    const Dictionary Yogurt = drink_row("Yogurt", 40);
+    const Dictionary Rum = drink_row("Rum", 55);
+    // The bar's menu order; both hold the rows above themselves.
+    const Array All_Alcohol_List{Beer, Voodka, HoneyAgave, Yogurt, Rum};
+    const Dictionary All_Alcohol_Dic = drinks_by_name();
+
     // ---- operations ----
     void initialize_game_data();
     void add_money(int money);
@@ -216,16 +270,53 @@ public:
     // index the catalogue lacks (logged).
     Dictionary get_prop_row(const String& index) const;
 
+    // Loadouts of the squad configuration screen. A new one is a copy of
+    // the default, appended and returned; the first one is never deleted.
+    Dictionary new_chick_skill();
+    bool delete_chick_skill(int index);
+
+    // A new day: yesterday's factors come into force, three news items
+    // announce tomorrow's, and the intelligence offer is drawn.
+    void generate_news();
+    // The host's market, on a client: only the shops' view changes.
+    void puppet_set_net_NEWS(const Dictionary& news);
+    void intelligence_sold_out();
+    // A parcel the logistics screen ships here (offline, host): numbered past
+    // every pending one, appended and returned; an empty record when refused.
+    Dictionary add_delivery_prop(const String& prop_index, int prop_hp);
+    // A client's parcel, on the host: it joins that client's list.
+    void master_set_delivery_prop(const Dictionary& prop_data, int player_num);
+
 protected:
     void _ready() override;
 
 private:
     // Appends the "Index" of each sundry of the mission catalogue.
     void fill_all_sundries();
+    void load_intelligence_textures();
+    // The shops' view from today's members, as a new day leaves it.
+    void refresh_news_dic_net();
+    // Tomorrow's announced factors into today's, by the fixed factor table.
+    void apply_tomorrow_price_fix();
+    void draw_tomorrow_news();
+    // The factor a new day may take: finite and within the bounds, else 1.
+    double checked_price_fix(const String& name, const Variant& value) const;
+    bool is_news_market(const Dictionary& news) const;
+    // Whether a parcel record is one the base can unpack: its three keys, a
+    // prop with a pick-up and a bounded HP.
+    bool is_parcel(const Dictionary& prop_data) const;
     // The member for an area name; null (logged) for any other text.
     int* threat_level_of(const String& area);
 
     static Dictionary build_prop_catalogue();
+    static Dictionary build_news_catalogue();
+    static Array brick_paths(const char* prefix, int count);
+    // The six factor names, each at 1.
+    static Dictionary unit_price_fix();
+    static Dictionary drink_row(const char* name, int price);
+    Dictionary drinks_by_name() const;
+    static void bind_tables(ClassInfo& c);
+    static void bind_news(ClassInfo& c);
     Array prop_rows(std::initializer_list<const char*> indexes) const;
     // The catalogue members are const, so by name they are read-only.
     static void bind_prop_catalogue(ClassInfo& c);

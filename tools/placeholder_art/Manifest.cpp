@@ -136,6 +136,16 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Weapon/Sniper_Rifle.png", 40, 10, "#4a5a3a", Shape::BOX, false),
         figure("Picture/Prop/Weapon/Revolver.png", 40, 10, "#a0a8b0", Shape::BOX, false),
         figure("Picture/Prop/Weapon/RPG.png", 40, 10, "#556b2f", Shape::BOX, false),
+        // The mission board's intelligence slots: empty, a new card, a new main or key card.
+        figure("Picture/UI/Intelligence_UI/Intelligence_Empty.png", 96, 128, "#5a6068", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_New.png", 96, 128, "#d8c8a0", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Main.png", 96, 128, "#c8a040", Shape::BOX, false),
+        // The hotel bar's glasses.
+        figure("Picture/Props/Alcohol/Beer.png", 64, 64, "#e8b83d", Shape::CAPSULE, false),
+        figure("Picture/Props/Alcohol/Voodka.png", 64, 64, "#d8e8f0", Shape::CAPSULE, false),
+        figure("Picture/Props/Alcohol/HoneyAgave.png", 64, 64, "#e89a2a", Shape::CAPSULE, false),
+        figure("Picture/Props/Alcohol/Yogurt.png", 64, 64, "#f5f0e0", Shape::CAPSULE, false),
+        figure("Picture/Props/Alcohol/Rum.png", 64, 64, "#8a4a1a", Shape::CAPSULE, false),
     };
     return table;
 }

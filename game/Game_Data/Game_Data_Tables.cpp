@@ -1,0 +1,77 @@
+// Constant data of GameData beside the prop catalogue: the map-brick lists
+// the map builder draws rooms from, the hotel bar's drinks and the pictures
+// of the mission board's intelligence slots.
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+#include "game/Game_Data/Game_Data.h"
+
+#include <cstdio>
+
+namespace ff::game {
+namespace {
+
+constexpr const char* DRINK_ICON_FOLDER = "Picture/Props/Alcohol/";
+constexpr const char* DRINK_BUFF_FOLDER = "Prop/Drug/Alcohol/Buff_Drunk_";
+
+constexpr const char* INTELLIGENCE_EMPTY = "Picture/UI/Intelligence_UI/Intelligence_Empty.png";
+constexpr const char* INTELLIGENCE_NEW = "Picture/UI/Intelligence_UI/Intelligence_New.png";
+constexpr const char* INTELLIGENCE_MAIN = "Picture/UI/Intelligence_UI/Intelligence_Main.png";
+
+}  // namespace
+
+// prefix + "01" ... prefix + count, two digits each.
+Array GameData::brick_paths(const char* prefix, int count) {
+    Array paths;
+    for (int i = 1; i <= count; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", i);
+        paths.push_back(cat(prefix, number));
+    }
+    return paths;
+}
+
+// Shared like the prop rows, so read-only.
+Dictionary GameData::drink_row(const char* name, int price) {
+    const String name_ui = cat("K_", name);
+    Dictionary row{{"Name", name},
+                   {"Name_UI", name_ui},
+                   {"Price", price},
+                   {"Icon", cat(DRINK_ICON_FOLDER, name, ".png")},
+                   {"Path", cat(DRINK_BUFF_FOLDER, name)},
+                   {"Des", cat(name_ui, "_Des")}};
+    row.make_read_only();
+    return row;
+}
+
+Dictionary GameData::drinks_by_name() const {
+    Dictionary by_name{{"Voodka", Voodka}, {"Beer", Beer}, {"HoneyAgave", HoneyAgave}, {"Yogurt", Yogurt}, {"Rum", Rum}};
+    by_name.make_read_only();
+    return by_name;
+}
+
+// A missing picture logs and shows the placeholder checker: the board still works.
+void GameData::load_intelligence_textures() {
+    Intelligence_Empty_Texture = load_texture(INTELLIGENCE_EMPTY);
+    Intelligence_New_Texture = load_texture(INTELLIGENCE_NEW);
+    Intelligence_Main_Texture = load_texture(INTELLIGENCE_MAIN);
+}
+
+void GameData::bind_tables(ClassInfo& c) {
+    c.property("Jungle_Normal_Maps_List", &GameData::Jungle_Normal_Maps_List);
+    c.property("Jungle_Intelligence_Maps_List", &GameData::Jungle_Intelligence_Maps_List);
+    c.property("Factory_Normal_Maps_List", &GameData::Factory_Normal_Maps_List);
+    c.property("Factory_Intelligence_Maps_List", &GameData::Factory_Intelligence_Maps_List);
+    c.property("City_Normal_Maps_List", &GameData::City_Normal_Maps_List);
+    c.property("City_Intelligence_Maps_List", &GameData::City_Intelligence_Maps_List);
+    c.property("Mountain_Normal_Maps_List", &GameData::Mountain_Normal_Maps_List);
+    c.property("Mountain_Intelligence_Maps_List", &GameData::Mountain_Intelligence_Maps_List);
+    c.property("Beer", &GameData::Beer);
+    c.property("Voodka", &GameData::Voodka);
+    c.property("HoneyAgave", &GameData::HoneyAgave);
+    c.property("Yogurt", &GameData::Yogurt);
+    c.property("Rum", &GameData::Rum);
+    c.property("All_Alcohol_List", &GameData::All_Alcohol_List);
+    c.property("All_Alcohol_Dic", &GameData::All_Alcohol_Dic);
+}
+
+}  // namespace ff::game

@@ -1,0 +1,54 @@
+// The game as one machine of an online game, the others bare engine
+// machines in the same process over the in-memory transport. A peer is no
+// second game: its recording node answers to the game state's path, so the
+// game's messages to GameData land there and the peer's reach the game's.
+#pragma once
+
+#include "engine/net/MemoryTransport.h"
+#include "engine/net/NetSession.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/NetMachine.h"
+
+#include <memory>
+#include <vector>
+
+namespace ff::game::test {
+
+// Records the market messages that reach a peer's GameData.
+class PeerGameData : public Node {
+    FF_CLASS(PeerGameData, Node)
+public:
+    static void bind(ClassInfo& c);
+    Array markets;
+    int sold_out = 0;
+    void puppet_set_net_NEWS(Dictionary news) { markets.push_back(news); }
+    void intelligence_sold_out() { ++sold_out; }
+};
+
+struct NetPeer {
+    std::unique_ptr<ff::test::NetMachine> m;
+    PeerGameData* data = nullptr;  // answers to the game's GameData path
+    net::NetSession& session() { return *m->session; }
+    // A call on the GameData of the machines `kind` names.
+    bool send(net::MessageKind kind, const String& method, const Array& args);
+};
+
+class NetGameFixture : public GameFixture {
+protected:
+    static constexpr uint16_t PORT = 7900;
+
+    void SetUp() override;
+    // The game is player 1; players 2 and 3 join it.
+    void start_as_host();
+    // A peer hosts; the game joins as player 2, then a peer as player 3.
+    void start_as_client();
+
+    net::MemoryNetwork net{SEED};
+    std::vector<NetPeer> peers;
+
+private:
+    NetPeer& add_peer(const String& label, net::NetSession::Role role, std::unique_ptr<net::Transport> t);
+    bool all_joined();
+};
+
+}  // namespace ff::game::test
