@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         SettingsCase{"language and selection outside 0 and 1", R"({"Language": 7, "Item_Selection": -1})",
                      "游戏设置项无效，保持默认：Item_Selection", setting_with({}), "zh", 100, 100, false}),
-    [](const ::testing::TestParamInfo<SettingsCase>& info) {
+    [](const ::testing::TestParamInfo<SettingsCase>& case_info) {
         std::string name;
-        for (const char* p = info.param.what; *p; ++p)
+        for (const char* p = case_info.param.what; *p; ++p)
             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         return name;
     });
