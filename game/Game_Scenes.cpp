@@ -13,7 +13,9 @@
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
+#include "game/Prop/Weapon/Bullet.h"
 #include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
 #include "game/UI/Custom_Cursor.h"
@@ -39,6 +41,8 @@ void register_scenes() {
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
     r.add("Prop/Magazine", &Magazine::build);
+    r.add("Prop/Weapon/Bullet", &Bullet::build);
+    r.add("Prop/Weapon/RPG_Missile", &RPG_Missile::build);
     r.add("Prop/Weapon/WeaponSystem", &WeaponSystem::build);
     Gun_basic::register_scenes();
     Pickable_Weapon::register_scenes();
