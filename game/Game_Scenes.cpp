@@ -1,6 +1,7 @@
 // The registry of the game's scenes: each path as the game's data writes it,
 // built by the builder beside its root script.
 #include "engine/scene/SceneRegistry.h"
+#include "game/Building/Trap/Bunker.h"
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
@@ -32,6 +33,7 @@ void register_scenes() {
     if (registered) return;
     registered = true;
     SceneRegistry& r = SceneRegistry::get();
+    r.add("Building/Trap/Bunker", &Bunker::build);
     r.add("Character/Character_Player", &Character_Player_Control::build);
     r.add("Effects/Dust01", &Dust01::build);
     r.add("Effects/Dust02", &Dust02::build);
