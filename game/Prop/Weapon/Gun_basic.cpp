@@ -169,6 +169,9 @@ void Gun_basic::_ready() {
     own_fire_position_ = dynamic_cast<Node2D*>(get_node_or_null("Fire_Position"));
     Fire_Position = own_fire_position_;
     Weapon_Fire_Light = get_node_or_null("Weapon_Fire_Light");
+    // The ray starts inside the owner's body.
+    if (auto* ray = dynamic_cast<RayCast*>(get_node_or_null("RayCast2D")); ray && Weapon_System)
+        ray->add_exception(object_cast<Node>(Weapon_System->Owner));
     read_row();
     Current_Ammo = Ammo;
     change_bullet_type("Original", 0);
