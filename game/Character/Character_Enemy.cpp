@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/render/Sprite.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -37,6 +41,24 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("Dead", &E::Dead, CALL_SCRIPT);
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
     c.signal("discover_gunshots", &E::signal_discover_gunshots);
+}
+
+Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
+    namespace L = Collision_Layers;
+    enemy->set_name(name);
+    enemy->set_collision_layer(L::bit(L::ENEMY));
+    enemy->set_collision_mask(L::WALKER_MASK);
+    enemy->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    auto* sprite = enemy->add_new<Node2D>("Body")->add_new<Sprite>("BodySprite");
+    sprite->set_texture_path("Placeholder/Character_idle.png");
+    sprite->set_hframes(4);
+    sprite->set_position({0, -BODY_SIZE.y / 2});
+    auto* hearing = enemy->add_new<Area>("Body_Area");
+    hearing->set_collision_layer(0);
+    hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
+    hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    add_motor_parts(enemy);
+    return enemy;
 }
 
 Character_Enemy::Character_Enemy() {

@@ -18,6 +18,12 @@ public:
     static void bind(ClassInfo& c);
 
     static constexpr double DEAD_IMPULSE_X = 500;
+    static constexpr Vector2 BODY_SIZE{32, 64};
+
+    // What every enemy scene holds, given to `enemy` named `name`: its body
+    // box on the enemy layer standing on its origin, its picture, the
+    // hearing "Body_Area" and the motor's parts.
+    static Character_Enemy* build_into(Character_Enemy* enemy, const String& name);
 
     Character_Enemy();
 

@@ -129,7 +129,6 @@ Bullet* Bullet::build_into(Bullet* bullet, const String& name, Vector2 size) {
     sprite->set_centered(true);
     sprite->set_position({-size.x / 2, 0});
     bullet->add_new<Node2D>("Head_Position");
-    bullet->add_new<Node2D>("Rear_Position")->set_position({-size.x, 0});
     bullet->add_new<Timer>("LifeTimer", 1.0, true);
     bullet->add_new<Timer>("ShowTimer", SHOW_DELAY, true);
     bullet->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("hide", fade_animation());

@@ -91,23 +91,11 @@ protected:
 
     // An enemy of `camp` standing at x, built as its scene will be.
     Character_Enemy* enemy(const String& name, double x, int camp = GameData::Enemy, int health = 3) {
-        namespace L = Collision_Layers;
-        auto* e = new Character_Enemy();
-        e->set_name(name);
+        auto* e = Character_Enemy::build_into(new Character_Enemy(), name);
         e->Camp = camp;
         e->Health = health;
         e->Has_Weapon_System = false;
         e->set_position({x, FLOOR_Y});
-        e->set_collision_layer(L::bit(L::ENEMY));
-        e->set_collision_mask(L::WALKER_MASK);
-        e->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle({32, 64}))->set_position({0, -32});
-        auto* sprite = e->add_new<Node2D>("Body")->add_new<Sprite>("BodySprite");
-        sprite->set_texture_path("Placeholder/Character_idle.png");
-        auto* hearing = e->add_new<Area>("Body_Area");
-        hearing->set_collision_layer(0);
-        hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
-        hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle({32, 64}))->set_position({0, -32});
-        Character_basics::add_motor_parts(e);
         room_->add_child(e);
         return e;
     }
