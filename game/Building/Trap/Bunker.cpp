@@ -21,6 +21,7 @@ namespace {
 constexpr Vector2 SIZE{64, 96};
 constexpr Rect2 BAR_RECT{-32, -72, 64, 6};
 constexpr double BLINK_SECONDS = 0.2;
+constexpr double COVER_X = SIZE.x / 2 - 8;
 
 AnimationRef blink(double seconds) {
     auto anim = std::make_shared<Animation>();
@@ -95,6 +96,8 @@ void Bunker::set_direction() {
     if (front) front->set_position({FRONT_X * side, 0});
     for (const char* picture : {"Sprite", "Sprite2"})
         if (auto* sprite = dynamic_cast<Sprite*>(get_node_or_null(picture))) sprite->set_flip_h(Face_Right);
+    // The cover stands on the side it faces.
+    if (auto* cover = dynamic_cast<Node2D*>(get_node_or_null("Sprite2"))) cover->set_position({COVER_X * side, 0});
     Direction_V2 = front ? (front->get_global_position() - get_global_position()).normalized() : Vector2{side, 0};
 }
 
