@@ -119,6 +119,24 @@ TEST_F(BulletTest, ABunkerStopsABulletFromItsCoveredSideOnly) {
     }
 }
 
+TEST_F(BulletTest, ABunkerOutOfHealthBreaksOnceAndGoes) {
+    auto* bunker = SceneRegistry::get().instance_as<Bunker>("Building/Trap/Bunker");
+    bunker->set_mode(RigidBody::MODE_STATIC);
+    bunker->set_position({300, FLOOR_Y - 48});
+    room_->add_child(bunker);
+    run_frames(1);
+    const ObjectId id = bunker->get_instance_id();
+    bunker->damage(24);
+    EXPECT_FALSE(bunker->is_Dead);
+    bunker->damage(5);
+    bunker->damage(5);
+    EXPECT_TRUE(bunker->is_Dead);
+    EXPECT_EQ(bunker->Health, -4);
+    run_frames(1);
+    EXPECT_TRUE(dynamic_cast<CollisionShape*>(bunker->get_node("Bullet_Stop_Area/CollisionShape2D"))->is_disabled());
+    EXPECT_TRUE(run_until([&] { return object_from_id(id) == nullptr; }, 120));
+}
+
 TEST_F(BulletTest, AnotherCampsShieldTakesTheHitStopsItAndPushesItsBearerAgainstItsFacing) {
     Motor_Test_Kind* bearer = add_kind("Bearer", {400, FLOOR_Y}, [](Motor_Test_Kind* k) { k->Moving = false; });
     auto* shield = room_->add_new<Hit_Probe>("Shield");

@@ -184,14 +184,20 @@ TEST_F(GunTest, AnUnsilencedShotMakesANearbyEnemyButNotItsOwnerTurnToTheCircle) 
     EXPECT_EQ(guns_->Gunshots_Alert->Owner, player_->get_instance_id());
 }
 
-TEST_F(GunTest, AnEnemyDoesNotHearItsOwnShot) {
-    Character_Enemy* shooter = enemy("Shooter", 300);
-    auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem");
-    shooter->add_child(weapons);
+TEST_F(GunTest, AnArmedEnemyTakesThePistolAtItsOwnFixesAndDoesNotHearItsOwnShot) {
+    auto* shooter = Character_Enemy::build_into(new Character_Enemy(), "Shooter");
+    shooter->set_position({300, FLOOR_Y});
+    shooter->add_new<Node2D>("GunPosition")->set_position({0, -40});
+    shooter->add_child(SceneRegistry::get().instance("Prop/Weapon/WeaponSystem"));
+    room_->add_child(shooter);
     run_frames(2);
-    weapons->add_initial_weapon("W0", false, "", 0);
-    run_frames(2);
+    auto* weapons = object_cast<WeaponSystem>(shooter->Gun);
+    ASSERT_NE(weapons, nullptr);
     ASSERT_NE(weapons->Gun, nullptr);
+    EXPECT_EQ(weapons->Gun->Weapon_Index, "W0");
+    EXPECT_DOUBLE_EQ(weapons->Cooldown_fix, 0.2);
+    EXPECT_DOUBLE_EQ(weapons->BulletDeviation_fix, 0.01);
+    EXPECT_EQ(weapons->Camp, GameData::Enemy);
     int heard = 0;
     shooter->signal_discover_gunshots.connect([&](Vector2) { ++heard; });
     weapons->update_Aim_position(shooter->get_global_position() + Vector2{-1000, -30});
@@ -200,6 +206,16 @@ TEST_F(GunTest, AnEnemyDoesNotHearItsOwnShot) {
     EXPECT_TRUE(weapons->Gunshots_Alert->is_on());
     EXPECT_EQ(weapons->Gunshots_Alert->Owner, shooter->get_instance_id());
     EXPECT_EQ(heard, 0);
+}
+
+TEST_F(GunTest, AMuzzleFlashNotMadeYetIsReportedOnceAndSkipped) {
+    aimed("W1");
+    for (int i = 0; i < 3; ++i) {
+        guns_->shoot();
+        run_frames(10);
+    }
+    EXPECT_EQ(log().count("Effects/Gunfire"), 1);
+    EXPECT_GE(lying<Bullet>().size(), 1u);
 }
 
 TEST_F(GunTest, ASecondWarningWhileTheCircleIsOnOnlySetsItsRadius) {
