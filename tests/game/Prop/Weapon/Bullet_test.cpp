@@ -65,8 +65,9 @@ TEST_F(BulletTest, AFastBulletNeverStepsOverAThinWall) {
     wall->set_position({300, LANE_Y});
     wall->add_child(new CollisionShape(Shape2D::rectangle({4, 64})));
     wall->Health = 10;
-    // 20 px steps from 100 land at 300 and 320 on either side of its 4 px.
-    fire({101, LANE_Y}, {1, 0}, GameData::Ally, 1000, Bullet::MAX_STEP);
+    // 20 px steps from 97 put the tip at 297 and 317, either side of its 298 to
+    // 302: only a shape reaching back a whole step meets it.
+    fire({97, LANE_Y}, {1, 0}, GameData::Ally, 1000, Bullet::MAX_STEP);
     run_frames(30);
     EXPECT_EQ(wall->Health, 9);
     EXPECT_EQ(played("BulletHit02"), 1);
