@@ -235,15 +235,21 @@ TEST_F(GunTest, ASecondWarningWhileTheCircleIsOnOnlySetsItsRadius) {
 
 TEST_F(GunTest, ASilencedGunNeitherSoundsNorLightsNorAlerts) {
     Gun_basic* pistol = aimed("W0");
-    pistol->change_bullet_type("Silencer", 60);
-    guns_->shoot();
-    run_frames(2);
-    EXPECT_FALSE(guns_->Gunshots_Alert->is_on());
-    EXPECT_FALSE(alert_on());
     auto* reveal = dynamic_cast<CollisionShape*>(guns_->get_node("Invisible_Detect_Area/CollisionShape2D"));
-    EXPECT_TRUE(reveal->is_disabled());
-    for (AudioStreamPlayer2D* p : guns_->Shoot_Audio_List) EXPECT_FALSE(p->is_playing());
-    EXPECT_EQ(bullets().size(), 1u);
+    for (bool silenced : {false, true}) {
+        SCOPED_TRACE(silenced ? "silenced" : "plain");
+        if (silenced) pistol->change_bullet_type("Silencer", 60);
+        for (AudioStreamPlayer2D* p : guns_->Shoot_Audio_List) p->stop();
+        ASSERT_TRUE(run_until([&] { return guns_->Weapon_Available && !alert_on() && reveal->is_disabled(); }, 200));
+        guns_->shoot();
+        run_frames(2);
+        EXPECT_EQ(guns_->Gunshots_Alert->is_on(), !silenced);
+        EXPECT_EQ(alert_on(), !silenced);
+        EXPECT_EQ(reveal->is_disabled(), silenced);
+        bool sounding = false;
+        for (AudioStreamPlayer2D* p : guns_->Shoot_Audio_List) sounding = sounding || p->is_playing();
+        EXPECT_EQ(sounding, !silenced);
+    }
 }
 
 }  // namespace
