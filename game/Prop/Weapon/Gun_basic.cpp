@@ -169,9 +169,11 @@ void Gun_basic::_ready() {
     own_fire_position_ = dynamic_cast<Node2D*>(get_node_or_null("Fire_Position"));
     Fire_Position = own_fire_position_;
     Weapon_Fire_Light = get_node_or_null("Weapon_Fire_Light");
+    laser_ray_ = dynamic_cast<RayCast*>(get_node_or_null("RayCast2D"));
+    laser_line_ = dynamic_cast<Line2D*>(get_node_or_null("Infrared_Sight"));
     // The ray starts inside the owner's body.
-    if (auto* ray = dynamic_cast<RayCast*>(get_node_or_null("RayCast2D")); ray && Weapon_System)
-        ray->add_exception(object_cast<Node>(Weapon_System->Owner));
+    if (laser_ray_ && Weapon_System) laser_ray_->add_exception(object_cast<Node>(Weapon_System->Owner));
+    set_process(laser_ray_ && laser_line_);
     read_row();
     Current_Ammo = Ammo;
     change_bullet_type("Original", 0);
@@ -380,8 +382,8 @@ void Gun_basic::_process(double delta) {
 
 // Only what would stop the shot shortens the line; an own-camp body leaves it as it was.
 void Gun_basic::follow_laser_sight() {
-    auto* ray = dynamic_cast<RayCast*>(get_node_or_null("RayCast2D"));
-    auto* line = dynamic_cast<Line2D*>(get_node_or_null("Infrared_Sight"));
+    RayCast* ray = laser_ray_;
+    Line2D* line = laser_line_;
     if (!ray || !line) return;
     ray->cast_to = {double(Bullet_Range), 0};
     CollisionObject* hit = ray->get_collider();

@@ -12,6 +12,11 @@
 
 #include <cstdint>
 
+namespace ff {
+class Line2D;
+class RayCast;
+}  // namespace ff
+
 namespace ff::game {
 
 class Bullet;
@@ -132,6 +137,9 @@ private:
     void follow_laser_sight();
 
     Node2D* own_fire_position_ = nullptr;
+    // The laser sight's ray and line; null on guns without one.
+    RayCast* laser_ray_ = nullptr;
+    Line2D* laser_line_ = nullptr;
 };
 
 }  // namespace ff::game
