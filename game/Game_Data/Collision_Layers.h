@@ -19,10 +19,6 @@ inline constexpr int PROP = 4;
 inline constexpr int NETWORK_PLAYER = 5;
 // Blows and bullets that a rolling or dodging player slips through.
 inline constexpr int ATTACK = 6;
-// Areas a bullet meets besides bodies: bunkers' covers, held shields.
-inline constexpr int BULLET_STOP = 7;
-// Gunshot alert circles, heard by the body areas of enemies and chicks.
-inline constexpr int GUNSHOT_ALERT = 8;
 // A player rolling or dodging.
 inline constexpr int DODGING_PLAYER = 11;
 // Platforms a character stands on, besides the ground.
@@ -38,10 +34,15 @@ constexpr uint32_t bit(int b) { return 1u << b; }
 inline constexpr uint32_t WALKER_MASK = bit(GROUND) | bit(PROP) | bit(PLATFORM) | bit(LADDER_TOP);
 // The player's body: the walker's, and the enemies' bodies and blows.
 inline constexpr uint32_t PLAYER_MASK = WALKER_MASK | bit(ENEMY) | bit(ATTACK);
+// What a footstep sounds on.
+inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
+
+// Areas a bullet meets besides bodies: bunkers' covers, held shields.
+inline constexpr int BULLET_STOP = 7;
+// Gunshot alert circles, heard by the body areas of enemies and chicks.
+inline constexpr int GUNSHOT_ALERT = 8;
 // What a bullet meets: characters, the ground, loose bodies and the stop areas.
 inline constexpr uint32_t BULLET_MASK = bit(PLAYER) | bit(ENEMY) | bit(GROUND) | bit(PROP) | bit(NETWORK_PLAYER) |
                                         bit(BULLET_STOP);
-// What a footstep sounds on.
-inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
 
 }  // namespace ff::game::Collision_Layers
