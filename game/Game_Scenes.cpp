@@ -1,6 +1,7 @@
 // The registry of the game's scenes: each path as the game's data writes it,
 // built by the builder beside its root script.
 #include "engine/scene/SceneRegistry.h"
+#include "game/Building/Trap/Bunker.h"
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
@@ -13,7 +14,9 @@
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
+#include "game/Prop/Weapon/Bullet.h"
 #include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
 #include "game/UI/Custom_Cursor.h"
@@ -30,6 +33,7 @@ void register_scenes() {
     if (registered) return;
     registered = true;
     SceneRegistry& r = SceneRegistry::get();
+    r.add("Building/Trap/Bunker", &Bunker::build);
     r.add("Character/Character_Player", &Character_Player_Control::build);
     r.add("Effects/Dust01", &Dust01::build);
     r.add("Effects/Dust02", &Dust02::build);
@@ -39,6 +43,8 @@ void register_scenes() {
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
     r.add("Prop/Magazine", &Magazine::build);
+    r.add("Prop/Weapon/Bullet", &Bullet::build);
+    r.add("Prop/Weapon/RPG_Missile", &RPG_Missile::build);
     r.add("Prop/Weapon/WeaponSystem", &WeaponSystem::build);
     Gun_basic::register_scenes();
     Pickable_Weapon::register_scenes();

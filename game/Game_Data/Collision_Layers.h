@@ -37,4 +37,12 @@ inline constexpr uint32_t PLAYER_MASK = WALKER_MASK | bit(ENEMY) | bit(ATTACK);
 // What a footstep sounds on.
 inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
 
+// Areas a bullet meets besides bodies: bunkers' covers, held shields.
+inline constexpr int BULLET_STOP = 7;
+// Gunshot alert circles, heard by the body areas of enemies and chicks.
+inline constexpr int GUNSHOT_ALERT = 8;
+// What a bullet meets: characters, the ground, loose bodies and the stop areas.
+inline constexpr uint32_t BULLET_MASK = bit(PLAYER) | bit(ENEMY) | bit(GROUND) | bit(PROP) | bit(NETWORK_PLAYER) |
+                                        bit(BULLET_STOP);
+
 }  // namespace ff::game::Collision_Layers

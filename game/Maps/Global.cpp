@@ -1,5 +1,7 @@
 #include "game/Maps/Global.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/input/Input.h"
@@ -64,6 +66,7 @@ void Global::bind(ClassInfo& c) {
     c.property("is_Night", &Global::is_Night);
     c.property("is_NoFly_Zone", &Global::is_NoFly_Zone);
     c.property("Enemy_Kill_Number", &Global::Enemy_Kill_Number);
+    c.property("CurrentMap_Enemy_Amount", &Global::CurrentMap_Enemy_Amount);
     c.property("Beast_Card_Num", &Global::Beast_Card_Num);
     c.property("Coin_M", &Global::Coin_M);
     c.property("is_Game_Over", &Global::is_Game_Over);
@@ -94,6 +97,7 @@ void Global::bind(ClassInfo& c) {
     c.method("Start_Game", &Global::Start_Game, CALL_SCRIPT);
     c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
+    c.method("enemy_dead", &Global::enemy_dead, CALL_SCRIPT);
     c.method("enter_bullet_time", &Global::enter_bullet_time, CALL_SCRIPT);
     c.method("quit_bullet_time", &Global::quit_bullet_time, CALL_SCRIPT);
     c.method("open_UI", &Global::open_UI, CALL_SCRIPT);
@@ -122,6 +126,7 @@ void Global::bind(ClassInfo& c) {
     c.method("send_msg_network", &Global::send_msg_network, CALL_SCRIPT);
     c.signal("Map_Ready", &Global::signal_Map_Ready);
     c.signal("player_in_boarding_area", &Global::signal_player_in_boarding_area);
+    c.signal("enemy_dead", &Global::signal_enemy_dead);
     c.signal("set_SFX_Volume", &Global::signal_set_SFX_Volume);
     c.signal("action_move", &Global::signal_action_move);
     c.signal("action_aim", &Global::signal_action_aim);
@@ -359,6 +364,30 @@ Task Global::back_to_mainmenu_task() {
         Sound_UI->play_AMB(SOUND_ID_STOP);
         Sound_UI->play_BGM(SOUND_ID_STOP);
     }
+}
+
+// ---- enemies and effects ------------------------------------------------------------------
+
+void Global::enemy_dead() {
+    CurrentMap_Enemy_Amount = std::max(0, CurrentMap_Enemy_Amount - 1);
+    signal_enemy_dead.emit();
+}
+
+Node* Global::instance_effect(const String& path, Vector2 position) {
+    Node* scene = get_current_scene();
+    if (!SceneRegistry::get().has(path)) {
+        if (missing_effects_.insert(path).second) log_info(cat("特效场景 ", path, " 尚未制作，跳过"));
+        return nullptr;
+    }
+    if (!scene) {
+        log_warning(cat("没有当前场景，特效 ", path, " 不生成"));
+        return nullptr;
+    }
+    Node* effect = SceneRegistry::get().instance(path);
+    if (!effect) return nullptr;
+    scene->add_child(effect);
+    if (auto* at = dynamic_cast<Node2D*>(effect)) at->set_global_position(position);
+    return effect;
 }
 
 }  // namespace ff::game

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 
 #include <filesystem>
+#include <set>
 
 namespace ff {
 class RewardedAd;
@@ -76,6 +77,8 @@ public:
     bool is_Night = false;
     bool is_NoFly_Zone = false;
     int Enemy_Kill_Number = 0;
+    // Live enemies in the map: each enemy counts itself in, enemy_dead counts it out.
+    int CurrentMap_Enemy_Amount = 0;
     int Beast_Card_Num = 0;
     int Coin_M = 0;
     bool is_Game_Over = false;
@@ -131,6 +134,12 @@ public:
     void Start_Game();
     void Start_Game_debug();
     void back_to_mainmenu();
+    // An enemy died: one fewer in the map, never below 0.
+    void enemy_dead();
+    // The effect or blast scene at `path` added to the current scene at
+    // `position`; null, logged once per path, for a scene not made yet or
+    // when there is no scene.
+    Node* instance_effect(const String& path, Vector2 position);
 
     // ---- bullet time, the input bus, screen focus and pause ----
     void enter_bullet_time(Node* character);
@@ -176,6 +185,7 @@ public:
 
     Signal<String> signal_Map_Ready;
     Signal<Node*> signal_player_in_boarding_area;
+    Signal<> signal_enemy_dead;
     // A new effects volume for every sound node that connected to it.
     Signal<double> signal_set_SFX_Volume;
 
@@ -217,6 +227,8 @@ private:
 
     // UI is built but not yet our child; it is ours to free until it joins.
     bool ui_waiting_ = false;
+    // Effect scenes already reported missing.
+    std::set<String> missing_effects_;
 };
 
 }  // namespace ff::game

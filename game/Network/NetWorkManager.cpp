@@ -214,4 +214,12 @@ void NetWorkManager::reset_network() {
     signal_reset_network.emit();
 }
 
+bool NetWorkManager::remote_target_in_scene(const Node* target, const char* what) const {
+    const Global* global = Global::get();
+    const Node* scene = global ? global->get_current_scene() : nullptr;
+    if (target && scene && scene->is_a_parent_of(target)) return true;
+    log_warning(cat("网络调用 ", what, " 的目标 ", target ? target->get_path() : String("(空)"), " 不在当前场景中，丢弃"));
+    return false;
+}
+
 }  // namespace ff::game

@@ -73,6 +73,9 @@ public:
     // client (a relayed message names its first sender, as the host saw it).
     // 0 outside a call from the network: the caller is this machine.
     int rpc_sender() const { return dispatcher_.sender(); }
+    // Whether a host-only receiver's node stands inside the current scene,
+    // where every machine has the same one; logged and false otherwise.
+    bool remote_target_in_scene(const Node* target, const char* what) const;
 
     // A network id no other call of this run returned.
     int64_t new_nid();

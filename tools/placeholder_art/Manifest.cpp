@@ -146,6 +146,17 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Alcohol/HoneyAgave.png", 64, 64, "#e89a2a", Shape::CAPSULE, false),
         figure("Picture/Props/Alcohol/Yogurt.png", 64, 64, "#f5f0e0", Shape::CAPSULE, false),
         figure("Picture/Props/Alcohol/Rum.png", 64, 64, "#8a4a1a", Shape::CAPSULE, false),
+        // Bullets and the missile, along +x; the warheads a gun shows; the bunker and its cover.
+        figure("Picture/Prop/Weapon/Bullet.png", 12, 3, "#ffd860", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/RPG_Missile.png", 20, 6, "#8a9a5a", Shape::CAPSULE, false),
+        figure("Picture/Weapon/Warhead/穿甲弹头.png", 16, 8, "#b0b8c0", Shape::TRIANGLE, false),
+        figure("Picture/Weapon/Warhead/燃烧弹头.png", 16, 8, "#e8503d", Shape::TRIANGLE, false),
+        figure("Picture/Weapon/Warhead/冰冻弹头.png", 16, 8, "#7ad0f0", Shape::TRIANGLE, false),
+        figure("Picture/Weapon/Warhead/电磁弹头.png", 16, 8, "#5a8ae8", Shape::TRIANGLE, false),
+        figure("Picture/Props/Props/Silencer.png", 16, 6, "#404850", Shape::BOX, false),
+        figure("Picture/Props/Props/Flashlight.png", 14, 8, "#d8d060", Shape::BOX, false),
+        figure("Picture/Building/Trap/Bunker.png", 64, 96, "#6b7b5a", Shape::BOX, false),
+        figure("Picture/Building/Trap/Bunker_Cover.png", 16, 96, "#55654a", Shape::BOX, false),
     };
     return table;
 }

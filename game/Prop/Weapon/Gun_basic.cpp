@@ -7,139 +7,117 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/physics/TileMap.h"
 #include "game/Character/Character_basics.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Weapon/Bullet.h"
+#include "game/Prop/Weapon/Pistol.h"
+#include "game/Prop/Weapon/RPG.h"
+#include "game/Prop/Weapon/Revolver.h"
+#include "game/Prop/Weapon/SMG.h"
+#include "game/Prop/Weapon/Shotgun.h"
+#include "game/Prop/Weapon/Sniper_Rifle.h"
+#include "game/Prop/Weapon/Warhead/Warhead.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Gun_basic)
 
-// What tells one kind of gun from another until each kind has its own script.
-struct Gun_Kind {
-    const char* name;
-    const char* index;
-    const char* pick;
-    int ui_type;
-    bool takes_silencer;
-    double recoil;
-    double shake;
-    int64_t shot_sound;
-    int64_t silenced_sound;
-    int64_t load_sound;
-    bool fires_missiles;
-    // The shotgun marks a fifth of a warhead's HP: its shells hold five pellets.
-    int warhead_hp_ui_divisor;
-    // The revolver's ice rounds freeze and do no harm.
-    bool ice_keeps_power;
-    bool laser_sight;
-};
-
 namespace {
-// The shotgun and the RPG have no barrel a silencer fits.
-const Gun_Kind GUN_KINDS[] = {
-    {"Pistol", "W0", "Prop/Pickable_Props/Pickable_Weapon/Pistol_pick", 1, true, 200, 3,
-     3211720519, 76101323, 704649876, false, 1, true, false},
-    {"SMG", "W1", "Prop/Pickable_Props/Pickable_Weapon/SMG_pick", 1, true, 150, 2,
-     38915427, 1461691991, 648726752, false, 1, true, false},
-    {"Shotgun", "W2", "Prop/Pickable_Props/Pickable_Weapon/Shotgun_Pick", 2, false, 400, 6,
-     2610365468, 2872269058, 2221112099, false, 5, true, false},
-    {"Sniper_Rifle", "W3", "Prop/Pickable_Props/Pickable_Weapon/Sniper_Rifle_Pick", 3, true, 500, 8,
-     2561611938, 3535766784, 2898930097, false, 1, true, true},
-    {"Revolver", "W18", "Prop/Pickable_Props/Pickable_Weapon/Revolver_pick", 1, true, 300, 4,
-     3977122819, 2245556151, 2650310016, false, 1, false, false},
-    {"RPG", "W19", "Prop/Pickable_Props/Pickable_Weapon/RPG_Pick", 4, false, 600, 10,
-     1487954851, 3535766784, 1845659396, true, 1, true, true},
-};
-
-const Gun_Kind* kind_named(const String& name) {
-    for (const Gun_Kind& k : GUN_KINDS)
-        if (name == k.name) return &k;
-    return nullptr;
-}
-
-// The gun lies along +x from its grip, the weapon system's gun position.
-constexpr double GUN_LENGTH = 40;
-constexpr Vector2 WARHEAD_MUZZLE{6, 0};
 constexpr double KICK = 4;
 constexpr double KICK_SECONDS = 0.15;
+constexpr double FLASH_SECONDS = 0.06;
 constexpr int RECOIL_BONUS_AP = 50;
 constexpr Color LASER_COLOR{1, 0.1, 0.1, 0.6};
-
-String picture_of(const Gun_Kind& k) { return cat("Picture/Prop/Weapon/", k.name, ".png"); }
+// The attachment sits at the barrel's end; its own muzzle moves with it.
+constexpr double WARHEAD_AT = Gun_basic::GUN_LENGTH - 16;
 
 AnimationRef kick_animation() {
     auto anim = std::make_shared<Animation>();
     anim->length = KICK_SECONDS;
     const int track = anim->add_value_track("Sprite", "position");
-    anim->insert_value_key(track, 0, Variant(Vector2{GUN_LENGTH / 2 - KICK, 0}));
-    anim->insert_value_key(track, KICK_SECONDS, Variant(Vector2{GUN_LENGTH / 2, 0}));
+    anim->insert_value_key(track, 0, Variant(Vector2{Gun_basic::GUN_LENGTH / 2 - KICK, 0}));
+    anim->insert_value_key(track, KICK_SECONDS, Variant(Vector2{Gun_basic::GUN_LENGTH / 2, 0}));
     return anim;
 }
 
-void add_picture(Gun_basic* gun, const Gun_Kind& k, const String& name) {
+AnimationRef flash_animation() {
+    auto anim = std::make_shared<Animation>();
+    anim->length = FLASH_SECONDS;
+    const int track = anim->add_value_track(".", "enabled", Animation::UPDATE_DISCRETE);
+    anim->insert_value_key(track, 0, Variant(true));
+    anim->insert_value_key(track, FLASH_SECONDS, Variant(false));
+    return anim;
+}
+
+void add_picture(Gun_basic* gun, const String& name) {
     auto* sprite = gun->add_new<Sprite>(name);
-    sprite->set_texture_path(picture_of(k));
+    sprite->set_texture_path(cat("Picture/Prop/Weapon/", gun->Weapon_name, ".png"));
     sprite->set_centered(true);
-    sprite->set_position({GUN_LENGTH / 2, 0});
+    sprite->set_position({Gun_basic::GUN_LENGTH / 2, 0});
 }
 
 void add_laser_sight(Gun_basic* gun) {
     auto* ray = gun->add_new<RayCast>("RayCast2D");
-    ray->enabled = false;
+    ray->collision_mask = Collision_Layers::BULLET_MASK;
+    ray->cast_to = {1000, 0};
     auto* line = gun->add_new<Line2D>("Infrared_Sight");
-    line->set_points({Vector2{}, Vector2{GUN_LENGTH, 0}});
+    line->set_points({Vector2{}, Vector2{Gun_basic::GUN_LENGTH, 0}});
     line->set_width(1);
     line->set_default_color(LASER_COLOR);
-}
-
-Node* build_gun(const Gun_Kind& k) {
-    auto* gun = new Gun_basic();
-    gun->set_name(k.name);
-    gun->Weapon_name = k.name;
-    gun->Weapon_Index = k.index;
-    gun->Weapon_Pickable = k.pick;
-    gun->Bullet_UI_Type = k.ui_type;
-    gun->Silencer_Availabled = k.takes_silencer;
-    gun->Recoil_Strength = k.recoil;
-    gun->Shake_Power = k.shake;
-    gun->Load_Sound_ID = k.load_sound;
-    add_picture(gun, k, "Sprite");
-    if (k.warhead_hp_ui_divisor > 1) add_picture(gun, k, "Sprite2");
-    gun->add_new<Node2D>("Fire_Position")->set_position({GUN_LENGTH, 0});
-    auto* player = gun->add_new<AnimationPlayer>("AnimationPlayer");
-    player->add_animation("ShootR", kick_animation());
-    player->add_animation("ShootL", kick_animation());
-    if (k.warhead_hp_ui_divisor > 1) player->add_animation("Load", kick_animation());
-    auto* warhead = gun->add_new<Node2D>("Warhead");
-    warhead->set_position({GUN_LENGTH, 0});
-    warhead->add_new<Node2D>("Fire_Position")->set_position(WARHEAD_MUZZLE);
-    auto* light = gun->add_new<Light2D>("Weapon_Fire_Light");
-    light->set_texture_path("Placeholder/Light.png");
-    light->set_enabled(false);
-    if (k.laser_sight) add_laser_sight(gun);
-    return gun;
-}
-
-const char* bullet_scene(const Gun_Kind* k, const String& type) {
-    const bool missile = k && k->fires_missiles;
-    if (type == "AP_Warhead") return missile ? "Prop/Weapon/Warhead/AP_RPG_Missile" : "Prop/Weapon/Warhead/AP_Bullet";
-    if (type == "Fire_Warhead") return missile ? "Prop/Weapon/Warhead/Fire_RPG_Missile" : "Prop/Weapon/Warhead/Fire_Bullet";
-    if (type == "Ice_Warhead") return missile ? "Prop/Weapon/Warhead/Ice_RPG_Missile" : "Prop/Weapon/Warhead/Ice_Bullet";
-    if (type == "EMP_Warhead") return missile ? "Prop/Weapon/Warhead/EMP_RPG_Missile" : "Prop/Weapon/Warhead/EMP_Bullet";
-    return missile ? "Prop/Weapon/RPG_Missile" : "Prop/Weapon/Bullet";
 }
 
 bool is_loaded_warhead(const String& type) {
     return type == "AP_Warhead" || type == "Fire_Warhead" || type == "Ice_Warhead" || type == "EMP_Warhead";
 }
+
+double scene_rotation(const Node* scene) {
+    const auto* at = dynamic_cast<const Node2D*>(scene);
+    return at ? at->get_global_rotation() : 0;
+}
+
+bool is_known_type(const String& type) {
+    return type == "Original" || type == "Flashlight" || type == "Silencer" || is_loaded_warhead(type);
+}
 }  // namespace
 
 void Gun_basic::register_scenes() {
-    for (const Gun_Kind& k : GUN_KINDS)
-        SceneRegistry::get().add(cat("Prop/Weapon/", k.name), [&k] { return build_gun(k); });
+    SceneRegistry& r = SceneRegistry::get();
+    r.add("Prop/Weapon/Pistol", &Pistol::build);
+    r.add("Prop/Weapon/SMG", &SMG::build);
+    r.add("Prop/Weapon/Shotgun", &Shotgun::build);
+    r.add("Prop/Weapon/Sniper_Rifle", &Sniper_Rifle::build);
+    r.add("Prop/Weapon/Revolver", &Revolver::build);
+    r.add("Prop/Weapon/RPG", &RPG::build);
+}
+
+Gun_basic* Gun_basic::build_into(Gun_basic* gun, int sprites, bool laser_sight) {
+    gun->set_name(gun->Weapon_name);
+    add_picture(gun, "Sprite");
+    if (sprites > 1) add_picture(gun, "Sprite2");
+    gun->add_new<Node2D>("Fire_Position")->set_position({GUN_LENGTH, 0});
+    auto* player = gun->add_new<AnimationPlayer>("AnimationPlayer");
+    player->add_animation("ShootR", kick_animation());
+    player->add_animation("ShootL", kick_animation());
+    if (sprites > 1) player->add_animation("Load", kick_animation());
+    auto* warhead = new ::ff::game::Warhead();
+    gun->add_child(warhead);
+    warhead->set_position({WARHEAD_AT, 0});
+    auto* light = gun->add_new<Light2D>("Weapon_Fire_Light");
+    light->set_texture_path("Placeholder/Light.png");
+    light->set_position({GUN_LENGTH, 0});
+    light->set_enabled(false);
+    light->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Fire", flash_animation());
+    if (laser_sight) add_laser_sight(gun);
+    return gun;
 }
 
 void Gun_basic::bind(ClassInfo& c) {
@@ -176,18 +154,26 @@ void Gun_basic::bind(ClassInfo& c) {
     c.method("exert_recoil", &G::exert_recoil, CALL_SCRIPT);
     c.method("remove_warhead", &G::remove_warhead, CALL_SCRIPT);
     c.method("shoot", &G::shoot, CALL_SCRIPT);
+    c.method("reduce_flashlight_HP", &G::reduce_flashlight_HP, CALL_SCRIPT);
+    c.method("generate_bullet", &G::generate_bullet, CALL_SCRIPT);
+    c.method("generate_bullet_network", &G::generate_bullet_network, CALL_SCRIPT);
 }
 
 Gun_basic::Gun_basic() = default;
 
 void Gun_basic::_ready() {
     Node2D::_ready();
-    kind_ = kind_named(Weapon_name);
     Weapon_System = dynamic_cast<WeaponSystem*>(get_parent());
     Warhead = dynamic_cast<Node2D*>(get_node_or_null(Warhead_Path));
+    if (auto* attachment = dynamic_cast<::ff::game::Warhead*>(Warhead)) attachment->Gun = get_instance_id();
     own_fire_position_ = dynamic_cast<Node2D*>(get_node_or_null("Fire_Position"));
     Fire_Position = own_fire_position_;
     Weapon_Fire_Light = get_node_or_null("Weapon_Fire_Light");
+    laser_ray_ = dynamic_cast<RayCast*>(get_node_or_null("RayCast2D"));
+    laser_line_ = dynamic_cast<Line2D*>(get_node_or_null("Infrared_Sight"));
+    // The ray starts inside the owner's body.
+    if (laser_ray_ && Weapon_System) laser_ray_->add_exception(object_cast<Node>(Weapon_System->Owner));
+    set_process(laser_ray_ && laser_line_);
     read_row();
     Current_Ammo = Ammo;
     change_bullet_type("Original", 0);
@@ -223,32 +209,47 @@ void Gun_basic::set_flip(bool flip) {
 
 // ---- warheads --------------------------------------------------------------------------
 
+// A warhead over another starts from the plain gun, so nothing of the old one stays.
 void Gun_basic::change_bullet_type(const String& type, int warhead_hp) {
-    set_warhead_fields(type, warhead_hp);
+    if (is_known_type(type)) {
+        if (type != "Original") {
+            set_plain_fields("Original");
+            is_Silenced = false;
+        }
+        if (type == "Original" || type == "Flashlight") set_plain_fields(type);
+        else set_warhead_fields(type, warhead_hp);
+        if (type == "Flashlight") Warhead_HP = warhead_hp;
+    }
     Warhead_Type = type;
 }
 
-void Gun_basic::set_warhead_fields(const String& type, int warhead_hp) {
-    const bool plain = type == "Original" || type == "Flashlight";
-    if (!plain && !is_loaded_warhead(type) && type != "Silencer") return;
-    Bullet_Path = bullet_scene(kind_, type);
+const String* Gun_basic::bullet_path_of(const String& type) const {
+    if (type == "AP_Warhead") return &AP_Bullet_Path;
+    if (type == "Fire_Warhead") return &Fire_Bullet_Path;
+    if (type == "Ice_Warhead") return &Ice_Bullet_Path;
+    if (type == "EMP_Warhead") return &EMP_Bullet_Path;
+    return &Original_Bullet_Path;
+}
+
+void Gun_basic::set_plain_fields(const String& type) {
+    Bullet_Path = Original_Bullet_Path;
+    if (GameData* data = GameData::get()) Power = int(data->get_prop_row(Weapon_Index).get("Power", Power).as_int());
+    Fire_Position = own_fire_position_;
     Warhead_Equipped = type != "Original";
-    if (Warhead_Equipped) Warhead_HP = warhead_hp;
-    if (plain) {
-        if (GameData* data = GameData::get()) Power = int(data->get_prop_row(Weapon_Index).get("Power", Power).as_int());
-        Fire_Position = own_fire_position_;
-        Recoil_Strength_Fixed = 0;
-        if (kind_) Fire_Sound_ID = kind_->shot_sound;
-        fit_attachment(type);
-        return;
-    }
-    if (type == "Ice_Warhead" && kind_ && !kind_->ice_keeps_power) Power = 0;
+    Recoil_Strength_Fixed = 0;
+    Fire_Sound_ID = Shot_Sound_ID;
+    fit_attachment(type);
+}
+
+void Gun_basic::set_warhead_fields(const String& type, int warhead_hp) {
+    Bullet_Path = *bullet_path_of(type);
+    Warhead_Equipped = true;
+    Warhead_HP = warhead_hp;
+    Warhead_HP_UI = warhead_hp / std::max(1, Warhead_HP_UI_Divisor);
     if (type == "AP_Warhead") Recoil_Strength_Fixed = RECOIL_BONUS_AP;
-    else if (type != "Silencer") Recoil_Strength_Fixed = 0;
-    Warhead_HP_UI = warhead_hp / (kind_ ? kind_->warhead_hp_ui_divisor : 1);
     if (type == "Silencer") {
         is_Silenced = true;
-        if (kind_) Fire_Sound_ID = kind_->silenced_sound;
+        Fire_Sound_ID = Silenced_Sound_ID;
     }
     fit_attachment(type);
     if (Warhead) {
@@ -257,14 +258,8 @@ void Gun_basic::set_warhead_fields(const String& type, int warhead_hp) {
     }
 }
 
-// The attachment's own look comes with its script; until then only its shape shows.
 void Gun_basic::fit_attachment(const String& type) {
-    if (!Warhead) return;
-    if (type == "Original") {
-        Warhead->hide();
-        return;
-    }
-    if (Warhead->has_method("set_warhead")) Warhead->call("set_warhead", Array{type});
+    if (auto* attachment = dynamic_cast<::ff::game::Warhead*>(Warhead)) attachment->set_warhead(type);
 }
 
 void Gun_basic::remove_warhead() {
@@ -273,6 +268,12 @@ void Gun_basic::remove_warhead() {
     Warhead_Equipped = false;
     is_Silenced = false;
     log_info("弹头耗尽");
+}
+
+void Gun_basic::reduce_flashlight_HP(int value) {
+    Warhead_HP -= value;
+    --Warhead_HP_UI;
+    if (Warhead_HP <= 0) remove_warhead();
 }
 
 // ---- firing ----------------------------------------------------------------------------
@@ -285,7 +286,117 @@ void Gun_basic::exert_recoil() {
     owner->recoil_force(dir, Recoil_Strength + Recoil_Strength_Fixed);
 }
 
-// The bullets come with their own scenes; the shot already pushes its owner back.
-void Gun_basic::shoot(Vector2, Vector2, double) { exert_recoil(); }
+void Gun_basic::shoot(Vector2, Vector2, double) {}
+
+// The host makes a client character's bullets and sends their mirrors.
+bool Gun_basic::makes_bullets() const {
+    const auto* owner = Weapon_System ? object_cast<Character_basics>(Weapon_System->Owner) : nullptr;
+    return !owner || !owner->is_Client_Character;
+}
+
+int Gun_basic::owner_power_fix() const {
+    const auto* owner = Weapon_System ? object_cast<Character_basics>(Weapon_System->Owner) : nullptr;
+    return owner ? owner->Power_Fix : 0;
+}
+
+Bullet* Gun_basic::fire_one(Vector2 bullet_pos, Vector2 Aim, double dev, double speed) {
+    Bullet* bullet = makes_bullets() ? generate_bullet(Aim, bullet_pos, Bullet_Range, dev) : nullptr;
+    if (bullet && speed > 0) bullet->Speed = speed;
+    muzzle_flash(Fire_Position ? Fire_Position->get_global_position() : bullet_pos, Aim);
+    exert_recoil();
+    play_warhead_sound();
+    play_fire_light();
+    return bullet;
+}
+
+void Gun_basic::muzzle_flash(Vector2 at, Vector2 Aim) {
+    Global* global = Global::get();
+    auto* flash = global ? dynamic_cast<Node2D*>(global->instance_effect(GunFire_Path, at)) : nullptr;
+    if (!flash) return;
+    flash->set_rotation((Aim - at).angle());
+    Bullet::set_if_present(flash, "Destroy", Variant(true));
+    Bullet::call_if_present(flash, "play");
+}
+
+void Gun_basic::play_warhead_sound() {
+    if (!Weapon_System) return;
+    if (Warhead_Type == "Fire_Warhead") Weapon_System->play_effect_sound(Fire_Warhead_Sound_ID);
+    else if (Warhead_Type == "Ice_Warhead") Weapon_System->play_effect_sound(Ice_Warhead_Sound_ID);
+    else if (Warhead_Type == "EMP_Warhead") Weapon_System->play_effect_sound(EMP_Warhead_Sound_ID);
+}
+
+void Gun_basic::play_fire_light() {
+    auto* anim = Weapon_Fire_Light ? dynamic_cast<AnimationPlayer*>(Weapon_Fire_Light->get_node_or_null("AnimationPlayer")) : nullptr;
+    if (!anim) return;
+    anim->stop();
+    anim->play("Fire");
+}
+
+// ---- bullets ---------------------------------------------------------------------------
+
+Bullet* Gun_basic::place_bullet(const String& name, Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev) {
+    Global* global = Global::get();
+    Node* scene = global ? global->get_current_scene() : nullptr;
+    if (!scene || !SceneRegistry::get().has(Bullet_Path)) {
+        log_warning(cat(get_name(), " 无法生成子弹 ", Bullet_Path, "：", scene ? "场景尚未制作" : "没有当前场景"));
+        return nullptr;
+    }
+    auto* bullet = SceneRegistry::get().instance_as<Bullet>(Bullet_Path);
+    if (!bullet) return nullptr;
+    if (!name.empty()) bullet->set_name(name);
+    scene->add_child(bullet);
+    bullet->set_global_position(bullet_pos);
+    bullet->set_rotation((Aim - bullet_pos).angle() + dev - scene_rotation(scene));
+    bullet->Bullet_Range = bullet_range;
+    bullet->Power = Power + owner_power_fix();
+    bullet->shoot(Weapon_System ? Weapon_System->Camp : 0);
+    bullet->Destroy = true;
+    return bullet;
+}
+
+Bullet* Gun_basic::generate_bullet(Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev) {
+    NetWorkManager* net = NetWorkManager::get_online();
+    const int64_t nid = net && net->is_Server ? net->new_nid() : 0;
+    Bullet* bullet = place_bullet(nid ? cat("Bullet", nid) : String(), Aim, bullet_pos, bullet_range, dev);
+    if (bullet && nid && Weapon_System)
+        net->puppet_rpc(Weapon_System, "generate_bullet_network", Array{nid, Aim, bullet_pos, bullet_range, dev});
+    return bullet;
+}
+
+void Gun_basic::generate_bullet_network(int64_t nid, Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev) {
+    const bool finite = std::isfinite(Aim.x) && std::isfinite(Aim.y) && std::isfinite(bullet_pos.x) &&
+                        std::isfinite(bullet_pos.y) && std::isfinite(bullet_range) && std::isfinite(dev);
+    if (nid <= 0 || !finite || std::abs(dev) > PI || bullet_range < 0 || bullet_range > Bullet_Range) {
+        log_warning(cat(get_name(), " 收到无效的子弹：编号 ", nid, "，射程 ", bullet_range, "，偏差 ", dev, "，丢弃"));
+        return;
+    }
+    place_bullet(cat("Bullet", nid), Aim, bullet_pos, bullet_range, dev);
+}
+
+// ---- the laser sight -------------------------------------------------------------------
+
+void Gun_basic::_process(double delta) {
+    follow_laser_sight();
+    Node2D::_process(delta);
+}
+
+// Only what would stop the shot shortens the line; an own-camp body leaves it as it was.
+void Gun_basic::follow_laser_sight() {
+    RayCast* ray = laser_ray_;
+    Line2D* line = laser_line_;
+    if (!ray || !line) return;
+    ray->cast_to = {double(Bullet_Range), 0};
+    CollisionObject* hit = ray->get_collider();
+    if (!hit) {
+        line->set_points({Vector2{}, Vector2{double(Bullet_Range), 0}});
+        return;
+    }
+    const int camp = Weapon_System ? Weapon_System->Camp : 0;
+    const bool stops = dynamic_cast<TileMap*>(hit) || hit->is_in_group("Prop") || hit->is_in_group("Bricks") ||
+                       (hit->is_in_group("Character") && Bullet::camp_of(hit, camp) != camp);
+    if (!stops) return;
+    const double x = get_global_transform().affine_inverse().xform(ray->get_collision_point()).x;
+    line->set_points({Vector2{}, Vector2{std::max(x, LASER_MIN), 0}});
+}
 
 }  // namespace ff::game

@@ -1,18 +1,26 @@
-// Gun_basic: the base of every gun a weapon system holds in a slot. It reads
-// the gun's statistics from its catalogue row when it enters the weapon
-// system, turns its picture to the side it aims at, pushes its owner back,
-// and carries the fields of the warhead fitted to it. The weapon system
-// (its parent) decides when it fires and reads what it carries.
+// Gun_basic: the base of every gun a weapon system holds in a slot; the six
+// kinds (Pistol, SMG, Shotgun, Sniper_Rifle, Revolver, RPG) extend it with
+// their bullet scenes and sounds. It reads the gun's statistics from its
+// catalogue row when it enters the weapon system, turns its picture to the
+// side it aims at, makes the bullets, pushes its owner back, and carries the
+// fields of the warhead fitted to it. The weapon system (its parent) decides
+// when it fires and reads what it carries. Online the host makes the bullets
+// and the clients their mirrors.
 #pragma once
 
 #include "engine/scene/Node2D.h"
 
 #include <cstdint>
 
+namespace ff {
+class Line2D;
+class RayCast;
+}  // namespace ff
+
 namespace ff::game {
 
+class Bullet;
 class WeaponSystem;
-struct Gun_Kind;
 
 class Gun_basic : public Node2D {
     FF_CLASS(Gun_basic, Node2D)
@@ -20,6 +28,14 @@ public:
     static void bind(ClassInfo& c);
     // The gun scenes on this base, "Prop/Weapon/<kind>" as the catalogue spells them.
     static void register_scenes();
+    // What every gun scene holds, given to `gun`: its picture (two for the
+    // shotgun), muzzle, shot animations, warhead attachment, muzzle light
+    // and, for the guns with one, the laser sight.
+    static Gun_basic* build_into(Gun_basic* gun, int sprites, bool laser_sight);
+
+    // The gun lies along +x from its grip, the weapon system's gun position.
+    static constexpr double GUN_LENGTH = 40;
+    static constexpr double LASER_MIN = 40;
 
     Gun_basic();
 
@@ -40,6 +56,13 @@ public:
     // The shot and reload sounds the weapon system plays for this gun.
     int64_t Fire_Sound_ID = 0;
     int64_t Load_Sound_ID = 0;
+    // The kind's bullet scene per warhead, and its muzzle flash.
+    String Original_Bullet_Path = "Prop/Weapon/Bullet";
+    String AP_Bullet_Path = "Prop/Weapon/Warhead/AP_Bullet";
+    String Fire_Bullet_Path = "Prop/Weapon/Warhead/Fire_Bullet";
+    String Ice_Bullet_Path = "Prop/Weapon/Warhead/Ice_Bullet";
+    String EMP_Bullet_Path = "Prop/Weapon/Warhead/EMP_Bullet";
+    String GunFire_Path = "Effects/Gunfire";
 
     // ---- from the catalogue row ----
     int Ammo = 0;
@@ -72,20 +95,51 @@ public:
     virtual void change_bullet_type(const String& type, int warhead_hp);
     void exert_recoil();
     void remove_warhead();
-    // One pull of the trigger the weapon system let through.
+    void reduce_flashlight_HP(int value);
+    // One pull of the trigger the weapon system let through; the kinds fire.
     virtual void shoot(Vector2 bullet_pos, Vector2 Aim, double dev);
+    // One bullet of Bullet_Path toward Aim turned by dev, flying bullet_range;
+    // null, logged, when that scene is not made yet or there is no scene.
+    Bullet* generate_bullet(Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev);
+    // The host's bullet `nid` mirrored here; refused unless its values are sane.
+    void generate_bullet_network(int64_t nid, Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev);
 
 protected:
     void _ready() override;
+    void _process(double delta) override;
+
+    // The kind's sounds that the warhead table picks from.
+    int64_t Shot_Sound_ID = 0;
+    int64_t Silenced_Sound_ID = 0;
+    int64_t Fire_Warhead_Sound_ID = 1409894467;
+    int64_t Ice_Warhead_Sound_ID = 1594371516;
+    int64_t EMP_Warhead_Sound_ID = 3837806081;
+    // The shotgun marks a fifth of a warhead's HP: its shells hold five pellets.
+    int Warhead_HP_UI_Divisor = 1;
+
+    // The pistol's shot, which most kinds fire: a bullet (its speed changed
+    // when `speed` is above 0), the flash, the push, the warhead's sound, the light.
+    Bullet* fire_one(Vector2 bullet_pos, Vector2 Aim, double dev, double speed);
+    bool makes_bullets() const;
+    void muzzle_flash(Vector2 at, Vector2 Aim);
+    void play_warhead_sound();
+    void play_fire_light();
+    int owner_power_fix() const;
 
 private:
     void read_row();
     void set_flip(bool flip);
     void fit_attachment(const String& type);
+    void set_plain_fields(const String& type);
     void set_warhead_fields(const String& type, int warhead_hp);
+    const String* bullet_path_of(const String& type) const;
+    Bullet* place_bullet(const String& name, Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev);
+    void follow_laser_sight();
 
-    const Gun_Kind* kind_ = nullptr;
     Node2D* own_fire_position_ = nullptr;
+    // The laser sight's ray and line; null on guns without one.
+    RayCast* laser_ray_ = nullptr;
+    Line2D* laser_line_ = nullptr;
 };
 
 }  // namespace ff::game

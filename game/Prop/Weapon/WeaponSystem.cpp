@@ -19,6 +19,7 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
@@ -84,6 +85,7 @@ void WeaponSystem::bind(ClassInfo& c) {
     // The host decides reloads, switches, pick-ups and loadouts; clients mirror them.
     constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
     c.method("real_reload", &W::real_reload, FROM_HOST);
+    c.method("generate_bullet_network", &W::generate_bullet_network, FROM_HOST);
     c.method("reload_ammo", &W::reload_ammo, CALL_SCRIPT);
     c.method("stop_reload", &W::stop_reload, CALL_SCRIPT);
     c.method("Switch_Weapon", &W::Switch_Weapon, CALL_SCRIPT);
@@ -134,6 +136,7 @@ Node* WeaponSystem::build() {
     line->set_width(1);
     line->set_default_color(AIM_LINE_COLOR);
     weapons->add_new<Node2D>("Ceasefire_Position");
+    weapons->add_child(Gunshots_Alert_Area::build());
     auto* reveal = weapons->add_new<Area>("Invisible_Detect_Area");
     reveal->add_to_group("Invisible_Detect_Area");
     auto* shape = reveal->add_new<CollisionShape>("CollisionShape2D");
@@ -176,6 +179,7 @@ void WeaponSystem::find_children() {
     load_time_ = dynamic_cast<Timer*>(get_node_or_null("LoadTime"));
     switch_timer_ = dynamic_cast<Timer*>(get_node_or_null("Switch_Weapon_Timer"));
     own_audio_ = dynamic_cast<AudioStreamPlayer2D*>(get_node_or_null("Weapon_Audio"));
+    Gunshots_Alert = dynamic_cast<Gunshots_Alert_Area*>(get_node_or_null("Gunshots_Alert_Area"));
     Shoot_Audio_List.clear();
     for (const char* name : {"Shoot_Audio", "Shoot_Audio2", "Shoot_Audio3", "Shoot_Audio4"})
         if (auto* p = dynamic_cast<AudioStreamPlayer2D*>(get_node_or_null(name))) Shoot_Audio_List.push_back(p);
@@ -199,6 +203,7 @@ void WeaponSystem::take_owner() {
         return;
     }
     Owner = o->get_instance_id();
+    if (Gunshots_Alert) Gunshots_Alert->Owner = Owner;
     Throw_Power = o->Throw_Power;
     if (auto* at = dynamic_cast<Node2D*>(o->get_node_or_null("GunPosition"))) Gun_Pos = at->get_position();
     isPlayer = o->is_in_group("Player");
@@ -338,7 +343,10 @@ void WeaponSystem::shot_effects() {
     if (auto* anim = dynamic_cast<AnimationPlayer*>(Gun->get_node_or_null("AnimationPlayer")))
         anim->play(B > 0 ? "ShootR" : "ShootL");
     start_cooldown((Gun->Cooldown + Cooldown_fix) * Cooldown_fix_m * Bullettime_Cooldown_fix);
-    if (!Gun->is_Silenced) reveal();
+    if (!Gun->is_Silenced) {
+        if (Gunshots_Alert) Gunshots_Alert->warning();
+        reveal();
+    }
     play_on_shoot_players(uint32_t(Gun->Fire_Sound_ID));
 }
 
@@ -376,6 +384,17 @@ void WeaponSystem::dry_fire() {
 // ---- sounds -----------------------------------------------------------------------------------
 
 void WeaponSystem::play_effect_sound(int64_t index) { play_on_shoot_players(uint32_t(index)); }
+
+void WeaponSystem::generate_bullet_network(int64_t nid, Vector2 aim, Vector2 bullet_pos, double Bullet_Range,
+                                           double dev) {
+    const NetWorkManager* net = NetWorkManager::get();
+    if (net && net->rpc_sender() != 0 && !net->remote_target_in_scene(this, "generate_bullet_network")) return;
+    if (!Gun) {
+        log_warning(cat(get_path(), " 手中无枪，无法生成子弹 ", nid));
+        return;
+    }
+    Gun->generate_bullet_network(nid, aim, bullet_pos, Bullet_Range, dev);
+}
 
 void WeaponSystem::play_on_shoot_players(uint32_t id) {
     if (SoundUi* sound = SoundUi::get()) play_on_free_player(Shoot_Audio_List, sound->effect_variant(id));
@@ -499,6 +518,7 @@ void WeaponSystem::slot_update() {
         return;
     }
     Gun->show();
+    if (Gunshots_Alert) Gunshots_Alert->Influence_Range = Gun->Gunshot_Alert_Range;
     if (!isPlayer) return;
     Gun->set_z_index(1);
     report_ammo();

@@ -31,6 +31,7 @@ class Character_basics;
 class Character_Player_Basic;
 class DeviceUI;
 class Gun_basic;
+class Gunshots_Alert_Area;
 class Pickable_Weapon;
 
 class WeaponSystem : public Node2D {
@@ -100,6 +101,8 @@ public:
 
     // ---- children ----
     RayCast* Enemy_Test = nullptr;
+    // The circle an unsilenced shot switches on; its radius is the gun in hand's.
+    Gunshots_Alert_Area* Gunshots_Alert = nullptr;
     std::vector<AudioStreamPlayer2D*> Shoot_Audio_List;
 
     // ---- aim and fire ----
@@ -107,6 +110,8 @@ public:
     void shoot();
     void real_shoot(Vector2 shoot_pos, Vector2 aim, double dev);
     void play_effect_sound(int64_t index);
+    // The host's bullet, mirrored by the gun in hand.
+    void generate_bullet_network(int64_t nid, Vector2 aim, Vector2 bullet_pos, double Bullet_Range, double dev);
     // ---- reload ----
     void reload();
     void real_reload();

@@ -1,0 +1,149 @@
+#include "game/Character/Character_Enemy.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/render/Sprite.h"
+#include "game/Game_Data/Collision_Layers.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Weapon/Gunshots_Alert_Area.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
+
+#include <cmath>
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(Character_Enemy)
+
+namespace {
+constexpr int LAST_HIT_TYPE = 3;
+
+bool is_client() {
+    const NetWorkManager* net = NetWorkManager::get_online();
+    return net && !net->is_Server;
+}
+}  // namespace
+
+void Character_Enemy::bind(ClassInfo& c) {
+    using E = Character_Enemy;
+    c.property("Camp", &E::Camp);
+    c.property("Enemy_Level", &E::Enemy_Level);
+    c.property("Deadimpulse", &E::Deadimpulse);
+    c.property("Cooldown_fix", &E::Cooldown_fix);
+    c.property("BulletDeviation_fix", &E::BulletDeviation_fix);
+    c.property("Initial_Weapon", &E::Initial_Weapon);
+    c.method("hurt", &E::hurt, CALL_SCRIPT);
+    // The host's accepted hits reach the clients' copies.
+    c.method("real_hurt", &E::real_hurt, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("Dead", &E::Dead, CALL_SCRIPT);
+    c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
+    c.signal("discover_gunshots", &E::signal_discover_gunshots);
+}
+
+Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
+    namespace L = Collision_Layers;
+    enemy->set_name(name);
+    enemy->set_collision_layer(L::bit(L::ENEMY));
+    enemy->set_collision_mask(L::WALKER_MASK);
+    enemy->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    auto* sprite = enemy->add_new<Node2D>("Body")->add_new<Sprite>("BodySprite");
+    sprite->set_texture_path("Placeholder/Character_idle.png");
+    sprite->set_hframes(4);
+    sprite->set_position({0, -BODY_SIZE.y / 2});
+    auto* hearing = enemy->add_new<Area>("Body_Area");
+    hearing->set_collision_layer(0);
+    hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
+    hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    add_motor_parts(enemy);
+    return enemy;
+}
+
+Character_Enemy::Character_Enemy() {
+    add_to_group("Character");
+    add_to_group("Enemy");
+}
+
+void Character_Enemy::_ready() {
+    Character_basics::_ready();
+    Current_Health = Health;
+    count_in();
+    arm();
+    if (auto* area = dynamic_cast<Area*>(get_node_or_null("Body_Area")))
+        area->signal_area_entered.connect(this, [this](Node* a) { on_body_area_entered(a); });
+}
+
+// Every enemy counts itself; spawners add nothing.
+void Character_Enemy::count_in() {
+    Global* global = Global::get();
+    if (!global) return;
+    ++global->CurrentMap_Enemy_Amount;
+    signal_character_dead.connect(global, &Global::enemy_dead);
+}
+
+void Character_Enemy::arm() {
+    auto* weapons = object_cast<WeaponSystem>(Gun);
+    if (!Has_Weapon_System || !weapons) return;
+    weapons->Cooldown_fix = Cooldown_fix;
+    weapons->BulletDeviation_fix = BulletDeviation_fix;
+    if (!Initial_Weapon.empty()) weapons->add_initial_weapon(Initial_Weapon, false, "", 0);
+}
+
+void Character_Enemy::_physics_process(double delta) {
+    movement();
+    Character_basics::_physics_process(delta);
+}
+
+// ---- hits ----------------------------------------------------------------------------------
+
+void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force) {
+    if (is_Dead) return;
+    Hurt_Power = Power + Hurt_Fix;
+    signal_under_attack.emit(Hurt_Power, Direction, type, force);
+    if (!is_client()) real_hurt(Hurt_Power, Direction, type, force);
+}
+
+bool Character_Enemy::relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const {
+    const NetWorkManager* net = NetWorkManager::get();
+    if (!net || net->rpc_sender() == 0) return true;
+    if (!net->remote_target_in_scene(this, "real_hurt")) return false;
+    const bool sane = Power >= 0 && type >= 0 && type <= LAST_HIT_TYPE && std::isfinite(Direction.x) &&
+                      std::isfinite(Direction.y) && std::isfinite(force) && force >= 0;
+    if (!sane) log_warning(cat(get_name(), " 收到无效的伤害：", Power, "，类型 ", type, "，力度 ", force, "，丢弃"));
+    return sane;
+}
+
+// Armour and the back-stab bonus come with the enemies' equipment.
+void Character_Enemy::real_hurt(int Power, Vector2 Direction, int type, double force) {
+    if (is_Dead || !relayed_hit_allowed(Power, Direction, type, force)) return;
+    Deadimpulse.x = DEAD_IMPULSE_X * Direction.x;
+    Current_Health -= Power;
+    recoil_force(Direction, force * Force_Strength);
+    if (Current_Health <= 0) Dead();
+}
+
+void Character_Enemy::Dead() {
+    if (is_Dead) return;
+    is_Dead = true;
+    if (GameData* data = GameData::get()) {
+        data->add_kill_num(1);
+        data->add_beast_card_num(Enemy_Level);
+    }
+    signal_character_dead.emit();
+    if (Has_Weapon_System && !is_client()) call_part(Gun, "dead");
+    queue_free();
+}
+
+// ---- hearing -------------------------------------------------------------------------------
+
+void Character_Enemy::discover_gunshots(Vector2 aim_pos) { signal_discover_gunshots.emit(aim_pos); }
+
+void Character_Enemy::on_body_area_entered(Node* area) {
+    auto* circle = dynamic_cast<Gunshots_Alert_Area*>(area);
+    if (!circle || !circle->is_in_group("Gunshots_Alert_Area") || circle->Owner == get_instance_id()) return;
+    discover_gunshots(circle->get_global_position());
+}
+
+}  // namespace ff::game

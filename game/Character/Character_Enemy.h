@@ -1,0 +1,60 @@
+// Character_Enemy: the base of the enemy kinds, on the motor. It counts
+// itself into the map's enemies when it enters (Global's
+// CurrentMap_Enemy_Amount, and enemy_dead on its character_dead), takes hits
+// through the hit protocol (offline or on the host it applies them), arms
+// itself with the pistol "W0" at its own fixes, hears gunshot alert circles
+// through its body area "Body_Area", and on its death counts the kill and
+// lets its weapon system go. Groups "Character" and "Enemy". The AI, the
+// corpse and the kinds' scenes build on it.
+#pragma once
+
+#include "game/Character/Character_basics.h"
+
+namespace ff::game {
+
+class Character_Enemy : public Character_basics {
+    FF_CLASS(Character_Enemy, Character_basics)
+public:
+    static void bind(ClassInfo& c);
+
+    static constexpr double DEAD_IMPULSE_X = 500;
+    static constexpr Vector2 BODY_SIZE{32, 64};
+
+    // What every enemy scene holds, given to `enemy` named `name`: its body
+    // box on the enemy layer standing on its origin, its picture, the
+    // hearing "Body_Area" and the motor's parts.
+    static Character_Enemy* build_into(Character_Enemy* enemy, const String& name);
+
+    Character_Enemy();
+
+    // ---- the scene's values ----
+    int Camp = 1;  // GameData::Enemy
+    // The beast cards its death is worth.
+    int Enemy_Level = 1;
+    // The corpse's push, px/s; every hit aims its x along the blow.
+    Vector2 Deadimpulse{0, -800};
+    // Copied into its weapon system: enemies fire slower and wider than players.
+    double Cooldown_fix = 0.2;
+    double BulletDeviation_fix = 0.01;
+    String Initial_Weapon = "W0";
+
+    void hurt(int Power, Vector2 Direction, int type, double force) override;
+    void real_hurt(int Power, Vector2 Direction, int type, double force) override;
+    void Dead() override;
+    // A loud shot at aim_pos: the AI turns toward it.
+    void discover_gunshots(Vector2 aim_pos);
+
+    Signal<Vector2> signal_discover_gunshots;
+
+protected:
+    void _ready() override;
+    void _physics_process(double delta) override;
+
+private:
+    void count_in();
+    void arm();
+    void on_body_area_entered(Node* area);
+    bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;
+};
+
+}  // namespace ff::game

@@ -1,0 +1,52 @@
+// The enemy's hit protocol offline and its bookkeeping: the map's enemy count,
+// the kill, the corpse's push along the last blow.
+#include "tests/game/Prop/Weapon/Bullet_Fixture.h"
+
+namespace ff::game::test {
+namespace {
+
+using EnemyTest = BulletRoomTest;
+
+TEST_F(EnemyTest, ThreePower1HitsKillAHealth3EnemyAndTheCountsMoveByOne) {
+    const int amount = global().CurrentMap_Enemy_Amount;
+    const int kills = game_data().Kill_Num;
+    Character_Enemy* e = enemy("Rat", 300);
+    EXPECT_EQ(global().CurrentMap_Enemy_Amount, amount + 1);
+    int deaths = 0;
+    global().signal_enemy_dead.connect([&] { ++deaths; });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(e->is_Dead);
+        e->hurt(1, {-1, -0.4}, 0, 1);
+    }
+    EXPECT_TRUE(e->is_Dead);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(game_data().Kill_Num, kills + 1);
+    EXPECT_EQ(global().CurrentMap_Enemy_Amount, amount);
+    EXPECT_DOUBLE_EQ(e->Deadimpulse.x, -Character_Enemy::DEAD_IMPULSE_X);
+    // The dead ignore further hits and die once.
+    e->hurt(1, {1, 0}, 0, 1);
+    EXPECT_EQ(game_data().Kill_Num, kills + 1);
+    run_frames(1);
+    EXPECT_TRUE(lying<Character_Enemy>().empty());
+}
+
+TEST_F(EnemyTest, AHitPushesTheEnemyAlongTheBlowByItsForce) {
+    Character_Enemy* e = enemy("Rat", 300, GameData::Enemy, 10);
+    run_frames(5);
+    e->Force = {};
+    e->hurt(1, {1, 0}, 0, 2);
+    EXPECT_NEAR(e->Force.x, 2 * e->Force_Strength, 1e-9);
+    EXPECT_EQ(e->Current_Health, 9);
+}
+
+TEST_F(EnemyTest, TheEnemyCounterNeverFallsBelow0) {
+    global().CurrentMap_Enemy_Amount = 0;
+    int heard = 0;
+    global().signal_enemy_dead.connect([&] { ++heard; });
+    global().enemy_dead();
+    EXPECT_EQ(global().CurrentMap_Enemy_Amount, 0);
+    EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+}  // namespace ff::game::test
