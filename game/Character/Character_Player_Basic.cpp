@@ -144,6 +144,10 @@ void Character_Player_Basic::find_player_parts() {
     equipment_ = dynamic_cast<Node2D*>(get_node_or_null("Body/BodySprite/equipment"));
     Pocket_Position = dynamic_cast<Node2D*>(get_node_or_null("Body/BodySprite/equipment/Pocket_Position"));
     tween_ = dynamic_cast<Tween*>(get_node_or_null("Tween"));
+    if (auto* squash = dynamic_cast<AnimationPlayer*>(get_node_or_null("Trampled_AnimationPlayer")))
+        squash->signal_animation_finished.connect(this, [this](const String& name) {
+            if (name == "Trampled") in_Trampled = false;
+        });
     Roll_Cooldown_Timer = dynamic_cast<Timer*>(get_node_or_null("Roll_Cooldown_Timer"));
     if (Roll_Cooldown_Timer) Roll_Cooldown_Timer->signal_timeout.connect(this, [this] { in_Roll_Cooldown = false; });
     if (auto* area = dynamic_cast<Area*>(get_node_or_null("BodyArea"))) {
