@@ -83,5 +83,20 @@ TEST_F(DrinkOnlineTest, AnotherPlayersConnectionOrAnUnknownDrinkIsDropped) {
     EXPECT_TRUE(log().contains("没有这种酒"));
 }
 
+// Hits, deaths, resets and skins are the host's to decide.
+TEST_F(DrinkOnlineTest, APeerCannotHurtKillResetOrReskinAPlayer) {
+    copy_->Current_Health = 5;
+    const String path = copy_->get_path();
+    for (const auto& [method, args] : std::vector<std::pair<const char*, Array>>{
+             {"real_hurt", Array{int64_t(9), Vector2(1, 0), int64_t(0), 1.0}},
+             {"Dead_real", Array()},
+             {"reset", Array()},
+             {"set_skin", Array{int64_t(2)}}})
+        ASSERT_TRUE(peers[0].session().send(net::MessageKind::REMOTE, path, method, args));
+    run_frames(4);
+    EXPECT_EQ(copy_->Current_Health, 5);
+    EXPECT_FALSE(copy_->is_Dead);
+}
+
 }  // namespace
 }  // namespace ff::game::test
