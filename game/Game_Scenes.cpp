@@ -5,12 +5,16 @@
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
+#include "game/Character/Buff_Manager.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/Character/DeadBody.h"
+#include "game/Character/DizarorUzez_DeadBody.h"
 #include "game/Effects/Dust01.h"
 #include "game/Effects/Dust02.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk.h"
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
@@ -34,7 +38,10 @@ void register_scenes() {
     registered = true;
     SceneRegistry& r = SceneRegistry::get();
     r.add("Building/Trap/Bunker", &Bunker::build);
+    r.add("Character/Buff_Manager", &Buff_Manager::build);
     r.add("Character/Character_Player", &Character_Player_Control::build);
+    r.add("Character/DeadBody", &DeadBody::build);
+    r.add("Character/DizarorUzez_DeadBody", &DizarorUzez_DeadBody::build);
     r.add("Effects/Dust01", &Dust01::build);
     r.add("Effects/Dust02", &Dust02::build);
     r.add("Environment/WorldEnvironment", &WorldEnvironment::build);
@@ -42,6 +49,7 @@ void register_scenes() {
     r.add("Maps/Map_Base", &Map_Base::build);
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk", &Buff_Drunk::build);
     r.add("Prop/Magazine", &Magazine::build);
     r.add("Prop/Weapon/Bullet", &Bullet::build);
     r.add("Prop/Weapon/RPG_Missile", &RPG_Missile::build);

@@ -5,12 +5,14 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
+#include "game/Character/DeadBody.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Sound/Sound_Character.h"
 
 #include <cmath>
 
@@ -35,6 +37,7 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.property("Cooldown_fix", &E::Cooldown_fix);
     c.property("BulletDeviation_fix", &E::BulletDeviation_fix);
     c.property("Initial_Weapon", &E::Initial_Weapon);
+    c.property("Deadbody_Tex", &E::Deadbody_Tex);
     c.method("hurt", &E::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies.
     c.method("real_hurt", &E::real_hurt, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
@@ -133,7 +136,15 @@ void Character_Enemy::Dead() {
     }
     signal_character_dead.emit();
     if (Has_Weapon_System && !is_client()) call_part(Gun, "dead");
+    leave_corpse();
     queue_free();
+}
+
+// Handed to the scene first, so the corpse's voice waits for its ready.
+void Character_Enemy::leave_corpse() {
+    auto* corpse = dynamic_cast<DeadBody*>(Global::spawn_in_scene(DeadBody_Path, get_global_position(), Deadimpulse, true, this));
+    if (!corpse) return;
+    corpse->set_deadbody(Deadbody_Tex, Audio_System ? Audio_System->Die_Voice_ID : 0);
 }
 
 // ---- hearing -------------------------------------------------------------------------------

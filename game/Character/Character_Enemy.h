@@ -37,6 +37,9 @@ public:
     double Cooldown_fix = 0.2;
     double BulletDeviation_fix = 0.01;
     String Initial_Weapon = "W0";
+    // The picture its corpse shows.
+    String Deadbody_Tex = "Placeholder/Character.png";
+    String DeadBody_Path = "Character/DeadBody";
 
     void hurt(int Power, Vector2 Direction, int type, double force) override;
     void real_hurt(int Power, Vector2 Direction, int type, double force) override;
@@ -53,6 +56,7 @@ protected:
 private:
     void count_in();
     void arm();
+    void leave_corpse();
     void on_body_area_entered(Node* area);
     bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;
 };

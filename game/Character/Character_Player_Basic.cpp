@@ -9,6 +9,7 @@
 #include "engine/scene/Tween.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ void Character_Player_Basic::bind(ClassInfo& c) {
     c.signal("roll_just_pressed", &P::signal_roll_just_pressed);
     c.signal("roll_pressed", &P::signal_roll_pressed);
     c.signal("UI_display_notification", &P::signal_UI_display_notification);
+    bind_health(c);
 }
 
 // What asking for a state does in each state; anything not listed only
@@ -127,6 +129,8 @@ void Character_Player_Basic::_ready() {
     if (dizzy_mark_) dizzy_mark_->hide();
     set_white_material(false);
     Current_Health = Health;
+    signal_real_jump.connect(this, [this] { follower_jump(); });
+    if (const GameData* data = GameData::get()) update_upgrade_state(data->Upgrade_State);
     if (Node* ladders = get_node_or_null("Ladder_Test"))
         for (const char* name : {"ladder_in", "ladder_out", "ladder_top_in", "ladder_top_out"})
             ladders->connect(name, this, name);
@@ -140,6 +144,10 @@ void Character_Player_Basic::find_player_parts() {
     equipment_ = dynamic_cast<Node2D*>(get_node_or_null("Body/BodySprite/equipment"));
     Pocket_Position = dynamic_cast<Node2D*>(get_node_or_null("Body/BodySprite/equipment/Pocket_Position"));
     tween_ = dynamic_cast<Tween*>(get_node_or_null("Tween"));
+    if (auto* squash = dynamic_cast<AnimationPlayer*>(get_node_or_null("Trampled_AnimationPlayer")))
+        squash->signal_animation_finished.connect(this, [this](const String& name) {
+            if (name == "Trampled") in_Trampled = false;
+        });
     Roll_Cooldown_Timer = dynamic_cast<Timer*>(get_node_or_null("Roll_Cooldown_Timer"));
     if (Roll_Cooldown_Timer) Roll_Cooldown_Timer->signal_timeout.connect(this, [this] { in_Roll_Cooldown = false; });
     if (auto* area = dynamic_cast<Area*>(get_node_or_null("BodyArea"))) {
@@ -475,24 +483,6 @@ void Character_Player_Basic::reduce_temperature(int value) {
     Character_basics::reduce_temperature(value);
     Object* temperature = object_from_id(Temperature_System);
     if (temperature && temperature->get("is_Frozen").as_bool() && state != FREEZE) change_state(FREEZE);
-}
-
-// ---- death ---------------------------------------------------------------------------
-
-// Once: it stops and tells its listeners; the corpse and game over are the
-// player's own death's.
-void Character_Player_Basic::Dead() {
-    if (is_Dead) return;
-    log_info(cat(get_name(), "玩家死亡"));
-    signal_character_dead.emit();
-    is_Dead = true;
-    stay();
-    stay_Vertical();
-    Velocity = Vector2();
-}
-
-void Character_Player_Basic::quit_bullet_time() {
-    if (Global* global = Global::get()) global->quit_bullet_time(this);
 }
 
 }  // namespace ff::game

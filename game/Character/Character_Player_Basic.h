@@ -2,7 +2,10 @@
 // standing for another machine's player, on the motor: its states, strength
 // and the roll that spends it, facing, ladders, hiding in smoke and at night,
 // what its body area meets (pick-ups and offers), interaction and
-// conversations. Groups "Player" and "Character".
+// conversations; its health with excess health and the talisman, its answers
+// to the hit protocol, death into its corpse, reset and revival, bullet time,
+// the squad that follows it, skins and upgrades. Groups "Player" and
+// "Character".
 #pragma once
 
 #include "engine/core/Signal.h"
@@ -92,6 +95,40 @@ public:
     bool isInBulletTime = false;
     int Coin_Obtained = 0;
     int Coin_Spent = 0;
+    int Diamond_Obtained = 0;
+    int Diamond_Spent = 0;
+
+    // ---- health, hits, death ----
+    bool has_Talisman = false;
+    // The last applied hit's knock-back; the corpse flies along it.
+    Vector2 Hurt_Direction;
+    // The corpse while dead.
+    ObjectId DeadBody;
+    String DeadBody_Path = "Character/DizarorUzez_DeadBody";
+    String Parachute_Player = "Character/Parachute_Player";
+    static constexpr int MAX_DIZZY_STEPS = 180;
+    static constexpr int DIZZY_STEPS_AFTER_HIT = 5;
+    static constexpr double DEAD_IMPULSE = 350;
+    static constexpr double TRAMPLED_DIZZY_SECONDS = 0.6;
+    static constexpr double FALL_DOWN_DIZZY_SECONDS = 2;
+
+    // ---- squad, buffs, upgrades, platform, teams ----
+    // The squad chicks, the newest first.
+    Array FollowerList;
+    ObjectId Follower;
+    // The buffs on the player; each lists itself as it starts.
+    Array Buff_List;
+    int Rum_Level = 0;
+    int Max_Weapon_Slot = 2;
+    bool Alloy_Resource_Pack_Aviliable = false;
+    bool Herb_Resource_Pack_Aviliable = false;
+    bool Chip_Resource_Pack_Aviliable = false;
+    int Alloy_Stored_Num = 0;
+    int Herb_Stored_Num = 0;
+    int Chip_Stored_Num = 0;
+    int64_t Platform_ID = 0;
+    enum Teams { Blue, Red };
+    Teams Team = Blue;
 
     // ---- children ----
     ::ff::game::DizarorUzez_Dialogue_System* Dialogue_System = nullptr;
@@ -156,15 +193,46 @@ public:
     void play_boarding_anim();
     void play_show_anim();
     void set_white_material(bool flag);
+
+    // ---- health and hits ----
+    void hurt(int Power, Vector2 Direction, int type, double force) override;
+    void real_hurt(int Power, Vector2 Direction, int type, double force) override;
+    void reduce_health(int type);
+    void restore_health(int value);
+    void restore_all_health();
+    void restore_health_excess(int value);
+    void increase_max_health(int value);
+    void reset_health();
+    // ---- stuns ----
+    void get_dizzy(double time) override;
+    void fall_down() override;
+    void EMP_shock(double time) override;
+    void trampled(Node* body) override;
+    // ---- death, reset, revival ----
+    void clear_buff();
+    void Dead() override;
+    void Dead_real();
+    void reset();
+    // The local player adds its interface and music.
+    virtual void revive();
+    void revive_with_parachute(Vector2 pos);
+    // ---- bullet time ----
+    void enter_bullet_time();
+    void enter_bullet_time_real();
     void quit_bullet_time();
+    // ---- squad, upgrades, skins, forms, teams ----
+    void chick_join_team();
+    void follower_jump();
+    void update_follower_list();
+    void update_upgrade_state(const Dictionary& upgrade_state_dic);
+    void set_skin(int index);
+    void change_character(const String& path);
+    void choose_team(int team);
+    void hide_team();
 
     // Calls `method` on the child at `path` of the parts later work builds;
     // a missing child or method is logged once and the call dropped.
     Variant call_part_named(const char* path, const char* method, const Array& args = Array());
-
-    // The player keeps its node and its guns when it dies: its death comes
-    // with its health, not the motor's.
-    void Dead() override;
 
     Signal<int> signal_change_state;
     Signal<String, String> signal_show_tips;
@@ -179,6 +247,23 @@ public:
     Signal<> signal_roll_just_pressed;
     Signal<> signal_roll_pressed;
     Signal<String, String, String> signal_UI_display_notification;
+    Signal<int> signal_before_hurt;
+    Signal<int> signal_Get_Hurt;
+    Signal<> signal_update_health;
+    Signal<int> signal_set_health;
+    Signal<double, double> signal_screen_shake;
+    Signal<int> signal_restore_HP;
+    Signal<int> signal_restore_HP_Ex;
+    Signal<> signal_get_dizzy;
+    Signal<> signal_hide_UI;
+    Signal<> signal_quit_follow_state;
+    Signal<double> signal_follower_jump;
+    Signal<> signal_chick_join_team;
+    Signal<> signal_enter_bullet_time;
+    Signal<> signal_quit_bullet_time;
+    Signal<Vector2> signal_revive_with_parachute;
+    Signal<> signal_launch_airdrop;
+    Signal<> signal_UI_update_resources_amount;
 
 protected:
     void _ready() override;
@@ -220,6 +305,26 @@ private:
     bool can_use_offer_online(Node* body) const;
     Task release_after_conversation();
     Task restore_after_bar();
+
+    // Health, death and revival.
+    static void bind_health(ClassInfo& c);
+    void hit_armour(bool melee);
+    Node* first_armour() const;
+    Node* first_talisman() const;
+    void talisman_spends_itself();
+    void hurt_look(int power);
+    void clear_stun();
+    void stop_for_death();
+    void drop_for_death();
+    void make_corpse();
+    void free_corpse();
+    void come_alive();
+    void set_body_collision(bool on);
+    Node* backpack() const;
+    void call_child(const char* path, const char* method, const Array& args = Array());
+    bool host_call_allowed(const char* what) const;
+    Task lift_ceasefire_later(bool clear_dead);
+    bool parachute_reported_ = false;
 
     AnimationPlayer* blink_player_ = nullptr;
     AnimationPlayer* fall_player_ = nullptr;

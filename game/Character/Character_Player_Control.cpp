@@ -17,6 +17,7 @@
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Sound/Sound_UI.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/PlayerUI.h"
@@ -53,6 +54,7 @@ constexpr Vector2 ARROW_POSITION{0, -110};
 constexpr Vector2 ARROW_SIZE{12, 12};
 constexpr Color ARROW_COLOR = Color::from_rgba8(255, 214, 92);
 constexpr int PLAYER_WEAPON_SLOTS = 2;
+constexpr uint32_t REVIVAL_MUSIC = 1210724237;
 
 void add_body(Node* player) {
     auto* body = player->add_new<Node2D>("Body");
@@ -94,6 +96,7 @@ void add_player_parts(Node* player) {
     add_body_area(player);
     player->add_new<Timer>("Roll_Cooldown_Timer", Character_Player_Basic::ROLL_COOLDOWN_SECONDS, true);
     player->add_new<Tween>("Tween");
+    if (Node* host = SceneRegistry::get().instance("Character/Buff_Manager")) player->add_child(host);
     if (Node* equipment = player->get_node_or_null("Body/BodySprite/equipment"))
         equipment->add_new<Node2D>("Pocket_Position")->set_position(POCKET_POSITION);
 }
@@ -239,6 +242,7 @@ void Character_Player_Control::start_interface() {
     UI->set_initial_health(Health);
     UI->set_max_strength(Max_Strength);
     UI->update_strength(Current_Strength);
+    signal_hide_UI.connect(UI, &PlayerUI::hide_UI);
     if (TipsUI* tips = UI->TipsUI) {
         signal_show_tips.connect(tips, &TipsUI::show_tips);
         signal_hide_tips.connect(tips, &TipsUI::hide_tips);
@@ -248,6 +252,17 @@ void Character_Player_Control::start_interface() {
     const Global* global = Global::get();
     const Node* scene = global ? global->get_current_scene() : nullptr;
     if (global && !global->is_In_Mission_Map && !(scene && scene->get_name() == "Map_Base")) UI->show_UI();
+}
+
+// ---- revival ------------------------------------------------------------------------
+
+// The interface and the field music come back at once, not with the gun.
+void Character_Player_Control::revive() {
+    const bool was_dead = is_Dead;
+    Character_Player_Basic::revive();
+    if (!was_dead) return;
+    if (UI) UI->show_UI();
+    if (SoundUi* sound = SoundUi::get()) sound->play_BGM(REVIVAL_MUSIC);
 }
 
 // ---- the physics step ----------------------------------------------------------------

@@ -77,6 +77,7 @@ public:
     void out_prepare() override;
     void update_strength() override;
     void choose_state() override;
+    void revive() override;
 
     Signal<> signal_jump_pressed;
     Signal<> signal_interact_pressed;

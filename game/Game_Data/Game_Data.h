@@ -255,6 +255,9 @@ public:
     const Array All_Alcohol_List{Beer, Voodka, HoneyAgave, Yogurt, Rum};
     const Dictionary All_Alcohol_Dic = drinks_by_name();
 
+    // ---- skins: number to {"Icon", "Skin" (body sheet), "Deadbody" (corpse)} ----
+    const Dictionary All_Skins = skin_rows();
+
     // ---- operations ----
     void initialize_game_data();
     void add_money(int money);
@@ -315,6 +318,7 @@ private:
     static Dictionary unit_price_fix();
     static Dictionary drink_row(const char* name, int price);
     Dictionary drinks_by_name() const;
+    static Dictionary skin_rows();
     static void bind_tables(ClassInfo& c);
     static void bind_news(ClassInfo& c);
     Array prop_rows(std::initializer_list<const char*> indexes) const;

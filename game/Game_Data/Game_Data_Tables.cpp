@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* DRINK_ICON_FOLDER = "Picture/Props/Alcohol/";
 constexpr const char* DRINK_BUFF_FOLDER = "Prop/Drug/Alcohol/Buff_Drunk_";
+constexpr const char* SKIN_FOLDER = "Picture/Character/DizarorUzez/";
+constexpr int64_t SKIN_COUNT = 5;
 
 constexpr const char* INTELLIGENCE_EMPTY = "Picture/UI/Intelligence_UI/Intelligence_Empty.png";
 constexpr const char* INTELLIGENCE_NEW = "Picture/UI/Intelligence_UI/Intelligence_New.png";
@@ -49,6 +51,21 @@ Dictionary GameData::drinks_by_name() const {
     return by_name;
 }
 
+// Skin 0 has the plain names; skin n after it the suffix _0(n + 1).
+Dictionary GameData::skin_rows() {
+    Dictionary skins;
+    for (int64_t n = 0; n < SKIN_COUNT; ++n) {
+        const std::string suffix = n == 0 ? "" : cat("_0", n + 1);
+        Dictionary row{{"Icon", cat(SKIN_FOLDER, "DizarorUzez_Skin_Icon_0", n + 1, ".png")},
+                       {"Skin", cat(SKIN_FOLDER, "DizarorUzez_Animation_body", suffix, ".png")},
+                       {"Deadbody", cat(SKIN_FOLDER, "DizarorUzez_DeadBody", suffix, ".png")}};
+        row.make_read_only();
+        skins.set(n, row);
+    }
+    skins.make_read_only();
+    return skins;
+}
+
 // A missing picture logs and shows the placeholder checker: the board still works.
 void GameData::load_intelligence_textures() {
     Intelligence_Empty_Texture = load_texture(INTELLIGENCE_EMPTY);
@@ -72,6 +89,7 @@ void GameData::bind_tables(ClassInfo& c) {
     c.property("Rum", &GameData::Rum);
     c.property("All_Alcohol_List", &GameData::All_Alcohol_List);
     c.property("All_Alcohol_Dic", &GameData::All_Alcohol_Dic);
+    c.property("All_Skins", &GameData::All_Skins);
 }
 
 }  // namespace ff::game

@@ -9,6 +9,7 @@
 #include "engine/audio/Fnv.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera2D.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
@@ -98,6 +99,7 @@ void Global::bind(ClassInfo& c) {
     c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
     c.method("enemy_dead", &Global::enemy_dead, CALL_SCRIPT);
+    c.method("Game_Over", &Global::Game_Over, CALL_SCRIPT);
     c.method("enter_bullet_time", &Global::enter_bullet_time, CALL_SCRIPT);
     c.method("quit_bullet_time", &Global::quit_bullet_time, CALL_SCRIPT);
     c.method("open_UI", &Global::open_UI, CALL_SCRIPT);
@@ -373,6 +375,15 @@ void Global::enemy_dead() {
     signal_enemy_dead.emit();
 }
 
+// The screen and its music come with the interface's game-over menu.
+void Global::Game_Over() {
+    if (is_Game_Over) {
+        log_info("已经处在游戏结束界面");
+        return;
+    }
+    is_Game_Over = true;
+}
+
 Node* Global::instance_effect(const String& path, Vector2 position) {
     Node* scene = get_current_scene();
     if (!SceneRegistry::get().has(path)) {
@@ -388,6 +399,33 @@ Node* Global::instance_effect(const String& path, Vector2 position) {
     scene->add_child(effect);
     if (auto* at = dynamic_cast<Node2D*>(effect)) at->set_global_position(position);
     return effect;
+}
+
+Node* Global::spawn_in_scene(const String& path, Vector2 at, Vector2 impulse, bool deferred, const Node* beside) {
+    Node* body = SceneRegistry::get().instance(path);
+    if (!body) return nullptr;
+    const Global* global = Global::get();
+    Node* parent = global ? global->get_current_scene() : nullptr;
+    if (!parent && beside) {
+        parent = beside->get_parent();
+        log_warning(cat(beside->get_path(), " 没有当前场景，", path, " 放在角色旁边"));
+    }
+    const ObjectId parent_id = parent ? parent->get_instance_id() : ObjectId{};
+    auto place = [parent_id, body, at, impulse] {
+        Node* into = object_cast<Node>(parent_id);
+        if (!into) {
+            body->free();
+            return;
+        }
+        into->add_child(body);
+        if (auto* b = dynamic_cast<Node2D*>(body)) b->set_global_position(at);
+        if (auto* rigid = dynamic_cast<RigidBody*>(body)) rigid->apply_central_impulse(impulse);
+    };
+    if (deferred)
+        MessageQueue::get().push(ObjectId{}, place);
+    else
+        place();
+    return body;
 }
 
 }  // namespace ff::game

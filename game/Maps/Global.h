@@ -136,10 +136,18 @@ public:
     void back_to_mainmenu();
     // An enemy died: one fewer in the map, never below 0.
     void enemy_dead();
+    // Defeat: the local player's corpse asks once its slow motion ends; a
+    // second ask while the screen is up does nothing.
+    void Game_Over();
     // The effect or blast scene at `path` added to the current scene at
     // `position`; null, logged once per path, for a scene not made yet or
     // when there is no scene.
     Node* instance_effect(const String& path, Vector2 position);
+    // The scene at `path` added to the current scene (beside `beside` when
+    // there is none) at `at`, a rigid body pushed by `impulse`. `deferred`
+    // waits for the end of the frame: a death may come from inside a physics
+    // step. Null, logged by the registry, for an unknown path.
+    static Node* spawn_in_scene(const String& path, Vector2 at, Vector2 impulse, bool deferred, const Node* beside);
 
     // ---- bullet time, the input bus, screen focus and pause ----
     void enter_bullet_time(Node* character);

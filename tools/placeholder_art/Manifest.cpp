@@ -157,6 +157,22 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Props/Flashlight.png", 14, 8, "#d8d060", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker.png", 64, 96, "#6b7b5a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker_Cover.png", 16, 96, "#55654a", Shape::BOX, false),
+        // The commander's five skins (tinted bodies) with their grey corpses and cards.
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body.png", 32, 48, "#e8a33d", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_02.png", 32, 48, "#3d9be8", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_03.png", 32, 48, "#e84a6a", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_04.png", 32, 48, "#5ac85a", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_05.png", 32, 48, "#a05ae8", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody.png", 48, 24, "#8a8a8a", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_02.png", 48, 24, "#7a8088", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_03.png", 48, 24, "#887a80", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_04.png", 48, 24, "#7a887a", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_05.png", 48, 24, "#827a88", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_01.png", 64, 64, "#e8a33d", Shape::ELLIPSE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_02.png", 64, 64, "#3d9be8", Shape::ELLIPSE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_03.png", 64, 64, "#e84a6a", Shape::ELLIPSE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_04.png", 64, 64, "#5ac85a", Shape::ELLIPSE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_05.png", 64, 64, "#a05ae8", Shape::ELLIPSE, false),
     };
     return table;
 }

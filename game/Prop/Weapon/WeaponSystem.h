@@ -157,6 +157,11 @@ public:
     Signal<bool> signal_try_to_switch_weapon;
     Signal<int> signal_switch_weapon;
 
+    // Spawns into the current scene, also for the owner's backpack: online
+    // named by a new network id before the creation message.
+    Node* spawn_pick_up(const String& scene, Vector2 at, Vector2 impulse, bool deferred);
+    void name_for_network(Node* body, const char* message, const Array& values);
+
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
@@ -198,9 +203,6 @@ private:
     void set_keep_distance();
     // Warheads.
     void notify(const char* key, const String& extra);
-    // Spawns: online named by a new network id before the creation message.
-    Node* spawn_pick_up(const String& scene, Vector2 at, Vector2 impulse, bool deferred);
-    void name_for_network(Node* body, const char* message, const Array& values);
     // Sounds.
     void play_own_sound(const char* file);
     void play_on_shoot_players(uint32_t id);

@@ -365,34 +365,9 @@ void WeaponSystem::drop_weapon(Gun_basic* gun) {
 
 // ---- spawns ---------------------------------------------------------------------------------
 
-// Into the current scene, or beside the owner when there is none. `deferred`
-// waits for the end of the frame: a death may come from inside a physics step.
 Node* WeaponSystem::spawn_pick_up(const String& scene, Vector2 at, Vector2 impulse, bool deferred) {
-    Node* body = SceneRegistry::get().instance(scene);
-    if (!body) return nullptr;
-    const Global* global = Global::get();
-    Node* parent = global ? global->get_current_scene() : nullptr;
-    if (!parent) {
-        const Character_basics* o = owner();
-        parent = o && o->get_parent() ? o->get_parent() : get_parent();
-        log_warning(cat(get_path(), " 没有当前场景，", scene, " 放在角色旁边"));
-    }
-    const ObjectId parent_id = parent ? parent->get_instance_id() : ObjectId{};
-    auto place = [parent_id, body, at, impulse] {
-        Node* into = object_cast<Node>(parent_id);
-        if (!into) {
-            body->free();
-            return;
-        }
-        into->add_child(body);
-        if (auto* b = dynamic_cast<Node2D*>(body)) b->set_global_position(at);
-        if (auto* rigid = dynamic_cast<RigidBody*>(body)) rigid->apply_central_impulse(impulse);
-    };
-    if (deferred)
-        MessageQueue::get().push(ObjectId{}, place);
-    else
-        place();
-    return body;
+    const Character_basics* o = owner();
+    return Global::spawn_in_scene(scene, at, impulse, deferred, o ? static_cast<const Node*>(o) : this);
 }
 
 void WeaponSystem::name_for_network(Node* body, const char* message, const Array& values) {

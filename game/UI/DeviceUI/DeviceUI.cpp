@@ -8,6 +8,7 @@
 #include "engine/ui/TextureRect.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/UI/Backpack/BackpackUI.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Custom_Cursor.h"
 
@@ -62,7 +63,7 @@ Node* DeviceUI::build() {
     auto* device = new DeviceUI();
     auto* screen = device->add_new<ColorRect>("Device_Screen", "Device_Screen", SCREEN_BACK);
     screen->set_rect(SCREEN_RECT);
-    screen->add_new<Control>("BackpackUI")->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    screen->add_child(BackpackUI::build());
     add_weapon_slots(device);
     return device;
 }

@@ -1,5 +1,6 @@
 // The enemy's hit protocol offline and its bookkeeping: the map's enemy count,
 // the kill, the corpse's push along the last blow.
+#include "game/Character/DeadBody.h"
 #include "tests/game/Prop/Weapon/Bullet_Fixture.h"
 
 namespace ff::game::test {
@@ -28,6 +29,17 @@ TEST_F(EnemyTest, ThreePower1HitsKillAHealth3EnemyAndTheCountsMoveByOne) {
     EXPECT_EQ(game_data().Kill_Num, kills + 1);
     run_frames(1);
     EXPECT_TRUE(lying<Character_Enemy>().empty());
+}
+
+TEST_F(EnemyTest, ADeadEnemyLeavesOneCorpsePushedAlongTheLastBlow) {
+    Character_Enemy* e = enemy("Rat", 300);
+    const Vector2 at = e->get_global_position();
+    e->hurt(e->Current_Health, {-1, -0.4}, 0, 1);
+    run_frames(1);
+    const std::vector<DeadBody*> corpses = lying<DeadBody>();
+    ASSERT_EQ(corpses.size(), 1u);
+    EXPECT_LT(corpses[0]->get_linear_velocity().x, 0);
+    EXPECT_LT(corpses[0]->get_global_position().x, at.x + 1);
 }
 
 TEST_F(EnemyTest, AHitPushesTheEnemyAlongTheBlowByItsForce) {

@@ -1,0 +1,70 @@
+#include "game/UI/Backpack/BackpackUI.h"
+
+#include "engine/core/Log.h"
+#include "game/Character/Character_basics.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/UI/Backpack/Backpack_Field.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(BackpackUI)
+
+void BackpackUI::bind(ClassInfo& c) {
+    c.property("Helmet_Prop_List", &BackpackUI::Helmet_Prop_List);
+    c.method("throw_all_prop", &BackpackUI::throw_all_prop, CALL_SCRIPT);
+}
+
+namespace {
+String field_name(int n) { return n == 1 ? String("Field") : String(cat("Field", n)); }
+}  // namespace
+
+BackpackUI* BackpackUI::build() {
+    auto* page = new BackpackUI();
+    page->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    for (int n = 1; n <= FIELD_COUNT; ++n) page->add_new<Backpack_Field>(field_name(n));
+    return page;
+}
+
+BackpackUI::BackpackUI() { set_name("BackpackUI"); }
+
+std::vector<Backpack_Field*> BackpackUI::fields() const {
+    std::vector<Backpack_Field*> out;
+    for (int n = 1; n <= FIELD_COUNT; ++n)
+        if (auto* f = dynamic_cast<Backpack_Field*>(get_node_or_null(field_name(n)))) out.push_back(f);
+    return out;
+}
+
+Character_basics* BackpackUI::player() const {
+    for (Node* n = get_parent(); n; n = n->get_parent())
+        if (auto* c = dynamic_cast<Character_basics*>(n)) return c;
+    return nullptr;
+}
+
+void BackpackUI::throw_all_prop() {
+    const Character_basics* owner = player();
+    const Vector2 at = owner ? owner->get_global_position() - Vector2(0, THROW_LIFT) : Vector2();
+    for (Backpack_Field* field : fields())
+        if (field->Status) throw_field(field, at);
+    Helmet_Prop_List.clear();
+}
+
+// A client's copy only empties: the host's pick-up reaches it.
+void BackpackUI::throw_field(Backpack_Field* field, Vector2 at) {
+    const Character_basics* owner = player();
+    auto* weapons = owner ? object_cast<WeaponSystem>(owner->Gun) : nullptr;
+    const GameData* data = GameData::get();
+    const String index = field->Prop_Data_Index;
+    if (weapons && data && !owner->is_Client_Character) {
+        const String scene = data->get_prop_row(index).get("Pick_Path", "").as_string();
+        if (Node* pick = weapons->spawn_pick_up(scene, at, Vector2(), true)) {
+            pick->set("Prop_HP", Variant(int64_t(field->Prop_HP)));
+            weapons->name_for_network(pick, "instance_node", Array{index, at});
+        } else {
+            log_warning(cat("背包道具 ", index, " 没有可用的拾取场景 ", scene, "，已丢弃"));
+        }
+    }
+    field->clear_field();
+}
+
+}  // namespace ff::game

@@ -1,0 +1,42 @@
+// BackpackUI: the player's backpack page on the device screen, node
+// "BackpackUI". Its fields "Field" to "Field9" hold the player's props; the
+// worn ones are listed in Helmet_Prop_List, which the player's hits read for
+// armour. At death and reset it throws every prop out.
+#pragma once
+
+#include "engine/ui/Control.h"
+
+#include <vector>
+
+namespace ff::game {
+
+class Backpack_Field;
+class Character_basics;
+
+class BackpackUI : public Control {
+    FF_CLASS(BackpackUI, Control)
+public:
+    static void bind(ClassInfo& c);
+    static constexpr int FIELD_COUNT = 9;
+    // The pick-ups appear this far above the player's feet.
+    static constexpr double THROW_LIFT = 50;
+
+    // The page with its fields.
+    static BackpackUI* build();
+
+    BackpackUI();
+
+    // The worn items (Equipment_Basic), the first worn first.
+    Array Helmet_Prop_List;
+
+    // The fields in order; missing ones are left out.
+    std::vector<Backpack_Field*> fields() const;
+    // Each full field as its row's pick-up over the player, then empty.
+    void throw_all_prop();
+
+private:
+    Character_basics* player() const;
+    void throw_field(Backpack_Field* field, Vector2 at);
+};
+
+}  // namespace ff::game
