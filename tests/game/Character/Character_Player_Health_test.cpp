@@ -55,9 +55,15 @@ TEST_F(PlayerHealthTest, HitsTakeExcessArmourAndHealthInTurn) {
         EXPECT_EQ(player_->Excess_Health, c.excess_after);
         EXPECT_EQ(shakes_, c.shakes);
         EXPECT_EQ(player_->is_Dead, c.dead);
-        if (!c.armour_item) EXPECT_EQ(player_->Hurt_Power, 0);
-        if (armour) EXPECT_EQ(armour->Prop_HP, c.armour_after);
-        if (!c.get_hurt.empty() && !c.dead) EXPECT_TRUE(blinking());
+        if (!c.armour_item) {
+            EXPECT_EQ(player_->Hurt_Power, 0);
+        }
+        if (armour) {
+            EXPECT_EQ(armour->Prop_HP, c.armour_after);
+        }
+        if (!c.get_hurt.empty() && !c.dead) {
+            EXPECT_TRUE(blinking());
+        }
     }
 }
 
