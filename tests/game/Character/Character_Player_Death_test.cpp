@@ -33,14 +33,15 @@ public:
 };
 FF_IMPLEMENT_CLASS(Test_Chick)
 
-// A buff that counts its ends.
+// A buff that counts its ends where the test can still read them: an ended
+// buff frees itself.
 class Counting_Buff : public Buff_Basic {
     FF_CLASS(Counting_Buff, Buff_Basic)
 public:
     static void bind(ClassInfo&) {}
-    int ends = 0;
+    int* ends = nullptr;
     void dead() override {
-        ++ends;
+        if (ends) ++*ends;
         Buff_Basic::dead();
     }
 };
@@ -86,8 +87,10 @@ TEST_F(PlayerDeathTest, DeathEndsBuffsDropsSquadAndPropsAndLeavesOneCorpse) {
     second->follow(player_);
     player_->Follower = first->get_instance_id();
     player_->FollowerList = Array{Variant(second->get_instance_id()), Variant(first->get_instance_id())};
-    auto* speed = player_->add_new<Counting_Buff>("Speed");
-    auto* tough = player_->add_new<Counting_Buff>("Tough");
+    int speed_ends = 0;
+    int tough_ends = 0;
+    player_->add_new<Counting_Buff>("Speed")->ends = &speed_ends;
+    player_->add_new<Counting_Buff>("Tough")->ends = &tough_ends;
     ASSERT_EQ(player_->Buff_List.size(), 2);
     field(0)->set_prop("L1", "Fire_Warhead", 60);
     field(4)->set_prop("L2", "Ice_Warhead", 30);
@@ -96,8 +99,8 @@ TEST_F(PlayerDeathTest, DeathEndsBuffsDropsSquadAndPropsAndLeavesOneCorpse) {
     kill();
     EXPECT_TRUE(player_->is_Dead);
     EXPECT_EQ(player_->state, P::DEAD);
-    EXPECT_EQ(speed->ends, 1);
-    EXPECT_EQ(tough->ends, 1);
+    EXPECT_EQ(speed_ends, 1);
+    EXPECT_EQ(tough_ends, 1);
     EXPECT_TRUE(player_->Buff_List.empty());
     EXPECT_FALSE(first->isFollow);
     EXPECT_FALSE(second->isFollow);
