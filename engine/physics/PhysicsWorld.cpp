@@ -8,11 +8,28 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
+
+namespace {
+// Stands for "pair nothing" when the area world's moves are let go.
+struct ForgetAreaMoves {};
+}  // namespace
+
+// Box2D empties a broadphase's move buffer only while pairing, in a step.
+// The area world never steps, so each step its moves are let go here,
+// without the searches: left alone the buffer would grow for ever and make
+// every proxy's removal scan it.
+template <>
+void b2BroadPhase::UpdatePairs<ForgetAreaMoves>(ForgetAreaMoves*) {
+    for (int32 i = 0; i < m_moveCount; ++i)
+        if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
+    m_moveCount = 0;
+}
 
 namespace ff {
 
@@ -197,6 +214,12 @@ void PhysicsWorld::physics_step(double delta) {
     in_window_ = false;
     apply_changes(true);
     update_rays();
+    forget_area_moves();
+}
+
+void PhysicsWorld::forget_area_moves() {
+    auto& contacts = const_cast<b2ContactManager&>(area_world_->GetContactManager());
+    contacts.m_broadPhase.UpdatePairs<ForgetAreaMoves>(nullptr);
 }
 
 // After every _physics_process of the step: what each kinematic body moved

@@ -114,6 +114,7 @@ private:
     // Mode switches and tile rebuilds wait for the end of a step.
     void apply_changes(bool end_of_step);
     void update_rays();
+    void forget_area_moves();
 
     SceneTree& tree_;
     std::unique_ptr<b2World> world_;
