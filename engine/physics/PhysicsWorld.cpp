@@ -200,6 +200,7 @@ bool PhysicsWorld::cancel_event(CollisionObject* target, CollisionObject::Event 
 // ---- the step -------------------------------------------------------------------
 
 void PhysicsWorld::physics_step(double delta) {
+    forget_area_moves();
     if (tree_.is_paused()) return;
     measure_kinematic(delta);
     apply_changes(false);
@@ -214,7 +215,6 @@ void PhysicsWorld::physics_step(double delta) {
     in_window_ = false;
     apply_changes(true);
     update_rays();
-    forget_area_moves();
 }
 
 void PhysicsWorld::forget_area_moves() {

@@ -430,7 +430,9 @@ TEST_F(PhysicsNodesTest, QueriesFindAreasOnlyWhenAsked) {
         EXPECT_EQ(world().intersect_point({0, 100}, f).size(), size_t(r.areas));
         PhysicsWorld::RayHit hit;
         EXPECT_EQ(world().intersect_ray({0, -50}, {0, 500}, f, hit), !r.found.empty());
-        if (!r.found.empty()) EXPECT_EQ(hit.collider, r.found.front());
+        if (!r.found.empty()) {
+            EXPECT_EQ(hit.collider, r.found.front());
+        }
     }
 }
 
