@@ -216,7 +216,7 @@ void CollisionObject::create_body() {
     Transform2D gt = get_global_transform();
     def.position = physics::to_m(gt.origin);
     def.angle = float(gt.get_rotation());
-    body_ = world_->box2d().CreateBody(&def);
+    body_ = world_->box2d_for(*this).CreateBody(&def);
     for (auto& s : slots_) s->built = false;
 }
 

@@ -102,6 +102,7 @@ public:
     // Contact and overlap events, delivered after the step.
     virtual void deliver_event(Event, CollisionObject* other) {}
     // `leaving` goes out of the world: drop it, telling listeners it left.
+    // The world asks only areas and rigid bodies, the kinds that keep others.
     virtual void forget(CollisionObject* leaving) {}
     enum Pending : uint32_t { PENDING_CREATE = 1, PENDING_SHAPES = 2, PENDING_FILTER = 4, PENDING_TRANSFORM = 8 };
 

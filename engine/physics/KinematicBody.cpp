@@ -102,7 +102,7 @@ void KinematicBody::gather(const Transform2D& from, Vector2 motion) {
         if (has_collision_exception_with(owner) || owner->has_collision_exception_with(this)) return;
         const Vector2 up = p.one_way ? p.up.rotated(owner->body_angle()) : Vector2();
         candidates_.push_back({PhysicsWorld::piece_in_world(p, ref), owner, p.one_way, up});
-    });
+    }, false);
 }
 
 // Pushes the body out of what it overlaps, to a skin gap; returns the push.

@@ -8,11 +8,28 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
+
+namespace {
+// Stands for "pair nothing" when the area world's moves are let go.
+struct ForgetAreaMoves {};
+}  // namespace
+
+// Box2D empties a broadphase's move buffer only while pairing, in a step.
+// The area world never steps, so each step its moves are let go here,
+// without the searches: left alone the buffer would grow for ever and make
+// every proxy's removal scan it.
+template <>
+void b2BroadPhase::UpdatePairs<ForgetAreaMoves>(ForgetAreaMoves*) {
+    for (int32 i = 0; i < m_moveCount; ++i)
+        if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
+    m_moveCount = 0;
+}
 
 namespace ff {
 
@@ -31,8 +48,14 @@ bool touches(const CollisionObject* a, const CollisionObject* b) {
 }
 
 RigidBody* monitoring_rigid(CollisionObject* o) {
-    auto* r = dynamic_cast<RigidBody*>(o);
-    return r && r->contact_monitor ? r : nullptr;
+    if (o->get_kind() != CollisionObject::Kind::RIGID) return nullptr;
+    auto* r = static_cast<RigidBody*>(o);
+    return r->contact_monitor ? r : nullptr;
+}
+
+// The kinds that hold other objects and must forget one that leaves.
+bool keeps_others(const CollisionObject* o) {
+    return o->get_kind() == CollisionObject::Kind::AREA || o->get_kind() == CollisionObject::Kind::RIGID;
 }
 
 // A single point at the origin, for rays and point queries.
@@ -103,6 +126,7 @@ PhysicsWorld& PhysicsWorld::get(SceneTree& tree) {
 PhysicsWorld::PhysicsWorld(SceneTree& tree)
     : tree_(tree),
       world_(std::make_unique<b2World>(physics::to_m(Vector2(0, DEFAULT_GRAVITY)))),
+      area_world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       listener_(std::make_unique<Listener>()),
       filter_(std::make_unique<Filter>()) {
     world_->SetContactListener(listener_.get());
@@ -114,7 +138,11 @@ PhysicsWorld::~PhysicsWorld() {
         o->destroy_body();
         o->world_ = nullptr;
     }
-    for (b2Body* b : retired_) world_->DestroyBody(b);
+    for (b2Body* b : retired_) b->GetWorld()->DestroyBody(b);
+}
+
+b2World& PhysicsWorld::box2d_for(const CollisionObject& o) {
+    return o.get_kind() == CollisionObject::Kind::AREA ? *area_world_ : *world_;
 }
 
 void PhysicsWorld::set_gravity(Vector2 g) {
@@ -131,11 +159,14 @@ void PhysicsWorld::remove_object(CollisionObject* o) {
     auto it = std::find(objects_.begin(), objects_.end(), o);
     if (it == objects_.end()) return;
     objects_.erase(it);
-    // Listeners hear of it now, while the leaving node is still whole.
+    // Listeners hear of it now, while the leaving node is still whole. Only
+    // areas and rigid bodies keep others; every id here is a CollisionObject's,
+    // so a live one needs no dynamic_cast.
     std::vector<ObjectId> others;
-    for (CollisionObject* c : objects_) others.push_back(c->get_instance_id());
+    for (CollisionObject* c : objects_)
+        if (keeps_others(c)) others.push_back(c->get_instance_id());
     for (ObjectId id : others)
-        if (auto* c = object_cast<CollisionObject>(id)) guarded("forget", [&] { c->forget(o); });
+        if (auto* c = static_cast<CollisionObject*>(object_from_id(id))) guarded("forget", [&] { c->forget(o); });
 }
 
 void PhysicsWorld::queue_pending(CollisionObject* o) { pending_.push_back(o->get_instance_id()); }
@@ -145,7 +176,7 @@ void PhysicsWorld::retire_body(b2Body* body) {
     if (in_window_ || world_->IsLocked())
         retired_.push_back(body);
     else
-        world_->DestroyBody(body);
+        body->GetWorld()->DestroyBody(body);
 }
 
 void PhysicsWorld::add_ray(RayCast* r) { rays_.push_back(r); }
@@ -169,6 +200,7 @@ bool PhysicsWorld::cancel_event(CollisionObject* target, CollisionObject::Event 
 // ---- the step -------------------------------------------------------------------
 
 void PhysicsWorld::physics_step(double delta) {
+    forget_area_moves();
     if (tree_.is_paused()) return;
     measure_kinematic(delta);
     apply_changes(false);
@@ -185,11 +217,16 @@ void PhysicsWorld::physics_step(double delta) {
     update_rays();
 }
 
+void PhysicsWorld::forget_area_moves() {
+    auto& contacts = const_cast<b2ContactManager&>(area_world_->GetContactManager());
+    contacts.m_broadPhase.UpdatePairs<ForgetAreaMoves>(nullptr);
+}
+
 // After every _physics_process of the step: what each kinematic body moved
 // in it is what it carries the bodies on it by in the next.
 void PhysicsWorld::measure_kinematic(double delta) {
     for (CollisionObject* o : objects_)
-        if (auto* k = dynamic_cast<KinematicBody*>(o)) k->measure_step(delta);
+        if (o->get_kind() == CollisionObject::Kind::KINEMATIC) static_cast<KinematicBody*>(o)->measure_step(delta);
 }
 
 void PhysicsWorld::run_integrate_forces(double delta) {
@@ -202,12 +239,13 @@ void PhysicsWorld::run_integrate_forces(double delta) {
 
 void PhysicsWorld::write_back_rigid() {
     for (size_t i = 0; i < objects_.size(); ++i)
-        if (auto* r = dynamic_cast<RigidBody*>(objects_[i])) r->take_transform_from_physics();
+        if (objects_[i]->get_kind() == CollisionObject::Kind::RIGID)
+            static_cast<RigidBody*>(objects_[i])->take_transform_from_physics();
 }
 
 void PhysicsWorld::overlap_pass() {
     for (size_t i = 0; i < objects_.size(); ++i)
-        if (auto* a = dynamic_cast<Area*>(objects_[i])) a->update_overlaps();
+        if (objects_[i]->get_kind() == CollisionObject::Kind::AREA) static_cast<Area*>(objects_[i])->update_overlaps();
 }
 
 void PhysicsWorld::deliver_events() {
@@ -235,7 +273,7 @@ void PhysicsWorld::apply_changes(bool end_of_step) {
             if (auto* o = object_cast<CollisionObject>(id)) guarded("模式切换", [&] { o->apply_end_of_step(); });
         std::vector<b2Body*> dead;
         dead.swap(retired_);
-        for (b2Body* b : dead) world_->DestroyBody(b);
+        for (b2Body* b : dead) b->GetWorld()->DestroyBody(b);
     }
 }
 
@@ -263,13 +301,14 @@ private:
 };
 }  // namespace
 
-void PhysicsWorld::query_fixtures(Vector2 lo, Vector2 hi, std::vector<b2Fixture*>& out) {
+void PhysicsWorld::query_fixtures(Vector2 lo, Vector2 hi, bool with_areas, std::vector<b2Fixture*>& out) {
     if (!in_window_) apply_changes(false);
     b2AABB box;
     box.lowerBound = physics::to_m(lo);
     box.upperBound = physics::to_m(hi);
     AabbCollector c(out);
     world_->QueryAABB(&c, box);
+    if (with_areas) area_world_->QueryAABB(&c, box);
 }
 
 Convex PhysicsWorld::piece_in_world(const Piece& p, Vector2 ref) {
@@ -311,7 +350,7 @@ bool PhysicsWorld::intersect_ray(Vector2 from, Vector2 to, const QueryFilter& fi
             out.position = from + motion * fraction;
             out.normal = normal;
         }
-    });
+    }, filter.areas);
     return out.collider != nullptr;
 }
 
@@ -324,7 +363,7 @@ std::vector<CollisionObject*> PhysicsWorld::overlapping(const Convex& shape, Vec
         if (int(found.size()) >= max_results || !passes(owner, filter)) return;
         if (std::find(found.begin(), found.end(), owner) != found.end()) return;
         if (physics::overlaps(piece_in_world(p, ref), shape)) found.push_back(owner);
-    });
+    }, filter.areas);
     return found;
 }
 

@@ -4,6 +4,9 @@
 // integrate_forces, b2World::Step, rigid transforms written back, the area
 // overlap pass, queued contact and area events, then every world change
 // asked for meanwhile, then ray updates.
+// Areas keep their Box2D bodies in a second world that never steps: Box2D
+// pairs no area with anything, yet a step would search its broadphase for
+// every area that moved, and bodies' sweeps would wade through them.
 // A change asked for outside a step applies at once.
 #pragma once
 
@@ -67,6 +70,8 @@ public:
 
     // ---- for the physics nodes ----
     b2World& box2d() { return *world_; }
+    // The Box2D world `o`'s body lives in.
+    b2World& box2d_for(const CollisionObject& o);
     SceneTree& tree() { return tree_; }
     // While true, world changes wait for the end of the step.
     bool must_queue() const { return in_window_; }
@@ -80,10 +85,10 @@ public:
     void push_event(CollisionObject* target, CollisionObject::Event e, CollisionObject* other);
     // Drops an undelivered event; true when there was one.
     bool cancel_event(CollisionObject* target, CollisionObject::Event e, CollisionObject* other);
-    // Visits every piece whose bounds meet [lo, hi] (world px) once:
-    // f(const physics::Piece&, CollisionObject* owner).
+    // Visits every piece whose bounds meet [lo, hi] (world px) once, areas'
+    // only when `with_areas`: f(const physics::Piece&, CollisionObject* owner).
     template <class F>
-    void query_pieces(Vector2 lo, Vector2 hi, F&& f);
+    void query_pieces(Vector2 lo, Vector2 hi, F&& f, bool with_areas = true);
     // A piece in world px, relative to `ref`.
     static physics::Convex piece_in_world(const physics::Piece& p, Vector2 ref);
     bool passes(const CollisionObject* o, const QueryFilter& filter) const;
@@ -100,7 +105,7 @@ private:
         CollisionObject::Event kind;
         bool cancelled = false;
     };
-    void query_fixtures(Vector2 lo, Vector2 hi, std::vector<b2Fixture*>& out);
+    void query_fixtures(Vector2 lo, Vector2 hi, bool with_areas, std::vector<b2Fixture*>& out);
     void measure_kinematic(double delta);
     void run_integrate_forces(double delta);
     void write_back_rigid();
@@ -109,9 +114,11 @@ private:
     // Mode switches and tile rebuilds wait for the end of a step.
     void apply_changes(bool end_of_step);
     void update_rays();
+    void forget_area_moves();
 
     SceneTree& tree_;
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2World> area_world_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Filter> filter_;
     Vector2 gravity_{0, DEFAULT_GRAVITY};
@@ -129,11 +136,11 @@ private:
 };
 
 template <class F>
-void PhysicsWorld::query_pieces(Vector2 lo, Vector2 hi, F&& f) {
+void PhysicsWorld::query_pieces(Vector2 lo, Vector2 hi, F&& f, bool with_areas) {
     std::vector<b2Fixture*> fixtures;
     fixtures.swap(scratch_);
     fixtures.clear();
-    query_fixtures(lo, hi, fixtures);
+    query_fixtures(lo, hi, with_areas, fixtures);
     const uint32_t stamp = ++stamp_;
     for (b2Fixture* fx : fixtures) {
         physics::Piece* piece = physics::fixture_piece(fx);

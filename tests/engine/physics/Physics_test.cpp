@@ -6,6 +6,7 @@
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -404,4 +405,72 @@ TEST_F(PhysicsNodesTest, DebugShapesAreOffByDefault) {
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0].points.size(), 4u);
     EXPECT_NEAR(shapes[0].points[0].x, 8, 1e-4);
+}
+
+// Areas live apart from bodies in the world: every query must still find
+// them when asked to, and only then.
+TEST_F(PhysicsNodesTest, QueriesFindAreasOnlyWhenAsked) {
+    auto* zone = add_body<Area>("Zone", {0, 100}, Shape2D::rectangle({40, 20}));
+    auto* wall = add_static("Wall", {0, 200}, Shape2D::rectangle({40, 20}));
+    run_frames(1);
+    struct Row {
+        bool bodies, areas;
+        std::vector<CollisionObject*> found;
+    };
+    const std::vector<Row> rows = {
+        {true, false, {wall}}, {false, true, {zone}}, {true, true, {zone, wall}}, {false, false, {}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "bodies " << r.bodies << " areas " << r.areas);
+        PhysicsWorld::QueryFilter f;
+        f.bodies = r.bodies;
+        f.areas = r.areas;
+        auto shape = world().intersect_shape(Shape2D::rectangle({10, 300}), Transform2D::from(0, {0, 150}), f);
+        std::sort(shape.begin(), shape.end(), [](auto* a, auto* b) { return a->get_serial() < b->get_serial(); });
+        EXPECT_EQ(shape, r.found);
+        EXPECT_EQ(world().intersect_point({0, 100}, f).size(), size_t(r.areas));
+        PhysicsWorld::RayHit hit;
+        EXPECT_EQ(world().intersect_ray({0, -50}, {0, 500}, f, hit), !r.found.empty());
+        if (!r.found.empty()) {
+            EXPECT_EQ(hit.collider, r.found.front());
+        }
+    }
+}
+
+// A body sweeps through areas as if they were not there; the area still sees it.
+TEST_F(PhysicsNodesTest, KinematicBodyMovesThroughAnAreaThatSeesIt) {
+    auto* zone = add_body<Area>("Zone", {100, 0}, Shape2D::rectangle({40, 40}));
+    record(zone);
+    auto* mover = add_body<KinematicBody>("Mover", {0, 0}, Shape2D::rectangle({20, 20}));
+    run_frames(1);
+    KinematicCollision hit;
+    EXPECT_FALSE(mover->move_and_collide({100, 0}, hit));
+    EXPECT_NEAR(mover->get_global_position().x, 100, 1e-6);
+    run_frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Zone body+ Mover"});
+}
+
+// Areas moved every step for a long time stay where the queries and other
+// areas look for them, and one freed after it all leaves cleanly.
+TEST_F(PhysicsNodesTest, AreasMovedEveryStepForLongStayFoundAndLeaveCleanly) {
+    auto* zone = add_body<Area>("Zone", {0, 0}, Shape2D::rectangle({60, 60}));
+    zone->set_collision_layer(4);  // out of the queries' way
+    record(zone);
+    std::vector<Area*> darts;
+    for (int i = 0; i < 20; ++i) darts.push_back(add_body<Area>(cat("Dart_", i), {-1000.0 - i * 40, 0}, Shape2D::circle(4)));
+    PhysicsWorld::QueryFilter f;
+    f.bodies = false;
+    f.areas = true;
+    f.mask = 1;
+    for (int step = 0; step < 300; ++step) {
+        for (Area* d : darts) d->set_global_position(d->get_global_position() + Vector2(7, 0));
+        run_frames(1);
+        const Vector2 at = darts.front()->get_global_position();
+        ASSERT_EQ(world().intersect_point(at, f), std::vector<CollisionObject*>{darts.front()}) << "step " << step;
+    }
+    darts.front()->set_global_position({0, 0});
+    run_frames(1);
+    ASSERT_TRUE(zone->overlaps_area(darts.front()));
+    darts.front()->free();
+    EXPECT_TRUE(zone->get_overlapping_areas().empty());
+    EXPECT_EQ(events.back(), "Zone area- Dart_0");
 }
