@@ -20,15 +20,6 @@ namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Character_Enemy)
 
-namespace {
-constexpr int LAST_HIT_TYPE = 3;
-
-bool is_client() {
-    const NetWorkManager* net = NetWorkManager::get_online();
-    return net && !net->is_Server;
-}
-}  // namespace
-
 void Character_Enemy::bind(ClassInfo& c) {
     using E = Character_Enemy;
     c.property("Camp", &E::Camp);
@@ -105,17 +96,14 @@ void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force)
     if (is_Dead) return;
     Hurt_Power = Power + Hurt_Fix;
     signal_under_attack.emit(Hurt_Power, Direction, type, force);
-    if (!is_client()) real_hurt(Hurt_Power, Direction, type, force);
+    if (!NetWorkManager::is_client()) real_hurt(Hurt_Power, Direction, type, force);
 }
 
 bool Character_Enemy::relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const {
     const NetWorkManager* net = NetWorkManager::get();
     if (!net || net->rpc_sender() == 0) return true;
     if (!net->remote_target_in_scene(this, "real_hurt")) return false;
-    const bool sane = Power >= 0 && type >= 0 && type <= LAST_HIT_TYPE && std::isfinite(Direction.x) &&
-                      std::isfinite(Direction.y) && std::isfinite(force) && force >= 0;
-    if (!sane) log_warning(cat(get_name(), " 收到无效的伤害：", Power, "，类型 ", type, "，力度 ", force, "，丢弃"));
-    return sane;
+    return hit_is_sane(Power, Direction, type, force);
 }
 
 // Armour and the back-stab bonus come with the enemies' equipment.
@@ -135,7 +123,7 @@ void Character_Enemy::Dead() {
         data->add_beast_card_num(Enemy_Level);
     }
     signal_character_dead.emit();
-    if (Has_Weapon_System && !is_client()) call_part(Gun, "dead");
+    if (Has_Weapon_System && !NetWorkManager::is_client()) call_part(Gun, "dead");
     leave_corpse();
     queue_free();
 }

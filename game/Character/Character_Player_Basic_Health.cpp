@@ -29,7 +29,6 @@ namespace L = Collision_Layers;
 namespace {
 using P = Character_Player_Basic;
 
-constexpr int LAST_HIT_TYPE = 3;
 // A fallen player slides.
 constexpr double FALL_FRICTION = 0.02;
 constexpr int NORMAL_HIT = 0;
@@ -46,11 +45,6 @@ constexpr uint32_t BULLET_TIME_ON_SOUND = 3147378755;
 constexpr uint32_t BULLET_TIME_OFF_SOUND = 3813161057;
 constexpr int MIN_WEAPON_SLOTS = 1;
 constexpr int MAX_WEAPON_SLOTS = 3;
-
-bool is_client() {
-    const NetWorkManager* net = NetWorkManager::get_online();
-    return net && !net->is_Server;
-}
 
 NetWorkManager* online_host() {
     NetWorkManager* net = NetWorkManager::get_online();
@@ -160,19 +154,14 @@ void Character_Player_Basic::hurt(int Power, Vector2 Direction, int type, double
     }
     Hurt_Power = Power + Hurt_Fix;
     signal_under_attack.emit(Hurt_Power, Direction, type, force);
-    if (!is_client()) real_hurt(Hurt_Power, Direction, type, force);
+    if (!NetWorkManager::is_client()) real_hurt(Hurt_Power, Direction, type, force);
 }
 
 // The knock-back direction is taken first, so a killing hit's corpse flies
 // along that hit, not the one before.
 void Character_Player_Basic::real_hurt(int Power, Vector2 Direction, int type, double force) {
     if (is_Dead || !host_call_allowed("real_hurt")) return;
-    const bool sane = Power >= 0 && type >= 0 && type <= LAST_HIT_TYPE && std::isfinite(Direction.x) &&
-                      std::isfinite(Direction.y) && std::isfinite(force) && force >= 0;
-    if (!sane) {
-        log_warning(cat(get_name(), " 收到无效的伤害：", Power, "，类型 ", type, "，力度 ", force, "，丢弃"));
-        return;
-    }
+    if (!hit_is_sane(Power, Direction, type, force)) return;
     Hurt_Power = Power;
     signal_before_hurt.emit(Power);
     invisible_show();
@@ -354,7 +343,7 @@ void Character_Player_Basic::clear_buff() {
 }
 
 void Character_Player_Basic::Dead() {
-    if (!is_client()) Dead_real();
+    if (!NetWorkManager::is_client()) Dead_real();
 }
 
 void Character_Player_Basic::Dead_real() {

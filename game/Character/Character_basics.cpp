@@ -791,6 +791,14 @@ void Character_basics::increase_temperature(int value) { call_part(Temperature_S
 
 void Character_basics::reduce_temperature(int value) { call_part(Temperature_System, "reduce_temperature", Array{Variant(int64_t(value))}); }
 
+bool Character_basics::hit_is_sane(int Power, Vector2 Direction, int type, double force) const {
+    constexpr int LAST_HIT_TYPE = 3;  // melee
+    const bool sane = Power >= 0 && type >= 0 && type <= LAST_HIT_TYPE && std::isfinite(Direction.x) &&
+                      std::isfinite(Direction.y) && std::isfinite(force) && force >= 0;
+    if (!sane) log_warning(cat(get_name(), " 收到无效的伤害：", Power, "，类型 ", type, "，力度 ", force, "，丢弃"));
+    return sane;
+}
+
 void Character_basics::Dead() {
     if (Has_Weapon_System) call_part(Gun, "dead");
     queue_free();

@@ -267,6 +267,9 @@ protected:
     void _ready() override;
     // Calls `method` on an optional child; nothing when it is absent.
     void call_part(ObjectId part, const char* method, const Array& args = Array());
+    // Whether a hit sent by a peer can be applied: a known type, no negative
+    // power or force, a finite direction. A bad one is logged.
+    bool hit_is_sane(int Power, Vector2 Direction, int type, double force) const;
 
 private:
     void derive_speeds();

@@ -66,6 +66,11 @@ NetWorkManager* NetWorkManager::get_online() {
     return net && net->In_Online_Game ? net : nullptr;
 }
 
+bool NetWorkManager::is_client() {
+    const NetWorkManager* net = get_online();
+    return net && !net->is_Server;
+}
+
 NetWorkManager::NetWorkManager() : Node("NetWorkManager") { g_network = this; }
 
 NetWorkManager::~NetWorkManager() {

@@ -26,6 +26,8 @@ public:
     static NetWorkManager* get();
     // The same while an online game runs; null offline. Every online branch tests this.
     static NetWorkManager* get_online();
+    // Whether this machine is a client of an online game: it shows what the host decides.
+    static bool is_client();
 
     NetWorkManager();
     ~NetWorkManager() override;

@@ -477,8 +477,7 @@ void WeaponSystem::Switch_Weapon(bool switch_up) {
     int target = Current_Weapon_Slot + (switch_up ? -1 : 1);
     if (target < 1) target = slots;
     if (target > slots) target = 1;
-    const NetWorkManager* net = NetWorkManager::get_online();
-    if (net && !net->is_Server) return;
+    if (NetWorkManager::is_client()) return;
     real_switch_weapon(target);
 }
 
