@@ -394,11 +394,7 @@ Node* Global::instance_effect(const String& path, Vector2 position) {
         log_warning(cat("没有当前场景，特效 ", path, " 不生成"));
         return nullptr;
     }
-    Node* effect = SceneRegistry::get().instance(path);
-    if (!effect) return nullptr;
-    scene->add_child(effect);
-    if (auto* at = dynamic_cast<Node2D*>(effect)) at->set_global_position(position);
-    return effect;
+    return spawn_in_scene(path, position, Vector2(), false, nullptr);
 }
 
 Node* Global::spawn_in_scene(const String& path, Vector2 at, Vector2 impulse, bool deferred, const Node* beside) {
