@@ -100,10 +100,8 @@ void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force)
 }
 
 bool Character_Enemy::relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const {
-    const NetWorkManager* net = NetWorkManager::get();
-    if (!net || net->rpc_sender() == 0) return true;
-    if (!net->remote_target_in_scene(this, "real_hurt")) return false;
-    return hit_is_sane(Power, Direction, type, force);
+    if (!NetWorkManager::in_peer_call()) return true;
+    return NetWorkManager::peer_call_in_scene(this, "real_hurt") && hit_is_sane(Power, Direction, type, force);
 }
 
 // Armour and the back-stab bonus come with the enemies' equipment.

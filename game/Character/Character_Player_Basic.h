@@ -322,7 +322,6 @@ private:
     void set_body_collision(bool on);
     Node* backpack() const;
     void call_child(const char* path, const char* method, const Array& args = Array());
-    bool host_call_allowed(const char* what) const;
     Task lift_ceasefire_later(bool clear_dead);
     bool parachute_reported_ = false;
 

@@ -138,12 +138,6 @@ void Character_Player_Basic::call_child(const char* path, const char* method, co
 
 Node* Character_Player_Basic::backpack() const { return object_cast<Node>(Backpack); }
 
-// A peer's host-only call must name a node every machine has.
-bool Character_Player_Basic::host_call_allowed(const char* what) const {
-    const NetWorkManager* net = NetWorkManager::get();
-    return !net || net->rpc_sender() == 0 || net->remote_target_in_scene(this, what);
-}
-
 // ---- hits ----------------------------------------------------------------------------
 
 void Character_Player_Basic::hurt(int Power, Vector2 Direction, int type, double force) {
@@ -160,7 +154,7 @@ void Character_Player_Basic::hurt(int Power, Vector2 Direction, int type, double
 // The knock-back direction is taken first, so a killing hit's corpse flies
 // along that hit, not the one before.
 void Character_Player_Basic::real_hurt(int Power, Vector2 Direction, int type, double force) {
-    if (is_Dead || !host_call_allowed("real_hurt")) return;
+    if (is_Dead || !NetWorkManager::peer_call_in_scene(this, "real_hurt")) return;
     if (!hit_is_sane(Power, Direction, type, force)) return;
     Hurt_Power = Power;
     signal_before_hurt.emit(Power);
@@ -347,7 +341,7 @@ void Character_Player_Basic::Dead() {
 }
 
 void Character_Player_Basic::Dead_real() {
-    if (is_Dead || !host_call_allowed("Dead_real")) return;
+    if (is_Dead || !NetWorkManager::peer_call_in_scene(this, "Dead_real")) return;
     log_info(cat(get_name(), "玩家死亡"));
     signal_character_dead.emit();
     is_Dead = true;
@@ -415,7 +409,7 @@ void Character_Player_Basic::set_body_collision(bool on) {
 // ---- reset and revival ----------------------------------------------------------------
 
 void Character_Player_Basic::reset() {
-    if (!host_call_allowed("reset")) return;
+    if (!NetWorkManager::peer_call_in_scene(this, "reset")) return;
     clear_stun();
     if (object_from_id(Follower)) signal_quit_follow_state.emit();
     if (Node* pack = backpack()) pack->call("throw_all_prop");
@@ -534,7 +528,7 @@ void Character_Player_Basic::set_skin(int index) {
         log_warning(cat(get_name(), " 没有这个皮肤：", index, "，忽略"));
         return;
     }
-    if (!host_call_allowed("set_skin")) return;
+    if (!NetWorkManager::peer_call_in_scene(this, "set_skin")) return;
     const Global* global = Global::get();
     const bool local = global && global->Player == get_instance_id();
     if (local && index == data->Current_Skin_Index) return;

@@ -80,9 +80,8 @@ void TileMap_soil::send(const Array& cells, Vector2 centre, int power) {
 }
 
 bool TileMap_soil::relayed_damage_allowed(const Array& cells, int power) const {
-    const NetWorkManager* net = NetWorkManager::get();
-    if (!net || net->rpc_sender() == 0) return true;
-    if (!net->remote_target_in_scene(this, "real_damage")) return false;
+    if (!NetWorkManager::in_peer_call()) return true;
+    if (!NetWorkManager::peer_call_in_scene(this, "real_damage")) return false;
     bool sane = power >= 0 && cells.size() <= MAX_RELAYED_CELLS;
     for (int i = 0; sane && i < int(cells.size()); ++i) {
         const Variant& v = cells[i];

@@ -71,6 +71,15 @@ bool NetWorkManager::is_client() {
     return net && !net->is_Server;
 }
 
+bool NetWorkManager::in_peer_call() {
+    const NetWorkManager* net = get();
+    return net && net->rpc_sender() != 0;
+}
+
+bool NetWorkManager::peer_call_in_scene(const Node* target, const char* what) {
+    return !in_peer_call() || get()->remote_target_in_scene(target, what);
+}
+
 NetWorkManager::NetWorkManager() : Node("NetWorkManager") { g_network = this; }
 
 NetWorkManager::~NetWorkManager() {

@@ -78,6 +78,10 @@ public:
     // Whether a host-only receiver's node stands inside the current scene,
     // where every machine has the same one; logged and false otherwise.
     bool remote_target_in_scene(const Node* target, const char* what) const;
+    // Whether the running call came from a peer rather than this machine.
+    static bool in_peer_call();
+    // A call from this machine always; a peer's only on a node inside the current scene.
+    static bool peer_call_in_scene(const Node* target, const char* what);
 
     // A network id no other call of this run returned.
     int64_t new_nid();

@@ -219,9 +219,8 @@ void Bullet::dead() {
 }
 
 bool Bullet::relayed_end_allowed(int hit_audio, Vector2 pos) const {
-    const NetWorkManager* net = NetWorkManager::get();
-    if (!net || net->rpc_sender() == 0) return true;
-    if (!net->remote_target_in_scene(this, "real_dead")) return false;
+    if (!NetWorkManager::in_peer_call()) return true;
+    if (!NetWorkManager::peer_call_in_scene(this, "real_dead")) return false;
     if (hit_audio < NO_HIT_AUDIO || hit_audio > Stone || !std::isfinite(pos.x) || !std::isfinite(pos.y)) {
         log_warning(cat(get_name(), " 收到无效的子弹结束：材质 ", hit_audio, "，位置 (", pos.x, ", ", pos.y, ")，丢弃"));
         return false;

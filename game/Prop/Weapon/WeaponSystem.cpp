@@ -387,8 +387,7 @@ void WeaponSystem::play_effect_sound(int64_t index) { play_on_shoot_players(uint
 
 void WeaponSystem::generate_bullet_network(int64_t nid, Vector2 aim, Vector2 bullet_pos, double Bullet_Range,
                                            double dev) {
-    const NetWorkManager* net = NetWorkManager::get();
-    if (net && net->rpc_sender() != 0 && !net->remote_target_in_scene(this, "generate_bullet_network")) return;
+    if (!NetWorkManager::peer_call_in_scene(this, "generate_bullet_network")) return;
     if (!Gun) {
         log_warning(cat(get_path(), " 手中无枪，无法生成子弹 ", nid));
         return;
