@@ -31,11 +31,6 @@ int TileMap_soil::cell_health(int x, int y) const {
     return it == health_.end() ? Health : it->second;
 }
 
-bool TileMap_soil::decides() const {
-    const NetWorkManager* net = NetWorkManager::get_online();
-    return !net || net->is_Server;
-}
-
 bool TileMap_soil::checked(Vector2 pos, int power, const char* what) const {
     if (finite(pos) && power >= 0) return true;
     log_warning(cat(get_name(), " ", what, " 的参数无效：威力 ", power, "，丢弃"));
@@ -43,7 +38,7 @@ bool TileMap_soil::checked(Vector2 pos, int power, const char* what) const {
 }
 
 void TileMap_soil::damage_single(Vector2 pos, int power) {
-    if (!decides() || !checked(pos, power, "damage_single")) return;
+    if (NetWorkManager::is_client() || !checked(pos, power, "damage_single")) return;
     int x = 0, y = 0;
     cell_at(pos, x, y);
     if (get_cell(x, y) == INVALID_CELL) return;
@@ -54,7 +49,7 @@ void TileMap_soil::damage_single(Vector2 pos, int power) {
 
 // A full-power blast wide enough leaves the rim at 1, cracked but standing.
 void TileMap_soil::damage(Vector2 pos, int power, int radius) {
-    if (radius <= 0 || !decides() || !checked(pos, power, "damage")) return;
+    if (radius <= 0 || NetWorkManager::is_client() || !checked(pos, power, "damage")) return;
     int cx = 0, cy = 0;
     cell_at(pos, cx, cy);
     const bool spare_rim = Health > 1 && radius > RIM_RADIUS && power >= Health;

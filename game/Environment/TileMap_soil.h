@@ -38,7 +38,6 @@ public:
     int cell_health(int x, int y) const;
 
 private:
-    bool decides() const;
     bool checked(Vector2 pos, int power, const char* what) const;
     bool relayed_damage_allowed(const Array& cells, int power) const;
     void hurt_cells(const Array& cells, int power);

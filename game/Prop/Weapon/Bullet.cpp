@@ -162,7 +162,7 @@ void Bullet::shoot(int camp) {
         sprite->set_scale({1, 1});
         sprite->hide();
     }
-    if (decides_hits()) shapes_on();
+    if (!NetWorkManager::is_client()) shapes_on();
     const double speed = Speed > 0 ? Speed : 1;
     flight_left_ = std::max(0.0, Bullet_Range) / (speed * 60);
     if (life_timer_ && flight_left_ > 0) life_timer_->start(flight_left_);
@@ -182,11 +182,6 @@ void Bullet::_physics_process(double delta) {
 }
 
 Vector2 Bullet::direction() const { return get_global_transform().x.normalized(); }
-
-bool Bullet::decides_hits() {
-    const NetWorkManager* net = NetWorkManager::get_online();
-    return !net || net->is_Server;
-}
 
 void Bullet::shapes_on() {
     for (Node* area : {static_cast<Node*>(this), get_node_or_null("Hit_Alert_Area")})

@@ -89,8 +89,6 @@ protected:
     void shapes_off_deferred();
     void stop_timers();
     void stop_motion() { flight_left_ = 0; }
-    // Whether this bullet's hits count here: offline or on the host.
-    static bool decides_hits();
     Vector2 direction() const;
     // The unit vector from `body` toward the bullet.
     Vector2 toward_bullet(Node* body) const;
