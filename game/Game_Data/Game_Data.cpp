@@ -44,6 +44,12 @@ Dictionary upgrade_state(int weapon_slot, int alloy_pack, int herb_pack, int chi
 
 Array locker_start() { return Array{Dictionary{{"Prop_Index", "S3"}, {"Prop_HP", 1}}}; }
 
+// The launch values of the first loadout; a new game puts them back.
+Dictionary default_chick_skill() {
+    return Dictionary{{"Name", "小鸡特攻队"}, {"Delivery_Equipment", "D0"}, {"Weapon", "W0"},
+                      {"BackPack_01", "0"}, {"BackPack_02", "0"}, {"BackPack_03", "0"}, {"Price", 270}};
+}
+
 Dictionary dialogue_line(const char* key) {
     return Dictionary{{"0", Dictionary{{"Name", "DizarorUzez"}, {"Content", key}}}};
 }
@@ -176,6 +182,7 @@ void GameData::bind(ClassInfo& c) {
     bind_prop_catalogue(c);
     bind_tables(c);
     bind_news(c);
+    bind_saves(c);
 }
 
 GameData* GameData::get() { return g_game_data; }
@@ -198,8 +205,7 @@ GameData::GameData()
       ToadEd_Available_Assist{assist_row("E0", false, true, 2), assist_row("E1", true, true, 0)},
       Upgrade_State(upgrade_state(0, 1, 1, 1)),
       Locker_Prop_List(locker_start()),
-      Chick_Skill_00{{"Name", "小鸡特攻队"}, {"Delivery_Equipment", "D0"}, {"Weapon", "W0"},
-                     {"BackPack_01", "0"}, {"BackPack_02", "0"}, {"BackPack_03", "0"}, {"Price", 270}},
+      Chick_Skill_00(default_chick_skill()),
       Chick_Skill_List{Chick_Skill_00},
       Sundries_List(strings({"S3", "S4"})),
       NPC_Unlock_State_Net{{"PigSally", false}, {"Victor", false}, {"Ed", false}},
@@ -212,7 +218,7 @@ GameData::~GameData() {
     if (g_game_data == this) g_game_data = nullptr;
 }
 
-// Save_Data stays empty until saving brings the save template it copies.
+// Processing runs only while a save loads.
 void GameData::_ready() {
     Node::_ready();
     set_process(false);
@@ -272,7 +278,11 @@ void GameData::initialize_game_data() {
     Bar_VIP = false;
     Item_Selection_With_Mouse_Wheel = false;
 
-    // The first loadout stays the one record that the squad screens edit.
+    // The first loadout stays the one record that the squad screens edit,
+    // back at its defaults: an edit of the last game does not carry over.
+    Chick_Skill_00.clear();
+    const Dictionary defaults = default_chick_skill();
+    for (const auto& [key, value] : defaults.items()) Chick_Skill_00.set(key, value);
     Chick_Skill_List = Array{Chick_Skill_00};
     Delivery_Prop_List = Array();
     Intelligence_New_List = Array();

@@ -139,9 +139,29 @@ public:
     const Dictionary All_NEWS = build_news_catalogue();
 
     // ---- saves ----
-    Dictionary Save_Data;
+    // The folder of the save files in the user folder.
+    const String Save_Dir = "saves";
+    // Every record starts as a deep copy of it; its key order is the file's.
+    const Dictionary Empty_Save_Data = build_save_template();
+    // The record last built, by a save or a hotel checkpoint.
+    Dictionary Save_Data = Empty_Save_Data.duplicate(true);
+    // The record last written to a file: the return to base after a defeat loads it.
+    Dictionary Last_Base_SaveData;
     String Current_Save_Name;
+    // The date and time the last record took.
+    Dictionary Date;
     Array SaveData_List;
+    // A longer file is no save: a full record is a few kilobytes.
+    static constexpr size_t SAVE_MAX_BYTES = 1024 * 1024;
+    static constexpr int SAVE_MAX_DEPTH = 32;
+    static constexpr size_t SAVE_NAME_MAX_CHARS = 64;
+
+    // ---- loading ----
+    // The record being (or last) loaded.
+    Dictionary Current_Load_Save_Data;
+    // The loader's next step, 0 to 5; 6 when done.
+    int Load_Step = 0;
+    Signal<> signal_load_game_complete;
 
     // ---- prop catalogue ----
     // Constant: built once here and never written. The family lists and the
@@ -290,10 +310,52 @@ public:
     // A client's parcel, on the host: it joins that client's list.
     void master_set_delivery_prop(const Dictionary& prop_data, int player_num);
 
+    // Recomputes Upgrade_State from the assist rows and hands it to the player.
+    void update_upgrade_state();
+
+    // ---- saving ----
+    bool new_save(const String& save_name);
+    void save_game();
+    void save_game_hotel();
+    // Builds Save_Data from the live state.
+    void get_save_date();
+    // The record of a file of the saves folder; an empty one (logged) when
+    // the file is missing, too large, too deep, or not a record with a "Name".
+    Dictionary read_save_file(const String& name) const;
+    // Whether a player's text may name a save file.
+    static bool is_save_name(const String& name);
+
+    // ---- loading: new-game values, then one step a frame ----
+    void load_game(const Dictionary& save_data);
+    void load_save_data(const Dictionary& save_data);
+    void load_save();
+    void load_game_complete();
+
 protected:
     void _ready() override;
+    void _process(double delta) override;
 
 private:
+    // The frame load_save_data armed in: its steps start the frame after.
+    uint64_t load_armed_frame_ = 0;
+    bool write_save_file(const Dictionary& record) const;
+    // The record's parts, as get_save_date builds them.
+    Dictionary level_statistics_record() const;
+    Dictionary npc_state_record() const;
+    Dictionary intelligence_record() const;
+    Dictionary news_record() const;
+    Dictionary player_record() const;
+    Dictionary mission_state_record() const;
+    // The loader's steps; each says whether its part of the record was damaged.
+    bool load_base_information(const Dictionary& save);
+    bool load_resources(const Dictionary& save);
+    bool load_unlocks(const Dictionary& save);
+    bool load_intelligence(const Dictionary& save);
+    void load_news(const Dictionary& save);
+    bool load_player(const Dictionary& save);
+    void load_mission_state(const Dictionary& save, bool& damaged);
+    static Dictionary build_save_template();
+    static void bind_saves(ClassInfo& c);
     // Appends the "Index" of each sundry of the mission catalogue.
     void fill_all_sundries();
     void load_intelligence_textures();

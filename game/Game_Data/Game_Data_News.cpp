@@ -199,6 +199,71 @@ void GameData::intelligence_sold_out() {
     NEWS_Dic_Net.set("Sell_Intelligence", false);
 }
 
+// ---- the market in a save ----
+
+Dictionary GameData::news_record() const {
+    Dictionary today;
+    for (const Factor& f : FACTORS) today.set(f.name, this->*f.member);
+    return Dictionary{{"Sell_Intelligence", Sell_Intelligence},
+                      {"Intelligence_Price", Intelligence_Price},
+                      {"Today_Price_Fix_Dic", today},
+                      {"Tomorrow_Price_Fix_Dic", Tomorrow_Price_Fix_Dic.duplicate(true)},
+                      {"Today_NEWS_List", Today_NEWS_List.duplicate(true)}};
+}
+
+namespace {
+bool is_price_fix(const GameData& data, const Variant& v) {
+    return is_finite_number(v) && v.as_float() >= data.Min_Price_Fix && v.as_float() <= data.Max_Price_Fix;
+}
+
+// A dictionary of exactly the six factors, each one a new day may take.
+bool is_price_fix_dic(const GameData& data, const Variant& v) {
+    const Dictionary* fix = v.get_if<Dictionary>();
+    if (!fix || fix->size() != int64_t(std::size(FACTORS))) return false;
+    for (const Factor& f : FACTORS)
+        if (!is_price_fix(data, fix->get(f.name))) return false;
+    return true;
+}
+
+void news_refused(const char* key) { log_warning(cat("存档新闻信息无效，保留当前值：", key)); }
+}  // namespace
+
+// A missing or unfit sub-key leaves its member as it is.
+void GameData::load_news(const Dictionary& save) {
+    log_info("加载新闻事件信息");
+    const Dictionary* news = save.find("NEWS") ? save.find("NEWS")->get_if<Dictionary>() : nullptr;
+    if (!news) {
+        log_warning("未找到新闻事件信息，已恢复为默认值");
+        return;
+    }
+    if (const Variant* v = news->find("Sell_Intelligence")) {
+        if (v->is<bool>()) Sell_Intelligence = v->get<bool>();
+        else news_refused("Sell_Intelligence");
+    }
+    if (const Variant* v = news->find("Intelligence_Price")) {
+        if (v->is<int64_t>() && v->get<int64_t>() >= 0 && v->get<int64_t>() <= INTELLIGENCE_MAX_PRICE)
+            Intelligence_Price = int(v->get<int64_t>());
+        else news_refused("Intelligence_Price");
+    }
+    if (const Variant* v = news->find("Today_Price_Fix_Dic")) {
+        const Dictionary* today = v->get_if<Dictionary>();
+        for (const Factor& f : FACTORS) {
+            const Variant* factor = today ? today->find(f.name) : nullptr;
+            if (factor && is_price_fix(*this, *factor)) this->*f.member = factor->as_float();
+            else if (!today || factor) news_refused(f.name);
+        }
+    }
+    if (const Variant* v = news->find("Tomorrow_Price_Fix_Dic")) {
+        if (is_price_fix_dic(*this, *v)) Tomorrow_Price_Fix_Dic = v->get<Dictionary>().duplicate(true);
+        else news_refused("Tomorrow_Price_Fix_Dic");
+    }
+    if (const Variant* v = news->find("Today_NEWS_List")) {
+        if (is_news_list(*v)) Today_NEWS_List = v->get<Array>().duplicate(true);
+        else news_refused("Today_NEWS_List");
+    }
+    refresh_news_dic_net();
+}
+
 void GameData::bind_news(ClassInfo& c) {
     c.property("Alloy_Price_Fix", &GameData::Alloy_Price_Fix);
     c.property("Chip_Price_Fix", &GameData::Chip_Price_Fix);

@@ -343,6 +343,7 @@ void Global::back_to_mainmenu() {
     if (is_Returning_to_MainMenu) return;
     is_Returning_to_MainMenu = true;
     is_Game_Over = false;
+    save_before_main_menu();
     if (SceneTree* tree = get_tree()) tree->set_pause(false);
     is_In_Mission_Map = false;
     is_Night = false;
@@ -351,6 +352,17 @@ void Global::back_to_mainmenu() {
     reset_bullet_time_targets();
     if (SceneTree* tree = get_tree()) tree->set_time_scale(1);
     spawn(back_to_mainmenu_task());
+}
+
+// Only at the base, alive and named: a return from a mission or from the
+// teaching level before the first save writes nothing.
+void Global::save_before_main_menu() {
+    GameData* data = GameData::get();
+    const Node* scene = get_current_scene();
+    const Character_Player_Control* player = get_player();
+    if (!data || !scene || scene->get_name() != "Map_Base" || !player || player->is_Dead) return;
+    if (data->Current_Save_Name.empty()) return;
+    data->save_game();
 }
 
 Task Global::back_to_mainmenu_task() {

@@ -226,6 +226,7 @@ private:
     Task change_scene_task(String map_path, std::vector<ObjectId> players);
     Task start_game_task();
     Task back_to_mainmenu_task();
+    void save_before_main_menu();
     Node* add_level(const String& path);
     void add_new_player(Node* level, const String& position_node);
     void take_player_out(Node* player);

@@ -1,5 +1,6 @@
 #include "game/Maps/Map_Base.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/StaticBody.h"
@@ -40,6 +41,7 @@ void add_ground(Node* map) {
 
 void Map_Base::bind(ClassInfo& c) {
     c.method("create_level", &Map_Base::create_level, CALL_SCRIPT);
+    c.method("detect_NPC_unlock_state", &Map_Base::detect_NPC_unlock_state, CALL_SCRIPT);
     c.signal("map_ready", &Map_Base::signal_map_ready);
 }
 
@@ -77,5 +79,7 @@ Task Map_Base::emit_ready_next_frame() {
     co_await next_frame();
     signal_map_ready.emit();
 }
+
+void Map_Base::detect_NPC_unlock_state() { log_info("基地商店重新读取解锁状态"); }
 
 }  // namespace ff::game

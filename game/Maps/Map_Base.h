@@ -21,6 +21,9 @@ public:
     Map_Base();
 
     void create_level();
+    // After a load: the shops read their unlock state again. Until the
+    // shops stand here it only says so.
+    void detect_NPC_unlock_state();
 
     Signal<> signal_map_ready;
 

@@ -33,7 +33,6 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(MainMenu)
 
 namespace {
-const char* const SAVE_FOLDER = "saves";
 // The items in their on-screen order, top to bottom.
 const char* const ITEM_PATHS[] = {"Menu_List/New_Game",           "Load_Game_UI",
                                   "Menu_List/Cellphone_UI",       "Menu_List/Handbook_UI_Button",
@@ -220,7 +219,8 @@ void MainMenu::_ready() {
 void MainMenu::get_all_save_games() {
     Save_Game_Array = Array();
     has_Save_Game = false;
-    Result<fs::path> folder = user_path(SAVE_FOLDER);
+    GameData* data = GameData::get();
+    Result<fs::path> folder = data ? user_path(data->Save_Dir) : Result<fs::path>::failure("没有 GameData");
     Result<std::vector<DirEntry>> entries;
     if (folder.ok() && dir_exists(folder.value)) entries = list_dir(folder.value);
     if (!folder.ok() || !dir_exists(folder.value) || !entries.ok()) {
@@ -228,23 +228,14 @@ void MainMenu::get_all_save_games() {
         entries.value.clear();
     }
     for (const DirEntry& e : entries.value) {
-        if (e.is_dir) continue;
-        Result<std::string> text = read_file(folder.value / e.name);
-        if (!text.ok()) {
-            log_warning(cat("无法打开文件：", e.name));
-            continue;
-        }
+        if (e.is_dir || !data) continue;
         has_Save_Game = true;
-        Result<Variant> value = variant_from_json(text.value, cat("存档 ", e.name));
-        if (value.ok() && value.value.type() == Variant::DICTIONARY &&
-            value.value.get<Dictionary>().has(Variant(String("Name")))) {
-            Save_Game_Array.push_back(value.value);
-            log_info(cat("找到存档：", e.name));
-        } else {
-            log_warning(cat("不是可用的存档文件：", e.name));
-        }
+        const Dictionary record = data->read_save_file(e.name);
+        if (record.empty()) continue;
+        Save_Game_Array.push_back(record);
+        log_info(cat("找到存档：", e.name));
     }
-    if (GameData* data = GameData::get()) data->SaveData_List = Save_Game_Array;
+    if (data) data->SaveData_List = Save_Game_Array;
 }
 
 void MainMenu::new_game() {

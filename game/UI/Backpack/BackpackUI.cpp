@@ -6,6 +6,8 @@
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 
+#include <algorithm>
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(BackpackUI)
@@ -13,10 +15,13 @@ FF_IMPLEMENT_CLASS(BackpackUI)
 void BackpackUI::bind(ClassInfo& c) {
     c.property("Helmet_Prop_List", &BackpackUI::Helmet_Prop_List);
     c.method("throw_all_prop", &BackpackUI::throw_all_prop, CALL_SCRIPT);
+    c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
 }
 
 namespace {
 String field_name(int n) { return n == 1 ? String("Field") : String(cat("Field", n)); }
+// Resources stack to this many in one field.
+constexpr int RESOURCE_STACK = 3;
 }  // namespace
 
 BackpackUI* BackpackUI::build() {
@@ -47,6 +52,25 @@ void BackpackUI::throw_all_prop() {
     for (Backpack_Field* field : fields())
         if (field->Status) throw_field(field, at);
     Helmet_Prop_List.clear();
+}
+
+bool BackpackUI::restore_saved_prop(const String& index, int HP) {
+    const GameData* data = GameData::get();
+    const Variant* found = data ? data->All_Props.find(index) : nullptr;
+    const Dictionary* row = found ? found->get_if<Dictionary>() : nullptr;
+    if (!row) {
+        log_warning(cat("存档背包道具未知，已跳过：", index));
+        return false;
+    }
+    const bool resource = row->get("Prop_Type") == Variant("Resources");
+    const int cap = resource ? RESOURCE_STACK : int(row->get("Prop_HP").as_int());
+    for (Backpack_Field* field : fields()) {
+        if (field->Status) continue;
+        field->set_prop(index, row->get("Name").as_string(), std::clamp(HP, 0, std::max(cap, 0)));
+        return true;
+    }
+    log_warning(cat("背包已满，存档道具未放入：", index));
+    return false;
 }
 
 // A client's copy only empties: the host's pick-up reaches it.

@@ -33,6 +33,10 @@ public:
     std::vector<Backpack_Field*> fields() const;
     // Each full field as its row's pick-up over the player, then empty.
     void throw_all_prop();
+    // A saved field back as it was: the first empty field takes the index and
+    // the HP clamped by the stack rule (resources 3, else the row's Prop_HP),
+    // so saved stacks and resource rows are not merged or cut to one.
+    bool restore_saved_prop(const String& index, int HP);
 
 private:
     Character_basics* player() const;

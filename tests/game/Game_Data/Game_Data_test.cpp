@@ -113,14 +113,13 @@ std::vector<Reset> reset_members() {
 std::vector<std::pair<const char*, Variant>> kept_members() {
     return {
         {"Threat_Level_Limit", 8},
-        {"Chick_Skill_00", default_loadout()},
         {"DizarorUzez_Dialogue",
          Dictionary{{"Teach_Level", Array{line("K_CB_Teach_Level_01_DizarorUzez"), line("K_CB_Teach_Level_02_DizarorUzez"),
                                           line("K_CB_Teach_Level_03_DizarorUzez"), line("K_CB_Teach_Level_04_DizarorUzez")}},
                     {"Teach_Level_Back_Base", Array{line("K_CB_Teach_Level_Back_Base_01_DizarorUzez")}}}},
         {"NPC_Unlock_State_Net", Dictionary{{"PigSally", false}, {"Victor", false}, {"Ed", false}}},
         {"Delivery_Prop_List_Net", Dictionary{{2, Array()}, {3, Array()}, {4, Array()}}},
-        {"Save_Data", Dictionary()},
+        {"Last_Base_SaveData", Dictionary()},
         {"SaveData_List", Array()},
         {"Mission_Data_Path", "GameData/Mission_Data"},
     };
@@ -168,6 +167,9 @@ protected:
 TEST_F(GameDataTest, LaunchHoldsTheStartValuesAndTheCatalogueChild) {
     for (const Reset& m : reset_members()) EXPECT_EQ(data().get(m.name), m.start) << m.name;
     for (const auto& [name, value] : kept_members()) EXPECT_EQ(data().get(name), value) << name;
+    EXPECT_EQ(data().Chick_Skill_00, default_loadout());
+    EXPECT_EQ(data().Save_Data, data().Empty_Save_Data);
+    EXPECT_FALSE(data().Save_Data.same_ref(data().Empty_Save_Data));
 
     ASSERT_NE(data().Mission_Data, nullptr);
     EXPECT_EQ(data().Mission_Data->get_parent(), &data());
@@ -206,6 +208,8 @@ TEST_F(GameDataTest, NewGameGivesTheNewGameTableInNewObjectsAndKeepsTheRest) {
         spoil(d, name);
     }
     const Dictionary first_loadout = d.Chick_Skill_00;
+    d.Chick_Skill_00.set("Price", 0);
+    d.Chick_Skill_00.set("Weapon", "W1");
 
     for (int round = 0; round < 2; ++round) {  // a second new game in the same run too
         d.call("initialize_game_data");
@@ -228,7 +232,9 @@ TEST_F(GameDataTest, NewGameGivesTheNewGameTableInNewObjectsAndKeepsTheRest) {
     }
 
     ASSERT_EQ(d.Chick_Skill_List.size(), 1);
+    // The first loadout is the same record, back at its defaults.
     EXPECT_TRUE(d.Chick_Skill_00.same_ref(first_loadout));
+    EXPECT_EQ(d.Chick_Skill_00, default_loadout());
     Dictionary listed = d.Chick_Skill_List[0].get<Dictionary>();
     EXPECT_TRUE(listed.same_ref(d.Chick_Skill_00));
     d.Chick_Skill_00["Price"] = 0;
