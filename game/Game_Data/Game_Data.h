@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Task.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -336,8 +337,10 @@ protected:
     void _process(double delta) override;
 
 private:
-    // The frame load_save_data armed in: its steps start the frame after.
-    uint64_t load_armed_frame_ = 0;
+    // Each arming counts up, so only the latest one starts the steps.
+    uint64_t load_generation_ = 0;
+    // Starts the steps the frame after the arming, after that frame's scene change.
+    Task start_steps_next_frame(uint64_t generation);
     bool write_save_file(const Dictionary& record) const;
     // The record's parts, as get_save_date builds them.
     Dictionary level_statistics_record() const;

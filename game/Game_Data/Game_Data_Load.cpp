@@ -4,7 +4,6 @@
 // key is tested: a missing key or one of the wrong type keeps the new-game
 // value, a value out of range too, and a damaged step says so in the log.
 #include "engine/core/Log.h"
-#include "engine/scene/SceneTree.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Game_Data/Game_Data.h"
@@ -62,6 +61,13 @@ struct Part {
         }
         out = int(v->get<int64_t>());
         return true;
+    }
+    // Held to its bounds rather than dropped; a clamp still marks.
+    void clamped(const char* key, int& out, int lo, int hi) const {
+        if (!integer(key, out, INT_MIN_, INT_MAX_) || (out >= lo && out <= hi)) return;
+        log_warning(cat("存档数值超出范围，已限制：", key, " = ", out));
+        out = std::clamp(out, lo, hi);
+        damaged = true;
     }
     bool boolean(const char* key, bool& out, bool marks = true) const {
         const Variant* v = find(key, Variant::BOOL, marks);
@@ -141,15 +147,19 @@ void GameData::load_save_data(const Dictionary& save_data) {
     initialize_game_data();
     Current_Load_Save_Data = save_data.duplicate(true);
     Load_Step = 0;
-    const SceneTree* tree = get_tree();
-    load_armed_frame_ = tree ? tree->get_frame_count() : 0;
-    set_process(true);
+    set_process(false);
+    spawn(start_steps_next_frame(++load_generation_));
 }
 
-// The frame that armed the loader belongs to the scene change it started.
+// The frame that armed the loader belongs to the scene change it started:
+// the change's own wait was queued first, so the new scene stands before step 0.
+Task GameData::start_steps_next_frame(uint64_t generation) {
+    co_await next_frame();
+    if (generation == load_generation_) set_process(true);
+}
+
 void GameData::_process(double delta) {
-    const SceneTree* tree = get_tree();
-    if (Load_Step <= LAST_STEP && !(tree && tree->get_frame_count() == load_armed_frame_)) load_save();
+    if (Load_Step <= LAST_STEP) load_save();
     Node::_process(delta);
 }
 
@@ -196,10 +206,10 @@ bool GameData::load_base_information(const Dictionary& save) {
         Current_Save_Name = RESTORED_NAME;
     }
     const int limit = std::max(0, Threat_Level_Limit);
-    top.integer("Jungle_Threat_Level", Jungle_Threat_Level, 0, limit);
-    top.integer("Factory_Threat_Level", Factory_Threat_Level, 0, limit);
-    top.integer("Mountains_Threat_Level", Mountains_Threat_Level, 0, limit);
-    top.integer("City_Threat_Level", City_Threat_Level, 0, limit);
+    top.clamped("Jungle_Threat_Level", Jungle_Threat_Level, 0, limit);
+    top.clamped("Factory_Threat_Level", Factory_Threat_Level, 0, limit);
+    top.clamped("Mountains_Threat_Level", Mountains_Threat_Level, 0, limit);
+    top.clamped("City_Threat_Level", City_Threat_Level, 0, limit);
 
     const Part stats{top.dictionary("Level_Statistics"), damaged};
     if (Global* global = Global::get()) {
