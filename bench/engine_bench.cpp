@@ -214,6 +214,8 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Animation_Frame_Busy", {"frame of 100 players and 50 tweens", 500.0}},
     {"BM_Motor_Movement_40", {"step of 40 characters", 1000.0}},
     {"BM_App_Headless_Base", {"headless app frame, start-up included", 900.0}},
+    {"BM_Save_Build_And_Write", {"full record built and written", 5000.0}},
+    {"BM_Save_Read_And_Load", {"full record read and loaded in six steps", 5000.0}},
 };
 
 // Prints as usual and keeps each benchmark's budget share; a median from

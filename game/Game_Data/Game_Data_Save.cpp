@@ -269,9 +269,12 @@ void GameData::save_game() {
         log_info("调试模式，不保存游戏");
         return;
     }
+    // A named game writes even when the folder went missing meanwhile.
     const Result<fs::path> folder = user_path(Save_Dir);
-    if (!is_save_name(Current_Save_Name) || !folder.ok() || !dir_exists(folder.value)) {
-        log_info("没有存档名称或存档文件夹，不保存游戏");
+    if (!is_save_name(Current_Save_Name)) {
+        log_info("没有存档名称，不保存游戏");
+    } else if (!folder.ok() || !make_dirs(folder.value).ok()) {
+        log_error(cat("无法创建存档文件夹：", Save_Dir));
     } else {
         get_save_date();
         Last_Base_SaveData = Save_Data.duplicate(true);

@@ -156,6 +156,16 @@ TEST_F(LoadTest, DamagedRecordsLoadAsFarAsTheyCanAndSayWhenTheyAreDamaged) {
                                                  Dictionary{{"Path", "Prop/Pickable_Props/Nothing"}, {"Prop_HP", 1}}});
          },
          false, [](LoadTest& t) { EXPECT_FALSE(t.field(0)->Status); }},
+        {"an old Path row",
+         [&](Dictionary& r) {
+             const Variant path = data().get_prop_row("R3").get("Pick_Path");
+             sub(r, "Player").set("Props", Array{Dictionary{{"Path", path}, {"Prop_HP", 2}}});
+         },
+         false,
+         [](LoadTest& t) {
+             EXPECT_EQ(t.field(0)->Prop_Data_Index, "R3");
+             EXPECT_EQ(t.field(0)->Prop_HP, 2);
+         }},
         {"an empty record", [](Dictionary& r) { r = Dictionary(); }, true,
          [](LoadTest& t) {
              EXPECT_EQ(t.data().Current_Save_Name, "Restored_Save");
@@ -192,6 +202,7 @@ TEST_F(LoadTest, OneStepAnUnpausedFrameAndASecondLoadStartsAgain) {
     EXPECT_EQ(global().get_current_scene()->get_name(), "Map_Base");
     EXPECT_EQ(player()->Coin_Spent, -40);
     EXPECT_EQ(data().Load_Step, 1);
+    EXPECT_TRUE(data().is_processing());
 
     tree().set_pause(true);
     run_frames(3);

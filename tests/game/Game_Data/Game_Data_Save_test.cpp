@@ -71,10 +71,17 @@ TEST_F(SaveTest, NothingIsWrittenUnnamedInDebugOrAtAHotel) {
     EXPECT_EQ(data().Save_Data.get("Money"), Variant(999));
     EXPECT_NE(data().Last_Base_SaveData.get("Money"), Variant(999));
 
+    // A named game brings back a folder that went missing.
+    std::filesystem::remove_all(user_dir() / "saves");
+    data().save_game();
+    EXPECT_EQ(data().read_save_file("Anna").get("Money"), Variant(999));
+
+    const std::string resaved = file_bytes("Anna");
     global().in_Debug = true;
+    data().Money = 1;
     data().save_game();
     EXPECT_TRUE(log().contains("调试模式，不保存游戏"));
-    EXPECT_EQ(file_bytes("Anna"), bytes);
+    EXPECT_EQ(file_bytes("Anna"), resaved);
 }
 
 TEST_F(SaveTest, AFailedRenameKeepsTheOldFileShowsNothingAndRefusesANewSave) {
