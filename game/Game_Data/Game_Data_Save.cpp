@@ -329,8 +329,12 @@ Dictionary GameData::read_save_file(const String& name) const {
     // One byte past the cap tells an oversize file from one exactly at it.
     const Result<std::string> text =
         file.ok() ? read_file(file.value, SAVE_MAX_BYTES + 1) : Result<std::string>::failure(file.error);
-    if (!text.ok() || text.value.size() > SAVE_MAX_BYTES) {
+    if (!text.ok()) {
         log_warning(cat("无法打开文件：", name));
+        return Dictionary();
+    }
+    if (text.value.size() > SAVE_MAX_BYTES) {
+        log_warning(cat("存档文件超过 ", SAVE_MAX_BYTES, " 字节，不是可用的存档文件：", name));
         return Dictionary();
     }
     const Result<Variant> value = variant_from_json(text.value, cat("存档 ", name));

@@ -138,7 +138,7 @@ TEST_F(SaveTest, ReadSaveFileListsOnlyBoundedRecordsWithATextName) {
         write_file("f", c.bytes);
         log().clear();
         EXPECT_EQ(!data().read_save_file("f").empty(), c.listed);
-        EXPECT_EQ(log().contains("不是可用的存档文件：f") || log().contains("无法打开文件：f"), !c.listed);
+        EXPECT_EQ(log().contains("不是可用的存档文件：f"), !c.listed);
     }
     write_file("Anna", R"({"Name": "Bob"})");
     EXPECT_EQ(data().read_save_file("Anna").get("Name"), Variant("Anna"));
