@@ -1,0 +1,134 @@
+// The squad chick's start-up, its preview, its loadout, skins, stealth and
+// ladders.
+#include "engine/render/Sprite.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "game/Character/AI/Character_AI/AI.h"
+#include "game/Game_Data/Collision_Layers.h"
+#include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
+#include "tests/game/Character/Chick_Fixture.h"
+
+#include <cmath>
+
+namespace ff::game::test {
+
+namespace L = Collision_Layers;
+
+namespace {
+bool has_gun(const Character_Chick* chick) {
+    const auto* weapons = object_cast<WeaponSystem>(chick->Gun);
+    return weapons && weapons->has_Weapon;
+}
+}  // namespace
+
+TEST_F(ChickTest, APreviewNeitherFallsNorThinksAndFacesRight) {
+    Character_Chick* chick = add_chick("Preview", 300, [](Character_Chick* c) {
+        c->is_Preview = true;
+        c->set_position({300, FLOOR_Y - 200});
+    });
+    run_frames(30);
+    EXPECT_DOUBLE_EQ(chick->get_global_position().y, FLOOR_Y - 200);
+    EXPECT_FALSE(chick->AI->has_Initialized);
+    EXPECT_FALSE(chick->AI->is_active());
+    EXPECT_EQ(chick->Direction, 1);
+    EXPECT_DOUBLE_EQ(chick->Aim.x, Character_Chick::PREVIEW_AIM_X);
+    EXPECT_FALSE(has_gun(chick));
+    EXPECT_FALSE(chick->get_collision_layer_bit(L::CHICK));
+}
+
+TEST_F(ChickTest, ThePistolComesAtStartUpOnlyWhenWantedAndNoGunIsHeld) {
+    Character_Chick* armed = add_chick("Armed", 300);
+    Character_Chick* bare = add_chick("Bare", 400, [](Character_Chick* c) { c->Has_Initial_Weapon = false; });
+    run_frames(3);
+    EXPECT_TRUE(has_gun(armed));
+    EXPECT_FALSE(has_gun(bare));
+    EXPECT_EQ(armed->Current_Health, 3);
+    EXPECT_TRUE(armed->AI->is_active());
+}
+
+TEST_F(ChickTest, TheLoadoutFitsItsGunAndSkipsWhatIsNotAPropIndex) {
+    Character_Chick* chick = add_chick("Loadout", 300, [](Character_Chick* c) { c->Has_Initial_Weapon = false; });
+    run_frames(1);
+    Dictionary record;
+    record.set("Weapon", "W1");
+    record.set("BackPack_01", Variant(int64_t(7)));
+    chick->set_equipment(record);
+    run_frames(3);
+    ASSERT_TRUE(has_gun(chick));
+    EXPECT_EQ(object_cast<WeaponSystem>(chick->Gun)->Gun->get_name().find("SMG") != std::string::npos, true);
+    EXPECT_TRUE(log().contains("BackPack_01"));
+    chick->set_equipment(Dictionary());
+    run_frames(2);
+    EXPECT_FALSE(has_gun(chick));
+}
+
+TEST_F(ChickTest, SkinsOneAndTwoChangeThePictureAndOthersKeepIt) {
+    const struct {
+        Variant skin;
+        const char* picture;
+    } rows[] = {
+        {Variant(int64_t(1)), "Picture/Character/Chick/Chick_Animation_Body_2.png"},
+        {Variant(int64_t(2)), "Picture/Character/Chick/Chick_Animation_Body_3.png"},
+        {Variant(int64_t(5)), "Picture/Character/Chick/Chick_Animation_Body_1.png"},
+        {Variant("one"), "Picture/Character/Chick/Chick_Animation_Body_1.png"},
+    };
+    double x = 300;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.picture);
+        Character_Chick* chick = add_chick("Skin", x += 50);
+        run_frames(1);
+        chick->set_skin(row.skin);
+        run_frames(2);
+        EXPECT_EQ(chick->get_node_as<Sprite>("Body/BodySprite")->get_texture_path(), String(row.picture));
+    }
+}
+
+TEST_F(ChickTest, SmokeHidesTheChickUntilTheLastSmokeLeavesThenTheExposureRuns) {
+    Character_Chick* chick = settled_chick("Hidden", 300);
+    auto smoke = [&](const char* name) {
+        auto* area = room_->add_new<Area>(name);
+        area->add_to_group("Smoke_Area");
+        area->set_collision_layer(1u << 20);
+        area->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle({100, 100}));
+        area->set_global_position({300, FLOOR_Y - 20});
+        return area;
+    };
+    Area* first = smoke("Smoke1");
+    Area* second = smoke("Smoke2");
+    run_frames(3);
+    ASSERT_TRUE(chick->is_Invisible);
+    EXPECT_NEAR(chick->Body_Sprite->get_modulate().a, 150 / 255.0, 1e-6);
+    EXPECT_FALSE(chick->get_collision_layer_bit(L::CHICK));
+    EXPECT_TRUE(chick->get_collision_layer_bit(L::HIDDEN_CHICK));
+    EXPECT_FALSE(chick->get_collision_mask_bit(L::ENEMY));
+    first->set_global_position({3000, 0});
+    run_frames(3);
+    EXPECT_TRUE(chick->is_Invisible);
+    second->set_global_position({3000, 0});
+    run_frames(3);
+    EXPECT_FALSE(chick->is_Invisible);
+    EXPECT_TRUE(chick->in_Exposure_Time);
+    EXPECT_TRUE(chick->get_collision_layer_bit(L::CHICK));
+    EXPECT_FALSE(chick->get_collision_layer_bit(L::HIDDEN_CHICK));
+    EXPECT_TRUE(chick->get_collision_mask_bit(L::ENEMY));
+    EXPECT_DOUBLE_EQ(chick->Body_Sprite->get_modulate().a, 1);
+    run_frames(int(std::ceil(chick->Invisible_Show_Time * 60)) + 2);
+    EXPECT_FALSE(chick->in_Exposure_Time);
+}
+
+TEST_F(ChickTest, ClimbingTurnsTheLadderTopBitOff) {
+    Character_Chick* chick = settled_chick("Climber", 300);
+    Node* ladder = room_->add_new<Node2D>("Ladder");
+    chick->ladder_in(ladder);
+    EXPECT_TRUE(chick->is_Climbing_Ladder);
+    EXPECT_FALSE(chick->get_collision_mask_bit(L::LADDER_TOP));
+    EXPECT_EQ(chick->Current_Ladder, ladder->get_instance_id());
+    chick->ladder_out(ladder);
+    EXPECT_FALSE(chick->is_Climbing_Ladder);
+    EXPECT_TRUE(chick->get_collision_mask_bit(L::LADDER_TOP));
+    EXPECT_TRUE(chick->Current_Ladder.is_null());
+}
+
+}  // namespace ff::game::test
