@@ -74,7 +74,8 @@ void add_marks_and_animations(Node* chick) {
     dizzy->set_modulate(DIZZY_COLOR);
     dizzy->hide();
     auto* blink = chick->add_new<AnimationPlayer>("Blink_AnimationPlayer");
-    blink->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 1, 0.3));
+    // A hit dims the body for a moment and ends in full view.
+    blink->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 0.3, 1));
     blink->add_animation("EMP", fade_animation("Body", FLASH_SECONDS, 0.5, 1));
     blink->add_animation("Boarding", fade_animation("Body", BOARDING_SECONDS, 1, 0));
     chick->add_new<AnimationPlayer>("Fall_AnimationPlayer")

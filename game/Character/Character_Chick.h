@@ -97,7 +97,9 @@ public:
     ObjectId Follower;
     ObjectId FollowTarget;
     int Follow_Num = 0;
-    double Jump_Pos_X = -100;
+    // Where the leader last jumped; NO_JUMP_X when it has not.
+    static constexpr double NO_JUMP_X = -100;
+    double Jump_Pos_X = NO_JUMP_X;
 
     // ---- hits ----
     Array Buff_List;

@@ -115,9 +115,11 @@ void Move_Follow::follow_on_ground(Character_Chick* chick, const Node2D* target)
         if (!chick->on_Floor) vertical_in_air(chick, to.y);
         else chick->stay_Vertical();
     }
-    if (std::abs(get_global_position().x - chick->Jump_Pos_X) < JUMP_REACH) {
+    // The mark of no jump is a place on the map too: walking past it is no reason to jump.
+    if (chick->Jump_Pos_X != Character_Chick::NO_JUMP_X &&
+        std::abs(get_global_position().x - chick->Jump_Pos_X) < JUMP_REACH) {
         chick->jump();
-        chick->Jump_Pos_X = -100;
+        chick->Jump_Pos_X = Character_Chick::NO_JUMP_X;
     }
     if (d >= RESET_DISTANCE) chick->reset_pos();
 }
