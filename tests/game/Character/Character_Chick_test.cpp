@@ -5,6 +5,8 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "game/Character/AI/Character_AI/AI.h"
+#include "game/Character/Character_Enemy.h"
+#include "game/UI/Emoji_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
@@ -129,6 +131,31 @@ TEST_F(ChickTest, ClimbingTurnsTheLadderTopBitOff) {
     EXPECT_FALSE(chick->is_Climbing_Ladder);
     EXPECT_TRUE(chick->get_collision_mask_bit(L::LADDER_TOP));
     EXPECT_TRUE(chick->Current_Ladder.is_null());
+}
+
+}  // namespace ff::game::test
+
+namespace ff::game::test {
+
+// Seen, the enemy first raises a question mark for the discovery delay
+// (60 ticks a second of Discover_time), then the alert, and the gun fires.
+TEST_F(ChickTest, AnEnemyInSightIsQuestionedThenEngagedAndShotAt) {
+    Character_Chick* chick = add_chick("Watcher", 300, [](Character_Chick* c) { c->Discover_time = 0.1; });
+    auto* enemy = Character_Enemy::build_into(new Character_Enemy(), "Rat");
+    enemy->set_position({500, FLOOR_Y});
+    room_->add_child(enemy);
+    run_until([chick] { return chick->on_Floor; }, 60);
+    chick->Aim = chick->get_global_position() + Vector2(1000, 0);
+    ASSERT_TRUE(run_until([chick] { return chick->Emoji->Current_Emoji == "Question"; }, 30));
+    EXPECT_TRUE(chick->in_Alert);
+    EXPECT_FALSE(chick->in_Attacking);
+    int shots = 0;
+    object_cast<WeaponSystem>(chick->Gun)->signal_shoot.connect([&](Vector2, Vector2, double) { ++shots; });
+    ASSERT_TRUE(run_until([chick] { return chick->in_Attacking; }, 3 * 6 + 6));
+    EXPECT_EQ(chick->Emoji->Current_Emoji, "Alert");
+    EXPECT_GT(chick->Aim.x, chick->get_global_position().x);
+    run_frames(30);
+    EXPECT_GT(shots, 0);
 }
 
 }  // namespace ff::game::test
