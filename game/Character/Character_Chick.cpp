@@ -193,7 +193,8 @@ void Character_Chick::bind(ClassInfo& c) {
     c.method("ladder_out", &C::ladder_out, CALL_SCRIPT);
     c.method("smoke_hide", &C::smoke_hide, CALL_SCRIPT);
     c.method("smoke_show", &C::smoke_show, CALL_SCRIPT);
-    c.method("Dead", &C::Dead, CALL_SCRIPT);
+    // The host's chick dies on every machine; a client's copy never on its own.
+    c.method("Dead", &C::Dead, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
     c.signal("Update_Follower_List", &C::signal_Update_Follower_List);
     c.signal("get_dizzy", &C::signal_get_dizzy);
     c.signal("quit_operation", &C::signal_quit_operation);

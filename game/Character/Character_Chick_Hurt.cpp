@@ -168,7 +168,9 @@ Task Character_Chick::end_trample() {
 // ---- death ----------------------------------------------------------------------------
 
 void Character_Chick::Dead() {
-    if (is_Dead) return;
+    if (is_Dead || !NetWorkManager::peer_call_in_scene(this, "Dead")) return;
+    if (NetWorkManager::is_client() && !NetWorkManager::in_peer_call()) return;
+    if (NetWorkManager* net = NetWorkManager::get_online(); net && net->is_Server) net->puppet_rpc(this, "Dead", Array());
     is_Dead = true;
     if (Global* global = Global::get()) global->chick_dead(1, Troop_Num);
     stop_for_death();

@@ -1,10 +1,12 @@
 // What the squad chick's body area and ladder sensor meet: players to join,
-// allies to count, smoke and reveal areas that hide and show it, ladders.
+// allies to count, smoke and reveal areas that hide and show it, gunshots to
+// turn to, ladders.
 #include "engine/core/Log.h"
 #include "engine/scene/Timer.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 
 #include <algorithm>
 
@@ -30,7 +32,10 @@ void Character_Chick::on_body_exited(Node* body) {
 }
 
 void Character_Chick::on_area_entered(Node* area) {
-    if (area && !is_Dead) enter_stealth_area(area);
+    if (!area || is_Dead || enter_stealth_area(area)) return;
+    auto* circle = dynamic_cast<Gunshots_Alert_Area*>(area);
+    if (circle && circle->is_in_group("Gunshots_Alert_Area") && circle->Owner != get_instance_id())
+        discover_gunshots(circle->get_global_position());
 }
 
 void Character_Chick::on_area_exited(Node* area) {

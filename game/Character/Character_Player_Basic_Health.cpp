@@ -103,7 +103,8 @@ void Character_Player_Basic::bind_health(ClassInfo& c) {
     c.method("enter_bullet_time", &P::enter_bullet_time, CALL_SCRIPT);
     c.method("enter_bullet_time_real", &P::enter_bullet_time_real, CALL_SCRIPT);
     c.method("quit_bullet_time", &P::quit_bullet_time, CALL_SCRIPT);
-    c.method("chick_join_team", &P::chick_join_team, CALL_SCRIPT);
+    // The host tells the clients' copies of the commander of each joining chick.
+    c.method("chick_join_team", &P::chick_join_team, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
     c.method("follower_jump", &P::follower_jump, CALL_SCRIPT);
     c.method("update_follower_list", &P::update_follower_list, CALL_SCRIPT);
     c.method("update_upgrade_state", &P::update_upgrade_state, CALL_SCRIPT);

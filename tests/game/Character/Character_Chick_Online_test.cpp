@@ -57,6 +57,13 @@ TEST_F(ChickClientTest, TheHostsPlaceAndAimMoveTheCopy) {
     EXPECT_DOUBLE_EQ(chick_->Aim.x, 1500);
 }
 
+TEST_F(ChickClientTest, TheCopyDiesOnlyWhenTheHostSaysSo) {
+    chick_->Dead();
+    EXPECT_FALSE(chick_->is_Dead);
+    ASSERT_TRUE(peers[0].session().send(net::MessageKind::PUPPET, chick_->get_path(), "Dead", Array()));
+    ASSERT_TRUE(run_until([this] { return chick_->is_Dead; }, 10));
+}
+
 }  // namespace
 
 }  // namespace ff::game::test

@@ -9,6 +9,7 @@
 #include "game/UI/Emoji_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "tests/game/Character/Chick_Fixture.h"
 
@@ -156,6 +157,23 @@ TEST_F(ChickTest, AnEnemyInSightIsQuestionedThenEngagedAndShotAt) {
     EXPECT_GT(chick->Aim.x, chick->get_global_position().x);
     run_frames(30);
     EXPECT_GT(shots, 0);
+}
+
+}  // namespace ff::game::test
+
+namespace ff::game::test {
+
+// A chick hears only while patrolling or hanging from a parachute, and never
+// its own gun.
+TEST_F(ChickTest, AShotHeardUnderAParachuteTurnsTheAimToIt) {
+    Character_Chick* chick = settled_chick("Listener", 300);
+    chick->set_parachute();
+    auto* shot = Gunshots_Alert_Area::build();
+    shot->set_position({200, FLOOR_Y - 20});
+    room_->add_child(shot);
+    shot->warning();
+    ASSERT_TRUE(run_until([chick] { return chick->Aim.x == 200; }, 10));
+    EXPECT_EQ(chick->Direction, -1);
 }
 
 }  // namespace ff::game::test
