@@ -57,11 +57,16 @@ TEST_F(ChickTest, TheLoadoutFitsItsGunAndSkipsWhatIsNotAPropIndex) {
     Dictionary record;
     record.set("Weapon", "W1");
     record.set("BackPack_01", Variant(int64_t(7)));
+    record.set("BackPack_02", "L1");
+    record.set("BackPack_03", "X9");
     chick->set_equipment(record);
     run_frames(3);
     ASSERT_TRUE(has_gun(chick));
-    EXPECT_EQ(object_cast<WeaponSystem>(chick->Gun)->Gun->get_name().find("SMG") != std::string::npos, true);
+    const Gun_basic* gun = object_cast<WeaponSystem>(chick->Gun)->Gun;
+    EXPECT_NE(gun->get_name().find("SMG"), std::string::npos);
+    EXPECT_EQ(gun->Warhead_Type, "Fire_Warhead");
     EXPECT_TRUE(log().contains("BackPack_01"));
+    EXPECT_TRUE(log().contains("X9"));
     chick->set_equipment(Dictionary());
     run_frames(2);
     EXPECT_FALSE(has_gun(chick));
