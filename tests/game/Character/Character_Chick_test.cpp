@@ -182,3 +182,29 @@ TEST_F(ChickTest, AShotHeardUnderAParachuteTurnsTheAimToIt) {
 }
 
 }  // namespace ff::game::test
+
+namespace ff::game::test {
+
+TEST_F(ChickTest, TheLeadingFootFindsTheEdgeOfTheFloor) {
+    Character_Chick* chick = settled_chick("Edge", 1990);
+    chick->Aim = {3000, FLOOR_Y};
+    run_frames(2);
+    EXPECT_TRUE(chick->is_on_Cliff);
+    chick->Aim = {0, FLOOR_Y};
+    run_frames(2);
+    EXPECT_FALSE(chick->is_on_Cliff);
+}
+
+TEST_F(ChickTest, AlliesInTheBodyAreaAreCountedAndNeverBelowNothing) {
+    Character_Chick* a = settled_chick("A", 400);
+    Character_Chick* b = settled_chick("B", 410);
+    run_frames(2);
+    EXPECT_EQ(a->Overlaps_Number, 1);
+    EXPECT_EQ(b->Overlaps_Number, 1);
+    b->set_global_position({700, FLOOR_Y});
+    run_frames(3);
+    EXPECT_EQ(a->Overlaps_Number, 0);
+    EXPECT_EQ(b->Overlaps_Number, 0);
+}
+
+}  // namespace ff::game::test
