@@ -208,3 +208,19 @@ TEST_F(ChickTest, AlliesInTheBodyAreaAreCountedAndNeverBelowNothing) {
 }
 
 }  // namespace ff::game::test
+
+namespace ff::game::test {
+
+// 60 ticks a second of each stun, at most 180 (9 s at 20 ticks a second).
+TEST_F(ChickTest, StunsAddUpToNineSecondsAtMostAndHitsShortenThem) {
+    Character_Chick* chick = settled_chick("Dazed", 300);
+    for (int i = 0; i < 3; ++i) chick->get_dizzy(2);
+    EXPECT_DOUBLE_EQ(chick->Dizzy_Time_Left, 180);
+    EXPECT_TRUE(chick->in_Special_Status);
+    chick->hurt(0, {-1, 0}, 0, 0);
+    EXPECT_DOUBLE_EQ(chick->Dizzy_Time_Left, 180 - Character_Chick::HIT_TICKS);
+    EXPECT_TRUE(run_until([chick] { return !chick->in_Dizzy; }, 3 * 131 + 6));
+    EXPECT_FALSE(chick->in_Special_Status);
+}
+
+}  // namespace ff::game::test
