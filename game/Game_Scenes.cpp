@@ -29,6 +29,8 @@
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/PlayerUI.h"
+#include "game/Character/Character_Chick.h"
+#include "game/Network/Network_Chick_Control.h"
 
 namespace ff::game {
 
@@ -65,6 +67,8 @@ void register_scenes() {
     r.add("UI/Multiplayer_UI/Chat_Label", &build_chat_label);
     r.add("UI/Notification_UI/Notification_S_Component", &Notification_S_Component::build);
     r.add("UI/PlayerUI", &PlayerUI::build);
+    r.add("Character/Character_Chick", &Character_Chick::build);
+    r.add("Network/Network_Chick_Control", &Network_Chick_Control::build);
 }
 
 }  // namespace ff::game

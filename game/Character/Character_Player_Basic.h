@@ -172,8 +172,8 @@ public:
     void reduce_temperature(int value) override;
 
     // ---- hiding ----
-    void smoke_hide();
-    void smoke_show();
+    void smoke_hide() override;
+    void smoke_show() override;
     void invisible_hide() override;
     void invisible_show() override;
 
@@ -294,7 +294,6 @@ private:
     void set_equipment_facing(double scale);
     void show_held_parts(bool on);
     void set_ceasefire(bool on);
-    void set_body_alpha(int alpha);
     void fade_blind_mask(double from, double to);
     void log_state(const char* what);
     // What the body area meets, by the area's parent.

@@ -103,7 +103,8 @@ void Character_Player_Basic::bind_health(ClassInfo& c) {
     c.method("enter_bullet_time", &P::enter_bullet_time, CALL_SCRIPT);
     c.method("enter_bullet_time_real", &P::enter_bullet_time_real, CALL_SCRIPT);
     c.method("quit_bullet_time", &P::quit_bullet_time, CALL_SCRIPT);
-    c.method("chick_join_team", &P::chick_join_team, CALL_SCRIPT);
+    // The host tells the clients' copies of the commander of each joining chick.
+    c.method("chick_join_team", &P::chick_join_team, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
     c.method("follower_jump", &P::follower_jump, CALL_SCRIPT);
     c.method("update_follower_list", &P::update_follower_list, CALL_SCRIPT);
     c.method("update_upgrade_state", &P::update_upgrade_state, CALL_SCRIPT);
@@ -500,15 +501,17 @@ void Character_Player_Basic::chick_join_team() { signal_UI_display_notification.
 
 void Character_Player_Basic::follower_jump() { signal_follower_jump.emit(get_global_position().x); }
 
+// Freed members go first, so each chick finds its place in the list as it
+// now stands and none follows a member that is gone.
 void Character_Player_Basic::update_follower_list() {
     Array kept;
     for (int64_t i = 0; i < FollowerList.size(); ++i)
-        if (Object* chick = FollowerList[i].as_object()) {
-            kept.push_back(FollowerList[i]);
-            if (chick->has_method("update_FollowTarget")) chick->call("update_FollowTarget");
-        }
+        if (FollowerList[i].as_object()) kept.push_back(FollowerList[i]);
     FollowerList.clear();
     for (int64_t i = 0; i < kept.size(); ++i) FollowerList.push_back(kept[i]);
+    for (int64_t i = 0; i < kept.size(); ++i)
+        if (Object* chick = kept[i].as_object(); chick && chick->has_method("update_FollowTarget"))
+            chick->call("update_FollowTarget");
     log_info(cat("跟随列表更新 ", FollowerList.size()));
 }
 

@@ -94,28 +94,13 @@ void Character_Player_Basic::invisible_show() {
     in_Exposure_Time = true;
 }
 
-void Character_Player_Basic::set_body_alpha(int alpha) {
-    for (Node2D* part : {Body_Sprite, HandSprite}) {
-        if (!part) continue;
-        Color c = part->get_modulate();
-        c.a = alpha / 255.0;
-        part->set_modulate(c);
-    }
-}
-
 // ---- what the body area meets ------------------------------------------------------
 
 void Character_Player_Basic::on_BodyArea_area_entered(Node* area) {
     if (!area || state == DEAD || is_Dead) return;
     Node* body = area->get_parent();
     take_pick_up(body);
-    if (area->is_in_group("Smoke_Area")) {
-        Smoke_Array.push_back(area->get_instance_id());
-        smoke_hide();
-    } else if (area->is_in_group("Invisible_Detect_Area")) {
-        ++Invisible_Detect_Area_Num;
-        set_invisible_state();
-    }
+    enter_stealth_area(area);
     if (state == NORMAL && body) offer_for(body);
 }
 
@@ -183,13 +168,7 @@ void Character_Player_Basic::offer(Node* body, const char* kind) {
 void Character_Player_Basic::on_BodyArea_area_exited(Node* area) {
     if (!area) return;
     if (area->get_name() == "Next_Map_Area" || area->get_name() == "Evacuation_Area") Hide_Tips();
-    if (area->is_in_group("Smoke_Area")) {
-        std::erase(Smoke_Array, area->get_instance_id());
-        smoke_show();
-    } else if (area->is_in_group("Invisible_Detect_Area")) {
-        --Invisible_Detect_Area_Num;
-        set_invisible_state();
-    }
+    leave_stealth_area(area);
     end_offer_of(area->get_parent());
 }
 

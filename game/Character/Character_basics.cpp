@@ -799,6 +799,41 @@ bool Character_basics::hit_is_sane(int Power, Vector2 Direction, int type, doubl
     return sane;
 }
 
+bool Character_basics::enter_stealth_area(Node* area) {
+    if (area->is_in_group("Smoke_Area")) {
+        Smoke_Array.push_back(area->get_instance_id());
+        smoke_hide();
+    } else if (area->is_in_group("Invisible_Detect_Area")) {
+        ++Invisible_Detect_Area_Num;
+        set_invisible_state();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Character_basics::leave_stealth_area(Node* area) {
+    if (area->is_in_group("Smoke_Area")) {
+        std::erase(Smoke_Array, area->get_instance_id());
+        smoke_show();
+    } else if (area->is_in_group("Invisible_Detect_Area")) {
+        --Invisible_Detect_Area_Num;
+        set_invisible_state();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Character_basics::set_body_alpha(int alpha) {
+    for (Node2D* part : {Body_Sprite, HandSprite}) {
+        if (!part) continue;
+        Color c = part->get_modulate();
+        c.a = alpha / 255.0;
+        part->set_modulate(c);
+    }
+}
+
 void Character_basics::Dead() {
     if (Has_Weapon_System) call_part(Gun, "dead");
     queue_free();

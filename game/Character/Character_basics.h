@@ -229,6 +229,8 @@ public:
     virtual void reduce_temperature(int value);
     virtual void invisible_hide() {}
     virtual void invisible_show() {}
+    virtual void smoke_hide() {}
+    virtual void smoke_show() {}
     virtual void Dead();
 
     // ---- the hit protocol, answered by the kinds ----
@@ -243,8 +245,9 @@ public:
     // placeholder figure: the animation player with "Idle", "Run", "Jump",
     // "Fall" and "Roll" on "Body/BodySprite" (which the scene adds), the
     // animation tree, the trample squash, the hand, the equipment points, the
-    // infrared mark and the sound node.
-    static void add_motor_parts(Node* character);
+    // infrared mark and the sound node. A kind with its own still picture
+    // (`keys_sheet` false) keeps it: the states then key only the tumble.
+    static void add_motor_parts(Node* character, bool keys_sheet = true);
 
     Signal<> signal_try_to_jump;
     Signal<> signal_real_jump;
@@ -270,6 +273,12 @@ protected:
     // Whether a hit sent by a peer can be applied: a known type, no negative
     // power or force, a finite direction. A bad one is logged.
     bool hit_is_sane(int Power, Vector2 Direction, int type, double force) const;
+    // A smoke or reveal area met by the body area: kept count of, and the
+    // hiding decided again. Whether the area was one of those.
+    bool enter_stealth_area(Node* area);
+    bool leave_stealth_area(Node* area);
+    // The body and hand pictures' alpha, of 255: a hidden character shows faintly.
+    void set_body_alpha(int alpha);
 
 private:
     void derive_speeds();

@@ -41,27 +41,28 @@ constexpr const char* MARK_PICTURE = "Placeholder/Particle.png";
 constexpr Vector2 HELMET_POSITION{0, -20};
 constexpr Vector2 BACK_POSITION{-10, 0};
 
-// Frames `first` to `last` of `strip`, one per `seconds`; the sheet, its
-// frame count and an upright body are keyed first so every state starts
-// from the same sprite whatever played before.
-AnimationRef sheet_animation(const Strip& strip, int first, int last, double seconds, bool loop) {
+// Frames `first` to `last` of `strip`, one per `seconds`; an upright body
+// (and, keying the sheet, the sheet and its frame count) is keyed first so
+// every state starts from the same sprite whatever played before.
+AnimationRef sheet_animation(const Strip& strip, int first, int last, double seconds, bool loop, bool keys_sheet) {
     auto anim = std::make_shared<Animation>();
     anim->length = (last - first + 1) * seconds;
     anim->loop = loop;
+    const int rotation = anim->add_value_track(BODY, "rotation", Animation::UPDATE_DISCRETE);
+    anim->insert_value_key(rotation, 0, Variant(0.0));
+    if (!keys_sheet) return anim;
     const int frame = anim->add_value_track(BODY, "frame", Animation::UPDATE_DISCRETE);
     const int picture = anim->add_value_track(BODY, "texture_path", Animation::UPDATE_DISCRETE);
     const int frames = anim->add_value_track(BODY, "hframes", Animation::UPDATE_DISCRETE);
-    const int rotation = anim->add_value_track(BODY, "rotation", Animation::UPDATE_DISCRETE);
     anim->insert_value_key(frame, 0, Variant(int64_t(first)));
     anim->insert_value_key(picture, 0, Variant(String(strip.picture)));
     anim->insert_value_key(frames, 0, Variant(int64_t(strip.frames)));
-    anim->insert_value_key(rotation, 0, Variant(0.0));
     for (int f = first + 1; f <= last; ++f) anim->insert_value_key(frame, (f - first) * seconds, Variant(int64_t(f)));
     return anim;
 }
 
-AnimationRef run_animation() {
-    AnimationRef anim = sheet_animation(RUN, 0, RUN.frames - 1, FRAME_SECONDS, true);
+AnimationRef run_animation(bool keys_sheet) {
+    AnimationRef anim = sheet_animation(RUN, 0, RUN.frames - 1, FRAME_SECONDS, true, keys_sheet);
     const int calls = anim->add_method_track(".");
     for (int f : RUN_FOOT_FRAMES) {
         anim->insert_method_key(calls, f * FRAME_SECONDS, "play_walk_sound");
@@ -98,12 +99,12 @@ AnimationRef squash(Vector2 from, Vector2 through) {
     return anim;
 }
 
-void add_animations(Node* character) {
+void add_animations(Node* character, bool keys_sheet) {
     auto* player = character->add_new<AnimationPlayer>("AnimationPlayer");
-    player->add_animation("Idle", sheet_animation(IDLE, 0, IDLE.frames - 1, IDLE_FRAME_SECONDS, true));
-    player->add_animation("Run", run_animation());
-    player->add_animation("Jump", sheet_animation(JUMP, 0, 1, FRAME_SECONDS, false));
-    player->add_animation("Fall", sheet_animation(JUMP, 2, 3, FRAME_SECONDS, true));
+    player->add_animation("Idle", sheet_animation(IDLE, 0, IDLE.frames - 1, IDLE_FRAME_SECONDS, true, keys_sheet));
+    player->add_animation("Run", run_animation(keys_sheet));
+    player->add_animation("Jump", sheet_animation(JUMP, 0, 1, FRAME_SECONDS, false, keys_sheet));
+    player->add_animation("Fall", sheet_animation(JUMP, 2, 3, FRAME_SECONDS, true, keys_sheet));
     player->add_animation("Roll", roll_animation());
     player->autoplay = "Idle";
     character->add_new<AnimationTree>("AnimationTree");
@@ -128,8 +129,8 @@ void add_infrared_mark(Node* character) {
 }
 }  // namespace
 
-void Character_basics::add_motor_parts(Node* character) {
-    add_animations(character);
+void Character_basics::add_motor_parts(Node* character, bool keys_sheet) {
+    add_animations(character, keys_sheet);
     character->add_new<Sprite>("HandSprite");
     add_equipment_points(character);
     add_infrared_mark(character);

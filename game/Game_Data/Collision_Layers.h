@@ -15,8 +15,10 @@ inline constexpr int ENEMY = 1;
 inline constexpr int GROUND = 2;
 // Loose bodies: crates, barrels, pick-ups, thrown props.
 inline constexpr int PROP = 4;
-// Another machine's player's body (its copy here).
+// Another machine's player's body (its copy here), and the squad chicks'
+// bodies: what enemies see and shoot of the player's side besides the player.
 inline constexpr int NETWORK_PLAYER = 5;
+inline constexpr int CHICK = NETWORK_PLAYER;
 // Blows and bullets that a rolling or dodging player slips through.
 inline constexpr int ATTACK = 6;
 // A player rolling or dodging.
@@ -25,8 +27,9 @@ inline constexpr int DODGING_PLAYER = 11;
 inline constexpr int PLATFORM = 13;
 // The top of a ladder: stood on, dropped through by turning this mask bit off.
 inline constexpr int LADDER_TOP = 17;
-// A player hidden in smoke or the dark.
+// A player or a squad chick hidden in smoke or the dark.
 inline constexpr int HIDDEN_PLAYER = 19;
+inline constexpr int HIDDEN_CHICK = HIDDEN_PLAYER;
 
 constexpr uint32_t bit(int b) { return 1u << b; }
 
@@ -34,6 +37,10 @@ constexpr uint32_t bit(int b) { return 1u << b; }
 inline constexpr uint32_t WALKER_MASK = bit(GROUND) | bit(PROP) | bit(PLATFORM) | bit(LADDER_TOP);
 // The player's body: the walker's, and the enemies' bodies and blows.
 inline constexpr uint32_t PLAYER_MASK = WALKER_MASK | bit(ENEMY) | bit(ATTACK);
+// A squad chick's body, and what it stands on and runs into: the walker's,
+// and the enemies' bodies and blows.
+inline constexpr uint32_t CHICK_LAYER = bit(CHICK);
+inline constexpr uint32_t CHICK_MASK = PLAYER_MASK;
 // What a footstep sounds on.
 inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
 

@@ -99,6 +99,7 @@ void Global::bind(ClassInfo& c) {
     c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
     c.method("enemy_dead", &Global::enemy_dead, CALL_SCRIPT);
+    c.method("chick_dead", &Global::chick_dead, CALL_SCRIPT);
     c.method("Game_Over", &Global::Game_Over, CALL_SCRIPT);
     c.method("enter_bullet_time", &Global::enter_bullet_time, CALL_SCRIPT);
     c.method("quit_bullet_time", &Global::quit_bullet_time, CALL_SCRIPT);
@@ -129,6 +130,7 @@ void Global::bind(ClassInfo& c) {
     c.signal("Map_Ready", &Global::signal_Map_Ready);
     c.signal("player_in_boarding_area", &Global::signal_player_in_boarding_area);
     c.signal("enemy_dead", &Global::signal_enemy_dead);
+    c.signal("chick_dead", &Global::signal_chick_dead);
     c.signal("set_SFX_Volume", &Global::signal_set_SFX_Volume);
     c.signal("action_move", &Global::signal_action_move);
     c.signal("action_aim", &Global::signal_action_aim);
@@ -385,6 +387,13 @@ Task Global::back_to_mainmenu_task() {
 void Global::enemy_dead() {
     CurrentMap_Enemy_Amount = std::max(0, CurrentMap_Enemy_Amount - 1);
     signal_enemy_dead.emit();
+}
+
+// Only a chick of the squad skill has a slot whose button cools down.
+void Global::chick_dead(int player_num, int num) {
+    if (num == -1) return;
+    log_info("小鸡死亡，开启冷却");
+    signal_chick_dead.emit(player_num, num);
 }
 
 // The screen and its music come with the interface's game-over menu.

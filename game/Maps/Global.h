@@ -136,6 +136,8 @@ public:
     void back_to_mainmenu();
     // An enemy died: one fewer in the map, never below 0.
     void enemy_dead();
+    // A squad chick died; the squad skill of slot `num` cools down (-1: none).
+    void chick_dead(int player_num, int num);
     // Defeat: the local player's corpse asks once its slow motion ends; a
     // second ask while the screen is up does nothing.
     void Game_Over();
@@ -194,6 +196,7 @@ public:
     Signal<String> signal_Map_Ready;
     Signal<Node*> signal_player_in_boarding_area;
     Signal<> signal_enemy_dead;
+    Signal<int, int> signal_chick_dead;
     // A new effects volume for every sound node that connected to it.
     Signal<double> signal_set_SFX_Volume;
 

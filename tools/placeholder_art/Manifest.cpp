@@ -173,6 +173,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_03.png", 64, 64, "#e84a6a", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_04.png", 64, 64, "#5ac85a", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_05.png", 64, 64, "#a05ae8", Shape::ELLIPSE, false),
+        // The squad chick: the yellow body, and the two skins' tints of it.
+        figure("Picture/Character/Chick/Chick_Animation_Body_1.png", 24, 40, "#f3d35a", Shape::ELLIPSE, true),
+        figure("Picture/Character/Chick/Chick_Animation_Body_2.png", 24, 40, "#e89a3d", Shape::ELLIPSE, true),
+        figure("Picture/Character/Chick/Chick_Animation_Body_3.png", 24, 40, "#9ad35a", Shape::ELLIPSE, true),
     };
     return table;
 }

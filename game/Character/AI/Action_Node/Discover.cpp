@@ -1,0 +1,144 @@
+#include "game/Character/AI/Action_Node/Discover.h"
+
+#include "engine/scene/Timer.h"
+#include "game/Character/Character_Chick.h"
+#include "game/Character/Visual.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(Discover)
+
+namespace {
+// Counters count ticks in units of 60 a second of their setting.
+constexpr double TICKS_PER_SECOND_SET = 60;
+}  // namespace
+
+void Discover::bind(ClassInfo& c) {
+    c.property("in_Discover_Time", &Discover::in_Discover_Time);
+    c.property("has_Discovered", &Discover::has_Discovered);
+    c.property("in_Alert_Time", &Discover::in_Alert_Time);
+    c.property("Alert_Time", &Discover::Alert_Time);
+}
+
+Discover* Discover::build_into(Node* parent) {
+    auto* node = parent->add_new<Discover>("Discover");
+    node->add_new<Timer>("Alert_Timer", node->Alert_Time, true);
+    return node;
+}
+
+void Discover::_ready() {
+    AI_Node_Basic::_ready();
+    alert_timer_ = dynamic_cast<Timer*>(get_node_or_null("Alert_Timer"));
+    if (alert_timer_) alert_timer_->signal_timeout.connect(this, &Discover::on_alert_timeout);
+}
+
+void Discover::initialize() {
+    if (auto* c = character_as<Character_Chick>()) c->signal_discover_gunshots.connect(this, &Discover::on_heard);
+}
+
+void Discover::on_heard() {
+    auto* c = character_as<Character_Chick>();
+    if (!c || has_Discovered || in_Discover_Time) return;
+    c->show_discover_mark();
+    in_Discover_Time = true;
+    c->Discover_Time_Left = TICKS_PER_SECOND_SET * c->Discover_time * c->Discover_time_fix_m;
+}
+
+AI_Node_Basic::States Discover::process() {
+    auto* c = character_as<Character_Chick>();
+    if (!c) return Failure;
+    c->is_see_enemy = c->Visual && c->Visual->get_visual();
+    const bool seeing = c->is_see_enemy;
+    if (!has_Discovered) return in_Discover_Time ? in_delay(c, seeing) : idle(c, seeing);
+    return in_Alert_Time ? searching(c, seeing) : engaged(c, seeing);
+}
+
+AI_Node_Basic::States Discover::idle(Character_Chick* c, bool seeing) {
+    if (!seeing) {
+        aim_ahead(c);
+        c->in_Alert = c->in_Attacking = false;
+        return Failure;
+    }
+    c->show_discover_mark();
+    in_Discover_Time = true;
+    c->Discover_Time_Left = TICKS_PER_SECOND_SET * c->Discover_time;
+    c->in_Alert = true;
+    c->in_Attacking = false;
+    aim_at_target(c);
+    return Running;
+}
+
+AI_Node_Basic::States Discover::in_delay(Character_Chick* c, bool seeing) {
+    if (c->Discover_Time_Left <= 0) {
+        in_Discover_Time = false;
+        if (!seeing) {
+            c->in_Alert = c->in_Attacking = false;
+            aim_ahead(c);
+            return Failure;
+        }
+        has_Discovered = true;
+        c->show_alert_mark();
+        aim_at_target(c);
+        c->in_Alert = c->in_Attacking = true;
+        return Success;
+    }
+    if (c->on_Floor) {
+        c->stay();
+        c->stay_Vertical();
+    }
+    c->Discover_Time_Left -= 1;
+    aim_at_target(c);
+    c->in_Alert = true;
+    c->in_Attacking = false;
+    return Running;
+}
+
+AI_Node_Basic::States Discover::engaged(Character_Chick* c, bool seeing) {
+    if (seeing) {
+        aim_at_target(c);
+        c->in_Alert = c->in_Attacking = true;
+        return Success;
+    }
+    if (alert_timer_) alert_timer_->start(Alert_Time);
+    in_Alert_Time = true;
+    c->in_Alert = true;
+    c->in_Attacking = false;
+    return Running;
+}
+
+AI_Node_Basic::States Discover::searching(Character_Chick* c, bool seeing) {
+    if (seeing) {
+        if (alert_timer_) alert_timer_->stop();
+        in_Alert_Time = false;
+        aim_at_target(c);
+        c->in_Alert = c->in_Attacking = true;
+        return Success;
+    }
+    c->stay();
+    c->stay_Vertical();
+    aim_ahead(c);
+    c->in_Alert = true;
+    c->in_Attacking = false;
+    return Running;
+}
+
+void Discover::on_alert_timeout() {
+    in_Alert_Time = false;
+    auto* c = character_as<Character_Chick>();
+    if (c && c->is_see_enemy) return;
+    has_Discovered = false;
+    if (c) c->in_Alert = c->in_Attacking = false;
+}
+
+// The last seen point stands while nothing is seen.
+void Discover::aim_at_target(Character_Chick* c) {
+    if (c->is_see_enemy && c->Visual) c->Aim = c->Visual->Aim;
+    c->update_Aim();
+}
+
+void Discover::aim_ahead(Character_Chick* c) {
+    c->aim_default();
+    c->update_Aim();
+}
+
+}  // namespace ff::game

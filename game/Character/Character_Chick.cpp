@@ -1,0 +1,334 @@
+#include "game/Character/Character_Chick.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/RayCast.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/AnimationTree.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/Character/AI/Character_AI/AI.h"
+#include "game/Character/Enemy/NPC_Equip_Manager.h"
+#include "game/Character/Ladder_Test.h"
+#include "game/Character/Visual.h"
+#include "game/Character/Wall_Detecter.h"
+#include "game/Game_Data/Collision_Layers.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Sound/Sound_Character.h"
+#include "game/UI/Emoji_System.h"
+#include "game/UI/NPC_HP.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(Character_Chick)
+
+namespace L = Collision_Layers;
+
+namespace {
+constexpr const char* SKIN_PICTURES[] = {"Picture/Character/Chick/Chick_Animation_Body_2.png",
+                                         "Picture/Character/Chick/Chick_Animation_Body_3.png"};
+// What a preview lets go of, so it stands where the screen puts it.
+constexpr int PREVIEW_MASK_BITS[] = {L::ENEMY, L::GROUND, L::PROP, L::ATTACK};
+}  // namespace
+
+void Character_Chick::bind(ClassInfo& c) {
+    using C = Character_Chick;
+    for (auto [name, member] : {std::pair{"is_see_enemy", &C::is_see_enemy}, {"in_Special_Status", &C::in_Special_Status},
+                                {"in_Alert", &C::in_Alert}, {"in_Attacking", &C::in_Attacking},
+                                {"in_Patrol", &C::in_Patrol}, {"in_Dizzy", &C::in_Dizzy},
+                                {"is_on_Cliff", &C::is_on_Cliff}, {"Follow_Available", &C::Follow_Available},
+                                {"isFollow", &C::isFollow}, {"has_Talisman", &C::has_Talisman},
+                                {"in_Stiff", &C::in_Stiff}, {"Has_Initial_Weapon", &C::Has_Initial_Weapon},
+                                {"is_Preview", &C::is_Preview}})
+        c.property(name, member);
+    for (auto [name, member] : {std::pair{"Discover_time", &C::Discover_time},
+                                {"Discover_time_fix_m", &C::Discover_time_fix_m},
+                                {"Discover_Time_Left", &C::Discover_Time_Left}, {"Current_Distance", &C::Current_Distance},
+                                {"Dizzy_Time_Left", &C::Dizzy_Time_Left}, {"Jump_Pos_X", &C::Jump_Pos_X},
+                                {"Stiff_Time", &C::Stiff_Time}, {"Cooldown_fix", &C::Cooldown_fix}})
+        c.property(name, member);
+    for (auto [name, member] : {std::pair{"Camp", &C::Camp}, {"Troop_Num", &C::Troop_Num},
+                                {"Current_Skin", &C::Current_Skin}, {"Max_Keep_Distance", &C::Max_Keep_Distance},
+                                {"Min_Keep_Distance", &C::Min_Keep_Distance}, {"Overlaps_Number", &C::Overlaps_Number},
+                                {"Follow_Num", &C::Follow_Num}, {"Max_Weapon_Slot", &C::Max_Weapon_Slot}})
+        c.property(name, member);
+    for (auto [name, member] : {std::pair{"Commander", &C::Commander}, {"Follower", &C::Follower},
+                                {"FollowTarget", &C::FollowTarget}})
+        c.property(name, member);
+    c.property("Enemy_Camp", &C::Enemy_Camp);
+    c.property("Buff_List", &C::Buff_List);
+    c.property("AI_Node_Path", &C::AI_Node_Path);
+    c.property("Name", &C::Name);
+    c.property("Deadbody_Tex", &C::Deadbody_Tex);
+    c.property("Deadimpulse", &C::Deadimpulse);
+    c.method("set_skin", &C::set_skin, CALL_SCRIPT);
+    c.method("set_equipment", &C::set_equipment, CALL_SCRIPT);
+    c.method("set_parachute", &C::set_parachute, CALL_SCRIPT);
+    c.method("enter_Follow_state", &C::enter_Follow_state, CALL_SCRIPT);
+    c.method("quit_Follow_state", &C::quit_Follow_state, CALL_SCRIPT);
+    c.method("update_FollowTarget", &C::update_FollowTarget, CALL_SCRIPT);
+    c.method("follow_to_jump", &C::follow_to_jump, CALL_SCRIPT);
+    c.method("reset_pos", &C::reset_pos, CALL_SCRIPT);
+    c.method("aim_default", &C::aim_default, CALL_SCRIPT);
+    c.method("update_Aim", &C::update_Aim, CALL_SCRIPT);
+    c.method("shoot", &C::shoot, CALL_SCRIPT);
+    c.method("show_discover_mark", &C::show_discover_mark, CALL_SCRIPT);
+    c.method("show_alert_mark", &C::show_alert_mark, CALL_SCRIPT);
+    c.method("show_feal_mark", &C::show_feal_mark, CALL_SCRIPT);
+    c.method("discover_gunshots", &C::discover_gunshots, CALL_SCRIPT);
+    c.method("exit_dizzy", &C::exit_dizzy, CALL_SCRIPT);
+    c.method("quit_operation", &C::quit_operation, CALL_SCRIPT);
+    c.method("play_boarding_anim", &C::play_boarding_anim, CALL_SCRIPT);
+    c.method("hurt", &C::hurt, CALL_SCRIPT);
+    // The host's accepted hits reach the clients' copies.
+    c.method("real_hurt", &C::real_hurt, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("restore_health", &C::restore_health, CALL_SCRIPT);
+    c.method("reduce_health", &C::reduce_health, CALL_SCRIPT);
+    c.method("get_dizzy", &C::get_dizzy, CALL_SCRIPT);
+    c.method("EMP_shock", &C::EMP_shock, CALL_SCRIPT);
+    c.method("fall_down", &C::fall_down, CALL_SCRIPT);
+    c.method("trampled", &C::trampled, CALL_SCRIPT);
+    c.method("enter_on_ladder", &C::enter_on_ladder, CALL_SCRIPT);
+    c.method("ladder_in", &C::ladder_in, CALL_SCRIPT);
+    c.method("ladder_out", &C::ladder_out, CALL_SCRIPT);
+    c.method("smoke_hide", &C::smoke_hide, CALL_SCRIPT);
+    c.method("smoke_show", &C::smoke_show, CALL_SCRIPT);
+    // The host's chick dies on every machine; a client's copy never on its own.
+    c.method("Dead", &C::Dead, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.signal("Update_Follower_List", &C::signal_Update_Follower_List);
+    c.signal("get_dizzy", &C::signal_get_dizzy);
+    c.signal("quit_operation", &C::signal_quit_operation);
+    c.signal("show_discover_mark", &C::signal_show_discover_mark);
+    c.signal("show_alert_mark", &C::signal_show_alert_mark);
+    c.signal("discover_gunshots", &C::signal_discover_gunshots);
+    c.signal("change_state", &C::signal_change_state);
+    c.signal("show_alert_dialogue", &C::signal_show_alert_dialogue);
+    c.signal("show_discover_dialogue", &C::signal_show_discover_dialogue);
+}
+
+Character_Chick::Character_Chick() {
+    add_to_group("Character");
+    add_to_group("Ally");
+    Camp = GameData::Ally;
+    Enemy_Camp = Array{Variant(int64_t(GameData::Enemy))};
+}
+
+// ---- start-up --------------------------------------------------------------------
+
+void Character_Chick::_ready() {
+    Character_basics::_ready();
+    FollowTarget = get_instance_id();
+    find_chick_parts();
+    if (is_Preview) ready_preview();
+    else ready_soldier();
+}
+
+void Character_Chick::find_chick_parts() {
+    Visual = dynamic_cast<game::Visual*>(get_node_or_null("Visual"));
+    Wall_Detecter = dynamic_cast<game::Wall_Detecter*>(get_node_or_null("Wall_Detecter"));
+    Emoji = dynamic_cast<Emoji_System*>(get_node_or_null("Emoji_System"));
+    Gun_Pos = dynamic_cast<Node2D*>(get_node_or_null("GunPosition"));
+    Equip_Manager = dynamic_cast<NPC_Equip_Manager*>(get_node_or_null("NPC_Equip_Manager"));
+    HP_Bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"));
+    foot_ray_ = dynamic_cast<RayCast*>(get_node_or_null("Under_Foot_Detect"));
+    equipment_anchor_ = dynamic_cast<Node2D*>(get_node_or_null("Body/BodySprite/equipment"));
+    blink_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Blink_AnimationPlayer"));
+    fall_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Fall_AnimationPlayer"));
+    trample_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Trampled_AnimationPlayer"));
+    dizzy_mark_ = dynamic_cast<CanvasItem*>(get_node_or_null("Dizzy"));
+    AI = dynamic_cast<game::AI*>(get_node_or_null(AI_Node_Path));
+}
+
+void Character_Chick::ready_preview() {
+    set_collision_layer_bit(L::CHICK, false);
+    for (int bit : PREVIEW_MASK_BITS) set_collision_mask_bit(bit, false);
+    if (auto* tree = dynamic_cast<AnimationTree*>(get_node_or_null("AnimationTree"))) tree->set_active(false);
+    Gravity = 0;
+    Original_Gravity = 0;
+    spawn(face_right_when_ready());
+}
+
+// Start-up ends with the frame's other ready work; the aim is set after it.
+Task Character_Chick::face_right_when_ready() {
+    co_await next_frame();
+    Aim.x = PREVIEW_AIM_X;
+}
+
+void Character_Chick::ready_soldier() {
+    if (NetWorkManager::get_online())
+        if (Node* control = SceneRegistry::get().instance("Network/Network_Chick_Control")) add_child(control);
+    Current_Health = Health;
+    if (HP_Bar) {
+        HP_Bar->hide();
+        HP_Bar->set_HP(Health);
+    }
+    connect_senses();
+    arm();
+    if (!AI) {
+        log_warning(cat(get_name(), " 找不到行为树 ", AI_Node_Path));
+        return;
+    }
+    AI->activate();
+}
+
+void Character_Chick::connect_senses() {
+    if (auto* area = dynamic_cast<Area*>(get_node_or_null("BodyArea"))) {
+        area->signal_area_entered.connect(this, &Character_Chick::on_area_entered);
+        area->signal_area_exited.connect(this, &Character_Chick::on_area_exited);
+        area->signal_body_entered.connect(this, &Character_Chick::on_body_entered);
+        area->signal_body_exited.connect(this, &Character_Chick::on_body_exited);
+    }
+    if (auto* ladders = dynamic_cast<Ladder_Test*>(get_node_or_null("Ladder_Test"))) {
+        ladders->signal_ladder_in.connect(this, &Character_Chick::ladder_in);
+        ladders->signal_ladder_out.connect(this, &Character_Chick::ladder_out);
+        ladders->signal_ladder_top_in.connect(this, [this](Node* ladder) { ladder_top_in(ladder); });
+        ladders->signal_ladder_top_out.connect(this, [this](Node* ladder) { ladder_top_out(ladder); });
+    }
+}
+
+void Character_Chick::arm() {
+    auto* weapons = object_cast<WeaponSystem>(Gun);
+    if (!weapons) return;
+    weapons->Cooldown_fix = Cooldown_fix;
+    if (Has_Initial_Weapon && !weapons->has_Weapon) weapons->add_initial_weapon("W0", false, "", 0);
+}
+
+// ---- the physics step --------------------------------------------------------------
+
+void Character_Chick::_physics_process(double delta) {
+    if (!is_Dead) {
+        cliff_test();
+        facing_step();
+        movement();
+        stiff_step();
+    }
+    Character_basics::_physics_process(delta);
+}
+
+void Character_Chick::cliff_test() {
+    is_on_Cliff = on_Floor && foot_ray_ && !foot_ray_->is_colliding();
+}
+
+// The chick always faces where it aims.
+void Character_Chick::facing_step() {
+    const double x = get_global_position().x;
+    if (Aim.x > x) Direction = 1;
+    else if (Aim.x < x) Direction = -1;
+    if (Direction > 0) face_to_right();
+    else face_to_left();
+    if (foot_ray_) foot_ray_->set_position({FOOT_AHEAD * Direction, foot_ray_->get_position().y});
+    if (Visual) {
+        if (Direction > 0) Visual->face_to_right();
+        else Visual->face_to_left();
+    }
+    if (equipment_anchor_) equipment_anchor_->set_scale({double(Direction), 1});
+}
+
+void Character_Chick::stiff_step() {
+    if (!in_Stiff) return;
+    Stiff_Time *= STIFF_DECAY;
+    if (Stiff_Time > STIFF_END) return;
+    in_Stiff = false;
+    Stiff_Time = 0;
+}
+
+void Character_Chick::enter_stiff(double time) {
+    Stiff_Time += std::round(60 * time);
+    in_Stiff = true;
+}
+
+// ---- set-up by callers ---------------------------------------------------------------
+
+// Skin 0, or one the chick has no picture for, keeps the scene's picture.
+void Character_Chick::set_skin(const Variant& skin_index) {
+    if (skin_index.type() != Variant::INT) {
+        log_warning(cat(get_name(), " 皮肤编号不是整数：", skin_index.as_string(), "，保持原样"));
+        return;
+    }
+    const int skin = int(skin_index.as_int());
+    Current_Skin = skin;
+    if (skin != 1 && skin != 2) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(Body_Sprite)) sprite->set_texture_path(SKIN_PICTURES[skin - 1]);
+}
+
+void Character_Chick::set_equipment(const Dictionary& equipment_list) {
+    auto slot = [&](const char* key) {
+        const Variant v = equipment_list.get(String(key), Variant(String("0")));
+        if (v.type() == Variant::STRING) return v.as_string();
+        log_warning(cat(get_name(), " 装备记录 ", key, " 不是道具编号，跳过"));
+        return String("0");
+    };
+    const String weapon = slot("Weapon");
+    if (weapon != "0") {
+        if (Equip_Manager) Equip_Manager->equip_prop(weapon);
+    } else if (auto* weapons = object_cast<WeaponSystem>(Gun)) {
+        weapons->remove_current_weapon();
+    }
+    for (const char* key : {"BackPack_01", "BackPack_02", "BackPack_03"})
+        if (const String prop = slot(key); prop != "0" && Equip_Manager) Equip_Manager->equip_prop(prop);
+}
+
+// The parachute scene comes with the delivery; until then the chick hangs still.
+void Character_Chick::set_parachute() {
+    in_Airdrop = true;
+    Gravity = 0;
+    log_info(cat(get_name(), " 挂上降落伞"));
+}
+
+// ---- for the tree --------------------------------------------------------------------
+
+void Character_Chick::aim_default() {
+    const double gun_y = Gun_Pos ? Gun_Pos->get_global_position().y : get_global_position().y;
+    Aim = {get_global_position().x + AIM_AHEAD * Direction, gun_y};
+}
+
+void Character_Chick::update_Aim() { signal_update_Aim_position.emit(Aim); }
+
+void Character_Chick::shoot() {
+    if (auto* weapons = object_cast<WeaponSystem>(Gun)) weapons->shoot();
+}
+
+void Character_Chick::show_discover_mark() {
+    if (isFollow) return;
+    if (Node* bubble = get_node_or_null("Dialogue_System")) bubble->call("hide_box");
+    signal_show_discover_mark.emit();
+    if (Emoji) Emoji->show_emoji("Question");
+}
+
+void Character_Chick::show_alert_mark() {
+    if (!isFollow) {
+        if (Node* bubble = get_node_or_null("Dialogue_System")) bubble->call("hide_box");
+        signal_show_alert_mark.emit();
+        if (Emoji) Emoji->show_emoji("Alert");
+    }
+    if (Audio_System) Audio_System->play_alert_voice();
+}
+
+void Character_Chick::show_feal_mark() {
+    if (Emoji) Emoji->show_emoji("Feal");
+}
+
+// Heard only while patrolling or hanging from a parachute, and not yet alerted.
+void Character_Chick::discover_gunshots(Vector2 aim_pos) {
+    if (!(in_Patrol || in_Airdrop) || in_Alert) return;
+    Aim = aim_pos;
+    if (Visual) Visual->face_to_target(aim_pos);
+}
+
+void Character_Chick::exit_dizzy() {
+    if (dizzy_mark_) dizzy_mark_->hide();
+    can_Push = false;
+    in_Special_Status = false;
+    Friction_strength = NORMAL_FRICTION;
+    in_Fall_Down = false;
+}
+
+void Character_Chick::quit_operation() { signal_quit_operation.emit(); }
+
+void Character_Chick::play_boarding_anim() {
+    if (blink_player_) blink_player_->play("Boarding");
+}
+
+}  // namespace ff::game
