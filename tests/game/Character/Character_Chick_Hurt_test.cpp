@@ -74,8 +74,12 @@ TEST_F(ChickHurtTest, HitsByPowerDirectionArmourTalismanAndType) {
         chick->hurt(r.power, {r.dir_x, 0}, r.type, 1);
         EXPECT_EQ(chick->Current_Health, r.health_after);
         EXPECT_EQ(chick->is_Dead, r.health_after <= 0);
-        if (helmet) EXPECT_EQ(helmet->Prop_HP, r.armour_after);
-        if (talisman) EXPECT_EQ(talisman->Prop_HP, r.talisman_after);
+        if (helmet) {
+            EXPECT_EQ(helmet->Prop_HP, r.armour_after);
+        }
+        if (talisman) {
+            EXPECT_EQ(talisman->Prop_HP, r.talisman_after);
+        }
         EXPECT_EQ(fight_text(chick), String(r.text));
     }
 }
