@@ -72,7 +72,7 @@ void add_marks_and_animations(Node* player) {
     dizzy->set_position(DIZZY_POSITION);
     dizzy->set_modulate(DIZZY_COLOR);
     auto* blink = player->add_new<AnimationPlayer>("Blink_AnimationPlayer");
-    blink->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 1, 0.3));
+    blink->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 0.3, 1));
     blink->add_animation("EMP", fade_animation("Body", FLASH_SECONDS, 0.5, 1));
     blink->add_animation("Boarding", fade_animation("Body", BOARDING_SECONDS, 1, 0));
     blink->add_animation("Show_up", fade_animation("Body", BOARDING_SECONDS, 0, 1));

@@ -67,6 +67,17 @@ TEST_F(PlayerHealthTest, HitsTakeExcessArmourAndHealthInTurn) {
     }
 }
 
+TEST_F(PlayerHealthTest, TheHurtBlinkEndsWithThePlayerOpaque) {
+    auto* body = player_->get_node_as<CanvasItem>("Body");
+    ASSERT_NE(body, nullptr);
+    player_->hurt(1, {1, 0}, 0, 1);
+    ASSERT_TRUE(blinking());
+    run_frames(2);
+    EXPECT_LT(body->get_modulate().a, 1.0);
+    run_frames(30);
+    EXPECT_FLOAT_EQ(body->get_modulate().a, 1.0);
+}
+
 TEST_F(PlayerHealthTest, AShoveStillKnocksBackRevealsAndThaws) {
     player_->is_Invisible = true;
     player_->change_state(P::FREEZE);
