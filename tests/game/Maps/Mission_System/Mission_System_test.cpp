@@ -235,12 +235,13 @@ TEST_F(MarkerReach, AMarkerWithoutReachModeNeverReportsAndShowsItsText) {
     EXPECT_TRUE(marker()->Target_Label->is_visible());
     EXPECT_EQ(marker()->Target_Label->get_text(), "K_Test_Target");
     int emitted = 0;
-    marker()->signal_Reach_Target_Location.connect([&emitted](const String&) { ++emitted; });
+    auto counting = marker()->signal_Reach_Target_Location.connect([&emitted](const String&) { ++emitted; });
     put(player(), true, at);
     put(player(), false, at);
     put(player(), true, at);
     EXPECT_EQ(emitted, 0);
     EXPECT_EQ(reports(), 0);
+    counting.disconnect();
 
     runner().set_target_location(at + Vector2(200, 0), true);
     EXPECT_FALSE(marker()->Target_Label->is_visible());
