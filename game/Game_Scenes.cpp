@@ -14,6 +14,8 @@
 #include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
+#include "game/Maps/Mission_System/Target_Location_Marker.h"
+#include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/Prop/Drug/Alcohol/Buff_Drunk.h"
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
@@ -51,6 +53,8 @@ void register_scenes() {
     r.add("Maps/Map_Base", &Map_Base::build);
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
+    r.add("Maps/Mission_System/Target_Location_Marker", &Target_Location_Marker::build);
+    r.add("UI/Player_UI/Mission_Target_Reminder", &Mission_Target_Reminder::build);
     r.add("Prop/Drug/Alcohol/Buff_Drunk", &Buff_Drunk::build);
     r.add("Prop/Magazine", &Magazine::build);
     r.add("Prop/Weapon/Bullet", &Bullet::build);

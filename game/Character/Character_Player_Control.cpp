@@ -22,6 +22,7 @@
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
+#include "game/UI/Target_Direction_UI.h"
 #include "game/UI/TipsUI.h"
 
 namespace ff::game {
@@ -51,7 +52,8 @@ constexpr Vector2 GUN_POSITION{0, -40};
 // A smoke haze, not a blindfold: the mask fades its modulate in and out.
 constexpr Color BLIND_COLOR = Color::from_rgba8(200, 200, 200, 150);
 constexpr Vector2 ARROW_POSITION{0, -110};
-constexpr Vector2 ARROW_SIZE{12, 12};
+// A bar from the player's head out toward the target.
+constexpr Vector2 ARROW_SIZE{28, 8};
 constexpr Color ARROW_COLOR = Color::from_rgba8(255, 214, 92);
 constexpr int PLAYER_WEAPON_SLOTS = 2;
 constexpr uint32_t REVIVAL_MUSIC = 1210724237;
@@ -115,9 +117,9 @@ void add_control_parts(Node* player) {
     sight->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     sight->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     sight->hide();
-    auto* target = player->add_new<Node2D>("Target_Direction_UI");
+    auto* target = player->add_new<Target_Direction_UI>("Target_Direction_UI");
     target->set_position(ARROW_POSITION);
-    target->add_new<ColorRect>("Arrow", "Arrow", ARROW_COLOR)->set_rect(Rect2(-ARROW_SIZE / 2, ARROW_SIZE));
+    target->add_new<ColorRect>("Arrow", "Arrow", ARROW_COLOR)->set_rect(Rect2({0, -ARROW_SIZE.y / 2}, ARROW_SIZE));
     target->hide();
     player->add_child(Quick_Item_Menu::build());
     player->add_child(DeviceUI::build());

@@ -484,13 +484,14 @@ void GameData::load_mission_state(const Dictionary& save, bool& damaged) {
     bool running = false;
     bool untouched = false;
     const Part quiet{state.dic, untouched};
+    if (!quiet.boolean("In_Mission", running, false) || !running) return;
+    // The runner answers a bad name or step itself; the rest of the save loads.
     const Variant* name = quiet.find("Mission_Name", Variant::STRING, false);
-    int step = 0;
-    if (!quiet.boolean("In_Mission", running, false) || !running || !name ||
-        !quiet.integer("Mission_Step", step, 0, INT_MAX_, false))
-        return;
+    int step = 0;  // kept when the step is not an integer
+    quiet.integer("Mission_Step", step, INT_MIN_, INT_MAX_, false);
     const Global* global = Global::get();
-    if (global && global->Mission_System) global->Mission_System->continue_mission(name->get<String>(), step);
+    if (global && global->Mission_System)
+        global->Mission_System->continue_mission(name ? name->get<String>() : String(), step);
 }
 
 }  // namespace ff::game

@@ -10,6 +10,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/UI/Fade_Animation.h"
+#include "game/UI/Mission_Target_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/TipsUI.h"
 
@@ -47,6 +48,8 @@ constexpr Rect2 PROGRESS_RECT{440, 24, 400, 12};
 constexpr Rect2 BOSS_RECT{340, 90, 600, 18};
 constexpr double FADE_SECONDS = 0.5;
 constexpr const char* FIRE_TIP = "K_On_Fire";
+// Mission targets on the right, under the hearts, the strength bar and the boss bar.
+constexpr Vector2 TARGETS_AT{900, 120};
 
 // The value jumps a little and settles, lit in its own colour at the start.
 AnimationRef pulse(const char* target, Color flash) {
@@ -164,6 +167,7 @@ Node* PlayerUI::build() {
     build_counters(*ui);
     build_status(*ui);
     build_bottom_and_tips(*ui);
+    ui->add_new<class Mission_Target_UI>("Mission_Target_UI")->set_position(TARGETS_AT);
     // Left of the middle, clear of the counters above and the bottom bar below.
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
@@ -190,6 +194,7 @@ void PlayerUI::_ready() {
     Bottom_UI = dynamic_cast<Control*>(get_node_or_null("Bottom_UI"));
     TipsUI = dynamic_cast<class TipsUI*>(get_node_or_null("TipsUI"));
     Blurry_Effects_Tex = dynamic_cast<CanvasItem*>(get_node_or_null("Blurry_Effects_Tex"));
+    Mission_Target_UI = dynamic_cast<class Mission_Target_UI*>(get_node_or_null("Mission_Target_UI"));
     for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(boss_bar_),
                              static_cast<CanvasItem*>(urgent_tips_), Blurry_Effects_Tex})
         if (part) part->hide();

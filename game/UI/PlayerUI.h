@@ -16,6 +16,7 @@ namespace ff::game {
 
 class Notification_S_UI;
 class TipsUI;
+class Mission_Target_UI;
 
 class PlayerUI : public Control {
     FF_CLASS(PlayerUI, Control)
@@ -34,6 +35,9 @@ public:
     // The full-screen blur the camera's drunk effect drives ("blur_amount").
     CanvasItem* Blurry_Effects_Tex = nullptr;
     bool Map_Progress_Active = false;
+
+    // The scripted mission's target list.
+    ::ff::game::Mission_Target_UI* Mission_Target_UI = nullptr;
 
     // The coin and beast-card counters, from GameData.
     void update_money();

@@ -157,6 +157,8 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Props/Flashlight.png", 14, 8, "#d8d060", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker.png", 64, 96, "#6b7b5a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker_Cover.png", 16, 96, "#55654a", Shape::BOX, false),
+        // The flag a scripted mission plants at the player's next target.
+        figure("Picture/Maps/Mission_System/Target_Location_Marker.png", 32, 48, "#e84848", Shape::TRIANGLE, false),
         // The commander's five skins (tinted bodies) with their grey corpses and cards.
         figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body.png", 32, 48, "#e8a33d", Shape::CAPSULE, true),
         figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_02.png", 32, 48, "#3d9be8", Shape::CAPSULE, true),

@@ -6,6 +6,8 @@ FF_IMPLEMENT_CLASS(Teach_Mission)
 
 void Teach_Mission::bind(ClassInfo& c) {
     c.property("Current_Step", &Teach_Mission::Current_Step);
+    c.property("Current_Mission_Reminder", &Teach_Mission::Current_Mission_Reminder);
+    c.property("Player", &Teach_Mission::Player);
     c.method("start_mission", &Teach_Mission::start_mission, CALL_SCRIPT);
     c.method("update_mission_message", &Teach_Mission::update_mission_message, CALL_SCRIPT);
     c.method("Game_Over", &Teach_Mission::Game_Over, CALL_SCRIPT);
