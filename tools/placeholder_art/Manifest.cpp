@@ -173,6 +173,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_03.png", 64, 64, "#e84a6a", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_04.png", 64, 64, "#5ac85a", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_Skin_Icon_05.png", 64, 64, "#a05ae8", Shape::ELLIPSE, false),
+        // Mission life: the adjutant on the communication line, the threat-level notice icon.
+        figure("Picture/Character/ChickAdjutant/ChickAdjutant_Icon.png", 64, 64, "#f0c850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Threat_level_UI_02.png", 64, 64, "#e85a3d", Shape::ELLIPSE, false),
     };
     return table;
 }
