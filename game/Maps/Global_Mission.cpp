@@ -145,6 +145,8 @@ void Global::start_mission() {
     Map_Bricks_Array = Array();
     NetWorkManager* net = NetWorkManager::get_online();
     if (net) {
+        // Readiness said before this mission counts for none of it.
+        net->Network_Ready_List = Array();
         net->puppet_rpc(this, "start_mission", Array());
         set_camera_mode(true);
     }
