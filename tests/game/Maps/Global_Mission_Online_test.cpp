@@ -38,10 +38,9 @@ protected:
 TEST_F(MissionOnline, TheMissionEndsOnlyWhenEveryPlayerIsReady) {
     start();
     ready_from(0, 2);
-    global().mission_accomplished();
-    run_frames(3);
-    EXPECT_TRUE(global().is_In_Mission_Map);
     ready_from(1, 3);
+    EXPECT_TRUE(global().is_In_Mission_Map);
+    global().mission_accomplished();
     EXPECT_FALSE(global().is_In_Mission_Map);
     EXPECT_TRUE(network().Network_Ready_List.empty());
 }

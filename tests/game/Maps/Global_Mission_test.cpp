@@ -143,12 +143,15 @@ TEST_F(MissionLife, RoomsAreJoinedByHotelsUnlessTheCardSaysSafeHouses) {
 }
 
 TEST_F(MissionLife, AnOfflineHotelCheckpointSnapshotsInMemoryAndMovesOn) {
+    data().save_game();
+    const std::string file = file_bytes("Mission_Test");
+    ASSERT_FALSE(file.empty());
     start(mission_card("Normal", "Jungle", "N1"));
     data().Save_Data = Dictionary();
     global().save_hotel();
     EXPECT_TRUE(global().has_Hotel_Saved);
     EXPECT_FALSE(data().Save_Data.empty());
-    EXPECT_FALSE(std::filesystem::exists(save_file("Mission_Test")));
+    EXPECT_EQ(file_bytes("Mission_Test"), file);
     bool noticed = false;
     for (auto* n : player()->UI->Notification_S_UI->live_notices())
         noticed = noticed || n->Notice_Ladel_1->get_text() == "K_Checkpoint_Logged";
