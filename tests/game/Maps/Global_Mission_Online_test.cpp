@@ -67,5 +67,35 @@ TEST_F(MissionOnline, AClientsForgedStartMissionIsDropped) {
     EXPECT_EQ(global().get_current_scene()->get_name(), "Map_Base");
 }
 
+// The game as player 2: the host's card is checked like any other, and a
+// taken one brings the adjutant's line (its screen is not made yet: logged once).
+class MissionClient : public NetGameFixture {
+protected:
+    void SetUp() override {
+        NetGameFixture::SetUp();
+        register_mission_rooms();
+        global().Start_Game();
+        ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 10));
+        register_catalogue(game_data());
+        start_as_client();
+    }
+    void card_from_host(const Dictionary& card) {
+        ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, "/root/Global", "set_intelligence", Array{card}));
+        run_frames(3);
+    }
+};
+
+TEST_F(MissionClient, TheHostsCardIsCheckedAndATakenOneBringsTheAdjutant) {
+    Dictionary bad = mission_card("Normal", "Jungle", "N1");
+    bad.set("Start_Map_Path", HOTEL_MAP);
+    card_from_host(bad);
+    EXPECT_NE(global().Current_Intelligence.get("Index"), Variant("N1"));
+    EXPECT_FALSE(log().contains("NPC_Communication_UI"));
+    card_from_host(mission_card("Normal", "City", "N1"));
+    card_from_host(mission_card("Normal", "City", "N1"));
+    EXPECT_EQ(global().Current_Intelligence.get("Map_Area"), Variant("City"));
+    EXPECT_EQ(log().count("NPC_Communication_UI"), 1);
+}
+
 }  // namespace
 }  // namespace ff::game::test
