@@ -8,7 +8,8 @@ namespace {
 using net::MessageKind;
 
 // The game hosts players 2 and 3, who are bare peers; its player is in a mission.
-class MissionOnline : public NetGameFixture {
+// The game at the base with its player and the test catalogue, not yet online.
+class MissionNet : public NetGameFixture {
 protected:
     void SetUp() override {
         NetGameFixture::SetUp();
@@ -16,6 +17,13 @@ protected:
         global().Start_Game();
         ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 10));
         register_catalogue(game_data());
+    }
+};
+
+class MissionOnline : public MissionNet {
+protected:
+    void SetUp() override {
+        MissionNet::SetUp();
         start_as_host();
         Dictionary& players = network().Network_Player_List;
         players.set(1, global().get_player()->get_instance_id());
@@ -69,14 +77,10 @@ TEST_F(MissionOnline, AClientsForgedStartMissionIsDropped) {
 
 // The game as player 2: the host's card is checked like any other, and a
 // taken one brings the adjutant's line (its screen is not made yet: logged once).
-class MissionClient : public NetGameFixture {
+class MissionClient : public MissionNet {
 protected:
     void SetUp() override {
-        NetGameFixture::SetUp();
-        register_mission_rooms();
-        global().Start_Game();
-        ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 10));
-        register_catalogue(game_data());
+        MissionNet::SetUp();
         start_as_client();
     }
     void card_from_host(const Dictionary& card) {
