@@ -100,6 +100,44 @@ void Global::bind(ClassInfo& c) {
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
     c.method("enemy_dead", &Global::enemy_dead, CALL_SCRIPT);
     c.method("chick_dead", &Global::chick_dead, CALL_SCRIPT);
+    // Mission life: the host decides, the clients mirror its messages.
+    constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
+    c.property("Current_Intelligence", &Global::Current_Intelligence);
+    c.property("Current_Intelligence_Num", &Global::Current_Intelligence_Num);
+    c.property("Threat_level", &Global::Threat_level);
+    c.property("Threat_level_Increments", &Global::Threat_level_Increments);
+    c.property("Total_Map_Length", &Global::Total_Map_Length);
+    c.property("Map_Num_Every_Room", &Global::Map_Num_Every_Room);
+    c.property("Map_Brick_Number", &Global::Map_Brick_Number);
+    c.property("Map_Bricks_Array", &Global::Map_Bricks_Array);
+    c.property("TrapMap_Generated", &Global::TrapMap_Generated);
+    c.property("Scrap_Prop_Back_to_Base", &Global::Scrap_Prop_Back_to_Base);
+    c.property("Beast_Card_Basic", &Global::Beast_Card_Basic);
+    c.property("Start_Time", &Global::Start_Time);
+    c.property("has_Hotel_Saved", &Global::has_Hotel_Saved);
+    c.property("Load_Checkpoint_Mode", &Global::Load_Checkpoint_Mode);
+    c.property("No_Revive", &Global::No_Revive);
+    c.property("Player_has_Follower", &Global::Player_has_Follower);
+    c.property("Follower_List", &Global::Follower_List);
+    c.method("set_intelligence", &Global::set_intelligence, FROM_HOST);
+    c.method("start_mission", &Global::start_mission, FROM_HOST);
+    c.method("reset_statistics", &Global::reset_statistics, CALL_SCRIPT);
+    c.method("show_mission_title", &Global::show_mission_title, CALL_SCRIPT);
+    c.method("go_next_room", &Global::go_next_room, FROM_HOST);
+    c.method("save_hotel", &Global::save_hotel, FROM_HOST);
+    c.method("mission_accomplished", &Global::mission_accomplished, CALL_SCRIPT);
+    // A client says it is ready; the host counts the sender, not the argument.
+    c.method("mission_accomplished_ready", &Global::mission_accomplished_ready, CALL_SCRIPT | CALL_REMOTE);
+    c.method("mission_accomplished_real", &Global::mission_accomplished_real, CALL_SCRIPT);
+    c.method("change_threat_level_after_mission", &Global::change_threat_level_after_mission, CALL_SCRIPT);
+    c.method("random_reduce_threat_level", &Global::random_reduce_threat_level, CALL_SCRIPT);
+    c.method("mission_accomplished_back_to_base", &Global::mission_accomplished_back_to_base, FROM_HOST);
+    c.method("back_to_base", &Global::back_to_base, FROM_HOST);
+    c.method("add_to_pickable_gun_list", &Global::add_to_pickable_gun_list, CALL_SCRIPT);
+    c.method("erase_pickable_gun_list", &Global::erase_pickable_gun_list, CALL_SCRIPT);
+    c.method("add_to_magazine_lsit", &Global::add_to_magazine_lsit, CALL_SCRIPT);
+    c.method("erase_magazine_lsit", &Global::erase_magazine_lsit, CALL_SCRIPT);
+    c.signal("reset_chick_skill_2", &Global::signal_reset_chick_skill_2);
     c.method("Game_Over", &Global::Game_Over, CALL_SCRIPT);
     c.method("enter_bullet_time", &Global::enter_bullet_time, CALL_SCRIPT);
     c.method("quit_bullet_time", &Global::quit_bullet_time, CALL_SCRIPT);
@@ -269,7 +307,7 @@ Node* Global::add_level(const String& path) {
 }
 
 // A level without its "BeginningPosition" still takes the players, at its origin.
-static Vector2 beginning_of(Node* level, const String& node_name) {
+Vector2 Global::beginning_of(Node* level, const String& node_name) {
     if (auto* mark = dynamic_cast<Node2D*>(level->get_node_or_null(node_name))) return mark->get_global_position();
     log_error(cat("场景缺少 ", node_name, "，玩家放在场景原点：", level->get_name()));
     if (auto* level2d = dynamic_cast<Node2D*>(level)) return level2d->get_global_position();

@@ -83,6 +83,39 @@ public:
     int Coin_M = 0;
     bool is_Game_Over = false;
 
+    // ---- the running mission ----
+    enum Map_Areas { Jungle, Factory, Mountains, City };
+    // The card of the running mission; before any, the teaching mission's.
+    Dictionary Current_Intelligence{{"Title", "K_M_Forest_Investigation"}, {"Mission_Type", "Teach_Mission"}};
+    // The card's place in the unlocked list; the board leaves 0 for main and area cards.
+    int Current_Intelligence_Num = 0;
+    int Threat_level = 0;
+    // The area's change at success; destroy cards set their own each room.
+    int Threat_level_Increments = 2;
+    Map_Areas Map_Area = Jungle;
+    int Total_Map_Length = 1;
+    int Map_Num_Every_Room = 3;
+    int Map_Brick_Number = 1;
+    Array Map_Bricks_Array;
+    bool TrapMap_Generated = false;
+    bool Scrap_Prop_Back_to_Base = true;
+    int Beast_Card_Basic = 0;
+    // Milliseconds of the platform clock at the start; the summary counts from it.
+    double Start_Time = 1000.0;
+    bool has_Hotel_Saved = false;
+    bool Load_Checkpoint_Mode = false;
+    bool No_Revive = false;
+    bool Player_has_Follower = false;
+    Array Follower_List;
+    // Litter lying in the map, oldest first; each erases itself as it leaves.
+    std::vector<ObjectId> Pickable_Gun_List;
+    std::vector<ObjectId> Magazine_Lsit;
+    static constexpr int MAX_PICKABLE_GUNS = 6;
+    static constexpr int MAX_MAGAZINES = 10;
+    static constexpr double NEXT_ROOM_DELAY = 0.8;
+    static constexpr double ACCOMPLISHED_DELAY = 0.7;
+    static constexpr double THREAT_NOTICE_DELAY = 2.5;
+
     // ---- settings ----
     // The settings file "Game_Setting" lives in this folder of the user folder.
     String Game_Setting_Dir = "Game_Setting";
@@ -138,6 +171,28 @@ public:
     void enemy_dead();
     // A squad chick died; the squad skill of slot `num` cools down (-1: none).
     void chick_dead(int player_num, int num);
+
+    // ---- mission life ----
+    // A card that fails its checks is logged and not taken.
+    void set_intelligence(const Dictionary& intel);
+    void start_mission();
+    void reset_statistics();
+    void show_mission_title();
+    void go_next_room();
+    void save_hotel();
+    void mission_accomplished();
+    void mission_accomplished_ready(int player_platform_id);
+    void mission_accomplished_real();
+    void change_threat_level_after_mission();
+    void random_reduce_threat_level();
+    void mission_accomplished_back_to_base();
+    void back_to_base();
+    void add_to_pickable_gun_list(Node* gun);
+    void erase_pickable_gun_list(Node* gun);
+    void add_to_magazine_lsit(Node* magazine);
+    void erase_magazine_lsit(Node* magazine);
+    // The area's name as cards and threat levels write it.
+    static const char* area_name(Map_Areas area);
     // Defeat: the local player's corpse asks once its slow motion ends; a
     // second ask while the screen is up does nothing.
     void Game_Over();
@@ -197,6 +252,8 @@ public:
     Signal<Node*> signal_player_in_boarding_area;
     Signal<> signal_enemy_dead;
     Signal<int, int> signal_chick_dead;
+    // The squad's skills end with the room they were used in.
+    Signal<> signal_reset_chick_skill_2;
     // A new effects volume for every sound node that connected to it.
     Signal<double> signal_set_SFX_Volume;
 
@@ -227,6 +284,22 @@ private:
     void afterimages(Node* character, const char* method);
 
     Task change_scene_task(String map_path, std::vector<ObjectId> players);
+    Task go_next_room_task();
+    Task mission_accomplished_task();
+    Task back_to_base_task();
+    // The card as it may be taken (threat level clamped); nil when it fails a check.
+    Variant checked_intelligence(const Dictionary& intel) const;
+    void mark_ready(int player);
+    bool ready_players_cover_all() const;
+    void mission_bookkeeping();
+    void remove_played_card();
+    void remove_main_mission();
+    void back_to_base_players();
+    void rearm_last_loaded_guns();
+    void set_camera_mode(bool multiplayer);
+    void show_threat_notice(const String& key, const String& text);
+    // Whether the scripted mission (the teaching one) runs now.
+    bool scripted_mission_running() const;
     Task start_game_task();
     Task back_to_mainmenu_task();
     void save_before_main_menu();
@@ -234,6 +307,8 @@ private:
     void add_new_player(Node* level, const String& position_node);
     void take_player_out(Node* player);
     void put_player_in(Node* player, Node* level);
+    // Where `level`'s mark `node_name` stands; its origin, logged, without one.
+    static Vector2 beginning_of(Node* level, const String& node_name);
     // Adds an unparented player to `level` at its node `position_node`.
     void stand_at(Node* player, Node* level, const String& position_node);
 
@@ -241,6 +316,10 @@ private:
     bool ui_waiting_ = false;
     // Effect scenes already reported missing.
     std::set<String> missing_effects_;
+    // Parts reached by name that are not made yet, reported once each.
+    std::set<String> missing_parts_;
+    // The last card offered failed its checks: no mission starts on the one before.
+    bool card_refused_ = false;
 };
 
 }  // namespace ff::game

@@ -42,6 +42,7 @@ public:
     // Player number to {"Name", and when known "Max_HP", "HP", "Ex_HP"}.
     Dictionary Player_Info;
     Dictionary Player_Info_Save;
+    // The numbers of the players ready to end the mission, each once; the host's count.
     Array Network_Ready_List;
     int Current_Airdrop_Index = -1;
     int64_t LOBBY_ID = 0;

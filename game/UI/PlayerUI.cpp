@@ -1,6 +1,7 @@
 #include "game/UI/PlayerUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/TranslationServer.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
@@ -11,7 +12,9 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Mission_Target_UI.h"
+#include "game/Maps/Global.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
+#include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/TipsUI.h"
 
 #include <algorithm>
@@ -50,6 +53,9 @@ constexpr double FADE_SECONDS = 0.5;
 constexpr const char* FIRE_TIP = "K_On_Fire";
 // Mission targets on the right, under the hearts, the strength bar and the boss bar.
 constexpr Vector2 TARGETS_AT{900, 120};
+// The purse under the counters; the title across the upper middle.
+constexpr Rect2 COIN_M_RECT{24, 104, 260, 30};
+constexpr Rect2 TITLE_RECT{340, 200, 600, 40};
 
 // The value jumps a little and settles, lit in its own colour at the start.
 AnimationRef pulse(const char* target, Color flash) {
@@ -155,7 +161,24 @@ void PlayerUI::bind(ClassInfo& c) {
     c.method("hide_boss_HP", &PlayerUI::hide_boss_HP, CALL_SCRIPT);
     c.method("show_fire_tips", &PlayerUI::show_fire_tips, CALL_SCRIPT);
     c.method("hide_urgent_tips", &PlayerUI::hide_urgent_tips, CALL_SCRIPT);
+    c.method("show_coin_m", &PlayerUI::show_coin_m, CALL_SCRIPT);
+    c.method("hide_coin_m", &PlayerUI::hide_coin_m, CALL_SCRIPT);
+    c.method("show_mission_title", &PlayerUI::show_mission_title, CALL_SCRIPT);
+    c.method("new_save", &PlayerUI::new_save, CALL_SCRIPT);
 }
+
+namespace {
+void build_mission_parts(Control& ui) {
+    auto* coin_m = ui.add_new<Label>("Coin_M_Label");
+    coin_m->set_translate(false);
+    coin_m->set_rect(COIN_M_RECT);
+    coin_m->add_color_override("font_color", COIN_COLOR);
+    auto* title = ui.add_new<Label>("Mission_Title");
+    title->set_translate(false);
+    title->set_rect(TITLE_RECT);
+    title->set_align(Label::ALIGN_CENTER);
+}
+}  // namespace
 
 Node* PlayerUI::build() {
     auto* layer = new CanvasLayer();
@@ -168,10 +191,12 @@ Node* PlayerUI::build() {
     build_status(*ui);
     build_bottom_and_tips(*ui);
     ui->add_new<class Mission_Target_UI>("Mission_Target_UI")->set_position(TARGETS_AT);
+    build_mission_parts(*ui);
     // Left of the middle, clear of the counters above and the bottom bar below.
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
     notices->set_size({360, 200});
+    layer->add_new<class Notification_UI>("Notification_UI");
     return layer;
 }
 
@@ -195,8 +220,12 @@ void PlayerUI::_ready() {
     TipsUI = dynamic_cast<class TipsUI*>(get_node_or_null("TipsUI"));
     Blurry_Effects_Tex = dynamic_cast<CanvasItem*>(get_node_or_null("Blurry_Effects_Tex"));
     Mission_Target_UI = dynamic_cast<class Mission_Target_UI*>(get_node_or_null("Mission_Target_UI"));
+    Notification_UI = dynamic_cast<class Notification_UI*>(get_node_or_null("../Notification_UI"));
+    coin_m_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_M_Label"));
+    mission_title_ = dynamic_cast<Label*>(get_node_or_null("Mission_Title"));
     for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(boss_bar_),
-                             static_cast<CanvasItem*>(urgent_tips_), Blurry_Effects_Tex})
+                             static_cast<CanvasItem*>(urgent_tips_), Blurry_Effects_Tex,
+                             static_cast<CanvasItem*>(coin_m_label_), static_cast<CanvasItem*>(mission_title_)})
         if (part) part->hide();
     update_money();
     update_beast_card_num();
@@ -277,6 +306,30 @@ void PlayerUI::update_money() {
 void PlayerUI::update_beast_card_num() {
     GameData* data = GameData::get();
     show_count(beast_card_label_, beast_card_animation_, "Update_Kill_Num", data ? &data->Beast_Card_Num : nullptr);
+}
+
+// ---- mission life ----
+
+void PlayerUI::show_coin_m() {
+    if (!coin_m_label_) return;
+    const Global* global = Global::get();
+    coin_m_label_->set_text(cat(TranslationServer::get().tr("K_Money"), " ", global ? global->Coin_M : 0));
+    coin_m_label_->show();
+}
+
+void PlayerUI::hide_coin_m() {
+    if (coin_m_label_) coin_m_label_->hide();
+}
+
+void PlayerUI::show_mission_title(const String& threat_level, const String& title, const String& map_area) {
+    if (!mission_title_) return;
+    mission_title_->set_text(cat(TranslationServer::get().tr(map_area), "  ", TranslationServer::get().tr(title), "  ", threat_level));
+    mission_title_->show();
+}
+
+void PlayerUI::new_save() {
+    ++New_Save_Asked;
+    log_info("请求打开新存档对话框");
 }
 
 }  // namespace ff::game

@@ -15,6 +15,7 @@ class ProgressBar;
 namespace ff::game {
 
 class Notification_S_UI;
+class Notification_UI;
 class TipsUI;
 class Mission_Target_UI;
 
@@ -31,6 +32,18 @@ public:
     ::ff::game::Notification_S_UI* Notification_S_UI = nullptr;
 
     ::ff::game::TipsUI* TipsUI = nullptr;
+
+    // ---- mission life ----
+    // The large notice beside the short ones.
+    ::ff::game::Notification_UI* Notification_UI = nullptr;
+    // How often the new-save dialog was asked for; the dialog itself comes later.
+    int New_Save_Asked = 0;
+    // The shared purse of an online mission, from Coin_M of Global.
+    void show_coin_m();
+    void hide_coin_m();
+    // The arrival title: the threat level as text, the card's title key, the area key.
+    void show_mission_title(const String& threat_level, const String& title, const String& map_area);
+    void new_save();
     Control* Bottom_UI = nullptr;
     // The full-screen blur the camera's drunk effect drives ("blur_amount").
     CanvasItem* Blurry_Effects_Tex = nullptr;
@@ -76,6 +89,8 @@ private:
     Control* boss_bar_ = nullptr;
     Label* urgent_tips_ = nullptr;
     AnimationPlayer* fade_player_ = nullptr;
+    Label* coin_m_label_ = nullptr;
+    Label* mission_title_ = nullptr;
 };
 
 }  // namespace ff::game

@@ -179,6 +179,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/Chick/Chick_Animation_Body_1.png", 24, 40, "#f3d35a", Shape::ELLIPSE, true),
         figure("Picture/Character/Chick/Chick_Animation_Body_2.png", 24, 40, "#e89a3d", Shape::ELLIPSE, true),
         figure("Picture/Character/Chick/Chick_Animation_Body_3.png", 24, 40, "#9ad35a", Shape::ELLIPSE, true),
+        // Mission life: the adjutant on the communication line, the threat-level notice icon.
+        figure("Picture/Character/ChickAdjutant/ChickAdjutant_Icon.png", 64, 64, "#f0c850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Threat_level_UI_02.png", 64, 64, "#e85a3d", Shape::ELLIPSE, false),
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "game/Prop/Pickable_Props/Magazine.h"
 
 #include "engine/scene/Timer.h"
+#include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 
 namespace ff::game {
@@ -35,6 +36,16 @@ void Magazine::_ready() { Network_Rigidbody::_ready(); }
 void Magazine::dead() {
     if (NetWorkManager* net = NetWorkManager::get_online(); net && net->is_Server) net->puppet_rpc(this, "dead", Array());
     queue_free();
+}
+
+void Magazine::_enter_tree() {
+    Network_Rigidbody::_enter_tree();
+    if (Global* global = Global::get(); global && !NetWorkManager::is_client()) global->add_to_magazine_lsit(this);
+}
+
+void Magazine::_exit_tree() {
+    if (Global* global = Global::get()) global->erase_magazine_lsit(this);
+    Network_Rigidbody::_exit_tree();
 }
 
 }  // namespace ff::game

@@ -25,6 +25,9 @@ public:
     void dead();
 
 protected:
+    // Counted in Global's litter while it lies in a map (offline or on the host).
+    void _enter_tree() override;
+    void _exit_tree() override;
     void _ready() override;
 };
 

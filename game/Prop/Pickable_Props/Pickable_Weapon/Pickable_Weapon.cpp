@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
 
 namespace ff::game {
 
@@ -90,6 +92,16 @@ void Pickable_Weapon::picked_up() {
         signal_mission_objective_completed.emit("Pistol_Picked_Up");
     }
     queue_free();
+}
+
+void Pickable_Weapon::_enter_tree() {
+    Network_Rigidbody::_enter_tree();
+    if (Global* global = Global::get(); global && !NetWorkManager::is_client()) global->add_to_pickable_gun_list(this);
+}
+
+void Pickable_Weapon::_exit_tree() {
+    if (Global* global = Global::get()) global->erase_pickable_gun_list(this);
+    Network_Rigidbody::_exit_tree();
 }
 
 }  // namespace ff::game

@@ -37,6 +37,11 @@ public:
     void picked_up();
 
     Signal<String> signal_mission_objective_completed;
+
+protected:
+    // Counted in Global's litter while it lies in a map (offline or on the host).
+    void _enter_tree() override;
+    void _exit_tree() override;
 };
 
 }  // namespace ff::game
