@@ -23,6 +23,8 @@ enum CallFlags : uint32_t {
     CALL_REMOTE = 4,     // peers may ask for it; nothing else is callable from the network
     CALL_REMOTE_HOST = 8,  // with CALL_REMOTE: only the host may ask; alone it opens nothing
 };
+// A receiver the host's messages reach and scripts may call: the usual form of a host-only method.
+constexpr uint32_t CALL_FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
 
 // Converts between Variant and a parameter or return type. Parameters are
 // strict: an int parameter takes INT only, and only values it can hold; a

@@ -83,7 +83,7 @@ void Character_Chick::bind(ClassInfo& c) {
     c.method("play_boarding_anim", &C::play_boarding_anim, CALL_SCRIPT);
     c.method("hurt", &C::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies.
-    c.method("real_hurt", &C::real_hurt, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("real_hurt", &C::real_hurt, CALL_FROM_HOST);
     c.method("restore_health", &C::restore_health, CALL_SCRIPT);
     c.method("reduce_health", &C::reduce_health, CALL_SCRIPT);
     c.method("get_dizzy", &C::get_dizzy, CALL_SCRIPT);
@@ -96,7 +96,7 @@ void Character_Chick::bind(ClassInfo& c) {
     c.method("smoke_hide", &C::smoke_hide, CALL_SCRIPT);
     c.method("smoke_show", &C::smoke_show, CALL_SCRIPT);
     // The host's chick dies on every machine; a client's copy never on its own.
-    c.method("Dead", &C::Dead, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("Dead", &C::Dead, CALL_FROM_HOST);
     c.signal("Update_Follower_List", &C::signal_Update_Follower_List);
     c.signal("get_dizzy", &C::signal_get_dizzy);
     c.signal("quit_operation", &C::signal_quit_operation);

@@ -31,7 +31,7 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.property("Deadbody_Tex", &E::Deadbody_Tex);
     c.method("hurt", &E::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies.
-    c.method("real_hurt", &E::real_hurt, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("real_hurt", &E::real_hurt, CALL_FROM_HOST);
     c.method("Dead", &E::Dead, CALL_SCRIPT);
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
     c.signal("discover_gunshots", &E::signal_discover_gunshots);

@@ -63,7 +63,6 @@ bool bought(const Dictionary& upgrades, const char* key) {
 }  // namespace
 
 void Character_Player_Basic::bind_health(ClassInfo& c) {
-    constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
     c.property("Excess_Health", &P::Excess_Health);
     c.property("has_Talisman", &P::has_Talisman);
     c.property("Hurt_Direction", &P::Hurt_Direction);
@@ -84,7 +83,7 @@ void Character_Player_Basic::bind_health(ClassInfo& c) {
     c.property("Platform_ID", &P::Platform_ID);
     c.property("Team", &P::Team);
     c.method("hurt", &P::hurt, CALL_SCRIPT);
-    c.method("real_hurt", &P::real_hurt, FROM_HOST);
+    c.method("real_hurt", &P::real_hurt, CALL_FROM_HOST);
     c.method("restore_health", &P::restore_health, CALL_SCRIPT);
     c.method("restore_all_health", &P::restore_all_health, CALL_SCRIPT);
     c.method("restore_health_excess", &P::restore_health_excess, CALL_SCRIPT);
@@ -96,19 +95,19 @@ void Character_Player_Basic::bind_health(ClassInfo& c) {
     c.method("trampled", &P::trampled, CALL_SCRIPT);
     c.method("clear_buff", &P::clear_buff, CALL_SCRIPT);
     c.method("Dead", &P::Dead, CALL_SCRIPT);
-    c.method("Dead_real", &P::Dead_real, FROM_HOST);
-    c.method("reset", &P::reset, FROM_HOST);
+    c.method("Dead_real", &P::Dead_real, CALL_FROM_HOST);
+    c.method("reset", &P::reset, CALL_FROM_HOST);
     c.method("revive", &P::revive, CALL_SCRIPT);
     c.method("revive_with_parachute", &P::revive_with_parachute, CALL_SCRIPT);
     c.method("enter_bullet_time", &P::enter_bullet_time, CALL_SCRIPT);
     c.method("enter_bullet_time_real", &P::enter_bullet_time_real, CALL_SCRIPT);
     c.method("quit_bullet_time", &P::quit_bullet_time, CALL_SCRIPT);
     // The host tells the clients' copies of the commander of each joining chick.
-    c.method("chick_join_team", &P::chick_join_team, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("chick_join_team", &P::chick_join_team, CALL_FROM_HOST);
     c.method("follower_jump", &P::follower_jump, CALL_SCRIPT);
     c.method("update_follower_list", &P::update_follower_list, CALL_SCRIPT);
     c.method("update_upgrade_state", &P::update_upgrade_state, CALL_SCRIPT);
-    c.method("set_skin", &P::set_skin, FROM_HOST);
+    c.method("set_skin", &P::set_skin, CALL_FROM_HOST);
     c.method("change_character", &P::change_character, CALL_SCRIPT);
     c.method("choose_team", &P::choose_team, CALL_SCRIPT);
     c.method("hide_team", &P::hide_team, CALL_SCRIPT);

@@ -20,7 +20,7 @@ void TileMap_soil::bind(ClassInfo& c) {
     c.property("Break_Effect", &TileMap_soil::Break_Effect);
     c.method("damage_single", &TileMap_soil::damage_single, CALL_SCRIPT);
     c.method("damage", &TileMap_soil::damage, CALL_SCRIPT);
-    c.method("real_damage", &TileMap_soil::real_damage, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("real_damage", &TileMap_soil::real_damage, CALL_FROM_HOST);
 }
 
 TileMap_soil::TileMap_soil() { add_to_group("Destructible_Tilemap"); }

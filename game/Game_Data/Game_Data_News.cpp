@@ -281,7 +281,7 @@ void GameData::bind_news(ClassInfo& c) {
     c.property("NEWS_Dic_Net", &GameData::NEWS_Dic_Net);
     c.property("All_NEWS", &GameData::All_NEWS);
     c.method("generate_news", &GameData::generate_news, CALL_SCRIPT);
-    c.method("puppet_set_net_NEWS", &GameData::puppet_set_net_NEWS, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("puppet_set_net_NEWS", &GameData::puppet_set_net_NEWS, CALL_FROM_HOST);
     // Any player may have bought it; the call only ever ends the offer.
     c.method("intelligence_sold_out", &GameData::intelligence_sold_out, CALL_SCRIPT | CALL_REMOTE);
 }

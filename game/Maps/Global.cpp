@@ -92,7 +92,7 @@ void Global::bind(ClassInfo& c) {
     c.method("change_scene_to", &Global::change_scene_to, CALL_SCRIPT);
     c.method("change_scene_with_path", &Global::change_scene_with_path, CALL_SCRIPT);
     // The host tells its clients the map is built; only the host may.
-    c.method("Map_Ready", &Global::Map_Ready, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("Map_Ready", &Global::Map_Ready, CALL_FROM_HOST);
     c.method("Set_Camera_Limit", &Global::Set_Camera_Limit, CALL_SCRIPT);
     c.method("start_teach_level", &Global::start_teach_level, CALL_SCRIPT);
     c.method("Start_Game", &Global::Start_Game, CALL_SCRIPT);
@@ -101,7 +101,6 @@ void Global::bind(ClassInfo& c) {
     c.method("enemy_dead", &Global::enemy_dead, CALL_SCRIPT);
     c.method("chick_dead", &Global::chick_dead, CALL_SCRIPT);
     // Mission life: the host decides, the clients mirror its messages.
-    constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
     c.property("Current_Intelligence", &Global::Current_Intelligence);
     c.property("Current_Intelligence_Num", &Global::Current_Intelligence_Num);
     c.property("Threat_level", &Global::Threat_level);
@@ -119,20 +118,20 @@ void Global::bind(ClassInfo& c) {
     c.property("No_Revive", &Global::No_Revive);
     c.property("Player_has_Follower", &Global::Player_has_Follower);
     c.property("Follower_List", &Global::Follower_List);
-    c.method("set_intelligence", &Global::set_intelligence, FROM_HOST);
-    c.method("start_mission", &Global::start_mission, FROM_HOST);
+    c.method("set_intelligence", &Global::set_intelligence, CALL_FROM_HOST);
+    c.method("start_mission", &Global::start_mission, CALL_FROM_HOST);
     c.method("reset_statistics", &Global::reset_statistics, CALL_SCRIPT);
     c.method("show_mission_title", &Global::show_mission_title, CALL_SCRIPT);
-    c.method("go_next_room", &Global::go_next_room, FROM_HOST);
-    c.method("save_hotel", &Global::save_hotel, FROM_HOST);
+    c.method("go_next_room", &Global::go_next_room, CALL_FROM_HOST);
+    c.method("save_hotel", &Global::save_hotel, CALL_FROM_HOST);
     c.method("mission_accomplished", &Global::mission_accomplished, CALL_SCRIPT);
     // A client says it is ready; the host counts the sender, not the argument.
     c.method("mission_accomplished_ready", &Global::mission_accomplished_ready, CALL_SCRIPT | CALL_REMOTE);
     c.method("mission_accomplished_real", &Global::mission_accomplished_real, CALL_SCRIPT);
     c.method("change_threat_level_after_mission", &Global::change_threat_level_after_mission, CALL_SCRIPT);
     c.method("random_reduce_threat_level", &Global::random_reduce_threat_level, CALL_SCRIPT);
-    c.method("mission_accomplished_back_to_base", &Global::mission_accomplished_back_to_base, FROM_HOST);
-    c.method("back_to_base", &Global::back_to_base, FROM_HOST);
+    c.method("mission_accomplished_back_to_base", &Global::mission_accomplished_back_to_base, CALL_FROM_HOST);
+    c.method("back_to_base", &Global::back_to_base, CALL_FROM_HOST);
     c.method("add_to_pickable_gun_list", &Global::add_to_pickable_gun_list, CALL_SCRIPT);
     c.method("erase_pickable_gun_list", &Global::erase_pickable_gun_list, CALL_SCRIPT);
     c.method("add_to_magazine_lsit", &Global::add_to_magazine_lsit, CALL_SCRIPT);

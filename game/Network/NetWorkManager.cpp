@@ -52,9 +52,8 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("rpc_sender", &NetWorkManager::rpc_sender, CALL_SCRIPT);
     c.method("new_nid", &NetWorkManager::new_nid, CALL_SCRIPT);
     c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
-    constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
-    c.method("instance_node", &NetWorkManager::instance_node, FROM_HOST);
-    c.method("instance_gun", &NetWorkManager::instance_gun, FROM_HOST);
+    c.method("instance_node", &NetWorkManager::instance_node, CALL_FROM_HOST);
+    c.method("instance_gun", &NetWorkManager::instance_gun, CALL_FROM_HOST);
     c.signal("player_connected", &NetWorkManager::signal_player_connected);
     c.signal("reset_network", &NetWorkManager::signal_reset_network);
 }

@@ -11,7 +11,7 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Network_Chick_Control)
 
 void Network_Chick_Control::bind(ClassInfo& c) {
-    c.method("sync_state", &Network_Chick_Control::sync_state, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("sync_state", &Network_Chick_Control::sync_state, CALL_FROM_HOST);
 }
 
 Node* Network_Chick_Control::build() {

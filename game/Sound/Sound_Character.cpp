@@ -55,7 +55,7 @@ void Sound_Character::bind(ClassInfo& c) {
     // it takes no arguments, so a peer can only start that voice, and only
     // the host may ask.
     c.method("play_character_sound", &Sound_Character::play_character_sound,
-             CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+             CALL_FROM_HOST);
     c.method("play_discover_voice", &Sound_Character::play_discover_voice, CALL_SCRIPT);
     c.method("play_alert_voice", &Sound_Character::play_alert_voice, CALL_SCRIPT);
     c.method("play_hurt_voice", &Sound_Character::play_hurt_voice, CALL_SCRIPT);

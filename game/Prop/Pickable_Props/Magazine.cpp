@@ -15,7 +15,7 @@ constexpr Vector2 MAGAZINE_SIZE{12, 18};
 void Magazine::bind(ClassInfo& c) {
     c.property("can_be_Picked", &Magazine::can_be_Picked);
     c.property("Magazine_number", &Magazine::Magazine_number);
-    c.method("dead", &Magazine::dead, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("dead", &Magazine::dead, CALL_FROM_HOST);
 }
 
 Node* Magazine::build() {

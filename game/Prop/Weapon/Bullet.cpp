@@ -93,7 +93,7 @@ void Bullet::bind(ClassInfo& c) {
     c.method("shoot", &B::shoot, CALL_SCRIPT);
     c.method("dead", &B::dead, CALL_SCRIPT);
     // The host ends the clients' mirrors.
-    c.method("real_dead", &B::real_dead, CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST);
+    c.method("real_dead", &B::real_dead, CALL_FROM_HOST);
     c.method("destory", &B::destory, CALL_SCRIPT);
     c.method("Bullet_body_entered_Normal", &B::Bullet_body_entered_Normal, CALL_SCRIPT);
     c.method("_on_Bullet_body_entered", &B::_on_Bullet_body_entered, CALL_SCRIPT);

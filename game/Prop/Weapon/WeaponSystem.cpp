@@ -83,19 +83,18 @@ void WeaponSystem::bind(ClassInfo& c) {
     c.method("play_effect_sound", &W::play_effect_sound, CALL_SCRIPT);
     c.method("reload", &W::reload, CALL_SCRIPT);
     // The host decides reloads, switches, pick-ups and loadouts; clients mirror them.
-    constexpr uint32_t FROM_HOST = CALL_SCRIPT | CALL_REMOTE | CALL_REMOTE_HOST;
-    c.method("real_reload", &W::real_reload, FROM_HOST);
-    c.method("generate_bullet_network", &W::generate_bullet_network, FROM_HOST);
+    c.method("real_reload", &W::real_reload, CALL_FROM_HOST);
+    c.method("generate_bullet_network", &W::generate_bullet_network, CALL_FROM_HOST);
     c.method("reload_ammo", &W::reload_ammo, CALL_SCRIPT);
     c.method("stop_reload", &W::stop_reload, CALL_SCRIPT);
     c.method("Switch_Weapon", &W::Switch_Weapon, CALL_SCRIPT);
-    c.method("real_switch_weapon", &W::real_switch_weapon, FROM_HOST);
+    c.method("real_switch_weapon", &W::real_switch_weapon, CALL_FROM_HOST);
     c.method("if_has_empty_slot", &W::if_has_empty_slot, CALL_SCRIPT);
     c.method("PickupWeapon", &W::PickupWeapon, CALL_SCRIPT);
-    c.method("PickupWeapon_network", &W::PickupWeapon_network, FROM_HOST);
+    c.method("PickupWeapon_network", &W::PickupWeapon_network, CALL_FROM_HOST);
     c.method("Pickup_Ammo", &W::Pickup_Ammo, CALL_SCRIPT);
     c.method("add_initial_weapon", &W::add_initial_weapon, CALL_SCRIPT);
-    c.method("add_initial_weapon_in_slot", &W::add_initial_weapon_in_slot, FROM_HOST);
+    c.method("add_initial_weapon_in_slot", &W::add_initial_weapon_in_slot, CALL_FROM_HOST);
     c.method("add_weapon", &W::add_weapon, CALL_SCRIPT);
     c.method("equip_warhead", &W::equip_warhead, CALL_SCRIPT);
     c.method("unload_warhead", &W::unload_warhead, CALL_SCRIPT);
