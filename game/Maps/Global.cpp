@@ -32,7 +32,6 @@ namespace {
 Global* g_global = nullptr;
 
 constexpr int MAX_FPS = 60;
-constexpr uint32_t BASE_MUSIC = 1905728840u;
 
 // Scene names change_scene_to knows, to the member that holds each path.
 String Global::* scene_member(const String& name) {

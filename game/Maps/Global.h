@@ -115,6 +115,8 @@ public:
     static constexpr double NEXT_ROOM_DELAY = 0.8;
     static constexpr double ACCOMPLISHED_DELAY = 0.7;
     static constexpr double THREAT_NOTICE_DELAY = 2.5;
+    // The base's music, at every arrival there.
+    static constexpr uint32_t BASE_MUSIC = 1905728840u;
 
     // ---- settings ----
     // The settings file "Game_Setting" lives in this folder of the user folder.

@@ -16,7 +16,6 @@
 namespace ff::game {
 
 namespace {
-constexpr uint32_t BASE_MUSIC = 1905728840u;
 constexpr const char* THREAT_ICON = "Picture/UI/Threat_level_UI_02.png";
 constexpr const char* TEACH_MISSION = "Teach_Mission";
 constexpr int SAVED_GUN_SLOTS = 3;
