@@ -180,6 +180,8 @@ void GameData::bind(ClassInfo& c) {
     // The host checks the record and stores it under the sender's own number.
     c.method("master_set_delivery_prop", &GameData::master_set_delivery_prop, CALL_SCRIPT | CALL_REMOTE);
     bind_prop_catalogue(c);
+    bind_enemy_catalogue(c);
+    bind_assists(c);
     bind_tables(c);
     bind_news(c);
     bind_saves(c);

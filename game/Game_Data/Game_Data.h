@@ -1,7 +1,8 @@
 // GameData: the game-state singleton. It owns everything a save game holds
 // (threat levels, money and resources, shop unlock lists, assists, squad
 // loadouts, intelligence state, the base's residents, parcels), the base's
-// daily market, the game's catalogues (props, drinks, map bricks), the camp
+// daily market, the game's catalogues (props, enemies and their combat
+// features, assists, drinks, map bricks), the camp
 // enumeration and the colour palette, and the counter operations through
 // which the rest of the game changes money, kills, beast cards and threat
 // levels. It stops while the game is paused.
@@ -251,6 +252,48 @@ public:
     const Dictionary Legion_Flag = get_prop_row("B0");
     const Dictionary Morv_Cake = get_prop_row("DLC0");
 
+    // ---- enemy catalogue ----
+    // Constant like the props: one row per kind, shared by the member and
+    // every list; the tiers and features hold All_Props rows themselves.
+    const Dictionary Enemy_Rat = enemy_row("Enemy_Rat");
+    const Dictionary Enemy_Bat = enemy_row("Enemy_Bat");
+    const Dictionary Enemy_Wolf = enemy_row("Enemy_Wolf");
+    const Dictionary Enemy_Boar = enemy_row("Enemy_Boar");
+    const Dictionary Enemy_Hyena = enemy_row("Enemy_Hyena");
+    const Dictionary Enemy_Snapping_Turtle = enemy_row("Enemy_Snapping_Turtle");
+    const Dictionary Enemy_Ninja_Cat = enemy_row("Enemy_Ninja_Cat");
+    // Every kind the player can meet, for the handbook and the console.
+    const Array All_Enemy_Character_List{Enemy_Rat,  Enemy_Bat,   Enemy_Wolf,     Enemy_Hyena,
+                                         Enemy_Boar, Enemy_Snapping_Turtle, Enemy_Ninja_Cat};
+    // The kinds a mission card may name: the bat never comes on one.
+    const Dictionary All_Enemy_Data = enemy_data();
+    // {"Unlock_Level", "Enemy": rows}: the kinds of a card that names none.
+    const Array All_Enemy_Unlock_List = enemy_unlock_list();
+    // Eight lists of prop rows; tier n opens at threat level 2n.
+    const Array All_Enemy_Available_Props_List = enemy_prop_tiers();
+    // Index -> {"Name", "Index", "Description", "Prop_List"}; the two texts
+    // are translation keys without "K_", as the mission cards show them.
+    const Dictionary All_Enemy_Combat_Features = combat_features();
+    const Dictionary CF_Balanced = combat_feature("CF_Balanced");
+    const Dictionary CF_Arsonist = combat_feature("CF_Arsonist");
+    const Dictionary CF_Defender = combat_feature("CF_Defender");
+    const Dictionary CF_Death_Squads = combat_feature("CF_Death_Squads");
+    const Dictionary CF_Sniper_Elite = combat_feature("CF_Sniper_Elite");
+    const Dictionary CF_Tesla_Trooper = combat_feature("CF_Tesla_Trooper");
+    const Dictionary CF_Freeze_Man = combat_feature("CF_Freeze_Man");
+    const Dictionary CF_Armor_Killer = combat_feature("CF_Armor_Killer");
+    const Dictionary CF_Jetpack_Trooper = combat_feature("CF_Jetpack_Trooper");
+
+    // ---- assist catalogue: index -> the row, each also a member by its Name ----
+    const Dictionary Assist_Bombing = assist_catalogue_row("P0");
+    const Dictionary Assist_Weapon_Slot_Upgrade = assist_catalogue_row("P1");
+    const Dictionary Assist_Alloy_Resource_Pack = assist_catalogue_row("P2");
+    const Dictionary Assist_Clone = assist_catalogue_row("V0");
+    const Dictionary Assist_Chip_Resource_Pack = assist_catalogue_row("V1");
+    const Dictionary Assist_Life_Bottle = assist_catalogue_row("E0");
+    const Dictionary Assist_Herb_Resource_Pack = assist_catalogue_row("E1");
+    const Dictionary All_Assist = assists_by_index();
+
     // ---- map bricks: scene paths the map builder draws rooms from ----
     const Array Jungle_Normal_Maps_List = brick_paths("Maps/Map_Jungle/Map_Jungle_Normal_", 11);
     const Array Jungle_Intelligence_Maps_List =
@@ -313,6 +356,8 @@ public:
 
     // Recomputes Upgrade_State from the assist rows and hands it to the player.
     void update_upgrade_state();
+    // The player's skill pages enable the categories of unlocked shopkeepers.
+    void update_skill_unlock_state();
 
     // ---- saving ----
     bool new_save(const String& save_name);
@@ -389,6 +434,17 @@ private:
     Array prop_rows(std::initializer_list<const char*> indexes) const;
     // The catalogue members are const, so by name they are read-only.
     static void bind_prop_catalogue(ClassInfo& c);
+    static Dictionary enemy_row(const char* member);
+    Dictionary enemy_member(const String& name) const;
+    Dictionary enemy_data() const;
+    Array enemy_unlock_list() const;
+    Array enemy_prop_tiers() const;
+    Dictionary combat_features() const;
+    Dictionary combat_feature(const char* index) const;
+    static void bind_enemy_catalogue(ClassInfo& c);
+    static Dictionary assist_catalogue_row(const char* index);
+    Dictionary assists_by_index() const;
+    static void bind_assists(ClassInfo& c);
 };
 
 }  // namespace ff::game

@@ -354,6 +354,16 @@ Dictionary GameData::read_save_file(const String& name) const {
 
 // ---- upgrades ----
 
+namespace {
+// A level that is no int (a damaged save let through) is no level.
+int64_t upgrade_amount(const Dictionary& row, const char* index) {
+    const Variant amount = row.get("Amount", 0);
+    if (amount.is<int64_t>()) return amount.get<int64_t>();
+    log_warning(cat("协助技能 ", index, " 的数量不是整数：", amount.as_string(), "，按 0 计"));
+    return 0;
+}
+}  // namespace
+
 void GameData::update_upgrade_state() {
     struct Source {
         const Array* list;
@@ -368,10 +378,16 @@ void GameData::update_upgrade_state() {
         for (const Variant& row : *s.list) {
             const Dictionary r = row.as_dictionary();
             if (r.get("Assist_Index") != Variant(s.index)) continue;
-            Upgrade_State.set(s.upgrade, r.get("Amount", 0));
-            log_info(cat(s.index, ":", r.get("Amount", 0).as_string()));
+            const int64_t amount = upgrade_amount(r, s.index);
+            Upgrade_State.set(s.upgrade, amount);
+            log_info(cat(s.index, ":", amount));
         }
-    if (Character_Player_Control* p = local_player()) p->update_upgrade_state(Upgrade_State);
+    Character_Player_Control* player = local_player();
+    if (!player) {
+        log_warning("没有玩家，升级状态未交给玩家");
+        return;
+    }
+    player->update_upgrade_state(Upgrade_State);
 }
 
 }  // namespace ff::game

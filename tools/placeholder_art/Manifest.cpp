@@ -182,6 +182,21 @@ const std::vector<ArtEntry>& manifest() {
         // Mission life: the adjutant on the communication line, the threat-level notice icon.
         figure("Picture/Character/ChickAdjutant/ChickAdjutant_Icon.png", 64, 64, "#f0c850", Shape::ELLIPSE, false),
         figure("Picture/UI/Threat_level_UI_02.png", 64, 64, "#e85a3d", Shape::ELLIPSE, false),
+        // The enemy kinds on mission cards and in the handbook (the rat's folder is spelled so).
+        figure("Picture/Character/Enemy_rat/Enemy_Rat_Icon.png", 64, 64, "#8a7a6a", Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Bat/Enemy_Bat_Icon.png", 64, 64, "#4a3a5a", Shape::TRIANGLE, false),
+        figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_Icon.png", 64, 64, "#6a7a8a", Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Boar/Enemy_Boar_Icon.png", 64, 64, "#7a5a3a", Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Hyena/Enemy_Hyena_Icon.png", 64, 64, "#b89a5a", Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Snapping_Turtle/Enemy_Snapping_Turtle_Icon.png", 64, 64, "#4a6a3a",
+               Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Ninja_Cat/Enemy_Ninja_Cat_Icon.png", 64, 64, "#2a2a3a", Shape::DIAMOND, false),
+        // The assist cards; the three resource packs share one.
+        figure("Picture/UI/Assist/Assist_Bombing.png", 64, 64, "#c84a3a", Shape::TRIANGLE, false),
+        figure("Picture/UI/Assist/Assist_Weapon_Slot_Upgrade.png", 64, 64, "#7f8c99", Shape::BOX, false),
+        figure("Picture/UI/Assist/Assist_Clone.png", 64, 64, "#5ab8e8", Shape::CAPSULE, false),
+        figure("Picture/UI/Assist/Assist_Life_Bottle.png", 64, 64, "#e84a6a", Shape::CAPSULE, false),
+        figure("Picture/UI/Assist/Assist_Resource_Pack.png", 64, 64, "#c8a040", Shape::BOX, false),
     };
     return table;
 }
