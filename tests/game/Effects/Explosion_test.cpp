@@ -2,6 +2,7 @@
 // and pushes at its blast, the camps Explode03 spares, bodies that leave in
 // time, a client's harmless copy, the shock's knock-out and the excreta piles.
 #include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
 #include "game/Character/Character_Enemy.h"
 #include "game/Effects/Explosion/Explode03.h"
 #include "game/Network/NetWorkManager.h"
@@ -200,6 +201,28 @@ TEST_F(ExplosionTest, AClientsExplosionShowsAndShakesButHurtsNobodyExceptTheBulb
     run_frames(5);
     EXPECT_EQ(target->methods(), (std::vector<String>{"hurt", "get_dizzy"}));
     network().In_Online_Game = false;
+}
+
+TEST_F(ExplosionTest, AShapelessCharacterIsAimedAtByItsPositionAndAMachineWithoutShutDownStillTakesDamage) {
+    auto* shapeless = recorder<Hit_Recorder>("Shapeless", {2000, BLAST_Y - 30}, {"Character"});
+    // Its shape stands apart from it, as a scene might wrongly hold it.
+    auto* shape = static_cast<CollisionShape*>(shapeless->get_child(0));
+    shapeless->remove_child(shape);
+    auto* holder = room_->add_new<StaticBody>("Holder");
+    holder->set_collision_layer(0);
+    holder->add_child(shape);
+    auto* machine = recorder<Hit_Recorder>("Old_Machine", {2030, BLAST_Y}, {"Machine"});
+    for (int i = 0; i < 2; ++i) {
+        Explosion_Basic* e = blast("Effects/Explosion/Explode_EMP", {2000, BLAST_Y});
+        e->Hurt_Body.push_back(shapeless->get_instance_id());
+        e->play();
+        run_frames(ExplosionTest::BLAST_FRAMES);
+    }
+    ASSERT_FALSE(shapeless->calls.empty());
+    EXPECT_EQ(shapeless->calls[0].args[1].as_vector2(), Vector2(0, -1)) << "toward its position";
+    EXPECT_EQ(log().count("Shapeless 没有碰撞形状子节点"), 1) << "logged once";
+    EXPECT_EQ(machine->methods(), (std::vector<String>{"damage", "damage"}));
+    EXPECT_TRUE(log().contains("Old_Machine 在 Machine 组中却没有 shut_down()"));
 }
 
 TEST_F(ExplosionTest, TheShockTakesOneItemOnlyFromAFullFieldNotInUseAndAlwaysStuns) {
