@@ -12,6 +12,8 @@
 #include "game/Prop/Network_Rigidbody.h"
 #include "tests/game/Network/NetGameFixture.h"
 
+#include <cmath>
+
 namespace ff::game::test {
 
 // Stands for a peer's network manager: the creation messages it was sent.
@@ -90,10 +92,15 @@ TEST_F(ExplosionOnlineTest, AClientsCopyMakesNoBodyAndTakesTheHostsCubeAtTheSame
     run_frames(4);
     EXPECT_TRUE(bodies().empty());
     // The host's message names its cube; a repeat of the id is refused.
-    for (int i = 0; i < 2; ++i)
+    auto host_makes = [this](int64_t nid, Vector2 at) {
         ASSERT_TRUE(peers[0].session().send(net::MessageKind::PUPPET, network().get_path(), "instance_node",
-                                            Array{int64_t(7), String("N3"), Vector2(100, 200)}));
+                                            Array{nid, String("N3"), at}));
+    };
+    host_makes(7, {100, 200});
+    host_makes(7, {100, 200});
     run_frames(4);
+    network().instance_node(8, "N3", Vector2(std::nan(""), 200));
+    EXPECT_EQ(log().count("无效，丢弃"), 2) << "a repeated id, a place off the map";
     ASSERT_EQ(bodies().size(), 1u);
     EXPECT_EQ(bodies()[0]->get_path(), cat(scene()->get_path(), "/Cube7"));
 }
