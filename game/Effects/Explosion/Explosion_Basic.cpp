@@ -62,12 +62,11 @@ void call_if_present(Node* target, const char* method, const Array& args) {
 }
 
 // The blast: its sprite swells and fades; its player keys hurt() a third in.
-AnimationRef blast_animation(const char* name_of_end) {
+AnimationRef blast_animation() {
     auto anim = std::make_shared<Animation>();
     anim->length = BLAST_SECONDS;
     const int calls = anim->add_method_track(".");
     anim->insert_method_key(calls, BLAST_SECONDS / 3, "hurt");
-    (void)name_of_end;
     const int size = anim->add_value_track("AnimatedSprite", "scale");
     anim->insert_value_key(size, 0, Variant(Vector2(0.5, 0.5)));
     anim->insert_value_key(size, BLAST_SECONDS, Variant(Vector2(1.5, 1.5)));
@@ -97,7 +96,7 @@ void Explosion_Basic::add_parts(Explosion_Basic* e, Color color, double radius) 
     auto* sprite = e->add_new<AnimatedSprite>("AnimatedSprite", frames);
     sprite->set_modulate(color);
     auto* player = e->add_new<AnimationPlayer>("AnimationPlayer");
-    player->add_animation(e->row_.Animation, blast_animation(e->row_.Animation));
+    player->add_animation(e->row_.Animation, blast_animation());
     auto* area = e->add_new<Area>("HurtArea");
     area->monitoring = false;
     area->monitorable = false;
