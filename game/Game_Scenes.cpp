@@ -11,6 +11,8 @@
 #include "game/Character/DizarorUzez_DeadBody.h"
 #include "game/Effects/Dust01.h"
 #include "game/Effects/Dust02.h"
+#include "game/Effects/Explosion/Explosion_Basic.h"
+#include "game/Effects/One_Shot_Effect.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
@@ -61,6 +63,8 @@ void register_scenes() {
     r.add("Prop/Weapon/RPG_Missile", &RPG_Missile::build);
     r.add("Prop/Weapon/WeaponSystem", &WeaponSystem::build);
     Gun_basic::register_scenes();
+    Explosion_Basic::register_scenes();
+    One_Shot_Effect::register_scenes();
     Pickable_Weapon::register_scenes();
     Props_Pick::register_scenes();
     r.add("Skill/Assist/Assist_System", &Assist_System::build);

@@ -31,6 +31,7 @@ constexpr double FROZEN_PUSH_SHARE = 0.4;
 void Character_Player_Basic::bind(ClassInfo& c) {
     c.property("state", &P::state);
     c.property("is_Network_Player", &P::is_Network_Player);
+    c.property("Camp", &P::Camp);
     c.property("Player_Num", &P::Player_Num);
     c.property("Current_Character_Name", &P::Current_Character_Name);
     c.property("is_Invincible", &P::is_Invincible);

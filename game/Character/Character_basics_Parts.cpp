@@ -7,6 +7,8 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/AnimationTree.h"
+#include "game/Effects/Character_Land_Explode/Character_Land_Explode.h"
+#include "game/Effects/Electromagnetic02.h"
 #include "game/Sound/Sound_Character.h"
 
 #include <memory>
@@ -135,6 +137,8 @@ void Character_basics::add_motor_parts(Node* character, bool keys_sheet) {
     add_equipment_points(character);
     add_infrared_mark(character);
     character->add_child(new Sound_Character());
+    character->add_child(Character_Land_Explode::build());
+    character->add_child(Electromagnetic02::build());
 }
 
 }  // namespace ff::game

@@ -25,6 +25,8 @@ inline constexpr int ATTACK = 6;
 inline constexpr int DODGING_PLAYER = 11;
 // Platforms a character stands on, besides the ground.
 inline constexpr int PLATFORM = 13;
+// Smoke clouds: the body areas of the player and the chicks hide in them.
+inline constexpr int SMOKE = 14;
 // The top of a ladder: stood on, dropped through by turning this mask bit off.
 inline constexpr int LADDER_TOP = 17;
 // A player or a squad chick hidden in smoke or the dark.
@@ -51,5 +53,9 @@ inline constexpr int GUNSHOT_ALERT = 8;
 // What a bullet meets: characters, the ground, loose bodies and the stop areas.
 inline constexpr uint32_t BULLET_MASK = bit(PLAYER) | bit(ENEMY) | bit(GROUND) | bit(PROP) | bit(NETWORK_PLAYER) |
                                         bit(BULLET_STOP);
+// What a blast's hurt area meets: every character, however hidden or
+// rolling, the ground's bricks and soil, and loose bodies.
+inline constexpr uint32_t BLAST_MASK = bit(PLAYER) | bit(ENEMY) | bit(GROUND) | bit(PROP) | bit(NETWORK_PLAYER) |
+                                       bit(DODGING_PLAYER) | bit(HIDDEN_PLAYER);
 
 }  // namespace ff::game::Collision_Layers

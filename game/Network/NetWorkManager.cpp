@@ -1,6 +1,7 @@
 #include "game/Network/NetWorkManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node2D.h"
@@ -182,8 +183,22 @@ void NetWorkManager::remote_rpc_unreliable(Node* node, const String& func_name, 
 // keeps its name, so a later id must not repeat it.
 int64_t NetWorkManager::new_nid() { return ++Network_ID_Count; }
 
+void NetWorkManager::announce_node(Node* body, const char* message, const Array& values) {
+    NetWorkManager* net = get_online();
+    if (!net || !body) return;
+    const int64_t nid = net->new_nid();
+    body->call("set_network_ID", Array{nid});
+    Array args{nid};
+    for (int64_t i = 0; i < values.size(); ++i) args.push_back(values[i]);
+    net->puppet_rpc(net, message, args);
+}
+
 // The index is a peer's: it names a row, and the row names the scene.
 Node* NetWorkManager::instance_pick(int64_t nid, const String& prop_index, Vector2 position) {
+    if (nid <= 0 || !std::isfinite(position.x) || !std::isfinite(position.y) || !instanced_ids_.insert(nid).second) {
+        log_warning(cat("联机物体 ", prop_index, " 的编号 ", nid, " 或位置无效，丢弃"));
+        return nullptr;
+    }
     const GameData* data = GameData::get();
     const String scene = data ? data->get_prop_row(prop_index).get("Pick_Path", "").as_string() : String();
     Global* global = Global::get();
@@ -223,6 +238,8 @@ void NetWorkManager::reset_network() {
     Network_Player_List = Dictionary();
     Network_Ready_List = Array();
     Player_Info = Dictionary();
+    // Another host numbers its nodes from 1 again.
+    instanced_ids_.clear();
     if (was_online) log_info("已离开联机游戏");
     signal_reset_network.emit();
 }

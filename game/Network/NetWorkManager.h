@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 namespace ff::game {
 
@@ -86,8 +87,13 @@ public:
 
     // A network id no other call of this run returned.
     int64_t new_nid();
+    // Online, on the machine that made `body`: names it with a new network id
+    // and tells the others to make theirs, `message` with [id, values...].
+    // Offline nothing happens.
+    static void announce_node(Node* body, const char* message, const Array& values);
     // The host's creation messages: each machine makes the pick-up of that
-    // catalogue row in the current scene under the same network id.
+    // catalogue row in the current scene under the same network id. A
+    // repeated or non-positive id, or a position off the map, is logged and dropped.
     void instance_node(int64_t nid, const String& prop_index, Vector2 position);
     void instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type, int warhead_hp,
                       Vector2 position);
@@ -112,6 +118,7 @@ private:
 
     // Declared before the session, which keeps a reference to it.
     net::RpcDispatcher dispatcher_;
+    std::set<int64_t> instanced_ids_;
     std::unique_ptr<net::NetSession> session_;
     ObjectId scene_root_;
     bool roots_set_ = false;

@@ -3,6 +3,7 @@
 #include "tools/placeholder_sounds/Tables.h"
 
 #include <set>
+#include <string>
 
 namespace ff::sound {
 
@@ -17,6 +18,9 @@ const std::vector<std::string>& manifest() {
             for (const std::string& path : game::sound_row_files(row)) add(path);
         for (const StateGroup& group : state_groups())
             for (const SoundState& state : group.states) add(state.file);
+        // Played by file on the effects' own players, in no table.
+        for (const char* own : {"baoliu/Stone_Broken_0", "baoliu/Electric_Current0", "bdcation/sfx_bdaction_land_hard_general_0"})
+            for (int n = 1; n <= 3; ++n) add(std::string("Sound/SFX/") + own + std::to_string(n) + ".wav");
         return out;
     }();
     return files;

@@ -371,13 +371,7 @@ Node* WeaponSystem::spawn_pick_up(const String& scene, Vector2 at, Vector2 impul
 }
 
 void WeaponSystem::name_for_network(Node* body, const char* message, const Array& values) {
-    NetWorkManager* net = NetWorkManager::get_online();
-    if (!net) return;
-    const int64_t nid = net->new_nid();
-    body->call("set_network_ID", Array{nid});
-    Array args{nid};
-    for (int64_t i = 0; i < values.size(); ++i) args.push_back(values[i]);
-    net->puppet_rpc(net, message, args);
+    NetWorkManager::announce_node(body, message, values);
 }
 
 }  // namespace ff::game

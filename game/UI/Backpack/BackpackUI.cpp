@@ -7,6 +7,7 @@
 #include "game/UI/Backpack/Backpack_Field.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ff::game {
 
@@ -15,6 +16,7 @@ FF_IMPLEMENT_CLASS(BackpackUI)
 void BackpackUI::bind(ClassInfo& c) {
     c.property("Helmet_Prop_List", &BackpackUI::Helmet_Prop_List);
     c.method("throw_all_prop", &BackpackUI::throw_all_prop, CALL_SCRIPT);
+    c.method("throw_away", &BackpackUI::throw_away, CALL_SCRIPT);
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
 }
 
@@ -54,6 +56,18 @@ void BackpackUI::throw_all_prop() {
     Helmet_Prop_List.clear();
 }
 
+void BackpackUI::throw_away(int n, Vector2 dir) {
+    const std::vector<Backpack_Field*> all = fields();
+    Backpack_Field* field = n >= 1 && n <= int(all.size()) ? all[n - 1] : nullptr;
+    if (!field || !field->Status || !std::isfinite(dir.x) || !std::isfinite(dir.y)) {
+        log_warning(cat("背包格 ", n, " 没有可丢出的道具"));
+        return;
+    }
+    const Character_basics* owner = player();
+    const Vector2 at = owner ? owner->get_global_position() - Vector2(0, THROW_LIFT) : Vector2();
+    throw_field(field, at, dir * THROW_AWAY_IMPULSE);
+}
+
 bool BackpackUI::restore_saved_prop(const String& index, int HP) {
     const GameData* data = GameData::get();
     const Variant* found = data ? data->All_Props.find(index) : nullptr;
@@ -74,14 +88,14 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
 }
 
 // A client's copy only empties: the host's pick-up reaches it.
-void BackpackUI::throw_field(Backpack_Field* field, Vector2 at) {
+void BackpackUI::throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse) {
     const Character_basics* owner = player();
     auto* weapons = owner ? object_cast<WeaponSystem>(owner->Gun) : nullptr;
     const GameData* data = GameData::get();
     const String index = field->Prop_Data_Index;
     if (weapons && data && !owner->is_Client_Character) {
         const String scene = data->get_prop_row(index).get("Pick_Path", "").as_string();
-        if (Node* pick = weapons->spawn_pick_up(scene, at, Vector2(), true)) {
+        if (Node* pick = weapons->spawn_pick_up(scene, at, impulse, true)) {
             pick->set("Prop_HP", Variant(int64_t(field->Prop_HP)));
             weapons->name_for_network(pick, "instance_node", Array{index, at});
         } else {

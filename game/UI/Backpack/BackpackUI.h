@@ -33,6 +33,11 @@ public:
     std::vector<Backpack_Field*> fields() const;
     // Each full field as its row's pick-up over the player, then empty.
     void throw_all_prop();
+    // Field `n` (1 to 9) as its pick-up over the player, flung along `dir`
+    // (a shock's knock); an empty or unknown field is logged and left.
+    void throw_away(int n, Vector2 dir);
+    // How hard throw_away flings the pick-up along its direction.
+    static constexpr double THROW_AWAY_IMPULSE = 300;
     // A saved field back as it was: the first empty field takes the index and
     // the HP clamped by the stack rule (resources 3, else the row's Prop_HP),
     // so saved stacks and resource rows are not merged or cut to one.
@@ -40,7 +45,7 @@ public:
 
 private:
     Character_basics* player() const;
-    void throw_field(Backpack_Field* field, Vector2 at);
+    void throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse = Vector2());
 };
 
 }  // namespace ff::game

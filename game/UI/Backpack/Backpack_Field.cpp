@@ -9,6 +9,7 @@ void Backpack_Field::bind(ClassInfo& c) {
     c.property("Prop_Name", &Backpack_Field::Prop_Name);
     c.property("Prop_Data_Index", &Backpack_Field::Prop_Data_Index);
     c.property("Prop_HP", &Backpack_Field::Prop_HP);
+    c.property("is_Using", &Backpack_Field::is_Using);
     c.property("Equipment_node", &Backpack_Field::Equipment_node);
     c.method("set_prop", &Backpack_Field::set_prop, CALL_SCRIPT);
     c.method("clear_field", &Backpack_Field::clear_field, CALL_SCRIPT);

@@ -194,6 +194,10 @@ TEST_F(MotorTest, OptionalPartsAreReachedByNameAndSkippedWhenAbsent) {
     auto* trail = new Part_Probe("Afterimage");
     auto* blast = new Part_Probe("Character_Land_Explode");
     Motor_Test_Kind* dasher = add_kind("Dasher", {300, -600}, [&](Motor_Test_Kind* kind) {
+        // The probe stands in for the blast every character scene carries.
+        Node* real = kind->get_node("Character_Land_Explode");
+        kind->remove_child(real);
+        real->free();
         kind->add_child(trail);
         kind->add_child(blast);
     });

@@ -5,6 +5,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Line2D.h"
 #include "engine/scene/Timer.h"
+#include "game/Effects/Gunfire.h"
 #include "game/Environment/Bricks_Basic.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "tests/game/Prop/Weapon/Bullet_Fixture.h"
@@ -208,14 +209,19 @@ TEST_F(GunTest, AnArmedEnemyTakesThePistolAtItsOwnFixesAndDoesNotHearItsOwnShot)
     EXPECT_EQ(heard, 0);
 }
 
-TEST_F(GunTest, AMuzzleFlashNotMadeYetIsReportedOnceAndSkipped) {
+// The flash is a gun's own: shown at its shot and freed once it has shown.
+TEST_F(GunTest, EachShotShowsAMuzzleFlashThatFreesItselfAfterShowing) {
     aimed("W1");
-    for (int i = 0; i < 3; ++i) {
-        guns_->shoot();
-        run_frames(10);
-    }
-    EXPECT_EQ(log().count("Effects/Gunfire"), 1);
+    guns_->shoot();
+    const std::vector<Gunfire*> flashes = lying<Gunfire>();
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_TRUE(flashes[0]->is_visible());
+    EXPECT_TRUE(flashes[0]->is_Activated);
+    EXPECT_TRUE(flashes[0]->Destroy);
     EXPECT_GE(lying<Bullet>().size(), 1u);
+    run_frames(60);
+    EXPECT_TRUE(lying<Gunfire>().empty());
+    EXPECT_EQ(log().count("Effects/Gunfire"), 0);
 }
 
 TEST_F(GunTest, ASecondWarningWhileTheCircleIsOnOnlySetsItsRadius) {
