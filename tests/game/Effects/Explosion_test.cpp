@@ -123,10 +123,18 @@ TEST_F(ExplosionTest, EachMemberHitsCollectsAndPushesAsItsRowSays) {
         after.erase(after.begin());
         EXPECT_EQ(after, c.after_hurt);
         for (const Hit_Call& call : target->calls) {
-            if (call.method == "get_dizzy") EXPECT_DOUBLE_EQ(call.args[0].as_float(), String(c.path).ends_with("Mine") ? 3 : 3.5);
-            if (call.method == "EMP_shock") EXPECT_DOUBLE_EQ(call.args[0].as_float(), 3) << "2 s and one per metal level";
-            if (call.method == "increase_temperature") EXPECT_EQ(call.args[0].as_int(), 8);
-            if (call.method == "reduce_temperature") EXPECT_EQ(call.args[0].as_int(), 10);
+            if (call.method == "get_dizzy") {
+                EXPECT_DOUBLE_EQ(call.args[0].as_float(), String(c.path).ends_with("Mine") ? 3 : 3.5);
+            }
+            if (call.method == "EMP_shock") {
+                EXPECT_DOUBLE_EQ(call.args[0].as_float(), 3) << "2 s and one per metal level";
+            }
+            if (call.method == "increase_temperature") {
+                EXPECT_EQ(call.args[0].as_int(), 8);
+            }
+            if (call.method == "reduce_temperature") {
+                EXPECT_EQ(call.args[0].as_int(), 10);
+            }
         }
         for (auto* f : fixed) {
             const std::vector<String> m = f->methods();
@@ -138,7 +146,9 @@ TEST_F(ExplosionTest, EachMemberHitsCollectsAndPushesAsItsRowSays) {
             EXPECT_EQ(!m.empty() && m[0] == "damage", c.damaged.count(l->get_name()) == 1) << l->get_name();
             EXPECT_EQ(moved(l), c.pushed.count(l->get_name()) == 1) << l->get_name();
         }
-        if (String(c.path).ends_with("EMP")) EXPECT_EQ(fixed.back()->methods(), (std::vector<String>{"shut_down", "damage"}));
+        if (String(c.path).ends_with("EMP")) {
+            EXPECT_EQ(fixed.back()->methods(), (std::vector<String>{"shut_down", "damage"}));
+        }
         EXPECT_EQ(shake_->traumas, c.trauma);
         target->free();
         for (auto* f : fixed) f->free();
