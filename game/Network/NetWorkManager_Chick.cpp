@@ -26,8 +26,12 @@ void NetWorkManager::instance_chick(int64_t nid, int skin, int hp, const Diction
     Global* global = Global::get();
     Node* level = global ? global->get_current_scene() : nullptr;
     const bool placed = std::isfinite(position.x) && std::isfinite(position.y);
-    if (!level || skin < 0 || skin > MAX_SKIN || !placed || !record_is_sound(record)) {
-        log_warning(cat("联机小鸡 ", nid, " 的信息无效，丢弃"));
+    if (!level) {
+        log_warning(cat("没有当前场景，联机小鸡 ", nid, " 不生成"));
+        return;
+    }
+    if (skin < 0 || skin > MAX_SKIN || !placed || !record_is_sound(record)) {
+        log_warning(cat("联机小鸡 ", nid, " 的信息无效（皮肤 ", skin, "），丢弃"));
         return;
     }
     auto* chick = SceneRegistry::get().instance_as<Character_Chick>(global->Chick_Path);
