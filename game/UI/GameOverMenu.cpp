@@ -53,6 +53,7 @@ Node* GameOverMenu::build() {
     column->set_size(COLUMN_SIZE);
     auto* title = column->add_new<Label>("Title");
     title->set_text("K_Game_Over");
+    title->set_align(Label::ALIGN_CENTER);
     title->add_font_size_override("font_size", TITLE_SIZE);
     title->add_color_override("font_color", TITLE_COLOR);
     for (const Choice& c : CHOICES) {
