@@ -169,6 +169,7 @@ void Global::start_mission() {
     is_Game_Over = false;
     Scrap_Prop_Back_to_Base = true;
     Load_Checkpoint_Mode = false;
+    reset_chick_skill();
     // The checkpoint of a restart: a debug start or an unnamed run never saved on boarding.
     if (GameData* data = GameData::get()) data->get_save_date();
 }

@@ -41,6 +41,11 @@ void Player_Rebirth::launch() {
     if (auto* locator = object_cast<Skill_Locator>(Locator)) locator->confirm();
 }
 
+void Player_Rebirth::_unhandled_input(const InputEvent& event) {
+    if (!Locator.is_null() && event.is_action_pressed("shoot")) launch();
+    Node::_unhandled_input(event);
+}
+
 void Player_Rebirth::on_locator_confirmed(Vector2 position) {
     Global* global = Global::get();
     if (Character_Player_Control* player = global ? global->get_player() : nullptr)

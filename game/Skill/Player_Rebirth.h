@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Node.h"
 
 namespace ff::game {
@@ -24,6 +25,10 @@ public:
     // The shoot button fixes the mark.
     void launch();
     void on_locator_confirmed(Vector2 position);
+
+protected:
+    // The shoot action no screen took fixes the mark, as the touch button does.
+    void _unhandled_input(const InputEvent& event) override;
 };
 
 }  // namespace ff::game

@@ -8,6 +8,7 @@
 #include "game/UI/GameUI.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
 #include "tests/game/Maps/Carry_Fixture.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/TestAdProvider.h"
 
 #include <optional>
@@ -129,10 +130,16 @@ TEST_F(Defeat, AfterTheAdvertsRewardThePlayerDropsAtTheMarkOncePerMission) {
     // The mark follows the player's aim until the shoot button fixes it.
     run_frames(1);
     EXPECT_EQ(locator(0)->get_global_position(), player()->Aim);
-    const Vector2 mark = locator(0)->get_global_position();
-    global().signal_action_shoot.emit();
+    std::optional<Vector2> mark, dropped_at;
+    locator(0)->signal_confirmed.connect([&](Vector2 at) { mark = at; });
+    player()->signal_revive_with_parachute.connect([&](Vector2 at) { dropped_at = at; });
+    ff::test::push_mouse_button(SDL_BUTTON_LEFT, true);
+    run_frames(1);
+    ff::test::push_mouse_button(SDL_BUTTON_LEFT, false);
     EXPECT_FALSE(player()->is_Dead);
-    EXPECT_EQ(player()->get_global_position(), mark);
+    ASSERT_TRUE(mark.has_value());
+    EXPECT_EQ(dropped_at, mark);
+    EXPECT_FALSE(locator(0)->is_visible());
     run_frames(1);
     EXPECT_EQ(global().get_node_or_null("Player_Rebirth"), nullptr);
 
@@ -186,7 +193,10 @@ TEST_F(Defeat, AfterAHotelSnapshotTheReloadKeepsTheRoomAndLoadsTheSnapshot) {
     data().Money = 7;
     die();
     const ObjectId hotel = global().CurrentScene;
+    int skill_resets = 0;
+    global().signal_reset_chick_skill.connect([&] { ++skill_resets; });
     global().load_last_checkpoint();
+    EXPECT_EQ(skill_resets, 1);
     EXPECT_TRUE(global().Load_Checkpoint_Mode);
     EXPECT_FALSE(global().is_Game_Over);
     EXPECT_FALSE(menu().is_visible());
