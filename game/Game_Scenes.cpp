@@ -35,6 +35,9 @@
 #include "game/UI/PlayerUI.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Network/Network_Chick_Control.h"
+#include "game/Skill/Player_Rebirth.h"
+#include "game/UI/GameOverMenu.h"
+#include "game/UI/Skill_UI/Skill_Locator.h"
 
 namespace ff::game {
 
@@ -77,6 +80,9 @@ void register_scenes() {
     r.add("UI/PlayerUI", &PlayerUI::build);
     r.add("Character/Character_Chick", &Character_Chick::build);
     r.add("Network/Network_Chick_Control", &Network_Chick_Control::build);
+    r.add("Skill/Player_Rebirth", &Player_Rebirth::build);
+    r.add("UI/GameOverMenu", &GameOverMenu::build);
+    r.add("UI/Skill_UI/Skill_Locator", &Skill_Locator::build);
 }
 
 }  // namespace ff::game

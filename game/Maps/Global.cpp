@@ -137,6 +137,18 @@ void Global::bind(ClassInfo& c) {
     c.method("erase_magazine_lsit", &Global::erase_magazine_lsit, CALL_SCRIPT);
     c.signal("reset_chick_skill_2", &Global::signal_reset_chick_skill_2);
     c.method("Game_Over", &Global::Game_Over, CALL_SCRIPT);
+    c.method("Game_Over_real", &Global::Game_Over_real, CALL_SCRIPT);
+    c.method("rebirth", &Global::rebirth, CALL_SCRIPT);
+    // The host leads every machine back to the checkpoint; a client's own is refused.
+    c.method("load_last_checkpoint", &Global::load_last_checkpoint, CALL_FROM_HOST);
+    c.method("load_save", &Global::load_save, CALL_SCRIPT);
+    c.method("reset_chick_skill", &Global::reset_chick_skill, CALL_SCRIPT);
+    c.method("save_follower_list", &Global::save_follower_list, CALL_SCRIPT);
+    c.method("load_chick", &Global::load_chick, CALL_SCRIPT);
+    c.method("generate_locator", &Global::generate_locator, CALL_SCRIPT);
+    // Checked against the sender: a machine raises only its own player's locator.
+    c.method("remote_generate_locator_network", &Global::remote_generate_locator_network, CALL_SCRIPT | CALL_REMOTE);
+    c.signal("reset_chick_skill", &Global::signal_reset_chick_skill);
     c.method("enter_bullet_time", &Global::enter_bullet_time, CALL_SCRIPT);
     c.method("quit_bullet_time", &Global::quit_bullet_time, CALL_SCRIPT);
     c.method("open_UI", &Global::open_UI, CALL_SCRIPT);
@@ -334,6 +346,7 @@ void Global::Map_Ready() {
     if (Character_Player_Control* player = get_player()) player->prepare();
     // The night has no music of its own.
     if (is_Night && Sound_UI) Sound_UI->play_BGM(SOUND_ID_STOP);
+    if (!NetWorkManager::is_client()) load_chick();
     log_info("地图准备完毕");
 }
 
@@ -430,15 +443,6 @@ void Global::chick_dead(int player_num, int num) {
     if (num == -1) return;
     log_info("小鸡死亡，开启冷却");
     signal_chick_dead.emit(player_num, num);
-}
-
-// The screen and its music come with the interface's game-over menu.
-void Global::Game_Over() {
-    if (is_Game_Over) {
-        log_info("已经处在游戏结束界面");
-        return;
-    }
-    is_Game_Over = true;
 }
 
 Node* Global::instance_effect(const String& path, Vector2 position) {

@@ -106,7 +106,14 @@ public:
     bool Load_Checkpoint_Mode = false;
     bool No_Revive = false;
     bool Player_has_Follower = false;
-    Array Follower_List;
+    // Player number to the squad recorded at the last rest area, one record a chick.
+    Dictionary Follower_List;
+    // Player number to its locator; a locator goes with the scene it was added to.
+    Dictionary Locator_Dic;
+    static constexpr double CHECKPOINT_DELAY = 0.8;
+    static constexpr double RESTART_MUSIC_DELAY = 0.5;
+    // A re-created chick's health after a hotel snapshot.
+    static constexpr int HOTEL_CHICK_HEALTH = 3;
     // Litter lying in the map, oldest first; each erases itself as it leaves.
     std::vector<ObjectId> Pickable_Gun_List;
     std::vector<ObjectId> Magazine_Lsit;
@@ -198,6 +205,23 @@ public:
     // Defeat: the local player's corpse asks once its slow motion ends; a
     // second ask while the screen is up does nothing.
     void Game_Over();
+    // A lost defence map: the screen without a rebirth.
+    void Game_Over_real();
+    void rebirth();
+    void load_last_checkpoint();
+    // The start map asks once built while Load_Checkpoint_Mode is set.
+    void load_save();
+    void reset_chick_skill();
+
+    // ---- the squad between rooms and the locators ----
+    void save_follower_list(Node* player);
+    // One chick a frame; Map_Ready does not wait for it.
+    void load_chick();
+    // The squad member info record of `chick`, as load_chick reads it.
+    static Dictionary follower_record(Node* chick);
+    // This machine's locator, reused while it exists, activated.
+    Node* generate_locator();
+    void remote_generate_locator_network(int player_num);
     // The effect or blast scene at `path` added to the current scene at
     // `position`; null, logged once per path, for a scene not made yet or
     // when there is no scene.
@@ -254,6 +278,7 @@ public:
     Signal<Node*> signal_player_in_boarding_area;
     Signal<> signal_enemy_dead;
     Signal<int, int> signal_chick_dead;
+    Signal<> signal_reset_chick_skill;
     // The squad's skills end with the room they were used in.
     Signal<> signal_reset_chick_skill_2;
     // A new effects volume for every sound node that connected to it.
@@ -289,6 +314,15 @@ private:
     Task go_next_room_task();
     Task mission_accomplished_task();
     Task back_to_base_task();
+    Task load_chick_task();
+    Task load_last_checkpoint_task();
+    void restart_from_mission_start(Character_Player_Control* player);
+    // The chick of one record at the local player, in the current scene; null when none can be made.
+    Node* create_recorded_chick(const Dictionary& record);
+    // The commander of a recorded squad; null, logged, when it is gone.
+    Node* squad_commander(const Variant& player_num);
+    // The locator of `player_num`, made and entered when it is missing.
+    Node* locator_for(int player_num, const char* log_line);
     // The card as it may be taken (threat level clamped); nil when it fails a check.
     Variant checked_intelligence(const Dictionary& intel) const;
     void mark_ready(int player);

@@ -164,11 +164,14 @@ void Global::start_mission() {
     if (Character_Player_Control* p = get_player()) p->Invisible_Detect_Area_Num = 0;
     TrapMap_Generated = false;
     Player_has_Follower = false;
-    Follower_List = Array();
+    Follower_List = Dictionary();
     has_Hotel_Saved = false;
     is_Game_Over = false;
     Scrap_Prop_Back_to_Base = true;
     Load_Checkpoint_Mode = false;
+    reset_chick_skill();
+    // The checkpoint of a restart: a debug start or an unnamed run never saved on boarding.
+    if (GameData* data = GameData::get()) data->get_save_date();
 }
 
 void Global::set_camera_mode(bool multiplayer) {

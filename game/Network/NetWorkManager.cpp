@@ -55,6 +55,7 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
     c.method("instance_node", &NetWorkManager::instance_node, CALL_FROM_HOST);
     c.method("instance_gun", &NetWorkManager::instance_gun, CALL_FROM_HOST);
+    c.method("instance_chick", &NetWorkManager::instance_chick, CALL_FROM_HOST);
     c.signal("player_connected", &NetWorkManager::signal_player_connected);
     c.signal("reset_network", &NetWorkManager::signal_reset_network);
 }

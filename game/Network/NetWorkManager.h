@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/core/Task.h"
 #include "engine/net/NetSession.h"
 #include "engine/net/RpcDispatcher.h"
 #include "engine/scene/Node.h"
@@ -98,6 +99,11 @@ public:
     void instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type, int warhead_hp,
                       Vector2 position);
 
+    // The host's re-created squad chick (Global's load_chick): made in the
+    // current scene as "Chick" + nid with that skin, health and record; the
+    // host's messages drive it from then on. A bad record is logged and dropped.
+    void instance_chick(int64_t nid, int skin, int hp, const Dictionary& record, Vector2 position);
+
     // Leaves the online game (closing the session) and clears its state.
     void reset_network();
 
@@ -115,6 +121,7 @@ private:
     // The row's pick-up named by `nid` in the current scene; null, logged, for
     // a row without one or when there is no scene.
     Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);
+    Task fit_chick_warhead_later(ObjectId chick, String type, int hp);
 
     // Declared before the session, which keeps a reference to it.
     net::RpcDispatcher dispatcher_;

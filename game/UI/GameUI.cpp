@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
+#include "game/Maps/Global.h"
+#include "game/UI/GameOverMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
 #include "game/UI/PauseMenu.h"
 
@@ -23,12 +25,16 @@ void GameUI::bind(ClassInfo& c) {
     c.property("isPaused", &GameUI::isPaused);
     c.method("Pause", &GameUI::Pause, CALL_SCRIPT);
     c.method("continue_game", &GameUI::continue_game, CALL_SCRIPT);
+    c.method("Game_Over", &GameUI::Game_Over, CALL_SCRIPT);
+    c.method("Game_Over_real", &GameUI::Game_Over_real, CALL_SCRIPT);
+    c.method("hide_all", &GameUI::hide_all, CALL_SCRIPT);
 }
 
 Node* GameUI::build() {
     auto* ui = new GameUI();
     ui->set_name("GameUI");
     ui->add_child(PauseMenu::build());
+    ui->add_child(GameOverMenu::build());
     add_scene(ui, "UI/Multiplayer_UI/Chat_Console");
     add_scene(ui, "UI/Custom_Cursor");
     return ui;
@@ -40,6 +46,7 @@ void GameUI::_ready() {
     CanvasLayer::_ready();
     Chat_Console = dynamic_cast<::ff::game::Chat_Console*>(get_node_or_null("Chat_Console"));
     PauseMenu = dynamic_cast<::ff::game::PauseMenu*>(get_node_or_null("PauseMenu"));
+    GameOverMenu = dynamic_cast<::ff::game::GameOverMenu*>(get_node_or_null("GameOverMenu"));
 }
 
 // The player's gun learns to hold fire with the weapon system.
@@ -53,6 +60,23 @@ void GameUI::continue_game() {
     if (SceneTree* tree = get_tree()) tree->set_pause(false);
     if (PauseMenu) PauseMenu->hide_UI();
     spawn(end_pause_later());
+}
+
+void GameUI::Game_Over() {
+    const Global* global = Global::get();
+    if (GameOverMenu) GameOverMenu->open(global ? global->No_Revive : true);
+}
+
+void GameUI::Game_Over_real() {
+    if (GameOverMenu) GameOverMenu->open(true);
+}
+
+void GameUI::hide_all() {
+    if (GameOverMenu) GameOverMenu->close();
+    if (PauseMenu) PauseMenu->hide_UI();
+    if (Chat_Console) Chat_Console->hide_chat();
+    const SceneTree* tree = get_tree();
+    if (isPaused || (tree && tree->is_paused())) continue_game();
 }
 
 Task GameUI::end_pause_later() {

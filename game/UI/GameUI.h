@@ -9,6 +9,7 @@
 namespace ff::game {
 
 class Chat_Console;
+class GameOverMenu;
 class PauseMenu;
 
 class GameUI : public CanvasLayer {
@@ -27,9 +28,16 @@ public:
     bool isPaused = false;
     ::ff::game::Chat_Console* Chat_Console = nullptr;
     ::ff::game::PauseMenu* PauseMenu = nullptr;
+    ::ff::game::GameOverMenu* GameOverMenu = nullptr;
 
     void Pause();
     void continue_game();
+    // The game-over screen, offering a rebirth unless Global's No_Revive says so.
+    void Game_Over();
+    // The game-over screen without a rebirth.
+    void Game_Over_real();
+    // The game-over screen, the pause menu and the chat away, the game going on.
+    void hide_all();
 
 protected:
     void _ready() override;
