@@ -25,7 +25,7 @@ TEST_F(SquadCarry, TheRestAreaRecordsTheSquadInListOrderWithThreeItemsAtMost) {
     start_normal();
     Character_Chick* rifle = join_chick("W3", 2, 1);
     ASSERT_TRUE(weapons_of(rifle)->equip_warhead("Fire_Warhead", 5, 1));
-    Character_Chick* bare = join_chick("0", 3, 0);
+    join_chick("0", 3, 0);  // unarmed, in the middle of the squad
     Character_Chick* pistol = join_chick("W0", 1, 2);
     for (const char* item : {"E1", "E2", "E3", "E4"}) wear(pistol, item);
     global().save_follower_list(player());
