@@ -57,9 +57,10 @@ const std::vector<ArtEntry>& manifest() {
         tiles("Placeholder/Tiles.png", 32, 8, 4),
         light("Placeholder/Light.png", 128),
         dot("Placeholder/Particle.png", 8),
-        // The blasts and sparks of the effects, tinted by each member.
-        figure("Picture/Effects/Explosion.png", 96, 96, "#ffffff", Shape::ELLIPSE, false),
-        figure("Picture/Effects/Spark.png", 24, 24, "#ffffff", Shape::DIAMOND, false),
+        // The blasts and sparks of the effects, tinted by each member: soft glows,
+        // not figures, so a blast never reads as another character.
+        light("Picture/Effects/Explosion.png", 96),
+        dot("Picture/Effects/Spark.png", 24),
         figure("Placeholder/Icon.png", 64, 64, "#3dbde8", Shape::DIAMOND, false),
         // The title screen: the commander, its squad and the opening logo.
         figure("Picture/UI/MainMenu/Commander.png", 160, 240, "#e8a33d", Shape::CAPSULE, true),
