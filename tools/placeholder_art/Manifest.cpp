@@ -200,6 +200,19 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Assist/Assist_Clone.png", 64, 64, "#5ab8e8", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Life_Bottle.png", 64, 64, "#e84a6a", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Resource_Pack.png", 64, 64, "#c8a040", Shape::BOX, false),
+        // The mission catalogue's card pictures and the dossier's photos.
+        figure("Picture/UI/Intelligence_UI/Intelligence_Alloy.png", 96, 128, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Herb.png", 96, 128, "#5ab84a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Chip.png", 96, 128, "#2e8b57", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Sundries.png", 96, 128, "#b89a78", Shape::BOX, false),
+        figure("Picture/Props/Resources/Intelligence.png", 96, 128, "#d8c8a0", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_GreyWolf_Jack.png", 240, 160, "#6a6a78", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Jungle_01.png", 240, 160, "#3a7a3a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Factory_01.png", 240, 160, "#7a6a5a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Treasure_Box_01.png", 240, 160, "#a07a3a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Treasure_Box_02.png", 240, 160, "#8a8a9a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Treasure_Box_StoneGiant.png", 240, 160, "#8a8070", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Football.png", 240, 160, "#e0e0e0", Shape::ELLIPSE, false),
     };
     return table;
 }
