@@ -397,6 +397,14 @@ Variant Mission_Data::get_template(const String& area) const {
     return {};
 }
 
+Variant optional_record_key(const Dictionary& record, const String& key, Variant::Type type) {
+    const Variant* value = record.find(key);
+    if (!value) return {};
+    if (value->type() == type) return *value;
+    log_warning(cat("任务信息的可选项类型不符，按没有处理：", key, "（", value->type_name(), "）"));
+    return {};
+}
+
 // ---- areas ----
 
 bool is_record_area(const Variant& text) { return find_area(text) != nullptr; }

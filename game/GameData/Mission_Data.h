@@ -79,6 +79,10 @@ private:
     Array rows(std::initializer_list<const char*> indexes) const;
 };
 
+// An optional record key (Treasure_Mode, Beast_Card_Basic, Min_Threat_Level,
+// the card traits): nil when absent, and, logged, when not of `type`.
+Variant optional_record_key(const Dictionary& record, const String& key, Variant::Type type);
+
 // The one reading of a record's "Map_Area" ("Jungle", "Factory", "City",
 // "Mountain") for every screen and for the mission start.
 bool is_record_area(const Variant& text);

@@ -158,7 +158,8 @@ void Global::set_camera_mode(bool multiplayer) {
 void Global::show_mission_title() {
     const String threat = cat(Threat_level);
     const String title = Current_Intelligence.get("Title", "").as_string();
-    if (PlayerUI* ui = ui_of(get_player())) ui->show_mission_title(threat, title, area_label_key(Current_Intelligence.get("Map_Area")));
+    const String area = area_label_key(Current_Intelligence.get("Map_Area"));
+    if (PlayerUI* ui = ui_of(get_player())) ui->show_mission_title(threat, title, area);
 }
 
 // ---- rooms -------------------------------------------------------------------------------

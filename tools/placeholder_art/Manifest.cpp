@@ -44,6 +44,12 @@ namespace {
 ArtEntry prop_icon(const char* name, const char* color, Shape shape) {
     return figure(std::string("Picture/Prop/Icon/") + name + ".png", 64, 64, color, shape, false);
 }
+
+// A photo of the mission dossier.
+ArtEntry mission_photo(const char* name, const char* color, Shape shape = Shape::BOX) {
+    return figure(std::string("Picture/UI/Intelligence_Photos/Intelligence_Photo_") + name + ".png", 240, 160, color,
+                  shape, false);
+}
 }  // namespace
 
 const std::vector<ArtEntry>& manifest() {
@@ -206,13 +212,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Intelligence_UI/Intelligence_Chip.png", 96, 128, "#2e8b57", Shape::BOX, false),
         figure("Picture/UI/Intelligence_UI/Intelligence_Sundries.png", 96, 128, "#b89a78", Shape::BOX, false),
         figure("Picture/Props/Resources/Intelligence.png", 96, 128, "#d8c8a0", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_GreyWolf_Jack.png", 240, 160, "#6a6a78", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Jungle_01.png", 240, 160, "#3a7a3a", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Factory_01.png", 240, 160, "#7a6a5a", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Treasure_Box_01.png", 240, 160, "#a07a3a", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Treasure_Box_02.png", 240, 160, "#8a8a9a", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Treasure_Box_StoneGiant.png", 240, 160, "#8a8070", Shape::BOX, false),
-        figure("Picture/UI/Intelligence_Photos/Intelligence_Photo_Football.png", 240, 160, "#e0e0e0", Shape::ELLIPSE, false),
+        mission_photo("GreyWolf_Jack", "#6a6a78"),
+        mission_photo("Jungle_01", "#3a7a3a"),
+        mission_photo("Factory_01", "#7a6a5a"),
+        mission_photo("Treasure_Box_01", "#a07a3a"),
+        mission_photo("Treasure_Box_02", "#8a8a9a"),
+        mission_photo("Treasure_Box_StoneGiant", "#8a8070"),
+        mission_photo("Football", "#e0e0e0", Shape::ELLIPSE),
     };
     return table;
 }

@@ -43,7 +43,8 @@ const Index_Row INDEX_TABLE[] = {
     {"K3", "Map_Piece_Jungle_2", "Key", "Key", "Jungle", 2, 12, "Maps/Map_Start", "Intelligence_Main"},
     {"K4", "Map_Piece_Factory_2", "Key", "Key", "Factory", 2, 14, "Maps/Map_Start_02", "Intelligence_Main"},
     {"K5", "Map_Piece_City_2", "Key", "Key", "City", 2, 16, "Maps/Map_Start_03", "Intelligence_Main"},
-    {"N0", "Alloy_Mission_01", "Normal", "Resoures_Gather", "Factory", 0, 0, "Maps/Map_Start_02", "Intelligence_Alloy"},
+    {"N0", "Alloy_Mission_01", "Normal", "Resoures_Gather", "Factory", 0, 0, "Maps/Map_Start_02",
+     "Intelligence_Alloy"},
     {"N1", "Herb_Mission_01", "Normal", "Resoures_Gather", "Jungle", 0, 0, "Maps/Map_Start", "Intelligence_Herb"},
     {"N2", "Chip_Mission_01", "Normal", "Resoures_Gather", "City", 0, 0, "Maps/Map_Start_03", "Intelligence_Chip"},
     {"N3", "Stone_Giant_Relic", "Normal", "Normal", "Jungle", 2, 8, "Maps/Map_Start", nullptr},
@@ -197,7 +198,8 @@ TEST_F(MissionCatalogue, TheListsAndNamedRowsAreTheIndexRowsThemselves) {
         std::vector<const char*> indexes;
     };
     const List lists[] = {
-        {"All_Mission", {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11", "N12", "N13", "N14"}},
+        {"All_Mission",
+         {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11", "N12", "N13", "N14"}},
         {"All_Sundries", {"S0", "S1", "S2"}},
         {"All_Key_Intelligence", {"K0", "K1", "K2", "K3", "K4", "K5"}},
         {"All_Main_Mission", {"M1"}},
@@ -255,6 +257,31 @@ TEST_F(MissionCatalogue, AMissingIndexOrAreaGivesNilWithItsLogLine) {
     EXPECT_TRUE(catalogue().get_record("").is_nil());
     EXPECT_TRUE(catalogue().get_template("Mountains").is_nil());
     EXPECT_TRUE(catalogue().call("get_record", Array{"K2"}).as_dictionary() == row("K2"));
+}
+
+TEST_F(MissionCatalogue, AnOptionalKeyOfTheWrongTypeCountsAsAbsent) {
+    Dictionary record = row("N7").duplicate(true);
+    record.set("Beast_Card_Basic", "1");
+    record.set("Enemy_List", Array{"Enemy_Ninja_Cat"});
+    struct Case {
+        const char* key;
+        Variant::Type type;
+        Variant expected;
+        bool logged;
+    } cases[] = {
+        {"Treasure_Mode", Variant::STRING, "E", false},
+        {"Threat_level_Increments", Variant::INT, -3, false},
+        {"Enemy_List", Variant::ARRAY, Array{"Enemy_Ninja_Cat"}, false},
+        {"Beast_Card_Basic", Variant::INT, Variant(), true},
+        {"Min_Threat_Level", Variant::STRING, Variant(), true},
+        {"Hotel_Cover", Variant::BOOL, Variant(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        log().clear();
+        EXPECT_EQ(optional_record_key(record, c.key, c.type), c.expected);
+        EXPECT_EQ(log().contains("任务信息的可选项类型不符"), c.logged);
+    }
 }
 
 TEST_F(MissionCatalogue, AreaFunctionsReadRecordsOneWay) {
@@ -315,9 +342,14 @@ TEST_F(MissionCatalogue, EveryTextHasBothTranslationsAndEveryPictureIsMade) {
 // ---- content packs ----
 
 Dictionary pack_row(const char* index) {
-    return Dictionary{{"Index", index},          {"Intelligence_Type", "Normal"}, {"Title", "K_M_Pack"},
-                      {"Map_Area", "Jungle"},    {"Mission_Type", "Normal"},      {"Total_Map_Length", 1},
-                      {"Start_Map_Path", "Maps/Map_Base"}, {"Map_Path_List", Array{"0", "0", "0"}}};
+    return Dictionary{{"Index", index},
+                      {"Intelligence_Type", "Normal"},
+                      {"Title", "K_M_Pack"},
+                      {"Map_Area", "Jungle"},
+                      {"Mission_Type", "Normal"},
+                      {"Total_Map_Length", 1},
+                      {"Start_Map_Path", "Maps/Map_Base"},
+                      {"Map_Path_List", Array{"0", "0", "0"}}};
 }
 
 TEST_F(MissionCatalogue, AContentPackRowReplacesItsIndexAsACopy) {
