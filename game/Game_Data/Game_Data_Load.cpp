@@ -186,9 +186,7 @@ void GameData::load_save() {
 
 void GameData::load_game_complete() {
     set_process(false);
-    const Global* global = Global::get();
-    if (Node* scene = global ? global->get_current_scene() : nullptr; scene && scene->get_name() == "Map_Base")
-        scene->call("detect_NPC_unlock_state");
+    if (Global* global = Global::get()) global->load_game_complete();
     signal_load_game_complete.emit();
 }
 

@@ -87,6 +87,14 @@ void Global::bind(ClassInfo& c) {
     c.property("Joy_Connected", &Global::Joy_Connected);
     c.property("DLC_List", &Global::DLC_List);
     c.property("Hash_Code", &Global::Hash_Code);
+    c.property("Player", &Global::Player);
+    c.property("CurrentScene", &Global::CurrentScene);
+    c.property("UI", &Global::UI);
+    c.property("Assist_System", &Global::Assist_System);
+    c.property("Custom_Cursor", &Global::Custom_Cursor);
+    c.property("Sound_UI", &Global::Sound_UI);
+    c.property("Current_UI", &Global::Current_UI);
+    c.property("Locator_Dic", &Global::Locator_Dic);
     c.method("set_player", &Global::set_player, CALL_SCRIPT);
     c.method("change_scene_to", &Global::change_scene_to, CALL_SCRIPT);
     c.method("change_scene_with_path", &Global::change_scene_with_path, CALL_SCRIPT);
@@ -142,6 +150,9 @@ void Global::bind(ClassInfo& c) {
     // The host leads every machine back to the checkpoint; a client's own is refused.
     c.method("load_last_checkpoint", &Global::load_last_checkpoint, CALL_FROM_HOST);
     c.method("load_save", &Global::load_save, CALL_SCRIPT);
+    c.method("load_game", &Global::load_game, CALL_SCRIPT);
+    c.method("load_game_complete", &Global::load_game_complete, CALL_SCRIPT);
+    c.method("update_skill_unlock_state", &Global::update_skill_unlock_state, CALL_SCRIPT);
     c.method("reset_chick_skill", &Global::reset_chick_skill, CALL_SCRIPT);
     c.method("save_follower_list", &Global::save_follower_list, CALL_SCRIPT);
     c.method("load_chick", &Global::load_chick, CALL_SCRIPT);

@@ -211,6 +211,12 @@ public:
     void load_last_checkpoint();
     // The start map asks once built while Load_Checkpoint_Mode is set.
     void load_save();
+    // The main menu's load: the base, then GameData's loader one step a frame.
+    void load_game(const Dictionary& save_data);
+    // The loader's last step: the base re-reads which shops are open.
+    void load_game_complete();
+    // The skill pages open the supply of each shopkeeper whose building is open.
+    void update_skill_unlock_state();
     void reset_chick_skill();
 
     // ---- the squad between rooms and the locators ----

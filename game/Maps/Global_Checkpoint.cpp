@@ -118,4 +118,17 @@ void Global::load_save() {
     Load_Checkpoint_Mode = false;
 }
 
+void Global::load_game(const Dictionary& save_data) {
+    if (GameData* data = GameData::get()) data->load_game(save_data);
+}
+
+void Global::load_game_complete() {
+    if (Node* scene = get_current_scene(); scene && scene->get_name() == "Map_Base")
+        scene->call("detect_NPC_unlock_state");
+}
+
+void Global::update_skill_unlock_state() {
+    if (GameData* data = GameData::get()) data->update_skill_unlock_state();
+}
+
 }  // namespace ff::game

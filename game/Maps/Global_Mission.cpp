@@ -20,27 +20,6 @@ namespace ff::game {
 namespace {
 constexpr const char* ADJUTANT_ICON = "Picture/Character/ChickAdjutant/ChickAdjutant_Icon.png";
 
-struct Area_Row {
-    const char* card;   // as cards write it
-    const char* key;    // the title's key
-};
-constexpr Area_Row AREAS[] = {
-    {"Jungle", "K_Jungle"},
-    {"Factory", "K_Factory"},
-    {"Mountain", "K_Mountains"},
-    {"City", "K_City"},
-};
-using A = Global::Map_Areas;
-
-bool area_of_card(const Variant& name, A& out) {
-    for (int i = 0; i < 4; ++i)
-        if (name == Variant(AREAS[i].card)) {
-            out = A(i);
-            return true;
-        }
-    return false;
-}
-
 bool optional_bool(const Dictionary& card, const char* key) {
     return !card.has(key) || card.get(key).type() == Variant::BOOL;
 }
@@ -54,14 +33,9 @@ PlayerUI* ui_of(Character_Player_Control* player) { return player ? player->UI :
 Dictionary catalogue_row(const Dictionary& card) {
     GameData* data = GameData::get();
     if (!data || !data->Mission_Data) return {};
-    const Dictionary& all = data->Mission_Data->All_Intelligence_Data;
-    if (card.has("Index")) return all.get(card.get("Index"), Dictionary()).as_dictionary();
-    for (const Variant& key : all.keys()) {
-        const Dictionary row = all.get(key).as_dictionary();
-        if (row.get("Mission_Type") == Variant("Intelligence_Gather") && row.get("Map_Area") == card.get("Map_Area"))
-            return row;
-    }
-    return {};
+    const Variant row = card.has("Index") ? data->Mission_Data->get_record(card.get("Index").as_string())
+                                          : data->Mission_Data->get_template(card.get("Map_Area").as_string());
+    return row.is<Dictionary>() ? row.get<Dictionary>() : Dictionary();
 }
 }  // namespace
 
@@ -75,12 +49,11 @@ bool Global::scripted_mission_running() const { return Mission_System && Mission
 // ---- the card ----------------------------------------------------------------------------
 
 Variant Global::checked_intelligence(const Dictionary& intel) const {
-    A area;
     const Variant length = intel.get("Total_Map_Length");
     const Variant threat = intel.get("Threat_Level");
     const Variant path = intel.get("Start_Map_Path");
     const char* fault = nullptr;
-    if (!area_of_card(intel.get("Map_Area"), area))
+    if (!is_record_area(intel.get("Map_Area")))
         fault = "Map_Area";
     else if (length.type() != Variant::INT || length.as_int() < 1)
         fault = "Total_Map_Length";
@@ -135,9 +108,7 @@ void Global::start_mission() {
         log_warning("开始任务失败，因为已在任务中");
         return;
     }
-    A area;
-    if (card_refused_ || checked_intelligence(Current_Intelligence).is_nil() ||
-        !area_of_card(Current_Intelligence.get("Map_Area"), area)) {
+    if (card_refused_ || checked_intelligence(Current_Intelligence).is_nil()) {
         log_warning("开始任务失败，任务信息无效");
         return;
     }
@@ -154,7 +125,7 @@ void Global::start_mission() {
     send_msg("开始任务 Start_mission", "Yellow");
     is_In_Mission_Map = true;
     Threat_level = int(Current_Intelligence.get("Threat_Level").as_int());
-    Map_Area = area;
+    Map_Area = area_from_record(Current_Intelligence.get("Map_Area"));
     if (is_true(Current_Intelligence, "is_Night")) is_Night = true;
     if (is_true(Current_Intelligence, "NoFly_Zone")) is_NoFly_Zone = true;
     Map_start = Current_Intelligence.get("Start_Map_Path").as_string();
@@ -187,7 +158,8 @@ void Global::set_camera_mode(bool multiplayer) {
 void Global::show_mission_title() {
     const String threat = cat(Threat_level);
     const String title = Current_Intelligence.get("Title", "").as_string();
-    if (PlayerUI* ui = ui_of(get_player())) ui->show_mission_title(threat, title, AREAS[int(Map_Area)].key);
+    const String area = area_label_key(Current_Intelligence.get("Map_Area"));
+    if (PlayerUI* ui = ui_of(get_player())) ui->show_mission_title(threat, title, area);
 }
 
 // ---- rooms -------------------------------------------------------------------------------

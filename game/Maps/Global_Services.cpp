@@ -11,6 +11,7 @@
 #include "engine/io/VariantJson.h"
 #include "engine/platform/App.h"
 #include "engine/platform/RewardedAd.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Game_Data/Game_Data.h"
@@ -230,6 +231,16 @@ void Global::on_ad_show() {}
 
 // ---- content packs and fingerprint ----
 
+namespace {
+// What the mission start and the screens need of a pack's row before it may
+// stand beside the catalogue's own.
+bool is_pack_mission(const Dictionary& mission) {
+    for (const char* key : {"Title", "Intelligence_Type", "Map_Area", "Start_Map_Path"})
+        if (!mission.get(key).is<String>()) return false;
+    return SceneRegistry::get().has(mission.get("Start_Map_Path").get<String>());
+}
+}  // namespace
+
 void Global::add_DLC(const String& dlc_name, const Dictionary& mission) {
     const Variant index = mission.get("Index");
     // Without its catalogue id the mission could not be drawn or saved.
@@ -237,9 +248,15 @@ void Global::add_DLC(const String& dlc_name, const Dictionary& mission) {
         log_error(cat("内容包的任务缺少编号，未注册：", dlc_name));
         return;
     }
-    DLC_List.set(dlc_name, Dictionary{{"Enable", true}, {"Mission", mission}});
+    if (!is_pack_mission(mission)) {
+        log_error(cat("任务数据无效，内容包未注册：", dlc_name));
+        return;
+    }
+    // A copy, so the pack's later changes to its row never reach the catalogue.
+    const Dictionary row = mission.duplicate(true);
+    DLC_List.set(dlc_name, Dictionary{{"Enable", true}, {"Mission", row}});
     GameData* data = GameData::get();
-    if (data && data->Mission_Data) data->Mission_Data->All_Intelligence_Data.set(index, mission);
+    if (data && data->Mission_Data) data->Mission_Data->All_Intelligence_Data.set(index, row);
     log_info(cat("已注册内容包：", dlc_name));
 }
 

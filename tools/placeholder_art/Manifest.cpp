@@ -44,6 +44,12 @@ namespace {
 ArtEntry prop_icon(const char* name, const char* color, Shape shape) {
     return figure(std::string("Picture/Prop/Icon/") + name + ".png", 64, 64, color, shape, false);
 }
+
+// A photo of the mission dossier.
+ArtEntry mission_photo(const char* name, const char* color, Shape shape = Shape::BOX) {
+    return figure(std::string("Picture/UI/Intelligence_Photos/Intelligence_Photo_") + name + ".png", 240, 160, color,
+                  shape, false);
+}
 }  // namespace
 
 const std::vector<ArtEntry>& manifest() {
@@ -201,6 +207,19 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Assist/Assist_Clone.png", 64, 64, "#5ab8e8", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Life_Bottle.png", 64, 64, "#e84a6a", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Resource_Pack.png", 64, 64, "#c8a040", Shape::BOX, false),
+        // The mission catalogue's card pictures and the dossier's photos.
+        figure("Picture/UI/Intelligence_UI/Intelligence_Alloy.png", 96, 128, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Herb.png", 96, 128, "#5ab84a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Chip.png", 96, 128, "#2e8b57", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Sundries.png", 96, 128, "#b89a78", Shape::BOX, false),
+        figure("Picture/Props/Resources/Intelligence.png", 96, 128, "#d8c8a0", Shape::BOX, false),
+        mission_photo("GreyWolf_Jack", "#6a6a78"),
+        mission_photo("Jungle_01", "#3a7a3a"),
+        mission_photo("Factory_01", "#7a6a5a"),
+        mission_photo("Treasure_Box_01", "#a07a3a"),
+        mission_photo("Treasure_Box_02", "#8a8a9a"),
+        mission_photo("Treasure_Box_StoneGiant", "#8a8070"),
+        mission_photo("Football", "#e0e0e0", Shape::ELLIPSE),
     };
     return table;
 }

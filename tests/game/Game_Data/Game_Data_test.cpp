@@ -174,7 +174,7 @@ TEST_F(GameDataTest, LaunchHoldsTheStartValuesAndTheCatalogueChild) {
     ASSERT_NE(data().Mission_Data, nullptr);
     EXPECT_EQ(data().Mission_Data->get_parent(), &data());
     EXPECT_EQ(data().get("Mission_Data").as_object(), data().Mission_Data);
-    EXPECT_TRUE(data().Mission_Data->All_Intelligence_Data.empty());
+    EXPECT_EQ(data().Mission_Data->All_Intelligence_Data.size(), 28);
     EXPECT_TRUE(data().Chick_Skill_List[0].get<Dictionary>().same_ref(data().Chick_Skill_00));
     EXPECT_EQ(data().PigSally_Available_Assist[0].get<Dictionary>().keys(),
               texts({"Assist_Index", "Has_Checked", "Has_Unlocked", "Amount"}));

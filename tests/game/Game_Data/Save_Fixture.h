@@ -40,12 +40,10 @@ protected:
         ASSERT_TRUE(run_until([&] { return player() != nullptr && backpack() && weapons(); }, 10));
         run_frames(2);
     }
-    // The sundries the mission catalogue will hold; empty until then.
+    // The sundries the saves name are the catalogue's own.
     void register_sundries() {
-        for (const char* id : {"S0", "S1", "S2", "S3", "S4"}) {
-            data().Mission_Data->All_Intelligence_Data.set(id, Dictionary{{"Index", id}});
-            data().All_Sundries.push_back(id);
-        }
+        for (const char* id : {"S0", "S1", "S2", "S3", "S4"})
+            ASSERT_TRUE(data().Mission_Data->All_Intelligence_Data.has(id)) << id;
     }
     std::filesystem::path save_file(const std::string& name) { return user_dir() / "saves" / name; }
     std::string file_bytes(const std::string& name) {

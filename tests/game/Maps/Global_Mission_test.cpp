@@ -114,7 +114,7 @@ TEST_F(MissionLife, ABadCardIsRefusedAndNoMissionStarts) {
         EXPECT_FALSE(global().is_In_Mission_Map);
     }
     // A gathering card carries no "Index": its area's template decides; the threat is clamped.
-    Dictionary gather = mission_card("Intelligence_Gather", "City", "");
+    Dictionary gather = mission_card("Intelligence_Gather", "Jungle", "");
     gather.erase("Index");
     gather.set("Threat_Level", 99);
     start(gather);

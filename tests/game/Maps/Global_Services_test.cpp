@@ -301,7 +301,9 @@ TEST_F(WithAdverts, AVerifiedRewardAfterAnAdvertIsAnnounced) {
 }
 
 TEST_F(Services, AContentPackAddsItsMissionToTheCatalogue) {
-    const Dictionary mission{{"Index", "DLC_0"}, {"Name", "K_DLC_0"}};
+    const Dictionary mission{{"Index", "DLC_0"},    {"Name", "K_DLC_0"},
+                             {"Title", "K_DLC_0"},  {"Intelligence_Type", "Normal"},
+                             {"Map_Area", "City"},  {"Start_Map_Path", "Maps/Map_Base"}};
     global().add_DLC("Pack One", mission);
     EXPECT_EQ(global().DLC_List.keys(), (Array{"Pack One"}));
     EXPECT_EQ(global().DLC_List.get("Pack One"), Variant(Dictionary{{"Enable", true}, {"Mission", mission}}));

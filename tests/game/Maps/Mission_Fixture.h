@@ -1,6 +1,6 @@
 // A game at the base ready to take a mission: the three start maps are small
 // rooms the test registers (the real ones come with room assembly), and the
-// catalogue holds the rows the cards are checked against.
+// catalogue rows the cards are checked against start there.
 #pragma once
 
 #include "engine/scene/Node2D.h"
@@ -44,14 +44,15 @@ inline Dictionary mission_card(const String& type, const String& area, const Str
                       {"Threat_Level", 4}, {"Start_Map_Path", START_MAP}, {"Total_Map_Length", 2}};
 }
 
-// The catalogue rows the cards of the tests name, and one gathering template per area.
+// The real catalogue rows the cards of the tests name, each filed again with
+// its first room moved to the test's start map.
 inline void register_catalogue(GameData& data) {
     Dictionary& all = data.Mission_Data->All_Intelligence_Data;
-    for (const char* index : {"M0", "M1", "K1", "K2", "K3", "N1", "S0"})
-        all.set(index, Dictionary{{"Index", index}, {"Start_Map_Path", START_MAP}});
-    for (const char* area : {"Jungle", "Factory", "Mountain", "City"})
-        all.set(cat("G_", area), Dictionary{{"Mission_Type", "Intelligence_Gather"}, {"Map_Area", area},
-                                            {"Start_Map_Path", START_MAP}});
+    for (const char* index : {"M0", "M1", "K1", "K2", "K3", "N1", "S0"}) {
+        Dictionary row = data.Mission_Data->get_record(index).as_dictionary();
+        row.set("Start_Map_Path", START_MAP);
+        all.set(index, row);
+    }
 }
 
 class MissionTest : public SaveTest {
