@@ -42,10 +42,10 @@
 namespace ff::game {
 
 void register_scenes() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     SceneRegistry& r = SceneRegistry::get();
+    // Once per table: the app calls this once, tests again after each test's
+    // table is put back.
+    if (r.has("UI/GameUI")) return;
     r.add("Building/Trap/Bunker", &Bunker::build);
     r.add("Character/Buff_Manager", &Buff_Manager::build);
     r.add("Character/Character_Player", &Character_Player_Control::build);

@@ -35,10 +35,16 @@ public:
     }
     std::vector<String> paths() const;
 
+    // The whole table, to put back later: tests that swap a builder in for
+    // one test restore the table so the next test sees the real scenes.
+    using Table = std::map<String, SceneBuilder>;
+    Table snapshot() const { return builders_; }
+    void restore(Table table) { builders_ = std::move(table); }
+
 private:
     static void discard_mistyped(Node* root, const String& path);
 
-    std::map<String, SceneBuilder> builders_;
+    Table builders_;
 };
 
 }  // namespace ff

@@ -21,6 +21,7 @@ namespace ff::test {
 void Headless::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    scenes_ = SceneRegistry::get().snapshot();
     std::random_device rd;
     user_dir_ = std::filesystem::temp_directory_path() / ("featherfront-test-" + std::to_string(rd()));
     std::filesystem::create_directories(user_dir_);
@@ -52,6 +53,8 @@ void Headless::TearDown() {
     std::filesystem::remove_all(user_dir_, ec);
     unsetenv("FEATHERFRONT_USER_DIR");
     Rng::global().unpin();
+    // Builders a test swapped in or added go with it.
+    SceneRegistry::get().restore(std::move(scenes_));
 }
 
 void Headless::run_frames(int n) {

@@ -3,12 +3,14 @@
 // fresh SceneTree driven frame by frame at exactly 1/60 s. It draws through
 // the software renderer on demand. Input starts fresh with the engine's
 // default bindings (a game test gets the game's from Global's start); events
-// pushed with SDL_PushEvent reach the tree in the next frame.
+// pushed with SDL_PushEvent reach the tree in the next frame. The scene
+// registry is put back as it was, so a builder a test swaps in ends with it.
 #pragma once
 
 #include "engine/core/Log.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<LogCapture> log_;
     std::unique_ptr<SceneTree> tree_;
+    SceneRegistry::Table scenes_;
     std::filesystem::path user_dir_;
 };
 
