@@ -200,6 +200,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Assist/Assist_Clone.png", 64, 64, "#5ab8e8", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Life_Bottle.png", 64, 64, "#e84a6a", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Resource_Pack.png", 64, 64, "#c8a040", Shape::BOX, false),
+        // Parachute canopies: the squad's and the enemy paratroopers'.
+        figure("Picture/Props/Parachute.png", 48, 28, "#e8e0d0", Shape::ELLIPSE, true),
+        figure("Picture/Props/Parachute2.png", 48, 28, "#8a3a3a", Shape::ELLIPSE, true),
     };
     return table;
 }
