@@ -18,6 +18,9 @@ FF_IMPLEMENT_CLASS(Network_Rigidbody)
 namespace L = Collision_Layers;
 
 namespace {
+// The sensor reaches past the box: a walker's body stops at the box, so a
+// sensor of the box's own size would never meet the walker's body area.
+constexpr Vector2 PICK_MARGIN{16, 16};
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool finite(const Transform2D& t) { return finite(t.x) && finite(t.y) && finite(t.origin); }
 }  // namespace
@@ -47,7 +50,7 @@ void Network_Rigidbody::add_body_parts(Network_Rigidbody* body, const String& pi
     auto* area = body->add_new<Area>("Pick_Area");
     area->set_collision_layer(L::bit(L::PROP));
     area->set_collision_mask(0);
-    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle(size));
+    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle(size + PICK_MARGIN));
 }
 
 Network_Rigidbody::Network_Rigidbody() = default;

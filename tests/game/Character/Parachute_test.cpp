@@ -49,7 +49,9 @@ TEST_F(ParachuteTest, AChickShotOutOfTheAirFallsFreeAndCanThenJoin) {
     EXPECT_DOUBLE_EQ(chick->Gravity, chick->Original_Gravity);
     run_frames(3);
     EXPECT_GT(chick->Velocity.y, Parachute_Character::DESCENT_SPEED);
-    EXPECT_TRUE(run_until([&] { return chick->isFollow; }, 240));
+    ASSERT_TRUE(run_until([&] { return chick->on_Floor; }, 120));
+    chick->set_global_position(player_->get_global_position());
+    EXPECT_TRUE(run_until([&] { return chick->isFollow; }, 30));
 }
 
 TEST_F(ParachuteTest, OverAPitTheChickKeepsItsSpeedUntilTheRayMeetsGround) {
@@ -66,7 +68,7 @@ TEST_F(ParachuteTest, OverAPitTheChickKeepsItsSpeedUntilTheRayMeetsGround) {
 TEST_F(ParachuteTest, GoodsFreedMidAirReleaseOnceAndTheCanopyGoes) {
     Character_Chick* chick = drop_chick(300);
     Parachute_Basic* parachute = canopy_of(chick);
-    room_->remove_child(chick);
+    chick->remove_child(parachute);
     room_->add_child(parachute);
     chick->queue_free();
     parachute->Goods = chick->get_instance_id();

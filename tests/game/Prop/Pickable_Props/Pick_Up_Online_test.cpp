@@ -146,8 +146,10 @@ TEST_F(LooseOnlineTest, AReportWithoutFiniteValuesIsDropped) {
     Network_Rigidbody* body = add_body();
     step(2);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    peer_sends(body, MessageKind::PUPPET, "rigidbody_update_position",
-               Array{Vector2(0, 0), nan, Transform2D::from(0, BODY_AT + Vector2(100, 0))});
+    // The codec carries no such value; the receiver holds the line too.
+    body->rigidbody_update_position(Vector2(0, 0), nan, Transform2D::from(0, BODY_AT + Vector2(100, 0)));
+    body->rigidbody_update_position(Vector2(nan, 0), 0, Transform2D::from(0, BODY_AT + Vector2(100, 0)));
+    EXPECT_EQ(log().count("收到无效的位置同步"), 2);
     step(5);
     EXPECT_NEAR(body->get_global_position().x, BODY_AT.x, 1e-3);
 }

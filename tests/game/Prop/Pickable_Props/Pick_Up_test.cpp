@@ -144,7 +144,9 @@ TEST_F(PickUpTest, ACoinAddsItsValueOnceAndFadesWithItsShapesOff) {
     EXPECT_TRUE(dynamic_cast<CollisionShape*>(coin->get_node("Coin_Area/CollisionShape2D"))->is_disabled());
     const ObjectId id = coin->get_instance_id();
     run_frames(30);
+    EXPECT_NE(object_from_id(id), nullptr);
     EXPECT_EQ(game_data().Money, money + 25);
+    run_frames(8);
     EXPECT_EQ(object_from_id(id), nullptr);
 }
 
