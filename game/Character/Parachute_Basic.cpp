@@ -20,7 +20,7 @@ namespace L = Collision_Layers;
 namespace {
 constexpr Vector2 CANOPY_SIZE{48, 28};
 // The canopy hangs this far over the goods' origin.
-constexpr double CANOPY_LIFT = 40;
+constexpr double CANOPY_LIFT = 64;
 }  // namespace
 
 void Parachute_Basic::bind(ClassInfo& c) {

@@ -40,13 +40,14 @@ void Network_Rigidbody::bind(ClassInfo& c) {
 }
 
 // Loose bodies lie on the ground and platforms and among each other.
-void Network_Rigidbody::add_body_parts(Network_Rigidbody* body, const String& picture, Vector2 size) {
+void Network_Rigidbody::add_body_parts(Network_Rigidbody* body, const String& picture, Vector2 size, bool icon) {
     body->set_collision_layer(L::bit(L::PROP));
     body->set_collision_mask(L::bit(L::GROUND) | L::bit(L::PLATFORM) | L::bit(L::PROP));
     body->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle(size));
     auto* sprite = body->add_new<Sprite>("Sprite");
     sprite->set_texture_path(picture);
     sprite->set_centered(true);
+    if (icon) sprite->set_scale(Vector2(1, 1) * (size.x / ICON_SIZE));
     auto* area = body->add_new<Area>("Pick_Area");
     area->set_collision_layer(L::bit(L::PROP));
     area->set_collision_mask(0);

@@ -18,7 +18,9 @@ public:
     static void bind(ClassInfo& c);
     // A loose body's scene parts: its box on the prop layer, its picture, and
     // the sensor "Pick_Area" through which a player's body area meets it.
-    static void add_body_parts(Network_Rigidbody* body, const String& picture, Vector2 size);
+    // A catalogue icon is drawn down to the box's width.
+    static void add_body_parts(Network_Rigidbody* body, const String& picture, Vector2 size, bool icon = false);
+    static constexpr double ICON_SIZE = 64;
 
     static constexpr const char* AIRDROP_GOODS = "UI/Skill_UI/Supply_Skill01/Airdrop_Goods";
     // A client body nearer than this to the host's report keeps its own motion,

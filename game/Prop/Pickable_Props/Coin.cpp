@@ -29,11 +29,12 @@ Node* Coin::build() {
     coin->Name = "Coin";
     coin->set_name("Coin");
     coin->add_to_group("Coin");
-    add_body_parts(coin, PICTURE, COIN_SIZE);
+    add_body_parts(coin, PICTURE, COIN_SIZE, true);
     // The shine over the coin; hidden with it when it is taken.
     auto* shine = coin->add_new<Sprite>("Shine");
     shine->set_texture_path(PICTURE);
     shine->set_centered(true);
+    shine->set_scale(Vector2(1, 1) * (COIN_SIZE.x / ICON_SIZE));
     shine->set_modulate(Color(1, 1, 0.6, 0.5));
     coin->get_node_or_null("Pick_Area")->set_name("Coin_Area");
     auto* sparkle = coin->add_new<CPUParticles>("Sparkle");

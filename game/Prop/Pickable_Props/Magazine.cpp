@@ -23,7 +23,7 @@ void add_ammo_parts(Network_Rigidbody* body, const char* name, const String& pic
     body->Name = name;
     body->set_name(name);
     body->add_to_group("Ammo");
-    Network_Rigidbody::add_body_parts(body, picture, size);
+    Network_Rigidbody::add_body_parts(body, picture, size, true);
     auto* timer = body->add_new<Timer>("Timer", delay, true, true);
     timer->signal_timeout.connect(body, [&pickable] { pickable = true; });
 }

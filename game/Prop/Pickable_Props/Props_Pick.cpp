@@ -69,7 +69,7 @@ void Props_Pick::dress_item(Props_Pick* item, const String& index) {
     item->set_name(name);
     item->add_to_group(type == "Resources" || type == "Mission_Prop" ? type : String("Prop_Pick"));
     item->is_Important_Prop = listed(IMPORTANT_NAMES, name) || index == ARTIFACT;
-    Network_Rigidbody::add_body_parts(item, row.get("Icon", "Placeholder/Icon.png").as_string(), ITEM_SIZE);
+    Network_Rigidbody::add_body_parts(item, row.get("Icon", "Placeholder/Icon.png").as_string(), ITEM_SIZE, true);
 }
 
 void Props_Pick::bind(ClassInfo& c) {
