@@ -163,10 +163,16 @@ TEST_F(LooseOnlineTest, TheHostRefusesPickUpsAndReportsFromAClient) {
     peer_sends(props_, MessageKind::MASTER, "pick_up_complete", Array{true, "A0", true});
     peer_sends(body, MessageKind::MASTER, "rigidbody_update_position",
                Array{Vector2(), 0.0, Transform2D::from(0, BODY_AT + Vector2(100, 0))});
+    auto* chip = SceneRegistry::get().instance_as<Props_Pick>("Prop/Pickable_Props/Resources/Chip");
+    scene_->add_child(chip);
+    body->set_parachute();
+    peer_sends(chip, MessageKind::MASTER, "dead", Array());
+    peer_sends(body, MessageKind::MASTER, "release_goods", Array());
     step(10);
     EXPECT_EQ(game_data().Diamond, diamonds);
-    EXPECT_EQ(log().count("只接受主机的调用"), 3);
-    EXPECT_NEAR(body->get_global_position().x, BODY_AT.x, 1e-3);
+    EXPECT_EQ(log().count("只接受主机的调用"), 5);
+    EXPECT_FALSE(chip->is_queued_for_deletion());
+    EXPECT_EQ(body->get_mode(), RigidBody::MODE_STATIC);
 }
 
 TEST_F(LooseOnlineTest, AHostsMirroredCoinMustNameACoinOfTheCurrentScene) {
