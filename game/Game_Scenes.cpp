@@ -38,6 +38,13 @@
 #include "game/Skill/Player_Rebirth.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
+// loose bodies, pick-ups and parachutes
+#include "game/Character/Parachute_Character.h"
+#include "game/Character/Parachute_Player.h"
+#include "game/Character/Prop_Manager.h"
+#include "game/Prop/Pickable_Props/Ammo_Box.h"
+#include "game/Prop/Pickable_Props/Coin.h"
+#include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
 
 namespace ff::game {
 
@@ -83,6 +90,13 @@ void register_scenes() {
     r.add("Skill/Player_Rebirth", &Player_Rebirth::build);
     r.add("UI/GameOverMenu", &GameOverMenu::build);
     r.add("UI/Skill_UI/Skill_Locator", &Skill_Locator::build);
+    // loose bodies, pick-ups and parachutes
+    r.add("Character/Parachute_Character", &Parachute_Character::build);
+    r.add("Character/Parachute_Player", &Parachute_Player::build);
+    r.add("Character/Prop_Manager", &Prop_Manager::build);
+    r.add("Prop/Ammo_Box01", &Ammo_Box::build);
+    r.add("Prop/Pickable_Props/Resources/Coin", &Coin::build);
+    r.add("UI/Skill_UI/Supply_Skill01/Airdrop_Goods", &Airdrop_Goods::build);
 }
 
 }  // namespace ff::game

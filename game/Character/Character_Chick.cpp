@@ -270,11 +270,15 @@ void Character_Chick::set_equipment(const Dictionary& equipment_list) {
         if (const String prop = slot(key); prop != "0" && Equip_Manager) Equip_Manager->equip_prop(prop);
 }
 
-// The parachute scene comes with the delivery; until then the chick hangs still.
 void Character_Chick::set_parachute() {
     in_Airdrop = true;
     Gravity = 0;
     log_info(cat(get_name(), " 挂上降落伞"));
+    Node* parachute = SceneRegistry::get().instance(PARACHUTE_SCENE);
+    if (!parachute) return;
+    parachute->set("Goods", Variant(get_instance_id()));
+    add_child(parachute);
+    Parachute = parachute->get_instance_id();
 }
 
 // ---- for the tree --------------------------------------------------------------------

@@ -120,7 +120,9 @@ public:
     // ---- set-up by callers ----
     void set_skin(const Variant& skin_index);
     void set_equipment(const Dictionary& equipment_list);
+    // Hangs the chick under a new character parachute.
     void set_parachute();
+    static constexpr const char* PARACHUTE_SCENE = "Character/Parachute_Character";
 
     // ---- the squad ----
     void enter_Follow_state();

@@ -99,6 +99,8 @@ void add_player_parts(Node* player) {
     player->add_new<Timer>("Roll_Cooldown_Timer", Character_Player_Basic::ROLL_COOLDOWN_SECONDS, true);
     player->add_new<Tween>("Tween");
     if (Node* host = SceneRegistry::get().instance("Character/Buff_Manager")) player->add_child(host);
+    // The pick-ups the body area meets become inventory through it.
+    if (Node* props = SceneRegistry::get().instance("Character/Prop_Manager")) player->add_child(props);
     if (Node* equipment = player->get_node_or_null("Body/BodySprite/equipment"))
         equipment->add_new<Node2D>("Pocket_Position")->set_position(POCKET_POSITION);
 }

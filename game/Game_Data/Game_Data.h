@@ -171,6 +171,8 @@ public:
     // places is one row. Outside text (saves, loadouts, peers) goes through
     // get_prop_row, never straight into All_Props.
     const Dictionary All_Props = build_prop_catalogue();
+    // The same rows, for scene builders registered before the singleton exists.
+    static Dictionary build_prop_catalogue();
 
     // The dagger is a weapon-shop good, not a gun: gun-only readers filter
     // by "Prop_Type".
@@ -421,7 +423,6 @@ private:
     // The member for an area name; null (logged) for any other text.
     int* threat_level_of(const String& area);
 
-    static Dictionary build_prop_catalogue();
     static Dictionary build_news_catalogue();
     static Array brick_paths(const char* prefix, int count);
     // The six factor names, each at 1.

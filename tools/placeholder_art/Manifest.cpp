@@ -220,6 +220,9 @@ const std::vector<ArtEntry>& manifest() {
         mission_photo("Treasure_Box_02", "#8a8a9a"),
         mission_photo("Treasure_Box_StoneGiant", "#8a8070"),
         mission_photo("Football", "#e0e0e0", Shape::ELLIPSE),
+        // Parachute canopies: the squad's and the enemy paratroopers'.
+        figure("Picture/Props/Parachute.png", 48, 28, "#e8e0d0", Shape::ELLIPSE, true),
+        figure("Picture/Props/Parachute2.png", 48, 28, "#8a3a3a", Shape::ELLIPSE, true),
     };
     return table;
 }

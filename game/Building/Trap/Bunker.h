@@ -31,7 +31,7 @@ public:
     bool is_Dead = false;
 
     virtual void set_direction();
-    void damage(int Power);
+    void damage(int Power) override;
     void dead();
 
 protected:

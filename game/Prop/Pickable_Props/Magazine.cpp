@@ -18,14 +18,20 @@ void Magazine::bind(ClassInfo& c) {
     c.method("dead", &Magazine::dead, CALL_FROM_HOST);
 }
 
+void add_ammo_parts(Network_Rigidbody* body, const char* name, const String& picture, Vector2 size, double delay,
+                    bool& pickable) {
+    body->Name = name;
+    body->set_name(name);
+    body->add_to_group("Ammo");
+    Network_Rigidbody::add_body_parts(body, picture, size, true);
+    auto* timer = body->add_new<Timer>("Timer", delay, true, true);
+    timer->signal_timeout.connect(body, [&pickable] { pickable = true; });
+}
+
 Node* Magazine::build() {
     auto* magazine = new Magazine();
-    magazine->Name = "Magazine";
-    magazine->set_name("Magazine");
-    magazine->add_to_group("Ammo");
-    add_body_parts(magazine, "Picture/Prop/Icon/Magazine.png", MAGAZINE_SIZE);
-    auto* timer = magazine->add_new<Timer>("Timer", PICK_DELAY, true, true);
-    timer->signal_timeout.connect(magazine, [magazine] { magazine->can_be_Picked = true; });
+    add_ammo_parts(magazine, "Magazine", "Picture/Prop/Icon/Magazine.png", MAGAZINE_SIZE, PICK_DELAY,
+                   magazine->can_be_Picked);
     return magazine;
 }
 
@@ -34,6 +40,7 @@ Magazine::Magazine() = default;
 void Magazine::_ready() { Network_Rigidbody::_ready(); }
 
 void Magazine::dead() {
+    if (!NetWorkManager::peer_call_in_scene(this, "dead")) return;
     if (NetWorkManager* net = NetWorkManager::get_online(); net && net->is_Server) net->puppet_rpc(this, "dead", Array());
     queue_free();
 }

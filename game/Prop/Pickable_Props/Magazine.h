@@ -7,6 +7,11 @@
 
 namespace ff::game {
 
+// A magazine pick-up's parts: group "Ammo", its body parts and the timer
+// that makes `pickable` true after `delay`.
+void add_ammo_parts(Network_Rigidbody* body, const char* name, const String& picture, Vector2 size, double delay,
+                    bool& pickable);
+
 class Magazine : public Network_Rigidbody {
     FF_CLASS(Magazine, Network_Rigidbody)
 public:

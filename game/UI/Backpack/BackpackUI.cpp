@@ -1,7 +1,7 @@
 #include "game/UI/Backpack/BackpackUI.h"
 
 #include "engine/core/Log.h"
-#include "game/Character/Character_basics.h"
+#include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Backpack/Backpack_Field.h"
@@ -18,6 +18,7 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("throw_all_prop", &BackpackUI::throw_all_prop, CALL_SCRIPT);
     c.method("throw_away", &BackpackUI::throw_away, CALL_SCRIPT);
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
+    c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
 }
 
 namespace {
@@ -85,6 +86,37 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
     }
     log_warning(cat("背包已满，存档道具未放入：", index));
     return false;
+}
+
+bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
+    Character_basics* owner = player();
+    if (owner && owner->is_Client_Character) return false;
+    const GameData* data = GameData::get();
+    const Dictionary row = data ? data->get_prop_row(prop_index) : Dictionary();
+    if (row.empty()) {
+        log_warning(cat("拾取的道具未知，未放入背包：", prop_index));
+        return false;
+    }
+    if (row.get("Prop_Type") == Variant("Resources")) {
+        if (Backpack_Field* field = resource_field_for(prop_index)) {
+            field->set_prop(prop_index, field->Prop_Name, std::min(field->Prop_HP + std::max(prop_HP, 1), RESOURCE_STACK));
+            return true;
+        }
+    }
+    for (Backpack_Field* field : fields()) {
+        if (field->Status) continue;
+        field->set_prop(prop_index, row.get("Name").as_string(), std::max(prop_HP, 0));
+        return true;
+    }
+    if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
+        p->signal_UI_display_notification.emit("K_Backpack_is_Full", "", "Red");
+    return false;
+}
+
+Backpack_Field* BackpackUI::resource_field_for(const String& index) const {
+    for (Backpack_Field* field : fields())
+        if (field->Status && field->Prop_Data_Index == index && field->Prop_HP < RESOURCE_STACK) return field;
+    return nullptr;
 }
 
 // A client's copy only empties: the host's pick-up reaches it.

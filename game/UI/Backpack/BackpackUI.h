@@ -42,9 +42,15 @@ public:
     // the HP clamped by the stack rule (resources 3, else the row's Prop_HP),
     // so saved stacks and resource rows are not merged or cut to one.
     bool restore_saved_prop(const String& index, int HP);
+    // A picked-up prop: a resource tops up a field of its kind below the
+    // stack, anything else takes the first empty field. False, with the
+    // full-backpack notice, when nothing took it; a client character's copy
+    // takes nothing, the host's pick-up reaches it.
+    bool Pickup_Prop(const String& prop_index, int prop_HP);
 
 private:
     Character_basics* player() const;
+    Backpack_Field* resource_field_for(const String& index) const;
     void throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse = Vector2());
 };
 

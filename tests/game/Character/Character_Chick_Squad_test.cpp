@@ -64,11 +64,13 @@ TEST_F(ChickTest, NoJoinUnderAParachuteDizzyOrFallenAndATouchAfterwardsJoins) {
         std::function<void(Character_Chick*)> hold;
         std::function<void(Character_Chick*)> release;
     } rows[] = {
-        {"parachute", [](Character_Chick* c) { c->set_parachute(); },
+        // Its ray off, the canopy holds on at the floor until it is let go.
+        {"parachute",
          [](Character_Chick* c) {
-             c->in_Airdrop = false;
-             c->Gravity = c->Original_Gravity;
-         }},
+             c->set_parachute();
+             c->get_node("Parachute_Character/Ground_Ray")->set("enabled", false);
+         },
+         [](Character_Chick* c) { c->get_node("Parachute_Character")->call("release_goods"); }},
         {"dizzy", [](Character_Chick* c) { c->get_dizzy(0.2); }, [](Character_Chick*) {}},
         {"fallen", [](Character_Chick* c) { c->fall_down(); }, [](Character_Chick*) {}},
     };

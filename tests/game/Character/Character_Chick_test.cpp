@@ -172,6 +172,8 @@ namespace ff::game::test {
 // its own gun.
 TEST_F(ChickTest, AShotHeardUnderAParachuteTurnsTheAimToIt) {
     Character_Chick* chick = settled_chick("Listener", 300);
+    // Well above the floor, so the canopy's ray finds no ground yet.
+    chick->set_global_position({300, FLOOR_Y - 150});
     chick->set_parachute();
     auto* shot = Gunshots_Alert_Area::build();
     shot->set_position({200, FLOOR_Y - 20});

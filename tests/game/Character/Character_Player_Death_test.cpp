@@ -162,7 +162,12 @@ TEST_F(PlayerDeathTest, ParachuteRevivalRefusesAPositionThatIsNotFinite) {
     player_->revive_with_parachute({40, 100});
     EXPECT_FALSE(player_->is_Dead);
     EXPECT_EQ(player_->get_global_position(), Vector2(40, 100));
-    EXPECT_EQ(log().count("降落伞场景"), 1);
+    // Only the finite one hangs the player under a parachute.
+    Node* parachute = player_->get_node_or_null("Parachute_Player");
+    ASSERT_NE(parachute, nullptr);
+    EXPECT_EQ(parachute->get("Goods").as_object_id(), player_->get_instance_id());
+    EXPECT_TRUE(player_->in_Airdrop);
+    EXPECT_EQ(log().count("使用降落伞重生"), 1);
 }
 
 // ---- the corpse ----

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Timer.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 
@@ -58,6 +59,7 @@ void Pickable_Weapon::bind(ClassInfo& c) {
     c.property("Warhead_Type", &W::Warhead_Type);
     c.property("Warhead_HP", &W::Warhead_HP);
     c.property("in_Mission_Mode", &W::in_Mission_Mode);
+    c.property("isPickable", &W::isPickable);
     c.method("set_warhead", &W::set_warhead, CALL_SCRIPT);
     c.method("exhausted", &W::exhausted, CALL_SCRIPT);
     c.method("picked_up", &W::picked_up, CALL_SCRIPT);
@@ -97,6 +99,13 @@ void Pickable_Weapon::picked_up() {
 void Pickable_Weapon::_enter_tree() {
     Network_Rigidbody::_enter_tree();
     if (Global* global = Global::get(); global && !NetWorkManager::is_client()) global->add_to_pickable_gun_list(this);
+}
+
+void Pickable_Weapon::_ready() {
+    Network_Rigidbody::_ready();
+    auto* delay = add_new<Timer>("Pick_Timer", PICK_DELAY, true);
+    delay->signal_timeout.connect(this, [this] { isPickable = true; });
+    delay->start();
 }
 
 void Pickable_Weapon::_exit_tree() {

@@ -29,6 +29,9 @@ public:
     String Warhead_Type;
     int Warhead_HP = 0;
     bool in_Mission_Mode = false;
+    // True once it has lain PICK_DELAY, so a thrower does not take it back at once.
+    bool isPickable = false;
+    static constexpr double PICK_DELAY = 0.3;
 
     // "Original" or "" is no warhead. An empty gun then looks empty.
     void set_warhead(const String& type, int hp);
@@ -42,6 +45,7 @@ protected:
     // Counted in Global's litter while it lies in a map (offline or on the host).
     void _enter_tree() override;
     void _exit_tree() override;
+    void _ready() override;
 };
 
 }  // namespace ff::game

@@ -17,6 +17,7 @@
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/NetMachine.h"
+#include "tests/support/Spy_Transport.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,24 +46,7 @@ public:
 };
 FF_IMPLEMENT_CLASS(Peer_WeaponSystem)
 
-// Hands each message the game sends to `sent`, decoded, as it goes out.
-class Spy : public net::Transport {
-public:
-    Spy(std::unique_ptr<net::Transport> inner, std::function<void(const net::Message&)> sent)
-        : inner_(std::move(inner)), sent_(std::move(sent)) {}
-    void service(int timeout_ms) override { inner_->service(timeout_ms); }
-    bool next_event(net::TransportEvent& out) override { return inner_->next_event(out); }
-    bool send(net::PeerId peer, int channel, std::span<const uint8_t> bytes) override {
-        net::Message m;
-        if (net::decode_message(bytes, m) == net::CodecError::NONE) sent_(m);
-        return inner_->send(peer, channel, bytes);
-    }
-    void disconnect(net::PeerId peer, net::DisconnectReason reason) override { inner_->disconnect(peer, reason); }
-
-private:
-    std::unique_ptr<net::Transport> inner_;
-    std::function<void(const net::Message&)> sent_;
-};
+using ff::test::Spy;
 
 class WeaponOnlineTest : public GameFixture {
 protected:
