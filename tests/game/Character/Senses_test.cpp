@@ -68,18 +68,24 @@ TEST_F(SensesTest, TheLadderFeelersEmitTheirFourSignalsWithTheLadderMet) {
     ladders->signal_ladder_top_in.connect([&](Node* n) { heard.emplace_back("ladder_top_in", n); });
     ladders->signal_ladder_top_out.connect([&](Node* n) { heard.emplace_back("ladder_top_out", n); });
     std::vector<std::pair<String, Node*>> expected;
-    for (const char* group : {"Ladder", "Ladder_Top"}) {
-        auto* ladder = room_->add_new<Area>(group);
-        ladder->add_to_group(group);
+    // A ladder reaches the upper feeler; a top lies under the feet.
+    struct Rung {
+        const char* group;
+        Vector2 size, centre;
+        const char* name;
+    };
+    for (const Rung& r : {Rung{"Ladder", {30, 300}, {0, FLOOR_Y - 150}, "ladder"},
+                          Rung{"Ladder_Top", {60, 6}, {0, FLOOR_Y - 3}, "ladder_top"}}) {
+        auto* ladder = room_->add_new<Area>(r.group);
+        ladder->add_to_group(r.group);
         ladder->set_collision_layer(L::bit(L::LADDER_TOP));
-        ladder->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle({30, 300}));
-        ladder->set_position({0, FLOOR_Y - 150});
+        ladder->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(r.size));
+        ladder->set_position(r.centre);
         run_frames(2);
-        ladder->set_position({900, FLOOR_Y - 150});
+        ladder->set_position(r.centre + Vector2(900, 0));
         run_frames(2);
-        const String name = group == String("Ladder") ? "ladder" : "ladder_top";
-        expected.emplace_back(name + "_in", ladder);
-        expected.emplace_back(name + "_out", ladder);
+        expected.emplace_back(String(r.name) + "_in", ladder);
+        expected.emplace_back(String(r.name) + "_out", ladder);
     }
     EXPECT_EQ(heard, expected);
 }
