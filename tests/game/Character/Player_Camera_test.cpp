@@ -6,6 +6,7 @@
 
 #include "engine/core/Rng.h"
 #include "engine/scene/CanvasItem.h"
+#include "game/Character/Afterimage.h"
 #include "game/Character/Drunk_Effects.h"
 #include "game/Character/NPC/NPC_basic.h"
 #include "game/Effects/ScreenShake.h"
@@ -89,12 +90,16 @@ TEST_F(CameraTest, AConversationZoomsInOverOneSecondEndsBulletTimeAndItsEndZooms
     player_->enter_bullet_time_real();
     run_frames(2);
     ASSERT_TRUE(player_->isInBulletTime);
+    auto* trail = dynamic_cast<Afterimage*>(player_->get_node_or_null("Afterimage"));
+    ASSERT_NE(trail, nullptr);
+    EXPECT_TRUE(trail->in_BulletTime) << "bullet time starts the blue trail";
     auto* partner = NPC_basic::build_into(new Quiet_NPC(), "NPC_SheepGeorge");
     partner->set_position({120, FLOOR_Y});
     room_->add_child(partner);
     player_->Conversation_Body = partner->get_instance_id();
     player_->enter_conversation();
     EXPECT_FALSE(player_->isInBulletTime);
+    EXPECT_FALSE(trail->in_BulletTime);
     EXPECT_FALSE(player_->UI->Bottom_UI->is_visible());
     run_frames(30);
     EXPECT_GT(camera_->get_zoom().x, 0.7);
