@@ -1,11 +1,14 @@
 #include "game/Character/Character_Enemy.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
 #include "game/Character/DeadBody.h"
+#include "game/Character/Visual.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
@@ -14,8 +17,6 @@
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
 
-#include <cmath>
-
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Character_Enemy)
@@ -23,6 +24,7 @@ FF_IMPLEMENT_CLASS(Character_Enemy)
 void Character_Enemy::bind(ClassInfo& c) {
     using E = Character_Enemy;
     c.property("Camp", &E::Camp);
+    c.property("Feal_Effect_Array", &E::Feal_Effect_Array);
     c.property("Enemy_Level", &E::Enemy_Level);
     c.property("Deadimpulse", &E::Deadimpulse);
     c.property("Cooldown_fix", &E::Cooldown_fix);
@@ -42,7 +44,8 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     enemy->set_name(name);
     enemy->set_collision_layer(L::bit(L::ENEMY));
     enemy->set_collision_mask(L::WALKER_MASK);
-    enemy->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    enemy->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))
+        ->set_position({0, -BODY_SIZE.y / 2});
     auto* sprite = enemy->add_new<Node2D>("Body")->add_new<Sprite>("BodySprite");
     sprite->set_texture_path("Placeholder/Character_idle.png");
     sprite->set_hframes(4);
@@ -50,8 +53,13 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     auto* hearing = enemy->add_new<Area>("Body_Area");
     hearing->set_collision_layer(0);
     hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
-    hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))
+        ->set_position({0, -BODY_SIZE.y / 2});
     add_motor_parts(enemy);
+    // Its eyes at its chest see the player's side (players and chicks) and its comrades.
+    auto* sight = Visual::build(L::bit(L::PLAYER) | L::bit(L::NETWORK_PLAYER) | L::bit(L::ENEMY));
+    sight->set_position({0, -BODY_SIZE.y * 0.6});
+    enemy->add_child(sight);
     return enemy;
 }
 
@@ -101,7 +109,8 @@ void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force)
 
 bool Character_Enemy::relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const {
     if (!NetWorkManager::in_peer_call()) return true;
-    return NetWorkManager::peer_call_in_scene(this, "real_hurt") && hit_is_sane(Power, Direction, type, force);
+    return NetWorkManager::peer_call_in_scene(this, "real_hurt") &&
+           hit_is_sane(Power, Direction, type, force);
 }
 
 // Armour and the back-stab bonus come with the enemies' equipment.
@@ -128,7 +137,8 @@ void Character_Enemy::Dead() {
 
 // Handed to the scene first, so the corpse's voice waits for its ready.
 void Character_Enemy::leave_corpse() {
-    auto* corpse = dynamic_cast<DeadBody*>(Global::spawn_in_scene(DeadBody_Path, get_global_position(), Deadimpulse, true, this));
+    auto* corpse = dynamic_cast<DeadBody*>(
+        Global::spawn_in_scene(DeadBody_Path, get_global_position(), Deadimpulse, true, this));
     if (!corpse) return;
     corpse->set_deadbody(Deadbody_Tex, Audio_System ? Audio_System->Die_Voice_ID : 0);
 }

@@ -29,6 +29,8 @@ public:
 
     // ---- the scene's values ----
     int Camp = 1;  // GameData::Enemy
+    // The comrades whose sight has it in view (their ids).
+    Array Feal_Effect_Array;
     // The beast cards its death is worth.
     int Enemy_Level = 1;
     // The corpse's push, px/s; every hit aims its x along the blow.

@@ -288,7 +288,6 @@ void Character_Player_Basic::enter_conversation() {
         BulletTime_Available = false;
         set_ceasefire(true);
         Prop_Manager_Available = false;
-        if (UI) set_visible_part(UI, "Bottom_UI", false);
         if (partner) partner->call("start_dialogue");
         const Vector2 view{flag_of(partner, "is_face_to_right") ? -CONVERSATION_VIEW.x : CONVERSATION_VIEW.x,
                            CONVERSATION_VIEW.y};
@@ -307,7 +306,6 @@ void Character_Player_Basic::quit_conversation() {
         quit_bullet_time();
         BulletTime_Available = true;
         Dialogue_has_Started = false;
-        if (UI) set_visible_part(UI, "Bottom_UI", true);
         if (Dialogue_System) Dialogue_System->quit_conversation();
         in_Conversation_Position = false;
         call_part_named("Player_Camera", "camera_reset");

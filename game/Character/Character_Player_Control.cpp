@@ -12,6 +12,10 @@
 #include "engine/scene/Tween.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/ui/ColorRect.h"
+#include "game/Character/Afterimage.h"
+#include "game/Character/Ladder_Test.h"
+#include "game/Character/Mobile_Auto_Shoot.h"
+#include "game/Character/Player_Camera.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
@@ -39,8 +43,8 @@ constexpr int BODY_FRAMES = 4;
 constexpr double FRAME_HEIGHT = 48;
 constexpr double BODY_SCALE = 1.5;
 constexpr int CAMERA_BOTTOM = 720;
+constexpr double FALLING_TRAIL_PERIOD = 0.05;
 // The camera looks a little above the feet, at the body.
-constexpr double CAMERA_LIFT = -60;
 constexpr const char* DIZZY_PICTURE = "Placeholder/Particle.png";
 constexpr Vector2 DIZZY_POSITION{0, -86};
 constexpr Color DIZZY_COLOR = Color::from_rgba8(255, 220, 60);
@@ -133,6 +137,19 @@ void add_weapon_system(Node* player) {
     weapons->Max_Weapon_Slot = PLAYER_WEAPON_SLOTS;
     player->add_child(weapons);
 }
+// The trail, the ladder feelers, the mobile trigger and the camera with its effects.
+void add_senses_and_camera(Node* player) {
+    auto* trail = Afterimage::build(FALLING_TRAIL_PERIOD);
+    trail->set_position({0, -FRAME_HEIGHT * BODY_SCALE / 2});
+    player->add_child(trail);
+    player->add_child(Ladder_Test::build(BODY_SIZE));
+    if (Node* weapons = player->get_node_or_null("WeaponSystem")) weapons->add_child(Mobile_Auto_Shoot::build());
+    // Levels start at x 0 and stand on ground whose bottom is the screen's.
+    auto* camera = Player_Camera::build();
+    camera->set_limit_left(0);
+    camera->set_limit_bottom(CAMERA_BOTTOM);
+    player->add_child(camera);
+}
 }  // namespace
 
 void Character_Player_Control::bind(ClassInfo& c) {
@@ -183,11 +200,7 @@ Node* Character_Player_Control::build() {
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
     add_control_parts(player);
     add_weapon_system(player);
-    // Levels start at x 0 and stand on ground whose bottom is the screen's.
-    auto* camera = player->add_new<Camera2D>("Player_Camera");
-    camera->set_limit_left(0);
-    camera->set_limit_bottom(CAMERA_BOTTOM);
-    camera->set_position({0, CAMERA_LIFT});
+    add_senses_and_camera(player);
     return player;
 }
 

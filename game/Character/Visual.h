@@ -1,8 +1,12 @@
-// Visual: the sight of an AI character. Its area ahead of the owner collects
-// the bodies it might see; each get_visual() tests one of them along its
-// focus ray, so a crowd costs one ray a tick. A body is a target when its camp
-// is one the owner fights, or the owner's camp is one it fights. The discovery
-// nodes read Aim (the seen body's centre), Target_Pos and Target.
+// Visual: the sight of AI characters and turrets. Its cone ("VisionArea")
+// keeps the characters of other camps in order of entering (Targetlist);
+// each get_visual() tests one of them with the "Focus" ray, so a crowd costs
+// one ray a tick and a blocked candidate hands the next tick to the one
+// after it. A seen target is kept while the ray still reaches it. The
+// behaviour tree writes the answer to is_see_enemy and reads Aim (the seen
+// body's centre), Target_Pos and Target; enemies read Bullets_Watch_List to
+// dodge. Friends that stood in the ray are excepted from it for good, until
+// the sight changes camp (a turret changing hands).
 #pragma once
 
 #include "engine/scene/Node2D.h"
@@ -18,38 +22,68 @@ class Visual : public Node2D {
     FF_CLASS(Visual, Node2D)
 public:
     static void bind(ClassInfo& c);
-    // The sight of `owner_layer_mask` bodies: its area and its focus ray.
+    // The sight of `body_mask` bodies: its cone and its focus ray.
     static Visual* build(uint32_t body_mask);
 
-    // How far ahead and how high the sight reaches, px.
-    static constexpr double SIGHT_RANGE = 700;
-    static constexpr double SIGHT_HEIGHT = 240;
-    // A character's origin is at its feet; it is aimed at here.
+    static constexpr double CONE_RANGE = 600;
+    static constexpr double CONE_DEGREES = 90;
+    static constexpr double FOCUS_RANGE = 700;
+    // A body without a collision shape is aimed at this far above its origin.
     static constexpr double BODY_CENTRE_LIFT = 32;
 
-    bool is_Disabled = false;
     int Camp = 0;
-    Vector2 Aim;
-    Vector2 Target_Pos;
+    bool is_Disabled = false;
+    bool is_Turret = false;
+    bool Has_Vision_in_Smoke = false;
+    bool Lock_VisionArea = false;
+    // Candidate ids, in order of entering.
+    Array Targetlist;
+    bool Target_in_Vision = false;
+    bool See_Target = false;
     ObjectId Target;
+    Vector2 Target_Pos;
+    Vector2 Focus_Aim;
+    Vector2 Aim;
+    // Ids of other camps' bullets inside the cone.
+    Array Bullets_Watch_List;
 
     bool get_visual();
-    void reset_vision();
     void face_to_target(Vector2 pos);
     void face_to_right();
     void face_to_left();
+    void reset_vision();
+    void enable_infrared_sight();
+    void disable_infrared_sight();
 
 protected:
     void _ready() override;
 
 private:
-    bool is_target(Node* body) const;
-    bool line_is_clear(const Node2D* body) const;
-    Node2D* candidate(const std::vector<Node2D*>& bodies);
+    void on_body_entered(Node* body);
+    void on_body_exited(Node* body);
+    void on_area_entered(Node* area);
+    void on_area_exited(Node* area);
+    void add_candidate(Node* body);
+    void track_comrade(Node* body, bool seen);
+    bool is_comrade_tracked() const;
 
-    Area* sight_ = nullptr;
+    bool keep_target();
+    bool test_first_candidate();
+    void next_candidate();
+    void prune_candidates();
+    void camp_changed();
+    bool is_seeable(Node* candidate) const;
+    // The character the ray meets first: a body area counts as its character.
+    Node* first_hit();
+    void except(Node* character);
+    void point_focus_at(Vector2 pos);
+    void turn_cone_to(Vector2 pos);
+    void see(Node2D* target);
+
+    Area* cone_ = nullptr;
+    Node2D* pivot_ = nullptr;
     RayCast* focus_ = nullptr;
-    size_t next_candidate_ = 0;
+    int known_camp_ = 0;
 };
 
 }  // namespace ff::game

@@ -16,7 +16,7 @@ Wall_Detecter* Wall_Detecter::build(double reach, double height) {
     auto* detecter = new Wall_Detecter();
     detecter->set_name("Wall_Detecter");
     detecter->set_position({0, -height});
-    for (auto [name, x] : {std::pair{"Right_Ray", reach}, std::pair{"Left_Ray", -reach}}) {
+    for (auto [name, x] : {std::pair{"Wall_Detect_Right", reach}, std::pair{"Wall_Detect_Left", -reach}}) {
         auto* ray = detecter->add_new<RayCast>(name);
         ray->cast_to = {x, 0};
         ray->collision_mask = Collision_Layers::bit(Collision_Layers::GROUND);
@@ -26,8 +26,8 @@ Wall_Detecter* Wall_Detecter::build(double reach, double height) {
 
 void Wall_Detecter::_ready() {
     Node2D::_ready();
-    right_ = dynamic_cast<RayCast*>(get_node_or_null("Right_Ray"));
-    left_ = dynamic_cast<RayCast*>(get_node_or_null("Left_Ray"));
+    right_ = dynamic_cast<RayCast*>(get_node_or_null("Wall_Detect_Right"));
+    left_ = dynamic_cast<RayCast*>(get_node_or_null("Wall_Detect_Left"));
 }
 
 void Wall_Detecter::_physics_process(double delta) {

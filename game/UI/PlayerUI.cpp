@@ -127,6 +127,10 @@ void build_bottom_and_tips(Control& ui) {
     auto* blur = ui.add_new<ColorRect>("Blurry_Effects_Tex", "Blurry_Effects_Tex", Color(1, 1, 1, 0));
     blur->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     blur->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    // Drawn only while drunk; the camera's drunk effect tweens its "blur_amount".
+    blur->set_material(std::make_shared<ShaderMaterial>("blur"));
+    blur->set_shader_param("blur_amount", 0.0);
+    blur->hide();
     auto* fades = ui.add_new<AnimationPlayer>("Fade_AnimationPlayer");
     fades->add_animation("Fade_in", fade_animation(".", FADE_SECONDS, 0, 1));
     fades->add_animation("Fade_out", fade_animation(".", FADE_SECONDS, 1, 0));
@@ -154,6 +158,8 @@ void PlayerUI::bind(ClassInfo& c) {
     c.method("update_strength", &PlayerUI::update_strength, CALL_SCRIPT);
     c.method("show_UI", &PlayerUI::show_UI, CALL_SCRIPT);
     c.method("hide_UI", &PlayerUI::hide_UI, CALL_SCRIPT);
+    c.method("enter_conversation", &PlayerUI::enter_conversation, CALL_SCRIPT);
+    c.method("quit_conversation", &PlayerUI::quit_conversation, CALL_SCRIPT);
     c.method("Fade_in", &PlayerUI::Fade_in, CALL_SCRIPT);
     c.method("Fade_out", &PlayerUI::Fade_out, CALL_SCRIPT);
     c.method("activate_map_progress_ui", &PlayerUI::activate_map_progress_ui, CALL_SCRIPT);
@@ -264,6 +270,14 @@ void PlayerUI::hide_UI() {
     for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(Bottom_UI),
                              static_cast<CanvasItem*>(coin_ui_), static_cast<CanvasItem*>(boss_bar_)})
         if (part) part->hide();
+}
+
+void PlayerUI::enter_conversation() {
+    if (Bottom_UI) Bottom_UI->hide();
+}
+
+void PlayerUI::quit_conversation() {
+    if (Bottom_UI) Bottom_UI->show();
 }
 
 void PlayerUI::Fade_in() {

@@ -45,6 +45,9 @@ public:
     void show_mission_title(const String& threat_level, const String& title, const String& map_area);
     void new_save();
     Control* Bottom_UI = nullptr;
+    // The conversation layout: the bottom bar makes way for the lines.
+    void enter_conversation();
+    void quit_conversation();
     // The full-screen blur the camera's drunk effect drives ("blur_amount").
     CanvasItem* Blurry_Effects_Tex = nullptr;
     bool Map_Progress_Active = false;

@@ -16,6 +16,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/Character/Character_Player_Basic.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Weapon/Gun_basic.h"
@@ -129,6 +130,8 @@ Node* WeaponSystem::build() {
     bar->set_percent_visible(false);
     auto* mark = weapons->add_new<Node2D>("Joypad_Aim_Mark");
     auto* ray = mark->add_new<RayCast>("Enemy_Test");
+    // Enemies in the aiming line, unless a wall stands first.
+    ray->collision_mask = Collision_Layers::bit(Collision_Layers::ENEMY) | Collision_Layers::bit(Collision_Layers::GROUND);
     ray->enabled = false;
     auto* line = mark->add_new<Line2D>("Line2D");
     line->set_points({Vector2{}, Vector2{1, 0}});

@@ -116,9 +116,12 @@ protected:
         ChickTest::SetUp();
         global().CurrentScene = room_->get_instance_id();
         global().Player = player_->get_instance_id();
+        // The recorder takes the real shake's place, so each blast's trauma is seen as sent.
+        Node* camera = player_->get_node("Player_Camera");
+        if (Node* real = camera->get_node_or_null("ScreenShake")) real->free();
         shake_ = new Shake_Recorder();
         shake_->set_name("ScreenShake");
-        player_->get_node("Player_Camera")->add_child(shake_);
+        camera->add_child(shake_);
         for (const char* path : {"Prop/Shit/Shit", "Prop/Initiative_Props/Ice_Grenade/Ice_Grenade_Cube"})
             SceneRegistry::get().add(path, [] { return loose_body(new Network_Rigidbody()); });
     }
