@@ -44,7 +44,8 @@ protected:
         if (frames) run_frames(frames);
         return node;
     }
-    static bool gone(const Node* n) { return !n || n->is_queued_for_deletion(); }
+    // Freed already, or on its way out at the end of the frame.
+    static bool gone(const Node* n) { return !is_instance_valid(n) || n->is_queued_for_deletion(); }
     int full_fields() const {
         int n = 0;
         for (Backpack_Field* f : pack_->fields()) n += f->Status;
