@@ -38,6 +38,15 @@
 #include "game/Skill/Player_Rebirth.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
+#include "game/Effects/Temperature_System.h"
+#include "game/Prop/Weapon/Warhead/AP_Bullet.h"
+#include "game/Prop/Weapon/Warhead/AP_RPG_Missile.h"
+#include "game/Prop/Weapon/Warhead/EMP_Bullet.h"
+#include "game/Prop/Weapon/Warhead/EMP_RPG_Missile.h"
+#include "game/Prop/Weapon/Warhead/Fire_Bullet.h"
+#include "game/Prop/Weapon/Warhead/Fire_RPG_Missile.h"
+#include "game/Prop/Weapon/Warhead/Ice_Bullet.h"
+#include "game/Prop/Weapon/Warhead/Ice_RPG_Missile.h"
 
 namespace ff::game {
 
@@ -83,6 +92,15 @@ void register_scenes() {
     r.add("Skill/Player_Rebirth", &Player_Rebirth::build);
     r.add("UI/GameOverMenu", &GameOverMenu::build);
     r.add("UI/Skill_UI/Skill_Locator", &Skill_Locator::build);
+    r.add("Effects/Temperature_System", &Temperature_System::build);
+    r.add("Prop/Weapon/Warhead/AP_Bullet", &AP_Bullet::build);
+    r.add("Prop/Weapon/Warhead/Fire_Bullet", &Fire_Bullet::build);
+    r.add("Prop/Weapon/Warhead/Ice_Bullet", &Ice_Bullet::build);
+    r.add("Prop/Weapon/Warhead/EMP_Bullet", &EMP_Bullet::build);
+    r.add("Prop/Weapon/Warhead/AP_RPG_Missile", &AP_RPG_Missile::build);
+    r.add("Prop/Weapon/Warhead/Fire_RPG_Missile", &Fire_RPG_Missile::build);
+    r.add("Prop/Weapon/Warhead/Ice_RPG_Missile", &Ice_RPG_Missile::build);
+    r.add("Prop/Weapon/Warhead/EMP_RPG_Missile", &EMP_RPG_Missile::build);
 }
 
 }  // namespace ff::game

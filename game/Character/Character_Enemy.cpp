@@ -1,5 +1,6 @@
 #include "game/Character/Character_Enemy.h"
 
+#include "engine/scene/SceneRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
@@ -52,6 +53,7 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
     hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
     add_motor_parts(enemy);
+    if (Node* temperature = SceneRegistry::get().instance("Effects/Temperature_System")) enemy->add_child(temperature);
     return enemy;
 }
 

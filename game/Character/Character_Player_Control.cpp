@@ -24,6 +24,7 @@
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "game/UI/TipsUI.h"
+#include "game/Effects/Temperature_System.h"
 
 namespace ff::game {
 
@@ -181,6 +182,10 @@ Node* Character_Player_Control::build() {
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
     add_control_parts(player);
     add_weapon_system(player);
+    if (auto* temperature = SceneRegistry::get().instance_as<::ff::game::Temperature_System>("Effects/Temperature_System")) {
+        temperature->is_Player = true;
+        player->add_child(temperature);
+    }
     // Levels start at x 0 and stand on ground whose bottom is the screen's.
     auto* camera = player->add_new<Camera2D>("Player_Camera");
     camera->set_limit_left(0);
