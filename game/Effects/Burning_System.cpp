@@ -161,8 +161,9 @@ void Burning_System::set_particle_shape(Vector2 shape) {
     if (auto* heating = dynamic_cast<CPUParticles*>(get_node_or_null("Heating_Up"))) heating->emission_box_extents = shape;
 }
 
+// The height is the straight part between the two round ends: 0 is a circle.
 void Burning_System::set_burning_shape(int radius, int height) {
-    if (CollisionShape* shape = shape_of(fire_area_)) shape->set_shape(Shape2D::capsule(radius, height));
+    if (CollisionShape* shape = shape_of(fire_area_)) shape->set_shape(Shape2D::capsule(radius, height + 2.0 * radius));
 }
 
 // ---- what stands in it -----------------------------------------------------------------

@@ -51,6 +51,15 @@ Node* Temperature_System::build() {
 
 Temperature_System::Temperature_System() { set_name("Temperature_System"); }
 
+void Temperature_System::pass_to_node(Node* body, const char* method, int value) {
+    Node* node = body ? body->get_node_or_null("Temperature_System") : nullptr;
+    if (!node) {
+        log_warning(cat(body ? body->get_name() : String("?"), " 没有温度节点，", method, " 丢弃"));
+        return;
+    }
+    node->call(method, Array{int64_t(value)});
+}
+
 void Temperature_System::_ready() {
     Node2D::_ready();
     burning_ = dynamic_cast<Burning_System*>(get_node_or_null("Burning_System"));

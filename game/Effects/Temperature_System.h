@@ -37,6 +37,11 @@ public:
 
     Temperature_System();
 
+    // For a "Combustible" or "Freezable" body's own increase_temperature and
+    // reduce_temperature: passes the change to its "Temperature_System", or
+    // logs that it has none.
+    static void pass_to_node(Node* body, const char* method, int value);
+
     int Current_Temperature = 0;
     // At or above it the owner ignites; at or below Min it freezes.
     int Max_Temperature = 4;
