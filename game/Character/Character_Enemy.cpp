@@ -96,6 +96,8 @@ void Character_Enemy::_physics_process(double delta) {
 
 void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force) {
     if (is_Dead) return;
+    // Every hit breaks the ice; the freeze's own lands before the ice is there.
+    call_part(Temperature_System, "unfreeze");
     Hurt_Power = Power + Hurt_Fix;
     signal_under_attack.emit(Hurt_Power, Direction, type, force);
     if (!NetWorkManager::is_client()) real_hurt(Hurt_Power, Direction, type, force);
