@@ -6,6 +6,7 @@
 #include "engine/scene/Timer.h"
 #include "game/Effects/Burning_System.h"
 #include "game/Effects/Freeze_System.h"
+#include "tests/game/Effects/Explosion_Fixture.h"
 #include "tests/game/Effects/Temperature_Fixture.h"
 
 namespace ff::game::test {
@@ -246,6 +247,40 @@ TEST_F(TemperatureTest, DeathPutsTheFireOutAndThawsTheIce) {
     e->signal_character_dead.emit();
     EXPECT_FALSE(t->is_Burning);
     EXPECT_EQ(t->Current_Temperature, 2);
+}
+
+// ---- the warhead blasts ----
+
+class BlastTemperatureTest : public ExplosionTest {};
+
+TEST_F(BlastTemperatureTest, TheFireBlastIgnitesWhatItReachesTheIceBlastFreezesAllButTheDungCovered) {
+    const struct {
+        const char* blast;
+        bool shit;
+        int temperature;
+        bool burning, frozen;
+    } rows[] = {
+        {"Effects/Explosion/Explode02", false, 4, true, false},
+        {"Effects/Explosion/Explode_Ice", false, -4, false, true},
+        {"Effects/Explosion/Explode_Ice", true, -4, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(cat(row.blast, row.shit ? " on droppings" : ""));
+        auto* e = Character_Enemy::build_into(new Character_Enemy(), "Target");
+        e->Health = 30;
+        e->Has_Weapon_System = false;
+        e->Covered_in_Shit = row.shit;
+        e->set_position({300, FLOOR_Y});
+        room_->add_child(e);
+        run_frames(2);
+        blow(row.blast, {300, BLAST_Y});
+        auto* t = dynamic_cast<Temperature_System*>(e->get_node("Temperature_System"));
+        EXPECT_EQ(t->Current_Temperature, row.temperature);
+        EXPECT_EQ(t->is_Burning, row.burning);
+        EXPECT_EQ(t->is_Frozen, row.frozen);
+        e->queue_free();
+        run_frames(1);
+    }
 }
 
 }  // namespace
