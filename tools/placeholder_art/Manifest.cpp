@@ -200,6 +200,19 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Assist/Assist_Clone.png", 64, 64, "#5ab8e8", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Life_Bottle.png", 64, 64, "#e84a6a", Shape::CAPSULE, false),
         figure("Picture/UI/Assist/Assist_Resource_Pack.png", 64, 64, "#c8a040", Shape::BOX, false),
+        // Fire, ice and its cracks over a character; the warhead bullets and missiles; the flashlight's beam.
+        figure("Picture/Effects/Fire01.png", 32, 40, "#ff7a20", Shape::TRIANGLE, false),
+        figure("Picture/Effects/Ice.png", 48, 72, "#a8dcf8", Shape::BOX, false),
+        figure("Picture/Effects/Ice_Crack.png", 48, 72, "#f0f8ff", Shape::DIAMOND, false),
+        figure("Picture/Prop/Weapon/AP_Bullet.png", 14, 3, "#c0c8d0", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Fire_Bullet.png", 12, 3, "#ff6a30", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Ice_Bullet.png", 12, 3, "#8ad8f8", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/EMP_Bullet.png", 12, 3, "#6a9af8", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/AP_RPG_Missile.png", 20, 6, "#a0a8b0", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Fire_RPG_Missile.png", 20, 6, "#c8502a", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
+        figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
     };
     return table;
 }
