@@ -30,6 +30,8 @@ constexpr int SELF_POWER = 1;
 constexpr Vector2 SELF_DIRECTION{0, -1};
 constexpr double SELF_FORCE = 0.7;
 constexpr int SPREAD_HEAT = 1;
+// The flames rise from the owner's feet, its origin.
+constexpr double FIRE_HALF_HEIGHT = 20;
 
 CollisionShape* shape_of(Node* area) {
     return area ? dynamic_cast<CollisionShape*>(area->get_node_or_null("CollisionShape2D")) : nullptr;
@@ -65,6 +67,7 @@ Node* Burning_System::build(double spread_seconds, double hurt_seconds) {
     auto* picture = fire->add_new<Sprite>("Fire01");
     picture->set_texture_path(FIRE_PICTURE);
     picture->set_centered(true);
+    picture->set_position({0, -FIRE_HALF_HEIGHT});
     picture->hide();
     add_particles(picture, "Particles", FIRE_COLOR);
     auto* light = picture->add_new<Light2D>("Light2D");

@@ -28,6 +28,8 @@ constexpr double SHOW_SECONDS = 0.2;
 // The light grows as the ice gives.
 constexpr double LIGHT_PER_THAW = 0.25;
 constexpr double LIGHT_BASE = 5;
+// The block stands on the owner's feet, its origin.
+constexpr double ICE_HALF_HEIGHT = 20;
 
 AnimationRef ice_animation(bool shown) {
     auto anim = std::make_shared<Animation>();
@@ -115,7 +117,10 @@ Node* Freeze_System::owner() const {
 void Freeze_System::set_ice_scale() {
     if (Temperature_System* t = temperature()) Ice_Scale = t->Ice_Scale;
     for (const char* name : {"Ice", "Crack"})
-        if (auto* picture = dynamic_cast<Node2D*>(get_node_or_null(name))) picture->set_scale(Ice_Scale);
+        if (auto* picture = dynamic_cast<Node2D*>(get_node_or_null(name))) {
+            picture->set_scale(Ice_Scale);
+            picture->set_position({0, -ICE_HALF_HEIGHT * Ice_Scale.y});
+        }
     if (auto* cooling = dynamic_cast<CPUParticles*>(get_node_or_null("Cooling")))
         cooling->emission_sphere_radius = COOLING_RADIUS_PER_SCALE * Ice_Scale.x;
 }
