@@ -105,6 +105,7 @@ void Temperature_System::reduce_temperature(int value) {
 }
 
 bool Temperature_System::relayed_change_allowed(int value) const {
+    if (!NetWorkManager::in_peer_call()) return true;
     if (!NetWorkManager::peer_call_in_scene(this, "temperature")) return false;
     // Beyond the whole range in one go is no real source.
     const int span = Max_Temperature - Min_Temperature;

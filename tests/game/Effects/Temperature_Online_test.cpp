@@ -82,13 +82,16 @@ TEST_F(TemperatureOnlineTest, AClientsForgedChangeIsRefusedByTheHost) {
     EXPECT_TRUE(log().contains("\"increase_temperature_real\" 只接受主机的调用"));
 }
 
-TEST_F(TemperatureOnlineTest, TheHostsChangeWithAFractionIsDropped) {
+TEST_F(TemperatureOnlineTest, TheHostsChangeWithAFractionOrBeyondAnySourceIsDropped) {
     start_as_client();
     add_owner();
     ASSERT_TRUE(send_from(0, net::MessageKind::PUPPET, "increase_temperature_real", Array{2.5}));
+    ASSERT_TRUE(send_from(0, net::MessageKind::PUPPET, "reduce_temperature_real", Array{int64_t(1000)}));
     run_frames(4);
     EXPECT_EQ(temperature_->Current_Temperature, 0);
+    EXPECT_FALSE(temperature_->is_Frozen);
     EXPECT_TRUE(log().contains("第 1 个参数应为 int"));
+    EXPECT_TRUE(log().contains("收到无效的体温变化：1000"));
 }
 
 TEST_F(TemperatureOnlineTest, TheHostAppliesAChangeSendsItToEveryPeerAndItsFireHurts) {

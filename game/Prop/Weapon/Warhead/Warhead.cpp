@@ -83,8 +83,9 @@ void Warhead::set_warhead(const String& type) {
     show_picture(picture, attachment ? 1 : BULLET_WARHEAD_SCALE);
     if (type == "Silencer") set_muzzle_x(SILENCER_MUZZLE_X);
     if (type != "Flashlight") return;
-    if (Is_Pick_Weapon) light_off();
-    else light_on();
+    // Fitted to a gun that is not in hand, it waits for the gun to show.
+    if (!Is_Pick_Weapon && is_visible_in_tree()) light_on();
+    else light_off();
 }
 
 // ---- the flashlight ----------------------------------------------------------------------

@@ -46,6 +46,20 @@ TEST_F(WarheadTest, AFlashlightOnTheGunInHandLightsAndASlotSwitchTurnsItOffAndBa
     EXPECT_TRUE(log().contains("手电筒关闭"));
 }
 
+TEST_F(WarheadTest, AFlashlightFittedToAGunNotInHandWaitsForItToShow) {
+    arm("W0", 1);
+    Gun_basic* away = arm("W1", 2);
+    guns_->real_switch_weapon(1);
+    run_frames(1);
+    away->change_bullet_type("Flashlight", 60);
+    run_frames(1);
+    EXPECT_FALSE(light_of(attachment_of(away))->is_enabled());
+    EXPECT_FALSE(cone_on(attachment_of(away)));
+    guns_->real_switch_weapon(2);
+    run_frames(1);
+    EXPECT_TRUE(light_of(attachment_of(away))->is_enabled());
+}
+
 TEST_F(WarheadTest, AWornFlashlightIsDimmer) {
     Gun_basic* gun = arm("W0", 1);
     run_frames(1);
