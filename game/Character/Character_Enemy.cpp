@@ -1,11 +1,11 @@
 #include "game/Character/Character_Enemy.h"
 
-#include "engine/scene/SceneRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/Character/DeadBody.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"

@@ -13,6 +13,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/ui/ColorRect.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/Effects/Temperature_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -24,7 +25,6 @@
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "game/UI/TipsUI.h"
-#include "game/Effects/Temperature_System.h"
 
 namespace ff::game {
 
