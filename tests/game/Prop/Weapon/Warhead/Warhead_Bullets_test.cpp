@@ -263,5 +263,42 @@ TEST_F(WarheadBulletTest, AnIceBulletPushesAFrozenCharacterAlongTheShotBeforeIts
     }
 }
 
+TEST_F(WarheadBulletTest, EachWarheadMissileMakesItsOwnBlastAndOnlyTheArmourPiercingOneGivesItACamp) {
+    const struct {
+        const char* missile;
+        const char* blast;
+        bool started_by_missile;
+        bool has_camp;
+    } rows[] = {
+        {AP_MISSILE, "Explode03", true, true},
+        {"Prop/Weapon/Warhead/Fire_RPG_Missile", "Explode02", false, false},
+        {"Prop/Weapon/Warhead/Ice_RPG_Missile", "Explode_Ice", false, false},
+        {"Prop/Weapon/Warhead/EMP_RPG_Missile", "Explode_EMP", true, false},
+    };
+    static std::vector<Effect_Probe*> made;
+    for (const char* name : {"Explode02", "Explode_Ice", "Explode_EMP", "Explode03"})
+        SceneRegistry::get().add(cat("Effects/Explosion/", name), [name] {
+            auto* probe = new Effect_Probe(name);
+            probe->Camp = -1;
+            made.push_back(probe);
+            return static_cast<Node*>(probe);
+        });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.missile);
+        made.clear();
+        Effect_Probe::played.clear();
+        add_block("Wall", {400, LANE_Y}, {16, 200})->add_to_group("Environment");
+        run_frames(2);
+        shot(row.missile, {100, LANE_Y});
+        run_frames(60);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->scene_name, row.blast);
+        EXPECT_EQ(played(row.blast), row.started_by_missile ? 1 : 0);
+        EXPECT_EQ(made[0]->Camp, row.has_camp ? int(GameData::Neutral) : -1);
+        room_->get_node("Wall")->queue_free();
+        run_frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace ff::game::test
