@@ -247,6 +247,10 @@ TEST_F(TemperatureTest, DeathPutsTheFireOutAndThawsTheIce) {
     e->signal_character_dead.emit();
     EXPECT_FALSE(t->is_Burning);
     EXPECT_EQ(t->Current_Temperature, 2);
+    e->reduce_temperature(10);
+    ASSERT_TRUE(t->is_Frozen);
+    e->signal_character_dead.emit();
+    EXPECT_FALSE(t->is_Frozen);
 }
 
 // ---- the warhead blasts ----
