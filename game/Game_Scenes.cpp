@@ -45,6 +45,15 @@
 #include "game/Prop/Pickable_Props/Ammo_Box.h"
 #include "game/Prop/Pickable_Props/Coin.h"
 #include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
+#include "game/Effects/Temperature_System.h"
+#include "game/Prop/Weapon/Warhead/AP_Bullet.h"
+#include "game/Prop/Weapon/Warhead/AP_RPG_Missile.h"
+#include "game/Prop/Weapon/Warhead/EMP_Bullet.h"
+#include "game/Prop/Weapon/Warhead/EMP_RPG_Missile.h"
+#include "game/Prop/Weapon/Warhead/Fire_Bullet.h"
+#include "game/Prop/Weapon/Warhead/Fire_RPG_Missile.h"
+#include "game/Prop/Weapon/Warhead/Ice_Bullet.h"
+#include "game/Prop/Weapon/Warhead/Ice_RPG_Missile.h"
 
 namespace ff::game {
 
@@ -97,6 +106,15 @@ void register_scenes() {
     r.add("Prop/Ammo_Box01", &Ammo_Box::build);
     r.add("Prop/Pickable_Props/Resources/Coin", &Coin::build);
     r.add("UI/Skill_UI/Supply_Skill01/Airdrop_Goods", &Airdrop_Goods::build);
+    r.add("Effects/Temperature_System", &Temperature_System::build);
+    r.add("Prop/Weapon/Warhead/AP_Bullet", &AP_Bullet::build);
+    r.add("Prop/Weapon/Warhead/Fire_Bullet", &Fire_Bullet::build);
+    r.add("Prop/Weapon/Warhead/Ice_Bullet", &Ice_Bullet::build);
+    r.add("Prop/Weapon/Warhead/EMP_Bullet", &EMP_Bullet::build);
+    r.add("Prop/Weapon/Warhead/AP_RPG_Missile", &AP_RPG_Missile::build);
+    r.add("Prop/Weapon/Warhead/Fire_RPG_Missile", &Fire_RPG_Missile::build);
+    r.add("Prop/Weapon/Warhead/Ice_RPG_Missile", &Ice_RPG_Missile::build);
+    r.add("Prop/Weapon/Warhead/EMP_RPG_Missile", &EMP_RPG_Missile::build);
 }
 
 }  // namespace ff::game

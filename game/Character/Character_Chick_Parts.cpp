@@ -139,6 +139,7 @@ Node* Character_Chick::build() {
         weapons->Max_Weapon_Slot = chick->Max_Weapon_Slot;
         chick->add_child(weapons);
     }
+    if (Node* temperature = SceneRegistry::get().instance("Effects/Temperature_System")) chick->add_child(temperature);
     add_tree(chick);
     return chick;
 }

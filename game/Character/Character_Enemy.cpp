@@ -7,6 +7,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/Character/DeadBody.h"
 #include "game/Character/Visual.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -60,6 +61,7 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     auto* sight = Visual::build(L::bit(L::PLAYER) | L::bit(L::NETWORK_PLAYER) | L::bit(L::ENEMY));
     sight->set_position({0, -BODY_SIZE.y * 0.6});
     enemy->add_child(sight);
+    if (Node* temperature = SceneRegistry::get().instance("Effects/Temperature_System")) enemy->add_child(temperature);
     return enemy;
 }
 
@@ -102,6 +104,8 @@ void Character_Enemy::_physics_process(double delta) {
 
 void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force) {
     if (is_Dead) return;
+    // Every hit breaks the ice; the freeze's own lands before the ice is there.
+    call_part(Temperature_System, "unfreeze");
     Hurt_Power = Power + Hurt_Fix;
     signal_under_attack.emit(Hurt_Power, Direction, type, force);
     if (!NetWorkManager::is_client()) real_hurt(Hurt_Power, Direction, type, force);

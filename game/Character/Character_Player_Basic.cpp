@@ -292,18 +292,24 @@ void Character_Player_Basic::frozen_step() {
         const Input& input = Input::get_singleton();
         if (input.is_action_just_pressed("ui_up")) {
             if (on_Floor) jump();
-            call_part(Temperature_System, "struggle_to_thaw");
+            struggle_to_thaw();
         }
         if (input.is_action_just_pressed("ui_right")) {
             Velocity.x = FROZEN_PUSH_SHARE * MaxSpeed;
-            call_part(Temperature_System, "struggle_to_thaw");
+            struggle_to_thaw();
         }
         if (input.is_action_just_pressed("ui_left")) {
             Velocity.x = -FROZEN_PUSH_SHARE * MaxSpeed;
-            call_part(Temperature_System, "struggle_to_thaw");
+            struggle_to_thaw();
         }
     }
     movement();
+}
+
+// The struggle is the ice's own: its node sits under the temperature node.
+void Character_Player_Basic::struggle_to_thaw() {
+    auto* temperature = object_cast<Node>(Temperature_System);
+    if (Node* ice = temperature ? temperature->get_node_or_null("Freeze_System") : nullptr) ice->call("struggle_to_thaw");
 }
 
 void Character_Player_Basic::prepare() {

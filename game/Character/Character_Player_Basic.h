@@ -169,6 +169,8 @@ public:
     void quit_on_ladder() override;
     void set_direction();
     void increase_temperature(int value) override;
+    // A press while frozen works at the ice.
+    void struggle_to_thaw();
     void reduce_temperature(int value) override;
 
     // ---- hiding ----

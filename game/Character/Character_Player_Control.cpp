@@ -17,6 +17,7 @@
 #include "game/Character/Mobile_Auto_Shoot.h"
 #include "game/Character/Player_Camera.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/Effects/Temperature_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -200,6 +201,10 @@ Node* Character_Player_Control::build() {
     if (Node* ui = SceneRegistry::get().instance("UI/PlayerUI")) player->add_child(ui);
     add_control_parts(player);
     add_weapon_system(player);
+    if (auto* temperature = SceneRegistry::get().instance_as<::ff::game::Temperature_System>("Effects/Temperature_System")) {
+        temperature->is_Player = true;
+        player->add_child(temperature);
+    }
     add_senses_and_camera(player);
     return player;
 }

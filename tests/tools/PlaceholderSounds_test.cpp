@@ -280,7 +280,7 @@ TEST_F(PlaceholderSounds, SoundsStartAndEndAtSilenceAndLoopsMeetThemselves) {
         // Repeating, the last sample runs into the first: no bigger a step than within the sound.
         EXPECT_LE(std::abs(int(s.front()) - int(s.back())), steepest) << path;
     }
-    EXPECT_EQ(loops, 5 + 4 + 6);  // ambience; music with the boss track; the running machines
+    EXPECT_EQ(loops, 5 + 4 + 6 + 1);  // ambience; music with the boss track; the running machines; fire
 }
 
 TEST_F(PlaceholderSounds, VoicesFollowTheFileName) {

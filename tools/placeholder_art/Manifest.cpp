@@ -223,6 +223,19 @@ const std::vector<ArtEntry>& manifest() {
         // Parachute canopies: the squad's and the enemy paratroopers'.
         figure("Picture/Props/Parachute.png", 48, 28, "#e8e0d0", Shape::ELLIPSE, true),
         figure("Picture/Props/Parachute2.png", 48, 28, "#8a3a3a", Shape::ELLIPSE, true),
+        // Fire, ice and its cracks over a character; the warhead bullets and missiles; the flashlight's beam.
+        figure("Picture/Effects/Fire01.png", 32, 40, "#ff7a20", Shape::TRIANGLE, false),
+        figure("Picture/Effects/Ice.png", 48, 72, "#a8dcf8", Shape::BOX, false),
+        figure("Picture/Effects/Ice_Crack.png", 48, 72, "#f0f8ff", Shape::DIAMOND, false),
+        figure("Picture/Prop/Weapon/AP_Bullet.png", 14, 3, "#c0c8d0", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Fire_Bullet.png", 12, 3, "#ff6a30", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Ice_Bullet.png", 12, 3, "#8ad8f8", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/EMP_Bullet.png", 12, 3, "#6a9af8", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/AP_RPG_Missile.png", 20, 6, "#a0a8b0", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Fire_RPG_Missile.png", 20, 6, "#c8502a", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
+        figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
+        figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
     };
     return table;
 }

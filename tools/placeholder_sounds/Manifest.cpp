@@ -21,6 +21,8 @@ const std::vector<std::string>& manifest() {
         // Played by file on the effects' own players, in no table.
         for (const char* own : {"baoliu/Stone_Broken_0", "baoliu/Electric_Current0", "bdcation/sfx_bdaction_land_hard_general_0"})
             for (int n = 1; n <= 3; ++n) add(std::string("Sound/SFX/") + own + std::to_string(n) + ".wav");
+        // A burning owner's fire, looped by its own player.
+        add("Sound/SFX/Fire/Fire_Loop.wav");
         return out;
     }();
     return files;

@@ -226,15 +226,46 @@ bool Bullet::relayed_end_allowed(int hit_audio, Vector2 pos) const {
 void Bullet::real_dead(int hit_audio, Vector2 pos) {
     if (!relayed_end_allowed(hit_audio, pos)) return;
     stop_timers();
-    Global* global = Global::get();
-    if (Node* effect = global ? global->instance_effect(BulletHit, pos) : nullptr) {
-        set_if_present(effect, "modulate", Variant(BulletHit_Color));
-        set_if_present(effect, "Hit_Audio", Variant(int64_t(hit_audio)));
-        set_if_present(effect, "Sound_Tex_ID", Variant(Sound_Tex_ID));
-        call_if_present(effect, "play");
-    }
+    hit_effect(hit_audio, pos, Sound_Tex_ID);
     hide();
     destory();
+}
+
+void Bullet::hit_effect(int hit_audio, Vector2 pos, int64_t sound) {
+    Global* global = Global::get();
+    Node* effect = global ? global->instance_effect(BulletHit, pos) : nullptr;
+    if (!effect) return;
+    set_if_present(effect, "modulate", Variant(BulletHit_Color));
+    set_if_present(effect, "Hit_Audio", Variant(int64_t(hit_audio)));
+    set_if_present(effect, "Sound_Tex_ID", Variant(sound));
+    call_if_present(effect, "play");
+}
+
+void Bullet::dead_through() { hit_effect(Hit_Audio, get_global_position(), 0); }
+
+bool Bullet::pierce_passive(Node* body, const char* soil_method, const Array& soil_args) {
+    set_material(body);
+    if (body->is_in_group("Glass") || body->is_in_group("Rope")) {
+        call_if_present(body, "damage", Array{Power});
+        return true;
+    }
+    if (body->is_in_group("Shooting_Target")) {
+        call_if_present(body, "damage", Array{Power, toward_bullet(body)});
+        dead_through();
+        return true;
+    }
+    if (body->is_in_group("Destructible_Tilemap")) {
+        Array args{tip_position()};
+        for (int64_t i = 0; i < soil_args.size(); ++i) args.push_back(soil_args[i]);
+        call_if_present(body, soil_method, args);
+        dead_through();
+        return true;
+    }
+    if (body->is_in_group("Environment")) {
+        dead();
+        return true;
+    }
+    return false;
 }
 
 void Bullet::destory() {
@@ -287,8 +318,7 @@ bool Bullet::hit_passive_target(Node* body) {
         return true;
     }
     if (body->is_in_group("Destructible_Tilemap")) {
-        auto* tip = dynamic_cast<Node2D*>(get_node_or_null("Head_Position"));
-        call_if_present(body, "damage_single", Array{tip ? tip->get_global_position() : get_global_position(), Power});
+        call_if_present(body, "damage_single", Array{tip_position(), Power});
         dead();
         return true;
     }
@@ -297,6 +327,11 @@ bool Bullet::hit_passive_target(Node* body) {
         return true;
     }
     return false;
+}
+
+Vector2 Bullet::tip_position() const {
+    auto* tip = dynamic_cast<const Node2D*>(get_node_or_null("Head_Position"));
+    return tip ? tip->get_global_position() : get_global_position();
 }
 
 Vector2 Bullet::toward_bullet(Node* body) const {
@@ -331,19 +366,28 @@ void Bullet::_on_Bullet_area_entered(Node* area) {
     Node* body = area ? area->get_parent() : nullptr;
     if (!body) return;
     if (area->is_in_group("Bunker")) hit_bunker(body);
-    else if (area->is_in_group("Shield")) hit_shield(body->get_parent());
+    else if (area->is_in_group("Shield")) hit_shield(enemy_shield(body));
 }
 
 // Stopped from the side the cover faces, or square to it; from behind it flies on.
 void Bullet::hit_bunker(Node* bunker) {
     set_material(bunker);
-    if (direction().dot(vector_of(bunker, "Direction_V2")) > 0) return;
+    if (!from_covered_side(bunker)) return;
     call_if_present(bunker, "damage", Array{Power});
     dead();
 }
 
+bool Bullet::from_covered_side(const Node* bunker) const {
+    return direction().dot(vector_of(bunker, "Direction_V2")) <= 0;
+}
+
+Node* Bullet::enemy_shield(Node* holder) const {
+    Node* shield = holder ? holder->get_parent() : nullptr;
+    return shield && camp_of(shield, Camp) != Camp ? shield : nullptr;
+}
+
 void Bullet::hit_shield(Node* shield) {
-    if (!shield || camp_of(shield, Camp) == Camp) return;
+    if (!shield) return;
     call_if_present(shield, "damage", Array{Power});
     set_material(shield);
     dead();

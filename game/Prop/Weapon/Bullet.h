@@ -74,6 +74,9 @@ public:
     void shoot(int camp);
     // Ends the bullet where it is, once; anything may call it.
     void dead();
+    // The armour-piercing kinds: the hit effect where it is without ending
+    // it, with no extra sound.
+    void dead_through();
     virtual void real_dead(int hit_audio, Vector2 pos);
     virtual void destory();
     void Bullet_body_entered_Normal(Node* body);
@@ -94,6 +97,18 @@ protected:
     Vector2 toward_bullet(Node* body) const;
     void hurt_character(Node* body, int type, double force);
     void push_shield_owner(Node* shield);
+    void set_material(Node* body);
+    Vector2 tip_position() const;
+    // A bunker stops what comes at its cover or square to it.
+    bool from_covered_side(const Node* bunker) const;
+    // The shield of a "Shield" area's holder when it is another camp's.
+    Node* enemy_shield(Node* holder) const;
+    // The hit effect where the bullet is, tinted, sounding `hit_audio` and
+    // `sound` (0: no extra sound).
+    void hit_effect(int hit_audio, Vector2 pos, int64_t sound);
+    // Their glass, ropes, targets, soil and walls: true when one took it.
+    // Soil gets `soil_method` with the tip position and `soil_args`.
+    bool pierce_passive(Node* body, const char* soil_method, const Array& soil_args);
     // A relayed end must name a material or none and a finite place.
     bool relayed_end_allowed(int hit_audio, Vector2 pos) const;
 
@@ -102,7 +117,6 @@ protected:
     AnimationPlayer* animation_ = nullptr;
 
 private:
-    void set_material(Node* body);
     bool hit_passive_target(Node* body);
     void hit_bunker(Node* bunker);
     void hit_shield(Node* shield);

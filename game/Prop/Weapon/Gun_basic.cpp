@@ -216,11 +216,15 @@ void Gun_basic::change_bullet_type(const String& type, int warhead_hp) {
             set_plain_fields("Original");
             is_Silenced = false;
         }
+        // Before the attachment lights: the light's strength follows this HP.
+        if (type == "Flashlight") Warhead_HP = warhead_hp;
         if (type == "Original" || type == "Flashlight") set_plain_fields(type);
         else set_warhead_fields(type, warhead_hp);
-        if (type == "Flashlight") Warhead_HP = warhead_hp;
+        Warhead_Type = type;
+        return;
     }
-    Warhead_Type = type;
+    // A type no gun knows (a save, a peer): the attachment says so, the bullets stay.
+    fit_attachment(type);
 }
 
 const String* Gun_basic::bullet_path_of(const String& type) const {

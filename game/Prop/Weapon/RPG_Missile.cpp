@@ -21,9 +21,10 @@ void RPG_Missile::bind(ClassInfo& c) {
     c.property("Explosion", &RPG_Missile::Explosion);
 }
 
-Node* RPG_Missile::build() {
-    auto* missile = new RPG_Missile();
-    build_into(missile, "RPG_Missile", MISSILE_SIZE);
+Node* RPG_Missile::build() { return build_missile(new RPG_Missile(), "RPG_Missile"); }
+
+RPG_Missile* RPG_Missile::build_missile(RPG_Missile* missile, const String& name) {
+    build_into(missile, name, MISSILE_SIZE);
     missile->Speed = 10;
     missile->Power = 5;
     missile->add_new<Sound_Effect>("Sound_Effect");
@@ -53,9 +54,9 @@ void RPG_Missile::_on_Bullet_area_entered(Node* area) {
     Node* body = area ? area->get_parent() : nullptr;
     if (!body) return;
     if (area->is_in_group("Bunker")) {
-        if (direction().dot(vector_of(body, "Direction_V2")) <= 0) dead();
+        if (from_covered_side(body)) dead();
     } else if (area->is_in_group("Shield")) {
-        if (camp_of(body->get_parent(), Camp) != Camp) dead();
+        if (enemy_shield(body)) dead();
     }
 }
 
@@ -72,8 +73,8 @@ Task RPG_Missile::explode_next_frame(Vector2 at) {
     Global* global = Global::get();
     Node* blast = global ? global->instance_effect(Explosion, at) : nullptr;
     if (!blast) co_return;
-    set_if_present(blast, "Camp", Variant(int64_t(GameData::Neutral)));
-    call_if_present(blast, "play");
+    if (Explosion_Has_Camp) set_if_present(blast, "Camp", Variant(int64_t(GameData::Neutral)));
+    if (!Explosion_Self_Start) call_if_present(blast, "play");
 }
 
 void RPG_Missile::destory() {

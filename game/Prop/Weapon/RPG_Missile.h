@@ -14,6 +14,8 @@ class RPG_Missile : public Bullet {
 public:
     static void bind(ClassInfo& c);
     static Node* build();
+    // The parts every missile scene holds, given to `missile` named `name`.
+    static RPG_Missile* build_missile(RPG_Missile* missile, const String& name);
 
     static constexpr uint32_t FLIGHT_SOUND = 1559562262;
 
@@ -21,6 +23,10 @@ public:
 
     bool is_Dead = false;
     String Explosion = "Effects/Explosion/Explode03";
+    // The warhead blasts of fire, ice and EMP take no camp; fire and ice
+    // start by themselves as they enter the scene.
+    bool Explosion_Has_Camp = true;
+    bool Explosion_Self_Start = false;
 
     void real_dead(int hit_audio, Vector2 pos) override;
     void destory() override;

@@ -158,14 +158,15 @@ TEST_F(GunTest, RevolverAndSniperBulletsFlyTheirRangeTimesTheirSpeedOverTheScene
     }
 }
 
-TEST_F(GunTest, AWarheadBulletSceneNotMadeYetSpendsTheCartridgeAndMakesNoBullet) {
+TEST_F(GunTest, AMissingWarheadBulletSceneSpendsTheCartridgeAndMakesNoBullet) {
     Gun_basic* pistol = aimed("W0");
+    pistol->Fire_Bullet_Path = "Prop/Weapon/Warhead/Missing_Bullet";
     pistol->change_bullet_type("Fire_Warhead", 60);
     const int before = pistol->Current_Ammo;
     guns_->shoot();
     EXPECT_EQ(pistol->Current_Ammo, before - 1);
     EXPECT_TRUE(bullets().empty());
-    EXPECT_TRUE(log().contains("Prop/Weapon/Warhead/Fire_Bullet"));
+    EXPECT_TRUE(log().contains("Prop/Weapon/Warhead/Missing_Bullet"));
 }
 
 // ---- the alert circle ----
