@@ -56,7 +56,12 @@ protected:
     static Visual* sight_of(Node* character) {
         return dynamic_cast<Visual*>(character->get_node_or_null("Visual"));
     }
+    // In place of the real temperature node, so the test sets the flags alone.
     static Heat_Flags* heat_of(Node* character) {
+        if (Node* real = character->get_node_or_null("Temperature_System")) {
+            character->remove_child(real);
+            real->free();
+        }
         auto* heat = new Heat_Flags();
         heat->set_name("Temperature_System");
         character->add_child(heat);
