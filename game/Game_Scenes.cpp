@@ -14,6 +14,8 @@
 #include "game/Effects/Explosion/Explosion_Basic.h"
 #include "game/Effects/One_Shot_Effect.h"
 #include "game/Maps/Map_Base.h"
+#include "game/Maps/Map_Start.h"
+#include "game/Building/Helicopter.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
 #include "game/Maps/Mission_System/Target_Location_Marker.h"
@@ -72,6 +74,8 @@ void register_scenes() {
     r.add("Environment/WorldEnvironment", &WorldEnvironment::build);
     r.add("GameData/Mission_Data", &Mission_Data::build);
     r.add("Maps/Map_Base", &Map_Base::build);
+    Map_Start::register_scenes();
+    r.add("Building/Helicopter", &Helicopter::build);
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
     r.add("Maps/Mission_System/Target_Location_Marker", &Target_Location_Marker::build);

@@ -297,19 +297,19 @@ public:
     const Dictionary All_Assist = assists_by_index();
 
     // ---- map bricks: scene paths the map builder draws rooms from ----
-    const Array Jungle_Normal_Maps_List = brick_paths("Maps/Map_Jungle/Map_Jungle_Normal_", 11);
-    const Array Jungle_Intelligence_Maps_List =
-        brick_paths("Maps/Map_Jungle/Jungle_Intelligence_Maps/Map_Intelligence_", 5);
-    const Array Factory_Normal_Maps_List = brick_paths("Maps/Map_Factory/Map_Factory_Normal_", 10);
-    const Array Factory_Intelligence_Maps_List =
-        brick_paths("Maps/Map_Factory/Factory_Intelligence_Maps/Map_Factory_Intelligence_", 2);
-    const Array City_Normal_Maps_List = brick_paths("Maps/Map_City/Map_City_Normal_", 10);
+    const Array Jungle_Normal_Maps_List = map_brick_lists()[0];
+    const Array Jungle_Intelligence_Maps_List = map_brick_lists()[1];
+    const Array Factory_Normal_Maps_List = map_brick_lists()[2];
+    const Array Factory_Intelligence_Maps_List = map_brick_lists()[3];
+    const Array City_Normal_Maps_List = map_brick_lists()[4];
     // One scene twice: the builder draws from two entries either way.
     static constexpr const char* CITY_INTELLIGENCE_MAP = "Maps/Map_City/City_Intelligence_Maps/Map_City_Intelligence_01";
-    const Array City_Intelligence_Maps_List{CITY_INTELLIGENCE_MAP, CITY_INTELLIGENCE_MAP};
-    const Array Mountain_Normal_Maps_List = brick_paths("Maps/Map_Mountain/Map_Mountain_Normal_", 13);
-    const Array Mountain_Intelligence_Maps_List =
-        brick_paths("Maps/Map_Mountain/Mountain_Intelligence_Maps/Map_Mountain_Intelligence_", 1);
+    const Array City_Intelligence_Maps_List = map_brick_lists()[5];
+    const Array Mountain_Normal_Maps_List = map_brick_lists()[6];
+    const Array Mountain_Intelligence_Maps_List = map_brick_lists()[7];
+    // The eight lists above, normal then intelligence per area, before any
+    // GameData exists: the scene table registers every brick from them.
+    static const std::vector<Array>& map_brick_lists();
 
     // ---- drinks of the hotel bar ----
     const Dictionary Beer = drink_row("Beer", 25);

@@ -32,6 +32,20 @@ Array GameData::brick_paths(const char* prefix, int count) {
     return paths;
 }
 
+const std::vector<Array>& GameData::map_brick_lists() {
+    static const std::vector<Array> lists{
+        brick_paths("Maps/Map_Jungle/Map_Jungle_Normal_", 11),
+        brick_paths("Maps/Map_Jungle/Jungle_Intelligence_Maps/Map_Intelligence_", 5),
+        brick_paths("Maps/Map_Factory/Map_Factory_Normal_", 10),
+        brick_paths("Maps/Map_Factory/Factory_Intelligence_Maps/Map_Factory_Intelligence_", 2),
+        brick_paths("Maps/Map_City/Map_City_Normal_", 10),
+        Array{CITY_INTELLIGENCE_MAP, CITY_INTELLIGENCE_MAP},
+        brick_paths("Maps/Map_Mountain/Map_Mountain_Normal_", 13),
+        brick_paths("Maps/Map_Mountain/Mountain_Intelligence_Maps/Map_Mountain_Intelligence_", 1),
+    };
+    return lists;
+}
+
 // Shared like the prop rows, so read-only.
 Dictionary GameData::drink_row(const char* name, int price) {
     const String name_ui = cat("K_", name);

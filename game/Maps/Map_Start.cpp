@@ -54,6 +54,28 @@ void Map_Start::bind(ClassInfo& c) {
     c.property("Enemy_Available_Props_List", &Map_Start::Enemy_Available_Props_List);
     c.property("Enemy_Preferred_Props_List", &Map_Start::Enemy_Preferred_Props_List);
     c.property("Current_Combat_Features", &Map_Start::Current_Combat_Features);
+    c.property("is_Hotel_Start", &Map_Start::is_Hotel_Start);
+    c.property("Map_Type", &Map_Start::Map_Type);
+    c.property("Current_Step", &Map_Start::Current_Step);
+    c.property("All_Map_Branch_Num", &Map_Start::All_Map_Branch_Num);
+    c.property("All_Random_House_Num", &Map_Start::All_Random_House_Num);
+    c.property("Map_Has_Created", &Map_Start::Map_Has_Created);
+    c.property("Generate_position", &Map_Start::Generate_position);
+    c.property("Map_Bricks_Current_Room", &Map_Start::Map_Bricks_Current_Room);
+    c.property("has_Hotel", &Map_Start::has_Hotel);
+    c.property("Treasure_pos_List", &Map_Start::Treasure_pos_List);
+    c.property("Map_Enemy_Generate_List", &Map_Start::Map_Enemy_Generate_List);
+    c.signal("set_Map_Branch", &Map_Start::signal_set_Map_Branch);
+    c.signal("Random_House_generate", &Map_Start::signal_Random_House_generate);
+    c.signal("map_ready", &Map_Start::signal_map_ready);
+    c.method("create_level", &Map_Start::create_level, CALL_SCRIPT);
+    c.method("create_map_array", &Map_Start::create_map_array, CALL_SCRIPT);
+    c.method("create_map", &Map_Start::create_map, CALL_SCRIPT);
+    c.method("create_level_net", &Map_Start::create_level_net, CALL_FROM_HOST);
+    c.method("start_snowstorm", &Map_Start::start_snowstorm, CALL_FROM_HOST);
+    c.method("set_Map_Branch_complete", &Map_Start::set_Map_Branch_complete, CALL_SCRIPT);
+    c.method("random_house_complete", &Map_Start::random_house_complete, CALL_SCRIPT);
+    c.method("alert", &Map_Start::alert, CALL_SCRIPT);
     c.method("choose_enemy", &Map_Start::choose_enemy, CALL_SCRIPT);
     c.method("set_enemy_available_prop_list", &Map_Start::set_enemy_available_prop_list, CALL_SCRIPT);
 }

@@ -52,6 +52,7 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("remote_rpc_unreliable", &NetWorkManager::remote_rpc_unreliable, CALL_SCRIPT);
     c.method("rpc_sender", &NetWorkManager::rpc_sender, CALL_SCRIPT);
     c.method("new_nid", &NetWorkManager::new_nid, CALL_SCRIPT);
+    c.method("master_network_player_ready", &NetWorkManager::master_network_player_ready, CALL_SCRIPT | CALL_REMOTE);
     c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
     c.method("instance_node", &NetWorkManager::instance_node, CALL_FROM_HOST);
     c.method("instance_gun", &NetWorkManager::instance_gun, CALL_FROM_HOST);
@@ -226,6 +227,17 @@ void NetWorkManager::instance_gun(int64_t nid, const String& prop_index, int amm
     if (!gun) return;
     gun->Ammo = std::max(ammo, 0);
     gun->set_warhead(warhead_type, warhead_hp);
+}
+
+void NetWorkManager::master_network_player_ready(int64_t platform_id) {
+    if (!In_Online_Game || !is_Server) return;
+    const int64_t sender = rpc_sender();
+    if (sender <= 1) {
+        log_warning(cat("就绪报告不是来自客户端，已忽略：", platform_id));
+        return;
+    }
+    if (!Network_Ready_List.has(sender)) Network_Ready_List.push_back(sender);
+    log_info(cat("玩家就绪：", sender));
 }
 
 void NetWorkManager::reset_network() {

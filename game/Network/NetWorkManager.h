@@ -86,6 +86,10 @@ public:
     // A call from this machine always; a peer's only on a node inside the current scene.
     static bool peer_call_in_scene(const Node* target, const char* what);
 
+    // A client's report that it reached the start map's next wait point;
+    // the host counts the sender once, whatever id it carries.
+    void master_network_player_ready(int64_t platform_id);
+
     // A network id no other call of this run returned.
     int64_t new_nid();
     // Online, on the machine that made `body`: names it with a new network id

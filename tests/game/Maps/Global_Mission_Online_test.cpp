@@ -1,3 +1,4 @@
+#include "game/Maps/Map_Start.h"
 #include "game/Network/NetWorkManager.h"
 #include "tests/game/Maps/Mission_Fixture.h"
 #include "tests/game/Network/NetGameFixture.h"
@@ -35,7 +36,20 @@ protected:
         global().start_mission();
         run_frames(2);
         ASSERT_TRUE(global().is_In_Mission_Map);
+        // The room waits for both peers as it starts and as it spawns; the
+        // readiness to end the mission is counted after that.
+        peers_report_room_ready();
+        run_frames(5);
+        peers_report_room_ready();
+        ASSERT_TRUE(run_until([&] { return !room()->is_processing(); }, 20));
+        ASSERT_TRUE(network().Network_Ready_List.empty());
     }
+    void peers_report_room_ready() {
+        for (size_t peer = 0; peer < 2; ++peer)
+            ASSERT_TRUE(peers[peer].session().send(MessageKind::MASTER, network().get_path(),
+                                                   "master_network_player_ready", Array{int64_t(peer + 2)}));
+    }
+    Map_Start* room() { return dynamic_cast<Map_Start*>(global().get_current_scene()); }
     void ready_from(int peer, int claimed) {
         ASSERT_TRUE(peers[size_t(peer)].session().send(MessageKind::MASTER, "/root/Global",
                                                        "mission_accomplished_ready", Array{claimed}));

@@ -1,0 +1,33 @@
+// Helicopter: the squad's transport. In a first room's start map it drops the
+// squad in: Map_Start calls enter_map() when the level starts, and the
+// players stand hidden at its jump marker until the room is ready.
+#pragma once
+
+#include "engine/scene/Node2D.h"
+
+namespace ff::game {
+
+class Helicopter : public Node2D {
+    FF_CLASS(Helicopter, Node2D)
+public:
+    static void bind(ClassInfo& c);
+    // The scene "Building/Helicopter".
+    static Node* build();
+
+    Helicopter();
+
+    // Whether the squad may board it.
+    bool is_Available = true;
+    // It carries the teaching mission's new player.
+    bool is_Teach_Mission = false;
+
+    // Host or offline: hides the players at the jump marker and puts them
+    // down there once the start map reports map_ready.
+    void enter_map();
+
+private:
+    void drop_players();
+    Vector2 jump_position() const;
+};
+
+}  // namespace ff::game
