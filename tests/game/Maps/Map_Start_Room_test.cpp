@@ -177,5 +177,121 @@ TEST_F(MapRoomTest, AnAlertReachesOnlyTheBrickStrictlyAroundIt) {
     EXPECT_EQ(brick(map, 2)->Alert_Count, 0);
 }
 
+// Brick scenes with one flag each turned against the trap room.
+void register_trap_bricks() {
+    SceneRegistry& r = SceneRegistry::get();
+    if (r.has("Test/Brick_Plain")) return;
+    r.add("Test/Brick_Plain", [] { return Map_Brick::build_layout(0); });
+    r.add("Test/Brick_Intel", [] {
+        auto* b = static_cast<Map_Brick*>(Map_Brick::build_layout(0));
+        b->Map_Intelligence = true;
+        return b;
+    });
+    r.add("Test/Brick_Quiet", [] {
+        auto* b = static_cast<Map_Brick*>(Map_Brick::build_layout(0));
+        b->Generate_Enemy = false;
+        return b;
+    });
+    r.add("Test/Brick_Bare", [] { return new Map_Brick(); });
+}
+
+TEST_F(MapRoomTest, TheTrapRoomIsRolledOnlyUnderAllThreeConditionsOnACandidateBrick) {
+    register_trap_bricks();
+    struct Case {
+        const char* what;
+        const char* type;
+        bool factory;
+        bool generated;
+        Array bricks;
+        const char* trap;  // the brick that becomes it, or null for none ever
+    } cases[] = {
+        {"all three", "Intelligence_Gather", true, false, Array{"Test/Brick_Intel", "Test/Brick_Plain", "Test/Brick_Quiet"},
+         "Map_Brick1"},
+        {"another mission", "Normal", true, false, Array{"Test/Brick_Plain", "Test/Brick_Plain", "Test/Brick_Plain"}, nullptr},
+        {"factory locked", "Intelligence_Gather", false, false, Array{"Test/Brick_Plain", "Test/Brick_Plain", "Test/Brick_Plain"},
+         nullptr},
+        {"trap already", "Intelligence_Gather", true, true, Array{"Test/Brick_Plain", "Test/Brick_Plain", "Test/Brick_Plain"},
+         nullptr},
+        {"no candidate", "Intelligence_Gather", true, false, Array{"Test/Brick_Intel", "Test/Brick_Quiet", "Test/Brick_Bare"},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_data().Intelligence_Gather_Factory_Unlocked = c.factory;
+        int traps = 0;
+        for (int seed = 0; seed < 20; ++seed) {
+            global().TrapMap_Generated = c.generated;
+            global().Map_Bricks_Array = c.bricks;
+            Rng::global().seed(uint64_t(seed));
+            log().clear();
+            Map_Start* map = room(card(c.type));
+            if (log().contains("陷阱房间：")) {
+                ++traps;
+                EXPECT_TRUE(c.trap && log().contains(cat("陷阱房间：", c.trap)));
+                EXPECT_TRUE(global().TrapMap_Generated);
+            }
+            map->queue_free();
+            run_frames(1);
+        }
+        if (c.trap)
+            EXPECT_GT(traps, 0);
+        else
+            EXPECT_EQ(traps, 0);
+    }
+}
+
+TEST_F(MapRoomTest, PropTiersOpenEveryTwoThreatLevels) {
+    const std::pair<int, int64_t> cases[] = {{0, 0}, {1, 0}, {2, 1}, {5, 2}, {15, 7}, {16, 8}};
+    const Array& tiers = game_data().All_Enemy_Available_Props_List;
+    global().Current_Intelligence = Dictionary{{"Enemy_CF_Index", "CF_Balanced"}};
+    for (auto [threat, open] : cases) {
+        SCOPED_TRACE(threat);
+        global().Threat_level = threat;
+        Map_Start map;
+        map.set_enemy_available_prop_list();
+        int64_t rows = 0;
+        for (int64_t n = 0; n < open; ++n) rows += tiers[n].as_array().size();
+        EXPECT_EQ(map.Enemy_Available_Props_List.size(), rows);
+        EXPECT_TRUE(map.Enemy_Preferred_Props_List.empty());
+    }
+}
+
+TEST_F(MapRoomTest, TheCardsWholeNumbersReachGlobalAndBadOnesKeepTheDefaults) {
+    global().Threat_level_Increments = 2;
+    global().Beast_Card_Basic = 0;
+    Map_Start* map = room(card("Normal", {{"Threat_level_Increments", 5}, {"Beast_Card_Basic", 3}}), "Maps/Map_Start", 1);
+    EXPECT_EQ(global().Threat_level_Increments, 5);
+    EXPECT_EQ(global().Beast_Card_Basic, 3);
+    map->queue_free();
+    log().clear();
+    room(card("Normal", {{"Threat_level_Increments", "many"}, {"Beast_Card_Basic", 1.5}}), "Maps/Map_Start", 1);
+    EXPECT_EQ(global().Threat_level_Increments, 5);
+    EXPECT_EQ(global().Beast_Card_Basic, 3);
+    EXPECT_TRUE(log().contains("情报的 Threat_level_Increments 不是整数"));
+    EXPECT_TRUE(log().contains("情报的 Beast_Card_Basic 不是整数"));
+}
+
+TEST_F(MapRoomTest, TheAreaPicksTheMapTypeBackgroundAndEndPiece) {
+    const struct {
+        Global::Map_Areas area;
+        Map_Start::Map_Types type;
+        const char* end;
+    } cases[] = {{Global::Jungle, Map_Start::Jungle, "Map_End"},
+                 {Global::Factory, Map_Start::Factory, "Map_Factory_End"},
+                 {Global::Mountains, Map_Start::Mountain, "Map_Mountain_End"},
+                 {Global::City, Map_Start::City, "Map_City_End"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        global().Map_Area = c.area;
+        Map_Start* map = room(card("Normal"));
+        EXPECT_EQ(map->Map_Type, c.type);
+        EXPECT_NE(map->get_node_or_null("BackGround"), nullptr);
+        EXPECT_NE(end_piece(map, c.end), nullptr);
+        map->queue_free();
+        run_frames(1);
+        global().Map_Bricks_Array.clear();
+    }
+}
+
 }  // namespace
 }  // namespace ff::game::test
