@@ -14,7 +14,6 @@ class MissionNet : public NetGameFixture {
 protected:
     void SetUp() override {
         NetGameFixture::SetUp();
-        register_mission_rooms();
         global().Start_Game();
         ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 10));
         register_catalogue(game_data());

@@ -10,8 +10,6 @@
 
 namespace ff::game::test {
 
-FF_IMPLEMENT_CLASS(Mission_Test_Room)
-
 namespace {
 
 using A = Global::Map_Areas;

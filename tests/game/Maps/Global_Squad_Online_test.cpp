@@ -35,7 +35,6 @@ class SquadNet : public NetGameFixture {
 protected:
     void SetUp() override {
         NetGameFixture::SetUp();
-        register_mission_rooms();
         global().Start_Game();
         ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 10));
     }
