@@ -44,6 +44,11 @@
 #include "game/Character/Prop_Manager.h"
 #include "game/Prop/Pickable_Props/Ammo_Box.h"
 #include "game/Prop/Pickable_Props/Coin.h"
+// world props
+#include "game/Prop/Decorate/BG_Ornament.h"
+#include "game/Prop/Ladder.h"
+#include "game/Prop/Prop_Box.h"
+#include "game/Prop/Prop_TNT.h"
 #include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Weapon/Warhead/AP_Bullet.h"
@@ -115,6 +120,12 @@ void register_scenes() {
     r.add("Prop/Weapon/Warhead/Fire_RPG_Missile", &Fire_RPG_Missile::build);
     r.add("Prop/Weapon/Warhead/Ice_RPG_Missile", &Ice_RPG_Missile::build);
     r.add("Prop/Weapon/Warhead/EMP_RPG_Missile", &EMP_RPG_Missile::build);
+    // world props
+    r.add("Prop/Prop_Box", &Prop_Box::build);
+    r.add("Prop/Prop_TNT", &Prop_TNT::build);
+    r.add("Prop/Prop_TNT02", &Prop_TNT02::build);
+    r.add("Prop/Ladder", &Ladder::build);
+    r.add("Prop/Decorate/BG_Ornament", &BG_Ornament::build);
 }
 
 }  // namespace ff::game

@@ -223,6 +223,15 @@ const std::vector<ArtEntry>& manifest() {
         // Parachute canopies: the squad's and the enemy paratroopers'.
         figure("Picture/Props/Parachute.png", 48, 28, "#e8e0d0", Shape::ELLIPSE, true),
         figure("Picture/Props/Parachute2.png", 48, 28, "#8a3a3a", Shape::ELLIPSE, true),
+        // World props: crates, barrels, ladders (drawn at twice their size) and a background ornament.
+        figure("Picture/Props/Prop_Box.png", 48, 48, "#a0703a", Shape::BOX, false),
+        figure("Picture/Props/Prop_TNT.png", 40, 56, "#c83a2a", Shape::BOX, false),
+        figure("Picture/Props/Prop_TNT02.png", 40, 56, "#d8a02a", Shape::BOX, false),
+        figure("Picture/Props/Wood_Ladder.png", 16, 32, "#8a5a2a", Shape::BOX, false),
+        figure("Picture/Props/Wood_Ladder_Top.png", 16, 32, "#9a6a3a", Shape::BOX, false),
+        figure("Picture/Props/Ladder.png", 16, 32, "#7a8088", Shape::BOX, false),
+        figure("Picture/Props/Ladder_Top.png", 16, 32, "#8a9098", Shape::BOX, false),
+        figure("Picture/Props/BG_Ornament.png", 64, 64, "#6a5a8a", Shape::DIAMOND, false),
         // Fire, ice and its cracks over a character; the warhead bullets and missiles; the flashlight's beam.
         figure("Picture/Effects/Fire01.png", 32, 40, "#ff7a20", Shape::TRIANGLE, false),
         figure("Picture/Effects/Ice.png", 48, 72, "#a8dcf8", Shape::BOX, false),

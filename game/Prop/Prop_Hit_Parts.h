@@ -1,0 +1,29 @@
+// Prop_Hit_Parts: what the breakable loose props (crates, barrels, cartons)
+// share: their scene parts, the online rule for a hit, and the hand-over of
+// heat and cold to their temperature node.
+#pragma once
+
+#include "game/Prop/Network_Rigidbody.h"
+
+#include <functional>
+
+namespace ff::game::Prop_Hit_Parts {
+
+// A breakable prop's scene: the loose body's parts, the groups "Prop" and
+// "Combustible" and `material`, an object's temperature node, the landing
+// sensor, and an "AnimationPlayer" with "Hurt" and `break_animation`.
+void add_breakable_parts(Network_Rigidbody* body, const String& picture, Vector2 size, const String& material,
+                         const String& break_animation);
+// Whether this machine applies a hit of `power` now. Online the host applies
+// it and tells the clients; a client applies only the host's message, since
+// its own landings and fires would count the same hit twice.
+bool take_hit(Network_Rigidbody* body, int power);
+// The body's contacts handed to its landing sensor, which decides on dust
+// and damage.
+void connect_landing(Network_Rigidbody* body);
+// Plays `name` on the body's "AnimationPlayer", if it has one.
+void play(Node* body, const String& name);
+// `call` once the body's "AnimationPlayer" ends `name`.
+void on_animation_end(Node* body, const String& name, std::function<void()> call);
+
+}  // namespace ff::game::Prop_Hit_Parts

@@ -1,0 +1,213 @@
+// The map's crates, barrels and ladders in the player's room, offline: hits,
+// landings, breaking, what a crate releases and how a ladder builds itself.
+#include "engine/core/Rng.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/AnimationPlayer.h"
+#include "game/Effects/Explosion/Explode_Gasoline.h"
+#include "game/Effects/Prop_Land_Dust01.h"
+#include "game/Effects/Temperature_System.h"
+#include "game/Prop/Ladder.h"
+#include "game/Prop/Pickable_Props/Coin.h"
+#include "game/Prop/Prop_Box.h"
+#include "game/Prop/Prop_Fall_Damage_Component.h"
+#include "game/Prop/Prop_TNT.h"
+#include "tests/game/Prop/Weapon/Weapon_Fixture.h"
+
+namespace ff::game::test {
+namespace {
+
+constexpr double AWAY_X = 600;
+constexpr int BREAK_FRAMES = 40;
+
+class WorldPropsTest : public WeaponTest {
+protected:
+    // The prop at `path` resting on the floor at x.
+    template <class T>
+    T* lay(const String& path, double x = AWAY_X, int frames = 5) {
+        auto* prop = SceneRegistry::get().instance_as<T>(path);
+        EXPECT_NE(prop, nullptr);
+        if (!prop) return nullptr;
+        prop->set_position({x, FLOOR_Y - 30});
+        room_->add_child(prop);
+        run_frames(frames);
+        return prop;
+    }
+    static bool gone(const Node* n) { return !is_instance_valid(n) || n->is_queued_for_deletion(); }
+    String playing(Node* prop) {
+        auto* anim = dynamic_cast<AnimationPlayer*>(prop->get_node_or_null("AnimationPlayer"));
+        return anim ? anim->get_current_animation() : String();
+    }
+    static int temperature(Node* prop) {
+        auto* heat = dynamic_cast<Temperature_System*>(prop->get_node_or_null("Temperature_System"));
+        return heat ? heat->Current_Temperature : -999;
+    }
+    // The top of the player's body box.
+    double player_top() {
+        auto* shape = dynamic_cast<CollisionShape*>(player_->get_node_or_null("CollisionShape2D"));
+        if (!shape) return FLOOR_Y - 64;
+        return shape->get_global_position().y - shape->get_shape().size.y / 2;
+    }
+};
+
+TEST_F(WorldPropsTest, ACrateOfFourSurvivesThreeHitsAndBreaksOnTheFourth) {
+    auto* crate = lay<Prop_Box>("Prop/Prop_Box");
+    ASSERT_EQ(crate->Health, 4);
+    for (int i = 0; i < 3; ++i) {
+        crate->damage(1);
+        EXPECT_EQ(playing(crate), "Hurt");
+        EXPECT_FALSE(crate->is_Dead);
+    }
+    crate->damage(1);
+    EXPECT_TRUE(crate->is_Dead);
+    EXPECT_EQ(playing(crate), "break");
+    crate->damage(1);
+    EXPECT_EQ(crate->Health, 0);
+    run_frames(BREAK_FRAMES);
+    EXPECT_TRUE(gone(crate));
+}
+
+TEST_F(WorldPropsTest, ABrokenCrateWithCoinsThrowsEachOneUpward) {
+    auto* crate = lay<Prop_Box>("Prop/Prop_Box");
+    crate->has_Coin = true;
+    crate->Has_Rat = true;  // coins win over a rat
+    crate->Coin_Num = 3;
+    crate->dead();
+    run_frames(BREAK_FRAMES - 20);
+    auto coins = lying<Coin>();
+    ASSERT_EQ(coins.size(), 3u);
+    for (Coin* c : coins) {
+        EXPECT_LT(c->get_linear_velocity().y, 0);
+        EXPECT_LE(std::abs(c->get_linear_velocity().x), std::abs(c->get_linear_velocity().y) * 50 / 300 + 1);
+    }
+    EXPECT_TRUE(gone(crate));
+}
+
+TEST_F(WorldPropsTest, ASeededCrateHoldsCoinsOrARatAboutOneTimeInFour) {
+    Rng::global().seed(7);
+    const int crates = 200;
+    int coins = 0, rats = 0;
+    for (int i = 0; i < crates; ++i) {
+        auto* crate = SceneRegistry::get().instance_as<Prop_Box>("Prop/Prop_Box");
+        crate->Generate_Rat = true;
+        crate->set_position({AWAY_X, FLOOR_Y - 300});
+        room_->add_child(crate);
+        coins += crate->has_Coin;
+        rats += crate->Has_Rat;
+        EXPECT_FALSE(crate->has_Coin && crate->Has_Rat);
+        crate->queue_free();
+        run_frames(1);
+    }
+    EXPECT_NEAR(coins, crates / 4, crates / 10);
+    EXPECT_NEAR(rats, crates / 4, crates / 10);
+}
+
+TEST_F(WorldPropsTest, ALandingHurtsByItsSpeed) {
+    struct Case {
+        double speed;
+        bool dust, hurt;
+        int health_after;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {90, false, false, 4, false},
+        {150, true, false, 4, false},
+        {450, true, true, 3, false},
+        {750, true, true, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        std::vector<int> hurts;
+        int stuns = 0;
+        auto hurt_slot = player_->signal_before_hurt.connect(player_, [&](int p) { hurts.push_back(p); });
+        auto stun_slot = player_->signal_get_dizzy.connect(player_, [&] { ++stuns; });
+        const size_t dust_before = lying<Prop_Land_Dust01>().size();
+        auto* crate = SceneRegistry::get().instance_as<Prop_Box>("Prop/Prop_Box");
+        crate->gravity_scale = 0;
+        crate->set_position({player_->get_global_position().x, player_top() - Prop_Box::SIZE.y / 2 - 20});
+        crate->set_linear_velocity({0, c.speed});
+        room_->add_child(crate);
+        run_frames(20);
+        EXPECT_EQ(lying<Prop_Land_Dust01>().size() > dust_before, c.dust);
+        EXPECT_EQ(hurts, c.hurt ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_EQ(stuns, c.hurt ? 1 : 0);
+        // Counted down since the landing, yet more than a 2 s stun would leave.
+        if (c.hurt) EXPECT_GT(player_->Dizzy_Time_Left, 150);
+        EXPECT_EQ(crate->Health, c.health_after);
+        EXPECT_EQ(crate->is_Dead, c.breaks);
+        hurt_slot.disconnect();
+        stun_slot.disconnect();
+        crate->queue_free();
+        player_->Dizzy_Time_Left = 0;
+        player_->Current_Health = player_->Health;
+        run_frames(BREAK_FRAMES);
+    }
+}
+
+TEST_F(WorldPropsTest, ABarrelHeatsOnItsFirstHitAndExplodesOnceOnItsSecond) {
+    auto* barrel = lay<Prop_TNT>("Prop/Prop_TNT");
+    barrel->damage(1);
+    EXPECT_EQ(temperature(barrel), Prop_TNT::HIT_HEAT);
+    EXPECT_FALSE(barrel->is_Dead);
+    barrel->damage(1);
+    barrel->damage(1);
+    barrel->dead();
+    EXPECT_TRUE(barrel->is_Dead);
+    auto* sprite = dynamic_cast<CanvasItem*>(barrel->get_node_or_null("Sprite"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->get_material(), Prop_TNT::white_material());
+    EXPECT_TRUE(lying<Explode_Gasoline>().empty());
+    run_frames(BREAK_FRAMES - 20);
+    EXPECT_TRUE(gone(barrel));
+    EXPECT_EQ(lying<Explode_Gasoline>().size(), 1u);
+}
+
+TEST_F(WorldPropsTest, AWoundedBarrelThatLandsHardExplodesOnce) {
+    auto* barrel = SceneRegistry::get().instance_as<Prop_TNT>("Prop/Prop_TNT");
+    barrel->gravity_scale = 0;
+    barrel->set_position({AWAY_X, FLOOR_Y - Prop_TNT::SIZE.y / 2 - 30});
+    barrel->set_linear_velocity({0, 750});
+    room_->add_child(barrel);
+    barrel->damage(1);
+    run_frames(10);
+    EXPECT_TRUE(barrel->is_Dead);
+    run_frames(BREAK_FRAMES - 10);
+    EXPECT_EQ(lying<Explode_Gasoline>().size(), 1u);
+}
+
+TEST_F(WorldPropsTest, ABurningBarrelSetsItselfOff) {
+    auto* barrel = lay<Prop_TNT>("Prop/Prop_TNT");
+    barrel->increase_temperature(10);
+    for (int frame = 0; frame < 60 * 4 && !gone(barrel); ++frame) run_frames(1);
+    EXPECT_TRUE(gone(barrel));
+    EXPECT_EQ(lying<Explode_Gasoline>().size(), 1u);
+}
+
+TEST_F(WorldPropsTest, ALadderOfThreeBuildsItsPiecesShapeAndFoot) {
+    auto* ladder = SceneRegistry::get().instance_as<Ladder>("Prop/Ladder");
+    ladder->Ladder_Height = 3;
+    ladder->Ladder_Type = Ladder::Wood;
+    room_->add_child(ladder);
+    ASSERT_EQ(ladder->Ladder_List.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        auto* piece = dynamic_cast<Sprite*>(object_from_id(ladder->Ladder_List[i]));
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->get_position(), Vector2(0, 64.0 * (i + 1)));
+        EXPECT_EQ(piece->get_scale(), Vector2(2, 2));
+        EXPECT_EQ(piece->get_texture_path(), "Picture/Props/Wood_Ladder.png");
+    }
+    auto* shape = dynamic_cast<CollisionShape*>(ladder->get_node_or_null("CollisionShape2D"));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_DOUBLE_EQ(shape->get_shape().size.y / 2, 96);
+    EXPECT_DOUBLE_EQ(shape->get_position().y, 64);
+    EXPECT_DOUBLE_EQ(ladder->Bottom_Position->get_position().y, 152);
+
+    ladder->set("Ladder_Height", Variant(int64_t(0)));
+    run_frames(1);
+    EXPECT_EQ(ladder->Ladder_Height, 1);
+    EXPECT_TRUE(ladder->Ladder_List.empty());
+    EXPECT_DOUBLE_EQ(ladder->Bottom_Position->get_position().y, 24);
+}
+
+}  // namespace
+}  // namespace ff::game::test
