@@ -45,7 +45,10 @@
 #include "game/Prop/Pickable_Props/Ammo_Box.h"
 #include "game/Prop/Pickable_Props/Coin.h"
 // world props
+#include "game/Character/Character_Enemy.h"
+#include "game/Prop/Bomb01.h"
 #include "game/Prop/Decorate/BG_Ornament.h"
+#include "game/Prop/Express_Carton.h"
 #include "game/Prop/Ladder.h"
 #include "game/Prop/Prop_Box.h"
 #include "game/Prop/Prop_TNT.h"
@@ -126,6 +129,9 @@ void register_scenes() {
     r.add("Prop/Prop_TNT02", &Prop_TNT02::build);
     r.add("Prop/Ladder", &Ladder::build);
     r.add("Prop/Decorate/BG_Ornament", &BG_Ornament::build);
+    r.add("Prop/Express_Carton", &Express_Carton::build);
+    r.add("Prop/Bomb01", &Bomb01::build);
+    r.add("Character/Character_Enemy", [] { return static_cast<Node*>(Character_Enemy::build_into(new Character_Enemy(), "Enemy_Rat")); });
 }
 
 }  // namespace ff::game

@@ -49,21 +49,9 @@ void Prop_Box::_ready() {
     Has_Rat = draw == 1 && Generate_Rat;
 }
 
-void Prop_Box::damage(int power) {
-    if (is_Dead || !H::take_hit(this, power)) return;
-    Health -= power;
-    if (Health <= 0)
-        dead();
-    else
-        H::play(this, "Hurt");
-}
+void Prop_Box::damage(int power) { H::wear(this, is_Dead, Health, power, [this] { dead(); }); }
 
-void Prop_Box::dead() {
-    if (is_Dead) return;
-    is_Dead = true;
-    H::play(this, "break");
-    Global::spawn_in_scene("Effects/Brick_Wood_Broken", get_global_position(), {}, true, this);
-}
+void Prop_Box::dead() { H::splinter(this, is_Dead); }
 
 // A client's coins and rat come from the host's messages.
 void Prop_Box::release() {
@@ -86,8 +74,11 @@ void Prop_Box::release_coins() {
 
 void Prop_Box::release_rat() {
     Node* rat = Global::spawn_in_scene(RAT, get_global_position(), {}, true, this);
-    if (!rat) return;
-    NetWorkManager::announce_node(rat, "instance_enemy", Array{String(RAT), Array(), get_global_position()});
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (!rat || !net) return;
+    const int64_t nid = net->new_nid();
+    rat->set_name(cat(rat->get_name(), nid));
+    net->puppet_rpc(net, "instance_enemy", Array{nid, String(RAT), Array(), get_global_position()});
 }
 
 void Prop_Box::increase_temperature(int value) { Temperature_System::pass_to_node(this, "increase_temperature", value); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Prop_Fall_Damage_Component.h"
 #include "game/UI/Fade_Animation.h"
@@ -37,6 +38,22 @@ bool take_hit(Network_Rigidbody* body, int power) {
     if (!net->is_Server) return net->rpc_sender() != 0;
     net->puppet_rpc(body, "damage", Array{int64_t(power)});
     return true;
+}
+
+void wear(Network_Rigidbody* body, bool is_dead, int& health, int power, const std::function<void()>& dead) {
+    if (is_dead || !take_hit(body, power)) return;
+    health -= power;
+    if (health <= 0)
+        dead();
+    else
+        play(body, "Hurt");
+}
+
+void splinter(Network_Rigidbody* body, bool& is_dead) {
+    if (is_dead) return;
+    is_dead = true;
+    play(body, "break");
+    Global::spawn_in_scene("Effects/Brick_Wood_Broken", body->get_global_position(), {}, true, body);
 }
 
 void connect_landing(Network_Rigidbody* body) {

@@ -18,6 +18,11 @@ void add_breakable_parts(Network_Rigidbody* body, const String& picture, Vector2
 // it and tells the clients; a client applies only the host's message, since
 // its own landings and fires would count the same hit twice.
 bool take_hit(Network_Rigidbody* body, int power);
+// A wooden prop's hit: ignored once breaking; worn down by `power`, it
+// breaks (`dead`) at 0 or below and otherwise plays "Hurt".
+void wear(Network_Rigidbody* body, bool is_dead, int& health, int power, const std::function<void()>& dead);
+// A wooden prop's break, once: "break" and the splinters where it stands.
+void splinter(Network_Rigidbody* body, bool& is_dead);
 // The body's contacts handed to its landing sensor, which decides on dust
 // and damage.
 void connect_landing(Network_Rigidbody* body);

@@ -232,6 +232,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Ladder.png", 16, 32, "#7a8088", Shape::BOX, false),
         figure("Picture/Props/Ladder_Top.png", 16, 32, "#8a9098", Shape::BOX, false),
         figure("Picture/Props/BG_Ornament.png", 64, 64, "#6a5a8a", Shape::DIAMOND, false),
+        figure("Picture/Props/Express_Carton.png", 48, 40, "#c8a878", Shape::BOX, false),
+        figure("Picture/Props/Express_Carton_ID.png", 16, 16, "#ffffff", Shape::ELLIPSE, false),
+        figure("Picture/Props/Bomb01.png", 12, 24, "#303438", Shape::CAPSULE, false),
         // Fire, ice and its cracks over a character; the warhead bullets and missiles; the flashlight's beam.
         figure("Picture/Effects/Fire01.png", 32, 40, "#ff7a20", Shape::TRIANGLE, false),
         figure("Picture/Effects/Ice.png", 48, 72, "#a8dcf8", Shape::BOX, false),

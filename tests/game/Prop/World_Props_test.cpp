@@ -7,7 +7,14 @@
 #include "game/Effects/Explosion/Explode_Gasoline.h"
 #include "game/Effects/Prop_Land_Dust01.h"
 #include "game/Effects/Temperature_System.h"
+#include "game/Character/Character_Enemy.h"
+#include "game/Effects/Explosion/Explode03.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Prop/Bomb01.h"
+#include "game/Prop/Decorate/BG_Ornament.h"
+#include "game/Prop/Express_Carton.h"
 #include "game/Prop/Ladder.h"
+#include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "game/Prop/Pickable_Props/Coin.h"
 #include "game/Prop/Prop_Box.h"
 #include "game/Prop/Prop_Fall_Damage_Component.h"
@@ -81,6 +88,16 @@ TEST_F(WorldPropsTest, ABrokenCrateWithCoinsThrowsEachOneUpward) {
         EXPECT_LE(std::abs(c->get_linear_velocity().x), std::abs(c->get_linear_velocity().y) * 50 / 300 + 1);
     }
     EXPECT_TRUE(gone(crate));
+}
+
+TEST_F(WorldPropsTest, ABrokenCrateWithARatLetsItOut) {
+    auto* crate = lay<Prop_Box>("Prop/Prop_Box");
+    crate->has_Coin = false;
+    crate->Has_Rat = true;
+    crate->dead();
+    run_frames(BREAK_FRAMES);
+    EXPECT_EQ(lying<Character_Enemy>().size(), 1u);
+    EXPECT_TRUE(lying<Coin>().empty());
 }
 
 TEST_F(WorldPropsTest, ASeededCrateHoldsCoinsOrARatAboutOneTimeInFour) {
@@ -181,6 +198,89 @@ TEST_F(WorldPropsTest, ABurningBarrelSetsItselfOff) {
     for (int frame = 0; frame < 60 * 4 && !gone(barrel); ++frame) run_frames(1);
     EXPECT_TRUE(gone(barrel));
     EXPECT_EQ(lying<Explode_Gasoline>().size(), 1u);
+}
+
+TEST_F(WorldPropsTest, ACartonForPlayerThreeIsMarkedYellowAndClearsItsParcel) {
+    GameData& data = *GameData::get();
+    data.Delivery_Prop_List = Array{Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 5}},
+                                    Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 6}}};
+    auto* carton = lay<Express_Carton>("Prop/Express_Carton");
+    carton->set_goods("R1", 1, 3, 5);
+    auto* mark = dynamic_cast<CanvasItem*>(carton->get_node_or_null("Sprite_ID"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->is_visible());
+    EXPECT_EQ(mark->get_modulate(), GameData::Yellow_Color);
+    carton->damage(1);
+    EXPECT_FALSE(carton->is_Dead);
+    carton->damage(1);
+    run_frames(BREAK_FRAMES);
+    EXPECT_TRUE(gone(carton));
+    auto goods = lying<Props_Pick>();
+    ASSERT_EQ(goods.size(), 1u);
+    EXPECT_EQ(goods[0]->Pickable_Player, 3);
+    EXPECT_EQ(goods[0]->Prop_HP, 1);
+    ASSERT_EQ(data.Delivery_Prop_List.size(), 1);
+    EXPECT_EQ(data.Delivery_Prop_List[0].as_dictionary().get("Delivery_Num").as_int(), 6);
+}
+
+TEST_F(WorldPropsTest, ACartonMarkFollowsItsPlayer) {
+    const struct {
+        int player;
+        bool shown;
+        Color colour;
+    } cases[] = {{0, false, {}}, {1, false, {}}, {2, true, GameData::Blue_Color}, {4, true, GameData::Green_Color}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.player);
+        auto* carton = lay<Express_Carton>("Prop/Express_Carton", AWAY_X, 0);
+        carton->set_goods("R1", 1, c.player, 1);
+        auto* mark = dynamic_cast<CanvasItem*>(carton->get_node_or_null("Sprite_ID"));
+        EXPECT_EQ(mark->is_visible(), c.shown);
+        if (c.shown) EXPECT_EQ(mark->get_modulate(), c.colour);
+        carton->queue_free();
+        run_frames(1);
+    }
+}
+
+TEST_F(WorldPropsTest, AnEmptyOrBadCartonLeavesNothing) {
+    GameData& data = *GameData::get();
+    data.Delivery_Prop_List = Array{Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 1}},
+                                    Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 2}}};
+    auto* empty = lay<Express_Carton>("Prop/Express_Carton");
+    auto* bad = lay<Express_Carton>("Prop/Express_Carton", AWAY_X + 100);
+    bad->set_goods("NO_SUCH_ROW", 1, 1, 2);
+    EXPECT_FALSE(bad->Has_Goods);
+    EXPECT_EQ(log().count("无效，纸箱为空"), 1);
+    empty->dead();
+    bad->dead();
+    run_frames(BREAK_FRAMES);
+    EXPECT_TRUE(gone(empty));
+    EXPECT_TRUE(gone(bad));
+    EXPECT_TRUE(lying<Props_Pick>().empty());
+    // The empty one had no record; the bad one clears its own.
+    ASSERT_EQ(data.Delivery_Prop_List.size(), 1);
+    EXPECT_EQ(data.Delivery_Prop_List[0].as_dictionary().get("Delivery_Num").as_int(), 1);
+}
+
+TEST_F(WorldPropsTest, ABombBurstsWhereItFirstTouches) {
+    auto* bomb = SceneRegistry::get().instance_as<Bomb01>("Prop/Bomb01");
+    bomb->set_position({AWAY_X, FLOOR_Y - 200});
+    room_->add_child(bomb);
+    for (int frame = 0; frame < 60 && !gone(bomb); ++frame) run_frames(1);
+    ASSERT_TRUE(gone(bomb));
+    auto blasts = lying<Explode03>();
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_NEAR(blasts[0]->get_global_position().x, AWAY_X, 1e-6);
+    EXPECT_NEAR(blasts[0]->get_global_position().y, FLOOR_Y - Bomb01::SIZE.y / 2, 1.5);
+}
+
+TEST_F(WorldPropsTest, AnOrnamentTakesTheNightTintOnlyAtNight) {
+    for (bool night : {false, true}) {
+        global().is_Night = night;
+        auto* ornament = SceneRegistry::get().instance_as<BG_Ornament>("Prop/Decorate/BG_Ornament");
+        room_->add_child(ornament);
+        EXPECT_EQ(ornament->get_modulate(), night ? GameData::Night_Color : Color(1, 1, 1, 1));
+    }
+    global().is_Night = false;
 }
 
 TEST_F(WorldPropsTest, ALadderOfThreeBuildsItsPiecesShapeAndFoot) {
