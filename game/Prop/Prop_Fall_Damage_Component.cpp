@@ -3,9 +3,9 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Shape2D.h"
-#include "game/Character/Character_basics.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Prop_Hit_Parts.h"
 
 #include <algorithm>
 
@@ -86,20 +86,12 @@ bool Prop_Fall_Damage_Component::land(Node* body) {
 
 void Prop_Fall_Damage_Component::fall_damage(Node* body) {
     if (!Cause_Damage || Fall_Speed < Hurt_Speed) return;
-    if (body && body->is_in_group("Character")) hurt_character(body);
+    if (body && body->is_in_group("Character"))
+        Prop_Hit_Parts::knock(body, get_global_position(), Hurt_Power, STUN_SECONDS);
     Node* p = prop();
     if (!p) return;
     p->call("damage", Array{int64_t(Damage_Power)});
     if (Fall_Speed >= Damage_Speed && is_instance_valid(p)) p->call("dead");
-}
-
-void Prop_Fall_Damage_Component::hurt_character(Node* body) {
-    auto* who = dynamic_cast<Character_basics*>(body);
-    if (!who) return;
-    Vector2 to = who->get_global_position();
-    if (auto* shape = dynamic_cast<Node2D*>(who->get_node_or_null("CollisionShape2D"))) to = shape->get_global_position();
-    who->hurt(Hurt_Power, (to - get_global_position()).normalized(), 0, 1);
-    who->get_dizzy(STUN_SECONDS);
 }
 
 void Prop_Fall_Damage_Component::set_disabled() { Cause_Damage = false; }

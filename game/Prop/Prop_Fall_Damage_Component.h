@@ -47,7 +47,6 @@ private:
     void measure(Node* body);
     double prop_speed() const;
     double recent_speed() const;
-    void hurt_character(Node* body);
     // The prop's speed over the last two steps, so that a contact that slowed
     // it in the step before the report still counts its speed before.
     double last_speed_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Character/Character_basics.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Prop_Fall_Damage_Component.h"
@@ -61,6 +62,15 @@ void connect_landing(Network_Rigidbody* body) {
         if (auto* fall = dynamic_cast<Prop_Fall_Damage_Component*>(body->get_node_or_null("Prop_Fall_Damage_Component")))
             fall->land(other);
     });
+}
+
+void knock(Node* body, Vector2 from, int power, double stun) {
+    auto* who = dynamic_cast<Character_basics*>(body);
+    if (!who) return;
+    Vector2 to = who->get_global_position();
+    if (auto* shape = dynamic_cast<Node2D*>(who->get_node_or_null("CollisionShape2D"))) to = shape->get_global_position();
+    who->hurt(power, (to - from).normalized(), 0, 1);
+    who->get_dizzy(stun);
 }
 
 void play(Node* body, const String& name) {

@@ -26,6 +26,9 @@ void splinter(Network_Rigidbody* body, bool& is_dead);
 // The body's contacts handed to its landing sensor, which decides on dust
 // and damage.
 void connect_landing(Network_Rigidbody* body);
+// A character that a prop falls or flies into: hurt by `power` along the line
+// from `from` to its body, type 0 and force 1, and stunned for `stun` s.
+void knock(Node* body, Vector2 from, int power, double stun);
 // Plays `name` on the body's "AnimationPlayer", if it has one.
 void play(Node* body, const String& name);
 // `call` once the body's "AnimationPlayer" ends `name`.

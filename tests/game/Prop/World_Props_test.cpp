@@ -1,8 +1,12 @@
 // The map's crates, barrels and ladders in the player's room, offline: hits,
 // landings, breaking, what a crate releases and how a ladder builds itself.
 #include "engine/core/Rng.h"
+#include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Timer.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "game/Effects/Explosion/Explode_Gasoline.h"
 #include "game/Effects/Prop_Land_Dust01.h"
@@ -10,7 +14,12 @@
 #include "game/Character/Character_Enemy.h"
 #include "game/Effects/Explosion/Explode03.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Effects/Explosion/Bulb_Explosion.h"
+#include "game/Prop/Baseball.h"
 #include "game/Prop/Bomb01.h"
+#include "game/Prop/Decorate/Decorate_Chandelier.h"
+#include "game/Prop/Prop_ball.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Prop/Decorate/BG_Ornament.h"
 #include "game/Prop/Express_Carton.h"
 #include "game/Prop/Ladder.h"
@@ -281,6 +290,84 @@ TEST_F(WorldPropsTest, AnOrnamentTakesTheNightTintOnlyAtNight) {
         EXPECT_EQ(ornament->get_modulate(), night ? GameData::Night_Color : Color(1, 1, 1, 1));
     }
     global().is_Night = false;
+}
+
+TEST_F(WorldPropsTest, ABaseballLivesItsRealTimeAndCoversAFifthOfTheWayAtAFifthOfTheSpeed) {
+    struct Case {
+        double time_scale;
+        double way;
+    };
+    for (const Case& c : {Case{1.0, 550}, Case{0.2, 110}}) {
+        SCOPED_TRACE(c.time_scale);
+        auto* ball = SceneRegistry::get().instance_as<Baseball>("Prop/Baseball");
+        EXPECT_DOUBLE_EQ(ball->life_seconds(), 550.0 / 900.0);
+        ball->set_position({AWAY_X, FLOOR_Y - 300});
+        room_->add_child(ball);
+        // Bullet time as the game holds it: Global eases the tree toward Timer_Scale.
+        global().Timer_Scale = c.time_scale;
+        root()->get_tree()->set_time_scale(c.time_scale);
+        double x = ball->get_position().x;
+        int frames = 0;
+        auto* life = dynamic_cast<Timer*>(ball->get_node_or_null("Life_Timer"));
+        ASSERT_NE(life, nullptr);
+        while (!life->is_stopped() && frames < 120) {
+            run_frames(1);
+            ++frames;
+        }
+        x = ball->get_position().x - x;
+        global().Timer_Scale = 1.0;
+        root()->get_tree()->set_time_scale(1.0);
+        EXPECT_NEAR(frames, 37, 1);
+        EXPECT_NEAR(x, c.way, 16);
+        run_frames(20);
+        EXPECT_TRUE(gone(ball));
+    }
+}
+
+TEST_F(WorldPropsTest, ABaseballStunsTheCharacterItHitsForASecond) {
+    int stuns = 0;
+    player_->signal_get_dizzy.connect(player_, [&] { ++stuns; });
+    auto* ball = SceneRegistry::get().instance_as<Baseball>("Prop/Baseball");
+    ball->set_position(player_->get_global_position() + Vector2(-100, -30));
+    room_->add_child(ball);
+    run_frames(15);
+    EXPECT_EQ(stuns, 1);
+    EXPECT_GT(player_->Dizzy_Time_Left, 30);
+    EXPECT_LE(player_->Dizzy_Time_Left, 60);
+    run_frames(20);
+    EXPECT_TRUE(gone(ball));
+}
+
+TEST_F(WorldPropsTest, AShotChandelierFallsAndBurstsOnLanding) {
+    auto* lamp = SceneRegistry::get().instance_as<Decorate_Chandelier>("Prop/Decorate/Decorate_Chandelier");
+    lamp->set_position({AWAY_X, FLOOR_Y - 200});
+    room_->add_child(lamp);
+    run_frames(2);
+    EXPECT_FALSE(lamp->is_Falling);
+    // A shot passing through: an area of the group "Bullet" on the blows' layer.
+    auto* bullet = room_->add_new<Area>("Shot");
+    bullet->add_to_group("Bullet");
+    bullet->set_collision_layer(Collision_Layers::bit(Collision_Layers::ATTACK));
+    bullet->set_collision_mask(0);
+    bullet->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle({8, 8}));
+    bullet->set_position(lamp->get_position());
+    run_frames(2);
+    EXPECT_TRUE(lamp->is_Falling);
+    auto* light = dynamic_cast<Light2D*>(lamp->get_node_or_null("Light"));
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->is_enabled());
+    for (int frame = 0; frame < 120 && !gone(lamp); ++frame) run_frames(1);
+    EXPECT_TRUE(gone(lamp));
+    run_frames(1);
+    EXPECT_EQ(lying<Bulb_Explosion>().size(), 1u);
+}
+
+TEST_F(WorldPropsTest, ABallTakesNoHarm) {
+    auto* ball = lay<Prop_ball>("Prop/Prop_ball");
+    EXPECT_TRUE(ball->is_in_group("Prop"));
+    for (int i = 0; i < 10; ++i) ball->call("damage", Array{int64_t(5)});
+    run_frames(10);
+    EXPECT_FALSE(gone(ball));
 }
 
 TEST_F(WorldPropsTest, ALadderOfThreeBuildsItsPiecesShapeAndFoot) {
