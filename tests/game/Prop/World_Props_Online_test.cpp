@@ -5,7 +5,9 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Bomb01.h"
+#include "game/Prop/Express_Carton.h"
 #include "game/Prop/Prop_Box.h"
 #include "game/Prop/Prop_Fall_Damage_Component.h"
 #include "tests/game/GameFixture.h"
@@ -54,6 +56,20 @@ protected:
         return prop;
     }
 
+    // Breaks a carton for `player` loaded from parcel 5 and says whether
+    // parcel 5 is still in this machine's list.
+    bool parcel_left_after_breaking(int player) {
+        GameData::get()->Delivery_Prop_List =
+            Array{Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 5}}};
+        auto* carton = hang<Express_Carton>("Prop/Express_Carton");
+        carton->gravity_scale = 0;
+        carton->set_goods("R1", 1, player, 5);
+        carton->dead();
+        run_frames(40);
+        EXPECT_TRUE(!is_instance_valid(carton) || carton->is_queued_for_deletion());
+        return GameData::get()->Delivery_Prop_List.size() == 1;
+    }
+
     net::MemoryNetwork net_{11};
     std::unique_ptr<ff::test::NetMachine> peer_;
     Node* scene_ = nullptr;
@@ -98,6 +114,21 @@ TEST_F(WorldPropsOnlineTest, ABombsBurstIsTakenOnlyFromTheHostOrItsLauncher) {
     EXPECT_TRUE(is_instance_valid(stranger) && !stranger->is_queued_for_deletion());
     EXPECT_TRUE(!is_instance_valid(launched) || launched->is_queued_for_deletion());
     EXPECT_EQ(log().count("只听主机或投弹者"), 1);
+}
+
+TEST_F(WorldPropsOnlineTest, TheHostClearsOnlyItsOwnParcelRecords) {
+    start(Role::HOST);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(parcel_left_after_breaking(1));
+    EXPECT_TRUE(parcel_left_after_breaking(3));
+}
+
+TEST_F(WorldPropsOnlineTest, AClientsCopyOfAnotherPlayersCartonErasesNothing) {
+    start(Role::CLIENT);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(network().My_Player_Num, 3);
+    EXPECT_TRUE(parcel_left_after_breaking(3));
+    EXPECT_TRUE(parcel_left_after_breaking(1));
 }
 
 }  // namespace
