@@ -46,6 +46,22 @@
 #include "game/Character/Prop_Manager.h"
 #include "game/Prop/Pickable_Props/Ammo_Box.h"
 #include "game/Prop/Pickable_Props/Coin.h"
+// world props
+#include "game/Character/Character_Enemy.h"
+#include "game/Effects/Small_Spark.h"
+#include "game/Prop/Baseball.h"
+#include "game/Prop/Big_Crate.h"
+#include "game/Prop/Bomb01.h"
+#include "game/Prop/Decorate/Decorate_Chandelier.h"
+#include "game/Prop/Football/Football.h"
+#include "game/Prop/Prop_GasolineCan.h"
+#include "game/Prop/Prop_ball.h"
+#include "game/Prop/Wood_Box.h"
+#include "game/Prop/Decorate/BG_Ornament.h"
+#include "game/Prop/Express_Carton.h"
+#include "game/Prop/Ladder.h"
+#include "game/Prop/Prop_Box.h"
+#include "game/Prop/Prop_TNT.h"
 #include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Weapon/Warhead/AP_Bullet.h"
@@ -119,6 +135,23 @@ void register_scenes() {
     r.add("Prop/Weapon/Warhead/Fire_RPG_Missile", &Fire_RPG_Missile::build);
     r.add("Prop/Weapon/Warhead/Ice_RPG_Missile", &Ice_RPG_Missile::build);
     r.add("Prop/Weapon/Warhead/EMP_RPG_Missile", &EMP_RPG_Missile::build);
+    // world props
+    r.add("Prop/Prop_Box", &Prop_Box::build);
+    r.add("Prop/Prop_TNT", &Prop_TNT::build);
+    r.add("Prop/Prop_TNT02", &Prop_TNT02::build);
+    r.add("Prop/Ladder", &Ladder::build);
+    r.add("Prop/Decorate/BG_Ornament", &BG_Ornament::build);
+    r.add("Prop/Express_Carton", &Express_Carton::build);
+    r.add("Prop/Bomb01", &Bomb01::build);
+    r.add("Prop/Big_Crate", &Big_Crate::build);
+    r.add("Prop/Wood_Box", &Wood_Box::build);
+    r.add("Prop/Prop_GasolineCan", &Prop_GasolineCan::build);
+    r.add("Prop/Prop_ball", &Prop_ball::build);
+    r.add("Prop/Football/Football", &Football::build);
+    r.add("Prop/Baseball", &Baseball::build);
+    r.add("Prop/Decorate/Decorate_Chandelier", &Decorate_Chandelier::build);
+    r.add("Effects/Small_Spark", &Small_Spark::build);
+    r.add("Character/Character_Enemy", [] { return static_cast<Node*>(Character_Enemy::build_into(new Character_Enemy(), "Enemy_Rat")); });
 }
 
 }  // namespace ff::game

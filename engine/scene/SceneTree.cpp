@@ -118,6 +118,7 @@ void SceneTree::queue_delete(Node* n) { delete_queue_.push_back(n->get_instance_
 // ---- the frame ----------------------------------------------------------
 
 void SceneTree::iteration(double real_delta) {
+    real_delta_ = real_delta;
     TaskScheduler::set_current(&tasks_);
     input_phase();
     physics_phase(real_delta);

@@ -73,6 +73,8 @@ public:
     bool is_paused() const { return paused_; }
     void set_time_scale(double scale) { time_scale_ = scale < 0 ? 0 : scale; }
     double get_time_scale() const { return time_scale_; }
+    // The running frame's length before the time scale.
+    double get_real_delta() const { return real_delta_; }
 
     // Asks the loop that drives the tree to stop after this frame.
     void quit() { quit_requested_ = true; }
@@ -148,6 +150,7 @@ private:
     ObjectId current_scene_;
     bool paused_ = false;
     double time_scale_ = 1.0;
+    double real_delta_ = 0;
     double accumulator_ = 0.0;
     int max_physics_steps_ = 8;
     uint64_t frames_ = 0;

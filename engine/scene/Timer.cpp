@@ -1,6 +1,7 @@
 #include "engine/scene/Timer.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneTree.h"
 
 namespace ff {
 
@@ -13,6 +14,7 @@ void Timer::bind(ClassInfo& c) {
     c.property("wait_time", &Timer::wait_time);
     c.property("one_shot", &Timer::one_shot);
     c.property("autostart", &Timer::autostart);
+    c.property("ignore_time_scale", &Timer::ignore_time_scale);
     c.signal("timeout", &Timer::signal_timeout);
 }
 
@@ -37,12 +39,12 @@ void Timer::stop() {
 }
 
 void Timer::_process(double delta) {
-    if (process_mode == TIMER_PROCESS_IDLE) tick(delta);
+    if (process_mode == TIMER_PROCESS_IDLE) tick(ignore_time_scale && get_tree() ? get_tree()->get_real_delta() : delta);
     Node::_process(delta);
 }
 
 void Timer::_physics_process(double delta) {
-    if (process_mode == TIMER_PROCESS_PHYSICS) tick(delta);
+    if (process_mode == TIMER_PROCESS_PHYSICS) tick(ignore_time_scale ? SceneTree::PHYSICS_STEP : delta);
     Node::_physics_process(delta);
 }
 

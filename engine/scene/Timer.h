@@ -30,6 +30,8 @@ public:
     bool one_shot = false;
     bool autostart = false;
     ProcessMode process_mode = TIMER_PROCESS_IDLE;
+    // Counts real time: the time scale (bullet time) does not slow it.
+    bool ignore_time_scale = false;
 
     Signal<> signal_timeout;
 

@@ -102,6 +102,11 @@ public:
     void instance_node(int64_t nid, const String& prop_index, Vector2 position);
     void instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type, int warhead_hp,
                       Vector2 position);
+    // A carton's goods: the pick-up of that row with its charges, for `owner` only.
+    void instance_pickable_prop(int64_t nid, const String& prop_index, int prop_hp, int owner, Vector2 position);
+    // A crate's rat and the like: an enemy of a catalogue row's scene, named
+    // by its node name and the id. `list` carries nothing yet and must be empty.
+    void instance_enemy(int64_t nid, const String& path, const Array& list, Vector2 position);
 
     // The host's re-created squad chick (Global's load_chick): made in the
     // current scene as "Chick" + nid with that skin, health and record; the

@@ -125,6 +125,26 @@ TEST_F(Pause, RepeatingTimerKeepsItsPhaseAndCountsGameTime) {
     EXPECT_TRUE(t->is_stopped());
 }
 
+TEST_F(Pause, ARealTimeTimerIgnoresTheTimeScaleInBothModes) {
+    tree().set_time_scale(0.2);
+    for (Timer::ProcessMode mode : {Timer::TIMER_PROCESS_IDLE, Timer::TIMER_PROCESS_PHYSICS}) {
+        SCOPED_TRACE(int(mode));
+        auto* real = map->add_new<Timer>("Real", 0.5, true);
+        auto* scaled = map->add_new<Timer>("Scaled", 0.5, true);
+        for (Timer* t : {real, scaled}) {
+            t->process_mode = mode;
+            t->start();
+        }
+        real->ignore_time_scale = true;
+        run_frames(31);
+        EXPECT_TRUE(real->is_stopped());
+        EXPECT_FALSE(scaled->is_stopped());
+        real->queue_free();
+        scaled->queue_free();
+        run_frames(1);
+    }
+}
+
 TEST_F(Pause, PhysicsTimerTicksInPhysicsSteps) {
     auto* t = map->add_new<Timer>("Step", 0.1, true);
     t->process_mode = Timer::TIMER_PROCESS_PHYSICS;
