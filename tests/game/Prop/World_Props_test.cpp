@@ -158,7 +158,9 @@ TEST_F(WorldPropsTest, ALandingHurtsByItsSpeed) {
         EXPECT_EQ(hurts, c.hurt ? std::vector<int>{1} : std::vector<int>{});
         EXPECT_EQ(stuns, c.hurt ? 1 : 0);
         // Counted down since the landing, yet more than a 2 s stun would leave.
-        if (c.hurt) EXPECT_GT(player_->Dizzy_Time_Left, 150);
+        if (c.hurt) {
+            EXPECT_GT(player_->Dizzy_Time_Left, 150);
+        }
         EXPECT_EQ(crate->Health, c.health_after);
         EXPECT_EQ(crate->is_Dead, c.breaks);
         hurt_slot.disconnect();
@@ -244,7 +246,9 @@ TEST_F(WorldPropsTest, ACartonMarkFollowsItsPlayer) {
         carton->set_goods("R1", 1, c.player, 1);
         auto* mark = dynamic_cast<CanvasItem*>(carton->get_node_or_null("Sprite_ID"));
         EXPECT_EQ(mark->is_visible(), c.shown);
-        if (c.shown) EXPECT_EQ(mark->get_modulate(), c.colour);
+        if (c.shown) {
+            EXPECT_EQ(mark->get_modulate(), c.colour);
+        }
         carton->queue_free();
         run_frames(1);
     }
