@@ -54,6 +54,10 @@
 #include "game/Prop/Weapon/Warhead/Fire_RPG_Missile.h"
 #include "game/Prop/Weapon/Warhead/Ice_Bullet.h"
 #include "game/Prop/Weapon/Warhead/Ice_RPG_Missile.h"
+// the hand and held props
+#include "game/Character/Prop_Use_System.h"
+#include "game/Prop/Equipment/Pocket.h"
+#include "game/Prop/Initiative_Props/Prop_Basic.h"
 
 namespace ff::game {
 
@@ -115,6 +119,10 @@ void register_scenes() {
     r.add("Prop/Weapon/Warhead/Fire_RPG_Missile", &Fire_RPG_Missile::build);
     r.add("Prop/Weapon/Warhead/Ice_RPG_Missile", &Ice_RPG_Missile::build);
     r.add("Prop/Weapon/Warhead/EMP_RPG_Missile", &EMP_RPG_Missile::build);
+    // the hand and held props
+    r.add("Character/Prop_Use_System", &Prop_Use_System::build);
+    r.add("Prop/Equipment/Pocket", &Pocket::build);
+    Prop_Basic::register_scenes();
 }
 
 }  // namespace ff::game
