@@ -9,7 +9,7 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
-#include "game/Character/Character_basics.h"
+#include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
@@ -177,8 +177,8 @@ Node* Prop_Use_System::actor() const {
 }
 
 BackpackUI* Prop_Use_System::backpack() const {
-    const Node* body = object_cast<Node>(Owner);
-    return body ? object_cast<BackpackUI>(get_if_present(body, "Backpack").as_object_id()) : nullptr;
+    const auto* player = object_cast<Character_Player_Basic>(Owner);
+    return player ? object_cast<BackpackUI>(player->Backpack) : nullptr;
 }
 
 Backpack_Field* Prop_Use_System::backpack_field() const {
