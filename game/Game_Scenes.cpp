@@ -57,6 +57,7 @@
 // the hand and held props
 #include "game/Character/Prop_Use_System.h"
 #include "game/Prop/Equipment/Pocket.h"
+#include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
 
 namespace ff::game {
@@ -123,6 +124,7 @@ void register_scenes() {
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);
     Prop_Basic::register_scenes();
+    Grenade_Launcher::register_scenes();
 }
 
 }  // namespace ff::game
