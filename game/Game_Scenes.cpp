@@ -59,6 +59,7 @@
 #include "game/Prop/Equipment/Pocket.h"
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
+#include "game/Prop/Initiative_Props/Shield_Launcher.h"
 
 namespace ff::game {
 
@@ -125,6 +126,7 @@ void register_scenes() {
     r.add("Prop/Equipment/Pocket", &Pocket::build);
     Prop_Basic::register_scenes();
     Grenade_Launcher::register_scenes();
+    Shield_Launcher::register_scenes();
 }
 
 }  // namespace ff::game

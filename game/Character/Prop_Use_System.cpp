@@ -13,6 +13,7 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
+#include "game/Prop/Weapon/Bullet.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/UI/Backpack/BackpackUI.h"
@@ -78,9 +79,6 @@ constexpr double PUSH_IMPULSE_SCALE = 3;
 constexpr const char* POCKET_SCENE = "Prop/Equipment/Pocket";
 
 // The owner's members that only some characters have: left alone where missing.
-void set_if_present(Object* owner, const char* name, const Variant& value) {
-    if (owner && owner->get_class_info().find_property(name)) owner->set(name, value);
-}
 Variant get_if_present(const Object* owner, const char* name) {
     return owner && owner->get_class_info().find_property(name) ? owner->get(name) : Variant();
 }
@@ -203,11 +201,12 @@ void Prop_Use_System::equip_prop(int num, const String& path) {
         log_warning(cat(owner_name(), " 背包格 ", num, " 没有可装备的已知道具"));
         return;
     }
-    if (!hang_prop(path, true)) return;
-    Backpack_Field_number = num;
+    // The effect node reads the uses as it starts up (a shield's hit points).
     Prop_Index = field->Prop_Data_Index;
     Prop_HP = std::max(field->Prop_HP, 0);
     Prop_Max_HP = std::max(field->Prop_Max_HP, Prop_HP);
+    if (!hang_prop(path, true)) return;
+    Backpack_Field_number = num;
     field->is_Using = true;
     if (Equipped_Prop_UI* panel = prop_panel()) panel->add_Equipped_Prop(num, Prop_Max_HP, Prop_HP);
     log_info(cat(owner_name(), "装备主动道具"));
@@ -222,15 +221,13 @@ void Prop_Use_System::equip_prop_NPC(const String& prop_index) {
     }
     cancel_push();
     remove_prop();
-    if (!hang_prop(row.get("Path", "").as_string(), false)) return;
     Prop_Index = prop_index;
+    if (!hang_prop(row.get("Path", "").as_string(), false)) return;
     const auto* prop = object_cast<Prop_Basic>(Current_Prop);
-    Prop_HP = std::max(1, prop ? prop->Default_Prop_HP : 1);
-    Prop_Max_HP = Prop_HP;
     Owner_is_NPC = true;
     if (Node* body = object_cast<Node>(Owner)) {
-        set_if_present(body, "Prop_Equipped", Variant(true));
-        set_if_present(body, "Prop_Type", Variant(int64_t(prop ? prop->Prop_Type : Dagger)));
+        Bullet::set_if_present(body, "Prop_Equipped", Variant(true));
+        Bullet::set_if_present(body, "Prop_Type", Variant(int64_t(prop ? prop->Prop_Type : Dagger)));
     }
 }
 
@@ -244,6 +241,7 @@ bool Prop_Use_System::hang_prop(const String& path, bool for_player) {
     if (for_player) prop->Prop_Use_System = get_instance_id();
     dagger_position_->add_child(prop);
     Current_Prop = prop->get_instance_id();
+    if (!for_player) Prop_HP = Prop_Max_HP = std::max(1, prop->Default_Prop_HP);
     if (prop->has_Effect_Node) {
         if (auto* effect = dynamic_cast<Node2D*>(SceneRegistry::get().instance(prop->Effect))) {
             add_child(effect);
@@ -307,7 +305,7 @@ void Prop_Use_System::hold_fire(bool on) {
     Character_basics* body = owner();
     if (!body) return;
     if (auto* weapons = object_cast<WeaponSystem>(body->Gun)) weapons->Ceasefire = on;
-    set_if_present(body, "Direction_Lock", Variant(on));
+    Bullet::set_if_present(body, "Direction_Lock", Variant(on));
 }
 
 void Prop_Use_System::use_prop() {
@@ -432,7 +430,7 @@ void Prop_Use_System::remove_prop() {
     if (player) {
         if (Equipped_Prop_UI* panel = prop_panel()) panel->remove_Equipped_Prop();
     } else if (Node* body = object_cast<Node>(Owner)) {
-        set_if_present(body, "Prop_Equipped", Variant(false));
+        Bullet::set_if_present(body, "Prop_Equipped", Variant(false));
     }
     if (Node* effect = object_cast<Node>(Current_Prop_Effect)) effect->queue_free();
     restore_speed();
