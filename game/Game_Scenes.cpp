@@ -60,6 +60,7 @@
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
+#include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 
 namespace ff::game {
 
@@ -127,6 +128,8 @@ void register_scenes() {
     Prop_Basic::register_scenes();
     Grenade_Launcher::register_scenes();
     Shield_Launcher::register_scenes();
+    r.add("Prop/Initiative_Props/Squad_Transport_Unit/Squad_Transport_Unit_Launcher",
+          &Squad_Transport_Unit_Launcher::build);
 }
 
 }  // namespace ff::game
