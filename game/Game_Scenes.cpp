@@ -58,6 +58,7 @@
 #include "game/Character/Prop_Use_System.h"
 #include "game/Prop/Equipment/Pocket.h"
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
+#include "game/Prop/Initiative_Props/Legion_Flag_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
@@ -130,6 +131,7 @@ void register_scenes() {
     Shield_Launcher::register_scenes();
     r.add("Prop/Initiative_Props/Squad_Transport_Unit/Squad_Transport_Unit_Launcher",
           &Squad_Transport_Unit_Launcher::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Launcher", &Legion_Flag_Launcher::build);
 }
 
 }  // namespace ff::game
