@@ -57,6 +57,8 @@
 // the hand and held props
 #include "game/Character/Prop_Use_System.h"
 #include "game/Prop/Equipment/Pocket.h"
+#include "game/Prop/Initiative_Props/Basketball_Pat_Action.h"
+#include "game/Prop/Initiative_Props/Basketball_Prop.h"
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Initiative_Props/Legion_Flag_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
@@ -132,6 +134,8 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Squad_Transport_Unit/Squad_Transport_Unit_Launcher",
           &Squad_Transport_Unit_Launcher::build);
     r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Launcher", &Legion_Flag_Launcher::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
 }
 
 }  // namespace ff::game

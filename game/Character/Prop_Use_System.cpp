@@ -418,7 +418,8 @@ void Prop_Use_System::remove_prop() {
     log_info("移除当前装的道具");
     const bool player = owner_is_player();
     if (Prop_HP >= 1) {
-        if (Backpack_Field* field = player ? backpack_field() : nullptr) field->Prop_HP = Prop_HP;
+        Backpack_Field* field = player ? backpack_field() : nullptr;
+        if (field && field->Status) field->Prop_HP = Prop_HP;
     } else if (!is_Available && !Use_is_cancel) {
         Remove_After_Use = false;
         Use_is_cancel = true;
