@@ -61,6 +61,7 @@
 #include "game/Prop/Initiative_Props/Basketball_Prop.h"
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Initiative_Props/Legion_Flag_Launcher.h"
+#include "game/Prop/Initiative_Props/Mine_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
@@ -134,6 +135,7 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Squad_Transport_Unit/Squad_Transport_Unit_Launcher",
           &Squad_Transport_Unit_Launcher::build);
     r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Launcher", &Legion_Flag_Launcher::build);
+    r.add("Prop/Initiative_Props/Mine/Mine_Launcher", &Mine_Launcher::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
 }

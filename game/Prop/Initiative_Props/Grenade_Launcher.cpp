@@ -194,14 +194,17 @@ Node* Grenade_Launcher::make_body(bool thrown, int64_t id) {
 }
 
 // The host's id names a body no machine has yet.
-bool Grenade_Launcher::accept_id(int64_t id) const {
+bool Grenade_Launcher::id_in_use(int64_t id) {
     const Global* global = Global::get();
     const Node* level = global ? global->get_current_scene() : nullptr;
-    bool used = false;
-    if (level)
-        for (const Node* child : level->get_children())
-            used = used || (child->get_class_info().find_property("Network_ID") && child->get("Network_ID").as_int() == id);
-    if (id <= 0 || used) {
+    if (!level) return false;
+    for (const Node* child : level->get_children())
+        if (child->get_class_info().find_property("Network_ID") && child->get("Network_ID").as_int() == id) return true;
+    return false;
+}
+
+bool Grenade_Launcher::accept_id(int64_t id) const {
+    if (id <= 0 || id_in_use(id)) {
         log_warning(cat(get_name(), " 收到无效的投掷物编号 ", id, "，丢弃"));
         return false;
     }

@@ -49,6 +49,8 @@ public:
     // the throw stays as it was (straight above or below).
     static bool ai_throw_vector(Vector2 d, double power, Vector2& out);
     Vector2 launch_point() const;
+    // Whether a body of the current map already carries this network id.
+    static bool id_in_use(int64_t id);
     // The preview's points from the launch point for this velocity.
     static std::vector<Vector2> preview_points(Vector2 velocity);
 

@@ -3,6 +3,7 @@
 #include "engine/render/Line2D.h"
 #include "engine/scene/SceneTree.h"
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
+#include "game/Prop/Initiative_Props/Mine_Launcher.h"
 #include "game/Prop/Network_Rigidbody.h"
 #include "tests/game/Character/Hand_Fixture.h"
 
@@ -144,6 +145,17 @@ TEST_F(LauncherTest, AReceivedThrowWithABadIdMakesNothing) {
     run_frames(1);
     EXPECT_EQ(bodies_.size(), 0u);
     EXPECT_TRUE(log().contains("无效的投掷物编号"));
+}
+
+TEST_F(LauncherTest, AReceivedMineWithABadIdOrPositionIsDropped) {
+    backpack()->field(2)->set_prop("W21", "Mine", 3);
+    Prop_Use_System* h = hand(player_);
+    h->equip_prop(2, "Prop/Initiative_Props/Mine/Mine_Weapon");
+    Node* mines = h->get_node_or_null("Mine_Launcher");
+    ASSERT_NE(mines, nullptr);
+    mines->call("generate_mine_net", Array{int64_t(0), Vector2(10, 10)});
+    mines->call("generate_mine_net", Array{int64_t(7), Vector2(NAN, 10)});
+    EXPECT_EQ(log().count("收到无效的地雷编号"), 2);
 }
 
 }  // namespace
