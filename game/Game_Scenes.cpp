@@ -72,6 +72,17 @@
 #include "game/Prop/Weapon/Warhead/Fire_RPG_Missile.h"
 #include "game/Prop/Weapon/Warhead/Ice_Bullet.h"
 #include "game/Prop/Weapon/Warhead/Ice_RPG_Missile.h"
+// the hand and held props
+#include "game/Character/Prop_Use_System.h"
+#include "game/Prop/Equipment/Pocket.h"
+#include "game/Prop/Initiative_Props/Basketball_Pat_Action.h"
+#include "game/Prop/Initiative_Props/Basketball_Prop.h"
+#include "game/Prop/Initiative_Props/Grenade_Launcher.h"
+#include "game/Prop/Initiative_Props/Legion_Flag_Launcher.h"
+#include "game/Prop/Initiative_Props/Mine_Launcher.h"
+#include "game/Prop/Initiative_Props/Prop_Basic.h"
+#include "game/Prop/Initiative_Props/Shield_Launcher.h"
+#include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 
 namespace ff::game {
 
@@ -152,6 +163,18 @@ void register_scenes() {
     r.add("Prop/Decorate/Decorate_Chandelier", &Decorate_Chandelier::build);
     r.add("Effects/Small_Spark", &Small_Spark::build);
     r.add("Character/Character_Enemy", [] { return static_cast<Node*>(Character_Enemy::build_into(new Character_Enemy(), "Enemy_Rat")); });
+    // the hand and held props
+    r.add("Character/Prop_Use_System", &Prop_Use_System::build);
+    r.add("Prop/Equipment/Pocket", &Pocket::build);
+    Prop_Basic::register_scenes();
+    Grenade_Launcher::register_scenes();
+    Shield_Launcher::register_scenes();
+    r.add("Prop/Initiative_Props/Squad_Transport_Unit/Squad_Transport_Unit_Launcher",
+          &Squad_Transport_Unit_Launcher::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Launcher", &Legion_Flag_Launcher::build);
+    r.add("Prop/Initiative_Props/Mine/Mine_Launcher", &Mine_Launcher::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
 }
 
 }  // namespace ff::game

@@ -38,6 +38,9 @@ namespace L = Collision_Layers;
 namespace {
 constexpr const char* BODY_PICTURE = "Picture/Character/Chick/Chick_Animation_Body_1.png";
 constexpr Vector2 GUN_POSITION{0, -20};
+// The free hand a little in front of the gun, the pouch on the belly.
+constexpr Vector2 SECONDARY_WEAPON_POSITION{6, -16};
+constexpr Vector2 POCKET_POSITION{4, -10};
 constexpr Vector2 HP_POSITION{0, -50};
 constexpr Vector2 EMOJI_POSITION{0, -66};
 constexpr Vector2 BUBBLE_POSITION{0, -80};
@@ -94,6 +97,10 @@ void add_senses(Node* chick) {
 void add_squad_parts(Node* chick) {
     chick->add_new<Node2D>("GunPosition")->set_position(GUN_POSITION);
     chick->add_new<NPC_Equip_Manager>("NPC_Equip_Manager");
+    // the hand, held at the secondary weapon point
+    chick->add_new<Node2D>("Secondary_Weapon_Position")->set_position(SECONDARY_WEAPON_POSITION);
+    chick->add_new<Node2D>("Pocket_Position")->set_position(POCKET_POSITION);
+    if (Node* hand = SceneRegistry::get().instance("Character/Prop_Use_System")) chick->add_child(hand);
     chick->add_child(NPC_HP::build(HP_POSITION));
     chick->add_child(Emoji_System::build(EMOJI_POSITION));
     NPC_Dialogue_System* bubble = NPC_Dialogue_System::build();

@@ -206,6 +206,8 @@ Node* Character_Player_Control::build() {
         player->add_child(temperature);
     }
     add_senses_and_camera(player);
+    // the hand
+    if (Node* hand = SceneRegistry::get().instance("Character/Prop_Use_System")) player->add_child(hand);
     return player;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Character/Character_basics.h"
+#include "game/Character/Prop_Use_System.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 
@@ -14,6 +15,7 @@ void NPC_Equip_Manager::bind(ClassInfo& c) {
     c.property("Prop_List", &NPC_Equip_Manager::Prop_List);
     c.property("Helmet_Prop_List", &NPC_Equip_Manager::Helmet_Prop_List);
     c.method("equip_prop", &NPC_Equip_Manager::equip_prop, CALL_SCRIPT);
+    c.method("equip_active_prop", &NPC_Equip_Manager::equip_active_prop, CALL_SCRIPT);
     c.method("throw_all_prop", &NPC_Equip_Manager::throw_all_prop, CALL_SCRIPT);
 }
 
@@ -51,8 +53,24 @@ bool NPC_Equip_Manager::equip_prop(const String& prop_index) {
         spawn(fit_warhead_later(name, int(row.get("Prop_HP").as_int())));
         return true;
     }
+    if (type == "Active_Props") {
+        log_info(cat(owner_name, "装备主动道具", name));
+        return equip_active_prop(prop_index);
+    }
     log_info(cat(owner_name, " 暂不能装备 ", type, " 道具 ", name));
     return false;
+}
+
+bool NPC_Equip_Manager::equip_active_prop(const String& prop_index) {
+    const Node* owner = object_cast<Node>(Owner);
+    auto* hand = owner ? dynamic_cast<Prop_Use_System*>(owner->get_node_or_null("Prop_Use_System")) : nullptr;
+    if (!hand) {
+        log_warning(cat(owner ? owner->get_name() : String("?"), " 没有手，不能装备主动道具 ", prop_index));
+        return false;
+    }
+    hand->equip_prop_NPC(prop_index);
+    if (auto* at = dynamic_cast<CanvasItem*>(hand->get_node_or_null("Hand"))) at->show();
+    return !hand->is_Hand_Empty;
 }
 
 // The gun arrives a frame after add_initial_weapon: the warhead waits for it.

@@ -1,9 +1,9 @@
 // NPC_Equip_Manager: the equipment holder of an AI character. Given a prop
 // index it fits the prop where the catalogue row says: a gun into the owner's
 // weapon system, a warhead onto that gun a frame later, once the gun is in
-// hand. Its lists are what the owner's hits read for armour and talismans.
-// Worn and hand-held props come with their own scenes; until then they are
-// logged and left out.
+// hand, an active prop into the owner's hand. Its lists are what the owner's hits read for armour and talismans.
+// Worn props come with their own scenes; until then they are logged and left
+// out.
 #pragma once
 
 #include "engine/core/Task.h"
@@ -24,6 +24,8 @@ public:
 
     // Whether the index named a prop this holder fits.
     bool equip_prop(const String& prop_index);
+    // The hand's equip_prop_NPC, then the hand shows.
+    bool equip_active_prop(const String& prop_index);
     void throw_all_prop();
 
 protected:

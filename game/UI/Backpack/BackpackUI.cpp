@@ -19,6 +19,7 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("throw_away", &BackpackUI::throw_away, CALL_SCRIPT);
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
     c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
+    c.method("Reduce_Prop", &BackpackUI::Reduce_Prop, CALL_SCRIPT);
 }
 
 namespace {
@@ -43,6 +44,11 @@ std::vector<Backpack_Field*> BackpackUI::fields() const {
     return out;
 }
 
+Backpack_Field* BackpackUI::field(int n) const {
+    const std::vector<Backpack_Field*> all = fields();
+    return n >= 1 && n <= int(all.size()) ? all[size_t(n - 1)] : nullptr;
+}
+
 Character_basics* BackpackUI::player() const {
     for (Node* n = get_parent(); n; n = n->get_parent())
         if (auto* c = dynamic_cast<Character_basics*>(n)) return c;
@@ -58,8 +64,7 @@ void BackpackUI::throw_all_prop() {
 }
 
 void BackpackUI::throw_away(int n, Vector2 dir) {
-    const std::vector<Backpack_Field*> all = fields();
-    Backpack_Field* field = n >= 1 && n <= int(all.size()) ? all[n - 1] : nullptr;
+    Backpack_Field* field = this->field(n);
     if (!field || !field->Status || !std::isfinite(dir.x) || !std::isfinite(dir.y)) {
         log_warning(cat("背包格 ", n, " 没有可丢出的道具"));
         return;
@@ -111,6 +116,19 @@ bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
     if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
         p->signal_UI_display_notification.emit("K_Backpack_is_Full", "", "Red");
     return false;
+}
+
+void BackpackUI::Reduce_Prop(int n) {
+    Backpack_Field* field = this->field(n);
+    if (!field || !field->Status) {
+        log_warning(cat("背包格 ", n, " 没有可消耗的道具"));
+        return;
+    }
+    field->Prop_HP = std::max(field->Prop_HP - 1, 0);
+    if (field->Prop_HP > 0) return;
+    const GameData* data = GameData::get();
+    const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
+    if (row.get("Remove_Mode", 0).as_int() == 1) field->clear_field();
 }
 
 Backpack_Field* BackpackUI::resource_field_for(const String& index) const {

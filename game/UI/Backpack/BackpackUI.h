@@ -31,6 +31,8 @@ public:
 
     // The fields in order; missing ones are left out.
     std::vector<Backpack_Field*> fields() const;
+    // Field `n`, 1 to 9; null for another number or a missing field.
+    Backpack_Field* field(int n) const;
     // Each full field as its row's pick-up over the player, then empty.
     void throw_all_prop();
     // Field `n` (1 to 9) as its pick-up over the player, flung along `dir`
@@ -47,6 +49,9 @@ public:
     // full-backpack notice, when nothing took it; a client character's copy
     // takes nothing, the host's pick-up reaches it.
     bool Pickup_Prop(const String& prop_index, int prop_HP);
+    // Field `n` spends one charge; at none left a row of remove mode 1 empties
+    // the field. The hand puts its prop away itself when the use ends.
+    void Reduce_Prop(int n);
 
 private:
     Character_basics* player() const;

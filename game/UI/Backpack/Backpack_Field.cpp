@@ -1,5 +1,9 @@
 #include "game/UI/Backpack/Backpack_Field.h"
 
+#include "game/Game_Data/Game_Data.h"
+
+#include <algorithm>
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Backpack_Field)
@@ -9,6 +13,7 @@ void Backpack_Field::bind(ClassInfo& c) {
     c.property("Prop_Name", &Backpack_Field::Prop_Name);
     c.property("Prop_Data_Index", &Backpack_Field::Prop_Data_Index);
     c.property("Prop_HP", &Backpack_Field::Prop_HP);
+    c.property("Prop_Max_HP", &Backpack_Field::Prop_Max_HP);
     c.property("is_Using", &Backpack_Field::is_Using);
     c.property("Equipment_node", &Backpack_Field::Equipment_node);
     c.method("set_prop", &Backpack_Field::set_prop, CALL_SCRIPT);
@@ -21,7 +26,11 @@ void Backpack_Field::set_prop(const String& index, const String& name, int hp) {
     Status = true;
     Prop_Data_Index = index;
     Prop_Name = name;
-    Prop_HP = hp;
+    // Saves may carry a negative count; it is an empty charge.
+    Prop_HP = std::max(hp, 0);
+    const GameData* data = GameData::get();
+    const int row_hp = data ? int(data->get_prop_row(index).get("Prop_HP", 0).as_int()) : 0;
+    Prop_Max_HP = std::max(row_hp, Prop_HP);
 }
 
 void Backpack_Field::clear_field() {
@@ -31,6 +40,8 @@ void Backpack_Field::clear_field() {
     Prop_Name = "";
     Prop_Data_Index = "";
     Prop_HP = 0;
+    Prop_Max_HP = 0;
+    is_Using = false;
 }
 
 }  // namespace ff::game

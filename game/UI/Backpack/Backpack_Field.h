@@ -19,6 +19,8 @@ public:
     // The prop's row of All_Props; "" when empty.
     String Prop_Data_Index;
     int Prop_HP = 0;
+    // The row's full charge: the hand's gauge is drawn against it.
+    int Prop_Max_HP = 0;
     // True while the field's prop is in the hand's use: a blast cannot knock it out.
     bool is_Using = false;
     // The worn item the prop is, when it is one; its charges live here.

@@ -9,6 +9,7 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/UI/Backpack/BackpackUI.h"
+#include "game/UI/DeviceUI/Equipped_Prop_UI.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Custom_Cursor.h"
 
@@ -65,6 +66,7 @@ Node* DeviceUI::build() {
     screen->set_rect(SCREEN_RECT);
     screen->add_child(BackpackUI::build());
     add_weapon_slots(device);
+    device->add_child(Equipped_Prop_UI::build());
     return device;
 }
 
