@@ -38,13 +38,17 @@ TEST_F(HandTest, HalfSpeedLastsFromThePressToTheFinishAndGivesBackTheSavedSpeed)
     h->use_prop();
     EXPECT_DOUBLE_EQ(player_->MaxSpeed, top * 0.5);
     EXPECT_TRUE(player_->Direction_Lock);
-    if (weapons) EXPECT_TRUE(weapons->Ceasefire);
+    if (weapons) {
+        EXPECT_TRUE(weapons->Ceasefire);
+    }
     player_->MaxSpeed = 7;  // a chill meanwhile
     h->cancel_use();
     run_until([h] { return h->is_Available; }, 120);
     EXPECT_DOUBLE_EQ(player_->MaxSpeed, top);
     EXPECT_FALSE(player_->Direction_Lock);
-    if (weapons) EXPECT_FALSE(weapons->Ceasefire);
+    if (weapons) {
+        EXPECT_FALSE(weapons->Ceasefire);
+    }
 }
 
 TEST_F(HandTest, NoUsesLeftChangesNeitherTheSpeedNorTheProp) {

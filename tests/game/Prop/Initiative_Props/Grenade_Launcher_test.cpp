@@ -88,7 +88,9 @@ TEST_F(LauncherTest, TheAIAimsOnTheHigherArcKeepsItsThrowAboveAndThrowsFortyFive
         SCOPED_TRACE(testing::Message() << c.d.x << "," << c.d.y);
         Vector2 v;
         ASSERT_EQ(Grenade_Launcher::ai_throw_vector(c.d, 1000, v), c.aims);
-        if (c.aims) EXPECT_NEAR(v.distance_to(c.expected), 0, 1e-9);
+        if (c.aims) {
+            EXPECT_NEAR(v.distance_to(c.expected), 0, 1e-9);
+        }
     }
     // Within reach: steeper than 45° and the flight passes through the point.
     for (const Vector2 d : {Vector2(300, 0), Vector2(-300, -100), Vector2(400, 120)}) {
