@@ -153,7 +153,10 @@ TEST_F(WorldPropsTest, ALandingHurtsByItsSpeed) {
         crate->set_position({player_->get_global_position().x, player_top() - Prop_Box::SIZE.y / 2 - 20});
         crate->set_linear_velocity({0, c.speed});
         room_->add_child(crate);
+        const ObjectId crate_id = crate->get_instance_id();
         run_frames(20);
+        // A crate that breaks may already have freed itself.
+        crate = object_cast<Prop_Box>(crate_id);
         EXPECT_EQ(lying<Prop_Land_Dust01>().size() > dust_before, c.dust);
         EXPECT_EQ(hurts, c.hurt ? std::vector<int>{1} : std::vector<int>{});
         EXPECT_EQ(stuns, c.hurt ? 1 : 0);
@@ -161,11 +164,15 @@ TEST_F(WorldPropsTest, ALandingHurtsByItsSpeed) {
         if (c.hurt) {
             EXPECT_GT(player_->Dizzy_Time_Left, 150);
         }
-        EXPECT_EQ(crate->Health, c.health_after);
-        EXPECT_EQ(crate->is_Dead, c.breaks);
+        if (crate) {
+            EXPECT_EQ(crate->Health, c.health_after);
+            EXPECT_EQ(crate->is_Dead, c.breaks);
+        } else {
+            EXPECT_TRUE(c.breaks) << "only a broken crate is gone";
+        }
         hurt_slot.disconnect();
         stun_slot.disconnect();
-        crate->queue_free();
+        if (crate) crate->queue_free();
         player_->Dizzy_Time_Left = 0;
         player_->Current_Health = player_->Health;
         run_frames(BREAK_FRAMES);
