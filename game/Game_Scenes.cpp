@@ -78,6 +78,7 @@
 #include "game/Prop/Initiative_Props/Basketball_Pat_Action.h"
 #include "game/Prop/Initiative_Props/Basketball_Prop.h"
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
+#include "game/Prop/Initiative_Props/Knife_Light01.h"
 #include "game/Prop/Initiative_Props/Legion_Flag_Launcher.h"
 #include "game/Prop/Initiative_Props/Mine_Launcher.h"
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
@@ -173,6 +174,7 @@ void register_scenes() {
           &Squad_Transport_Unit_Launcher::build);
     r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Launcher", &Legion_Flag_Launcher::build);
     r.add("Prop/Initiative_Props/Mine/Mine_Launcher", &Mine_Launcher::build);
+    r.add("Prop/Initiative_Props/Dagger01/Knife_Light01", &Knife_Light01::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
 }
