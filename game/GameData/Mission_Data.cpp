@@ -22,7 +22,7 @@ constexpr const char* RANDOM_BRICK = "0";
 
 // One row as the catalogue gives it. A key the row does not carry stays out
 // of it: readers test with has, and the documents S0 to S2 carry no map keys.
-struct Mission_Spec {
+struct Mission_Row_Data {
     String index;
     String intelligence_type;
     String title;
@@ -48,9 +48,9 @@ struct Mission_Spec {
 
 String ui_icon(const char* name) { return cat(UI_ICON_FOLDER, name, ".png"); }
 
-Mission_Spec spec(const char* index, const char* type, const String& title, const String& introduction,
+Mission_Row_Data base_row(const char* index, const char* type, const String& title, const String& introduction,
                   const String& icon = "") {
-    Mission_Spec s;
+    Mission_Row_Data s;
     s.index = index;
     s.intelligence_type = type;
     s.title = title;
@@ -67,8 +67,8 @@ String area_start_map(const String& area) {
     return "Maps/Map_Start";
 }
 
-Mission_Spec main_row(const char* index, const char* title, std::vector<String> keys) {
-    Mission_Spec s = spec(index, "Main", title, cat(title, "_Int"), ui_icon("Intelligence_Main"));
+Mission_Row_Data main_row(const char* index, const char* title, std::vector<String> keys) {
+    Mission_Row_Data s = base_row(index, "Main", title, cat(title, "_Int"), ui_icon("Intelligence_Main"));
     s.photo_1 = "GreyWolf_Jack";
     s.mission_name = "Wolf_Jack";
     s.area = "Mountain";
@@ -80,9 +80,9 @@ Mission_Spec main_row(const char* index, const char* title, std::vector<String> 
 }
 
 // Room 1 three random bricks, room 2 the area's three map-piece bricks.
-Mission_Spec key_row(const char* index, const char* area, int min_threat_level, const char* main_mission) {
+Mission_Row_Data key_row(const char* index, const char* area, int min_threat_level, const char* main_mission) {
     const String title = cat("K_M_Map_Piece_", area);
-    Mission_Spec s = spec(index, "Key", title, cat(title, "_Int"), ui_icon("Intelligence_Main"));
+    Mission_Row_Data s = base_row(index, "Key", title, cat(title, "_Int"), ui_icon("Intelligence_Main"));
     s.mission_name = cat("Map_Piece_", area);
     s.influence = "K_M_Map_Piece_Inf";
     s.area = area;
@@ -96,18 +96,18 @@ Mission_Spec key_row(const char* index, const char* area, int min_threat_level, 
     return s;
 }
 
-Mission_Spec normal_row(const char* index, const String& title, const String& introduction, const String& area) {
-    Mission_Spec s = spec(index, "Normal", title, introduction);
+Mission_Row_Data normal_row(const char* index, const String& title, const String& introduction, const String& area) {
+    Mission_Row_Data s = base_row(index, "Normal", title, introduction);
     s.area = area;
     s.mission_type = "Normal";
     s.start_map = area_start_map(area);
     return s;
 }
 
-Mission_Spec gathering_row(const char* index, const char* good, const char* area, const char* photo_1,
+Mission_Row_Data gathering_row(const char* index, const char* good, const char* area, const char* photo_1,
                            const char* photo_2) {
     const String title = cat("K_M_", good, "_Gather");
-    Mission_Spec s = normal_row(index, title, cat(title, "_Int"), area);
+    Mission_Row_Data s = normal_row(index, title, cat(title, "_Int"), area);
     s.icon = ui_icon(cat("Intelligence_", good).c_str());
     s.photo_1 = photo_1;
     s.photo_2 = photo_2;
@@ -117,8 +117,8 @@ Mission_Spec gathering_row(const char* index, const char* good, const char* area
     return s;
 }
 
-Mission_Spec relic_row() {
-    Mission_Spec s = normal_row("N3", "K_M_Stone_Giant_Relic", "K_M_Stone_Giant_Relic_Int", "Jungle");
+Mission_Row_Data relic_row() {
+    Mission_Row_Data s = normal_row("N3", "K_M_Stone_Giant_Relic", "K_M_Stone_Giant_Relic_Int", "Jungle");
     s.photo_2 = "Treasure_Box_StoneGiant";
     s.mission_name = "Stone_Giant_Relic";
     s.influence = "K_M_Stone_Giant_Relic_Inf";
@@ -130,9 +130,9 @@ Mission_Spec relic_row() {
 }
 
 // A whole map of its own, held for one room.
-Mission_Spec defense_row(const char* index, const char* area) {
+Mission_Row_Data defense_row(const char* index, const char* area) {
     const String title = cat("K_M_", area, "_Defense");
-    Mission_Spec s = normal_row(index, title, "K_M_Defense_Int", area);
+    Mission_Row_Data s = normal_row(index, title, "K_M_Defense_Int", area);
     s.mission_name = title;
     s.influence = "K_M_Defense_Inf";
     s.length = 1;
@@ -142,8 +142,8 @@ Mission_Spec defense_row(const char* index, const char* area) {
 }
 
 // All four share the first title; success lowers their area's threat.
-Mission_Spec destroy_row(const char* index, int n, const char* area) {
-    Mission_Spec s = normal_row(index, "K_M_Destroy_Mission_01", "K_M_Destroy_Mission_Int", area);
+Mission_Row_Data destroy_row(const char* index, int n, const char* area) {
+    Mission_Row_Data s = normal_row(index, "K_M_Destroy_Mission_01", "K_M_Destroy_Mission_Int", area);
     s.mission_name = cat("Destroy_Mission_0", n);
     s.influence = "K_M_Destroy_Mission_Inf";
     s.treasure_mode = "E";
@@ -152,8 +152,8 @@ Mission_Spec destroy_row(const char* index, int n, const char* area) {
     return s;
 }
 
-Mission_Spec rescue_row(const char* index, int n, const char* area) {
-    Mission_Spec s = normal_row(index, cat("K_M_Rescue_Hostages_0", n), "K_M_Rescue_Hostages_Int", area);
+Mission_Row_Data rescue_row(const char* index, int n, const char* area) {
+    Mission_Row_Data s = normal_row(index, cat("K_M_Rescue_Hostages_0", n), "K_M_Rescue_Hostages_Int", area);
     s.mission_name = cat("Rescue_Hostages_0", n);
     s.influence = "K_M_Rescue_Hostages_Inf";
     s.treasure_mode = "C";
@@ -161,17 +161,17 @@ Mission_Spec rescue_row(const char* index, int n, const char* area) {
 }
 
 // A collectible document: read in the dossier, never flown.
-Mission_Spec document_row(const char* index, int n) {
+Mission_Row_Data document_row(const char* index, int n) {
     const String title = cat("K_Sundries_0", n);
-    Mission_Spec s = spec(index, "Sundries", title, cat(title, "_Int"), ui_icon("Intelligence_Sundries"));
+    Mission_Row_Data s = base_row(index, "Sundries", title, cat(title, "_Int"), ui_icon("Intelligence_Sundries"));
     s.photo_2 = "Factory_01";
     s.executable = false;
     return s;
 }
 
-Mission_Spec side_game_row(const char* index, const char* name, const char* map) {
+Mission_Row_Data side_game_row(const char* index, const char* name, const char* map) {
     const String title = cat("K_M_", name);
-    Mission_Spec s = spec(index, "Sundries", title, cat(title, "_Inf"), ui_icon("Intelligence_Sundries"));
+    Mission_Row_Data s = base_row(index, "Sundries", title, cat(title, "_Inf"), ui_icon("Intelligence_Sundries"));
     s.photo_2 = "Football";
     s.mission_name = name;
     s.area = "City";
@@ -182,8 +182,8 @@ Mission_Spec side_game_row(const char* index, const char* name, const char* map)
     return s;
 }
 
-const std::vector<Mission_Spec>& mission_table() {
-    static const std::vector<Mission_Spec> table = {
+const std::vector<Mission_Row_Data>& mission_table() {
+    static const std::vector<Mission_Row_Data> table = {
         main_row("M0", "K_M_The_Wolf_Jack", {"K0", "K1", "K2"}),
         main_row("M1", "K_M_The_Wolf_Jack_2", {"K3", "K4", "K5"}),
         key_row("K0", "Jungle", 12, "M0"),
@@ -222,7 +222,7 @@ Array texts(const std::vector<String>& items) {
     return out;
 }
 
-void put_map_keys(Dictionary& row, const Mission_Spec& s) {
+void put_map_keys(Dictionary& row, const Mission_Row_Data& s) {
     row.set("Map_Area", s.area);
     row.set("Mission_Type", s.mission_type);
     row.set("Total_Map_Length", s.length);
@@ -239,7 +239,7 @@ void put_map_keys(Dictionary& row, const Mission_Spec& s) {
     row.set("Map_Path_List", texts(s.bricks));
 }
 
-void put_optional_keys(Dictionary& row, const Mission_Spec& s) {
+void put_optional_keys(Dictionary& row, const Mission_Row_Data& s) {
     if (!s.influence.empty()) row.set("Influence", s.influence);
     if (s.executable) row.set("Executable", *s.executable);
     if (!s.treasure_mode.empty()) row.set("Treasure_Mode", s.treasure_mode);
@@ -247,7 +247,7 @@ void put_optional_keys(Dictionary& row, const Mission_Spec& s) {
     if (s.threat_level_increments) row.set("Threat_level_Increments", *s.threat_level_increments);
 }
 
-Dictionary make_row(const Mission_Spec& s) {
+Dictionary make_row(const Mission_Row_Data& s) {
     Dictionary row;
     row.set("Intelligence_Type", s.intelligence_type);
     row.set("Title", s.title);
@@ -349,7 +349,7 @@ Mission_Data::Mission_Data() : Node("Mission_Data") {}
 // read-only; the index stays writable for the content packs.
 Dictionary Mission_Data::build_catalogue() {
     Dictionary catalogue;
-    for (const Mission_Spec& s : mission_table()) {
+    for (const Mission_Row_Data& s : mission_table()) {
         Dictionary row = make_row(s);
         row.make_read_only();
         catalogue.set(s.index, row);

@@ -23,7 +23,7 @@ struct Amount {
     int amount;
 };
 
-struct Assist_Spec {
+struct Assist_Entry {
     const char* index;
     const char* name;
     const char* npc;
@@ -34,7 +34,7 @@ struct Assist_Spec {
     bool field;  // launched in the field: it has a scene
 };
 
-const Assist_Spec ASSIST_TABLE[] = {
+const Assist_Entry ASSIST_TABLE[] = {
     {"P0", "Assist_Bombing", "PigSally", {{"Money", 2400}, {"Alloy", 20}}, {{"Money", 1200}, {"Alloy", 2}}, false, 1,
      true},
     {"P1", "Assist_Weapon_Slot_Upgrade", "PigSally", {{"Money", 0}, {"Alloy", 0}}, {{"Money", 4200}}, true, 1, false},
@@ -61,7 +61,7 @@ bool is_resource_pack(const char* name) { return std::strstr(name, "_Resource_Pa
 
 // Shared by its member and All_Assist, so read-only.
 Dictionary GameData::assist_catalogue_row(const char* index) {
-    for (const Assist_Spec& a : ASSIST_TABLE) {
+    for (const Assist_Entry& a : ASSIST_TABLE) {
         if (std::strcmp(a.index, index) != 0) continue;
         const String name_ui = cat("K_", a.name);
         Dictionary row{{"Name", a.name},

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* ICON_FOLDER = "Picture/Character/";
 
-struct Enemy_Spec {
+struct Enemy_Entry {
     const char* member;
     const char* name_ui;
     int level;
@@ -25,7 +25,7 @@ struct Enemy_Spec {
     const char* icon_folder;  // null: named like the member
 };
 
-const Enemy_Spec ENEMY_TABLE[] = {
+const Enemy_Entry ENEMY_TABLE[] = {
     {"Enemy_Rat", "K_Rat", 1, 4, 2, 2.5, "K_Enemy_Rat_Des", "Character/Character_Enemy", "Enemy_rat"},
     {"Enemy_Bat", "K_Bat", 1, 1, 2, 0.5, "K_Enemy_Bat_Des", "Character/Enemy/Enemy_Bat", nullptr},
     {"Enemy_Wolf", "K_Wolf", 3, 5, 4, 2.0, "K_Enemy_Wolf_Des", "Character/Enemy/Enemy_Wolf", nullptr},
@@ -49,12 +49,12 @@ const std::initializer_list<const char*> PROP_TIERS[] = {
     {"W19", "L13"},
 };
 
-struct Feature_Spec {
+struct Feature_Entry {
     const char* index;
     std::initializer_list<const char*> props;
 };
 
-const Feature_Spec FEATURE_TABLE[] = {
+const Feature_Entry FEATURE_TABLE[] = {
     {"CF_Balanced", {}},
     {"CF_Arsonist", {"L1", "W8"}},
     {"CF_Defender", {"W11", "W10", "W13", "W12", "S2"}},
@@ -66,12 +66,12 @@ const Feature_Spec FEATURE_TABLE[] = {
     {"CF_Jetpack_Trooper", {"L4"}},
 };
 
-struct Unlock_Spec {
+struct Unlock_Entry {
     int level;
     const char* member;
 };
 
-const Unlock_Spec UNLOCK_TABLE[] = {
+const Unlock_Entry UNLOCK_TABLE[] = {
     {0, "Enemy_Rat"},   {3, "Enemy_Hyena"},           {6, "Enemy_Wolf"},
     {10, "Enemy_Boar"}, {12, "Enemy_Snapping_Turtle"}, {14, "Enemy_Ninja_Cat"},
 };
@@ -80,7 +80,7 @@ const Unlock_Spec UNLOCK_TABLE[] = {
 
 // Rows are shared by the members and every list, so read-only.
 Dictionary GameData::enemy_row(const char* member) {
-    for (const Enemy_Spec& e : ENEMY_TABLE) {
+    for (const Enemy_Entry& e : ENEMY_TABLE) {
         if (std::strcmp(e.member, member) != 0) continue;
         Dictionary row{{"Name", e.member},
                        {"Name_UI", e.name_ui},
@@ -118,7 +118,7 @@ Dictionary GameData::enemy_data() const {
 
 Array GameData::enemy_unlock_list() const {
     Array list;
-    for (const Unlock_Spec& u : UNLOCK_TABLE) {
+    for (const Unlock_Entry& u : UNLOCK_TABLE) {
         Dictionary entry{{"Unlock_Level", u.level}, {"Enemy", Array{enemy_member(u.member)}}};
         entry.make_read_only();
         list.push_back(entry);
@@ -134,7 +134,7 @@ Array GameData::enemy_prop_tiers() const {
 
 Dictionary GameData::combat_features() const {
     Dictionary features;
-    for (const Feature_Spec& f : FEATURE_TABLE) {
+    for (const Feature_Entry& f : FEATURE_TABLE) {
         Dictionary row{{"Name", f.index},
                        {"Index", f.index},
                        {"Description", cat(f.index, "_Des")},

@@ -44,7 +44,7 @@ struct Gun_Stats {
 // the row, and readers rely on that (they test with has): a key absent here
 // must stay absent, never be "completed" with "" or 0. A null `path` is no
 // Path key; "" is a Path with no scene.
-struct Prop_Spec {
+struct Prop_Entry {
     const char* index;
     const char* name;
     const char* type;
@@ -71,7 +71,7 @@ struct Prop_Spec {
 // g++ 12 reports every field a designated initializer leaves at its default.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-const Prop_Spec PROP_TABLE[] = {
+const Prop_Entry PROP_TABLE[] = {
     {.index = "W0", .name = "Pistol", .type = GUN, .price = 100, .unlock_price = 0,
      .path = "Prop/Weapon/Pistol", .pick_path = "Prop/Pickable_Props/Pickable_Weapon/Pistol_pick",
      .power = 1, .shows = "P", .gun = Gun_Stats{18, 0.3, 0.5, 560, 0.03, 300}},
@@ -314,7 +314,7 @@ void put_gun_stats(Dictionary& row, const Gun_Stats& g) {
     row.set("Gunshot_Alert_Range", g.gunshot_alert_range);
 }
 
-Dictionary make_row(const Prop_Spec& p) {
+Dictionary make_row(const Prop_Entry& p) {
     const String name_ui = p.name_ui ? String(p.name_ui) : cat("K_", p.name);
     const String shows = p.shows;
     Dictionary row;
@@ -349,7 +349,7 @@ Dictionary make_row(const Prop_Spec& p) {
 // the catalogue are read-only: a reader that writes one spoils nobody's.
 Dictionary GameData::build_prop_catalogue() {
     Dictionary catalogue;
-    for (const Prop_Spec& p : PROP_TABLE) {
+    for (const Prop_Entry& p : PROP_TABLE) {
         Dictionary row = make_row(p);
         row.make_read_only();
         catalogue.set(p.index, row);
