@@ -84,6 +84,7 @@
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
+#include "game/Prop/Initiative_Props/Stone_Giant_Relic_Launcher.h"
 
 namespace ff::game {
 
@@ -175,6 +176,7 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Launcher", &Legion_Flag_Launcher::build);
     r.add("Prop/Initiative_Props/Mine/Mine_Launcher", &Mine_Launcher::build);
     r.add("Prop/Initiative_Props/Dagger01/Knife_Light01", &Knife_Light01::build);
+    r.add("Prop/Initiative_Props/Stone_Giant_Relic/Stone_Giant_Relic_Launcher", &Stone_Giant_Relic_Launcher::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
 }

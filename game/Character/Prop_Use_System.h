@@ -67,6 +67,9 @@ public:
     void set_handsprite(const String& texture);
     void push();
 
+    // The holder's held-prop panel of the device screen; null for AI holders.
+    Equipped_Prop_UI* prop_panel() const;
+
     Signal<> signal_start_use_prop;
     Signal<> signal_cancel_use;
 
@@ -80,7 +83,6 @@ private:
     Node* actor() const;
     BackpackUI* backpack() const;
     Backpack_Field* backpack_field() const;
-    Equipped_Prop_UI* prop_panel() const;
     // The prop scene at the hand and its effect node; false when the scene did not instance.
     bool hang_prop(const String& path, bool for_player);
     void copy_prop_settings();

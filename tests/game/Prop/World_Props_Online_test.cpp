@@ -1,7 +1,6 @@
 // World props online, over the in-memory transport: the game as one machine,
 // a bare engine machine as the other. A client's crate loses health only by
 // the host's word; a bomb's burst is taken only from the host or its launcher.
-#include "engine/net/MemoryTransport.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -10,41 +9,15 @@
 #include "game/Prop/Express_Carton.h"
 #include "game/Prop/Prop_Box.h"
 #include "game/Prop/Prop_Fall_Damage_Component.h"
-#include "tests/game/GameFixture.h"
-#include "tests/support/NetMachine.h"
+#include "tests/game/Network/Scene_Peer_Fixture.h"
 
 namespace ff::game::test {
 namespace {
 
-using Role = net::NetSession::Role;
 using net::MessageKind;
-using net::NetSession;
 
-constexpr uint16_t PORT = 7933;
-
-class WorldPropsOnlineTest : public GameFixture {
+class WorldPropsOnlineTest : public ScenePeerTest {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        run_frames(1);
-        scene_ = global().get_current_scene();
-        ASSERT_NE(scene_, nullptr);
-        auto* clock = root()->add_new<ff::test::NetPoller>("NetworkClock");
-        clock->poll = [this] { net_.advance(); };
-    }
-    void start(Role game_role) {
-        const Role peer_role = game_role == Role::HOST ? Role::CLIENT : Role::HOST;
-        if (game_role == Role::HOST) {
-            ASSERT_TRUE(network().start_session(Role::HOST, net_.listen(PORT, NetSession::PEER_SLOTS)));
-            peer_ = ff::test::add_net_machine(root(), "Peer", peer_role, net_.connect(PORT));
-        } else {
-            peer_ = ff::test::add_net_machine(root(), "Peer", peer_role, net_.listen(PORT, NetSession::PEER_SLOTS));
-            ASSERT_TRUE(network().start_session(Role::CLIENT, net_.connect(PORT)));
-        }
-        peer_->dispatcher.add_root(peer_->scene, scene_->get_path());
-        ASSERT_TRUE(run_until(
-            [&] { return network().In_Online_Game && peer_->session->state() == NetSession::State::JOINED; }, 60));
-    }
     void peer_sends(Node* node, MessageKind kind, const String& method, const Array& args) {
         ASSERT_TRUE(peer_->session->send(kind, node->get_path(), method, args));
     }
@@ -70,9 +43,6 @@ protected:
         return GameData::get()->Delivery_Prop_List.size() == 1;
     }
 
-    net::MemoryNetwork net_{11};
-    std::unique_ptr<ff::test::NetMachine> peer_;
-    Node* scene_ = nullptr;
 };
 
 TEST_F(WorldPropsOnlineTest, AClientCrateLosesHealthOnlyByTheHostsMessage) {

@@ -51,6 +51,7 @@ TEST_F(DaggerTest, OneStabHurtsEachCharacterOfAnotherCampOnceWithThePowerAndItsF
     ASSERT_EQ(foe_hits.size(), 1u);
     EXPECT_EQ(foe_hits[0].first, blade_->Attack_Power + 2 + foe->Hurt_Fix);
     EXPECT_EQ(foe_hits[0].second, 3);
+    EXPECT_EQ(foe->Current_Health, LIFE - foe_hits[0].first) << foe->Health;
     EXPECT_EQ(mate_hits, 0);
     EXPECT_FALSE(blade_->is_Block);
     EXPECT_EQ(backpack()->field(1)->Prop_HP, 1);
