@@ -1,0 +1,95 @@
+// Bricks online, over the in-memory transport: a client's own hits change
+// nothing, the host's "real_damage" breaks the brick, and the same message
+// from another client, or with a mad power, is dropped. The host's gold ore
+// names its coins for the clients; a client's ore drops none.
+#include "engine/scene/SceneRegistry.h"
+#include "game/Environment/Brick_Stone01.h"
+#include "game/Environment/Brick_Wood01.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Pickable_Props/Coin.h"
+#include "tests/game/Network/NetGameFixture.h"
+
+namespace ff::game::test {
+namespace {
+
+using net::MessageKind;
+
+class BricksOnlineTest : public NetGameFixture {
+protected:
+    void add_room() {
+        room_ = tree().get_root()->add_new<Node2D>("Room");
+        global().CurrentScene = room_->get_instance_id();
+        tree().set_current_scene(room_);
+    }
+    template <class T>
+    T* lay(const String& kind, int type = 0) {
+        auto* brick = SceneRegistry::get().instance_as<T>(cat("Environment/", kind));
+        brick->type = type;
+        brick->set_position({300, 100});
+        room_->add_child(brick);
+        run_frames(2);
+        return brick;
+    }
+    std::vector<Coin*> coins() {
+        std::vector<Coin*> found;
+        for (Node* n : room_->get_children())
+            if (auto* c = dynamic_cast<Coin*>(n)) found.push_back(c);
+        return found;
+    }
+    Node2D* room_ = nullptr;
+};
+
+TEST_F(BricksOnlineTest, AsClientOnlyTheHostsRealDamageBreaksABrick) {
+    start_as_client();
+    add_room();
+    auto* wall = lay<Brick_Wood01>("Brick_Wood01");
+    wall->damage(10);
+    EXPECT_EQ(wall->Health, 4);
+    const struct {
+        const char* what;
+        size_t peer;
+        MessageKind kind;
+        Array args;
+    } dropped[] = {
+        {"relayed from the other client", 1, MessageKind::REMOTE, Array{int64_t(4)}},
+        {"a power past the limit", 0, MessageKind::PUPPET, Array{int64_t(5000)}},
+        {"no power", 0, MessageKind::PUPPET, Array{int64_t(0)}},
+    };
+    for (const auto& d : dropped) {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(peers[d.peer].session().send(d.kind, wall->get_path(), "real_damage", d.args));
+        run_frames(4);
+        EXPECT_EQ(wall->Health, 4);
+    }
+    ASSERT_TRUE(
+        peers[0].session().send(MessageKind::PUPPET, wall->get_path(), "real_damage", Array{int64_t(4)}));
+    run_frames(3);
+    EXPECT_TRUE(wall->is_Broken);
+}
+
+TEST_F(BricksOnlineTest, AsClientGoldOreDropsNoCoins) {
+    start_as_client();
+    add_room();
+    auto* ore = lay<Brick_Stone01>("Brick_Stone01", Brick_Stone01::Gold_Mine);
+    EXPECT_FALSE(ore->Has_Gold);
+    ore->dead();
+    run_frames(3);
+    EXPECT_TRUE(coins().empty());
+}
+
+TEST_F(BricksOnlineTest, AsHostGoldOreNamesEachCoinForTheClients) {
+    start_as_host();
+    add_room();
+    auto* ore = lay<Brick_Stone01>("Brick_Stone01", Brick_Stone01::Gold_Mine);
+    ASSERT_TRUE(ore->Has_Gold);
+    ASSERT_TRUE(ore->Generate_Coin_Net);
+    ore->damage(6);
+    run_frames(3);
+    const auto made = coins();
+    ASSERT_EQ(made.size(), 3u);
+    for (Coin* c : made) EXPECT_GT(c->Network_ID, 0);
+}
+
+}  // namespace
+}  // namespace ff::game::test
