@@ -2,12 +2,15 @@
 // nothing, the host's "real_damage" breaks the brick, and the same message
 // from another client, or with a mad power, is dropped. The host's gold ore
 // names its coins for the clients; a client's ore drops none.
+#include "engine/physics/Area.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Environment/Brick_Stone01.h"
+#include "game/Environment/Brick_Stone01_Fall.h"
 #include "game/Environment/Brick_Wood01.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Pickable_Props/Coin.h"
+#include "game/Prop/Prop_Fall_Damage_Component.h"
 #include "tests/game/Network/NetGameFixture.h"
 
 namespace ff::game::test {
@@ -89,6 +92,36 @@ TEST_F(BricksOnlineTest, AsHostGoldOreNamesEachCoinForTheClients) {
     const auto made = coins();
     ASSERT_EQ(made.size(), 3u);
     for (Coin* c : made) EXPECT_GT(c->Network_ID, 0);
+}
+
+TEST_F(BricksOnlineTest, AsClientTheFallingStoneFollowsOnlyTheHostsSaneReports) {
+    start_as_client();
+    add_room();
+    auto* stone = lay<Brick_Stone01_Fall>("Brick_Stone01_Fall");
+    EXPECT_FALSE(dynamic_cast<Area*>(stone->get_node("Trigger_Area"))->monitoring);
+    EXPECT_FALSE(dynamic_cast<Prop_Fall_Damage_Component*>(stone->get_node("Prop_Fall_Damage_Component"))
+                     ->Cause_Damage);
+    stone->damage(4);
+    EXPECT_FALSE(stone->is_Shaking);
+    const Transform2D at = stone->get_global_transform();
+    const struct {
+        const char* what;
+        Vector2 linear;
+        double angular;
+        bool taken;
+    } reports[] = {{"too fast", {0, 20000}, 0, false},
+                   {"spinning too fast", {0, 10}, 20000, false},
+                   {"a fall", {0, 300}, 1, true}};
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, stone->get_path(),
+                                            "rigidbody_update_position", Array{r.linear, r.angular, at}));
+        run_frames(3);
+        EXPECT_EQ(stone->Sync_Linear_V == r.linear, r.taken);
+    }
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, stone->get_path(), "shake", Array{}));
+    run_frames(3);
+    EXPECT_TRUE(stone->is_Shaking);
 }
 
 }  // namespace

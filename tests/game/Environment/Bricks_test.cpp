@@ -13,6 +13,7 @@
 #include "game/Environment/Brick_Stone01.h"
 #include "game/Environment/Brick_Stone01_Fall.h"
 #include "game/Environment/Brick_Wood01.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Pickable_Props/Coin.h"
 #include "tests/game/Prop/Weapon/Weapon_Fixture.h"
 
@@ -205,6 +206,21 @@ TEST_F(BricksTest, PlainStoneDropsNoCoins) {
     stone->damage(6);
     run_frames(5);
     EXPECT_TRUE(lying<Coin>().empty());
+}
+
+TEST_F(BricksTest, ABrickLaidAtNightTakesTheNightTint) {
+    for (bool night : {false, true}) {
+        SCOPED_TRACE(night);
+        global().is_Night = night;
+        auto* wall = lay<Bricks_Basic>("Environment/Brick_Wood01");
+        auto* stone = lay<Node2D>("Environment/Brick_Stone01_Fall", {}, {AWAY_X + 200, BRICK_Y});
+        const Color expected = night ? GameData::Night_Color : Color(1, 1, 1, 1);
+        EXPECT_EQ(wall->get_modulate(), expected);
+        EXPECT_EQ(stone->get_modulate(), expected);
+        wall->queue_free();
+        stone->queue_free();
+        run_frames(1);
+    }
 }
 
 // ---- the falling stone ----
