@@ -14,6 +14,17 @@
 #include "tests/game/Network/NetGameFixture.h"
 
 namespace ff::game::test {
+
+// A peer host's copy of a brick: it takes a client's hit so that the host
+// relays it on, as a real host would.
+class PeerBrick : public Node {
+    FF_CLASS(PeerBrick, Node)
+public:
+    static void bind(ClassInfo& c) { c.method("real_damage", &PeerBrick::real_damage, CALL_REMOTE); }
+    void real_damage(int) {}
+};
+FF_IMPLEMENT_CLASS(PeerBrick)
+
 namespace {
 
 using net::MessageKind;
@@ -47,6 +58,9 @@ TEST_F(BricksOnlineTest, AsClientOnlyTheHostsRealDamageBreaksABrick) {
     start_as_client();
     add_room();
     auto* wall = lay<Brick_Wood01>("Brick_Wood01");
+    auto* peer_room = peers[0].m->home->add_new<Node>("Room");
+    peer_room->add_new<PeerBrick>("Brick_Wood01");
+    peers[0].m->dispatcher.add_root(peer_room, room_->get_path());
     wall->damage(10);
     EXPECT_EQ(wall->Health, 4);
     const struct {
@@ -54,16 +68,20 @@ TEST_F(BricksOnlineTest, AsClientOnlyTheHostsRealDamageBreaksABrick) {
         size_t peer;
         MessageKind kind;
         Array args;
+        const char* line;
     } dropped[] = {
-        {"relayed from the other client", 1, MessageKind::REMOTE, Array{int64_t(4)}},
-        {"a power past the limit", 0, MessageKind::PUPPET, Array{int64_t(5000)}},
-        {"no power", 0, MessageKind::PUPPET, Array{int64_t(0)}},
+        {"relayed from the other client", 1, MessageKind::REMOTE, Array{int64_t(4)},
+         "\"real_damage\" 只接受主机的调用"},
+        {"a power past the limit", 0, MessageKind::PUPPET, Array{int64_t(5000)}, "威力 5000"},
+        {"no power", 0, MessageKind::PUPPET, Array{int64_t(0)}, "威力 0"},
     };
     for (const auto& d : dropped) {
         SCOPED_TRACE(d.what);
+        log().clear();
         ASSERT_TRUE(peers[d.peer].session().send(d.kind, wall->get_path(), "real_damage", d.args));
         run_frames(4);
         EXPECT_EQ(wall->Health, 4);
+        EXPECT_TRUE(log().contains(d.line));
     }
     ASSERT_TRUE(
         peers[0].session().send(MessageKind::PUPPET, wall->get_path(), "real_damage", Array{int64_t(4)}));
