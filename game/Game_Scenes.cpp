@@ -85,6 +85,15 @@
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 #include "game/Prop/Initiative_Props/Stone_Giant_Relic_Launcher.h"
+#include "game/Environment/Brick_Fence01.h"
+#include "game/Environment/Brick_Iron01.h"
+#include "game/Environment/Brick_Glass.h"
+#include "game/Environment/Brick_Stairs.h"
+#include "game/Environment/Brick_Wood01.h"
+#include "game/Environment/Brick_Stone01.h"
+#include "game/Environment/Brick_Stone02.h"
+#include "game/Environment/Brick_StoneStairs02.h"
+#include "game/Environment/Brick_Stone01_Fall.h"
 
 namespace ff::game {
 
@@ -179,6 +188,16 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Stone_Giant_Relic/Stone_Giant_Relic_Launcher", &Stone_Giant_Relic_Launcher::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
+    // destructible bricks
+    r.add("Environment/Brick_Fence01", &Brick_Fence01::build);
+    r.add("Environment/Brick_Iron01", &Brick_Iron01::build);
+    r.add("Environment/Brick_Glass", &Brick_Glass::build);
+    r.add("Environment/Brick_Stairs", &Brick_Stairs::build);
+    r.add("Environment/Brick_Wood01", &Brick_Wood01::build);
+    r.add("Environment/Brick_Stone01", &Brick_Stone01::build);
+    r.add("Environment/Brick_Stone02", &Brick_Stone02::build);
+    r.add("Environment/Brick_StoneStairs02", &Brick_StoneStairs02::build);
+    r.add("Environment/Brick_Stone01_Fall", &Brick_Stone01_Fall::build);
 }
 
 }  // namespace ff::game

@@ -256,6 +256,15 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
         figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
         figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
+        // Bricks: the wooden and iron sheet (stairs 0, walls and roofs 16-25, plates 32-34), the stone sheet, the rest.
+        tiles("Picture/Environment/Bricks.png", 32, 8, 5),
+        tiles("Picture/Environment/Bricks_Stone.png", 32, 8, 2),
+        figure("Picture/Environment/Brick_Fence01.png", 32, 32, "#8a5a2a", Shape::BOX, false),
+        figure("Picture/Environment/Brick_Glass.png", 8, 64, "#b8e0f0", Shape::BOX, false),
+        figure("Picture/Environment/Brick_Glass_Shadow.png", 16, 6, "#303848", Shape::ELLIPSE, false),
+        figure("Picture/Environment/Brick_StoneStairs02.png", 32, 32, "#8a8478", Shape::TRIANGLE, false),
+        figure("Picture/Environment/Brick_Crack.png", 32, 32, "#202020", Shape::DIAMOND, false),
+        figure("Picture/Environment/Brick_Stone01_Fall_Shadow.png", 32, 8, "#303030", Shape::ELLIPSE, false),
     };
     return table;
 }
