@@ -41,6 +41,7 @@ protected:
 
 private:
     void bind_tree();
+    void hold_slot_for_first_child();
 };
 
 }  // namespace ff::game
