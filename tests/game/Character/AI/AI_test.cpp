@@ -294,6 +294,33 @@ TEST_F(AITest, ADeactivatedTreeTicksNothingAndResumesItsNodeStates) {
     EXPECT_EQ(leaf->initializes, 1);
 }
 
+TEST_F(AITest, AChickTreeTicksTwentyTimesASecondAndResumesWhereItStood) {
+    Probe* outer = nullptr;
+    Character_Chick* chick = add_chick("A", 300, [&](Character_Chick* c) {
+        auto* ai = dynamic_cast<AI*>(c->get_node_or_null("AI"));
+        ASSERT_NE(ai, nullptr);
+        outer = new Probe({AI_Node_Basic::Failure}, false, &journal_);
+        outer->set_name("Outer");
+        ai->add_child(outer);
+        ai->move_child(outer, 0);
+        probe(outer, "Inner", {AI_Node_Basic::Failure});
+    });
+    ASSERT_NE(outer, nullptr);
+    // The chick activates its tree when it is ready.
+    run_frames(60);
+    EXPECT_EQ(outer->ticks, TICKS_IN_SIXTY_FRAMES);
+    EXPECT_EQ(journal_, (std::vector<String>{"init Outer", "init Inner"}));
+    const ObjectId holder = chick->AI->Running_Node;
+    chick->AI->deactivate();
+    run_frames(60);
+    EXPECT_EQ(outer->ticks, TICKS_IN_SIXTY_FRAMES);
+    chick->AI->activate();
+    run_frames(60);
+    EXPECT_EQ(outer->ticks, 2 * TICKS_IN_SIXTY_FRAMES);
+    EXPECT_EQ(outer->initializes, 1);
+    EXPECT_EQ(chick->AI->Running_Node, holder);
+}
+
 TEST_F(AITest, AChickOnAnOnlineClientKeepsItsTreeDisabled) {
     network().In_Online_Game = true;
     network().is_Server = false;
