@@ -16,6 +16,8 @@
 #include "game/Character/AI/Action_Node/Move_Follow.h"
 #include "game/Character/Character_Enemy.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Network/NetWorkManager.h"
 #include "tests/game/Character/Chick_Fixture.h"
 
@@ -365,6 +367,28 @@ TEST_F(AITest, ANodeForAnotherKindOfCharacterLogsOnceAndFails) {
     EXPECT_EQ(log().count("AI节点与角色不匹配: IF_Follow"), 1);
     EXPECT_EQ(log().count("AI节点与角色不匹配: Move_Follow"), 1);
     EXPECT_EQ(enemy->Move_Dir_H, Character_basics::Dir_H_Map::Stay);
+}
+
+TEST_F(AITest, AnArmedEnemyKeepsItsDistanceWithinItsGunsReach) {
+    // The Part's clamp: the smaller of the reach less 30 and the distance it
+    // had, held between its minimum plus 20 and 460.
+    for (int min_keep : {200, 450}) {
+        SCOPED_TRACE(min_keep);
+        Character_Enemy* enemy = enemy_with_tree([&](AI* ai) {
+            auto* owner = dynamic_cast<Character_Enemy*>(ai->get_parent());
+            owner->Min_Keep_Distance = min_keep;
+            owner->add_new<Node2D>("GunPosition")->set_position({0, -40});
+            owner->add_child(SceneRegistry::get().instance("Prop/Weapon/WeaponSystem"));
+        });
+        run_frames(3);
+        const auto* weapons = object_cast<WeaponSystem>(enemy->Gun);
+        ASSERT_TRUE(weapons && weapons->Gun);
+        const double reach = std::min(weapons->Gun->Bullet_Range - 30.0, 500.0);
+        EXPECT_EQ(enemy->Max_Keep_Distance, int(std::clamp(reach, std::min(min_keep + 20.0, 460.0), 460.0)));
+        EXPECT_LE(enemy->Max_Keep_Distance, 460);
+        enemy->queue_free();
+        run_frames(1);
+    }
 }
 
 TEST_F(AITest, ASceneBuilderHangsNodesWithTheirExportedValues) {
