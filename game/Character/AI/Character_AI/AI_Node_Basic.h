@@ -10,7 +10,6 @@
 
 #include <initializer_list>
 #include <utility>
-
 #include <vector>
 
 namespace ff::game {
@@ -70,12 +69,13 @@ private:
 };
 
 // Hangs a node of kind T named `name` under `parent` (a root or a node with
-// children) with its exported values set by name: how scene builders write a tree.
+// children) with its exported values set by name: how scene builders write a
+// tree. A value it has no member for, or of the wrong type, is logged and left out.
 template <class T>
 T* hang_node(Node* parent, const String& name, std::initializer_list<std::pair<const char*, Variant>> values = {}) {
     auto* node = parent->add_new<T>(name);
     for (const auto& [key, value] : values)
-        if (!node->set(key, value)) log_warning(cat("AI节点 ", name, " 没有属性 ", key));
+        if (!node->set(key, value)) log_warning(cat("AI节点 ", name, " 无法设置属性 ", key));
     return node;
 }
 

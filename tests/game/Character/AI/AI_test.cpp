@@ -397,7 +397,7 @@ TEST_F(AITest, ASceneBuilderHangsNodesWithTheirExportedValues) {
     EXPECT_EQ(discover->get_parent(), ai);
     EXPECT_DOUBLE_EQ(discover->Alert_Time, 5);
     hang_node<Selector>(ai, "Selector", {{"No_Such_Value", 1}});
-    EXPECT_TRUE(log().contains("AI节点 Selector 没有属性 No_Such_Value"));
+    EXPECT_TRUE(log().contains("AI节点 Selector 无法设置属性 No_Such_Value"));
 }
 
 }  // namespace ff::game::test
