@@ -17,6 +17,7 @@
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
+#include "game/UI/Emoji_System.h"
 
 namespace ff::game {
 
@@ -37,12 +38,12 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("real_hurt", &E::real_hurt, CALL_FROM_HOST);
     c.method("Dead", &E::Dead, CALL_SCRIPT);
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
-    c.signal("discover_gunshots", &E::signal_discover_gunshots);
 }
 
 Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
     namespace L = Collision_Layers;
     enemy->set_name(name);
+    enemy->Name = name;
     enemy->set_collision_layer(L::bit(L::ENEMY));
     enemy->set_collision_mask(L::WALKER_MASK);
     enemy->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))
@@ -71,7 +72,7 @@ Character_Enemy::Character_Enemy() {
 }
 
 void Character_Enemy::_ready() {
-    Character_basics::_ready();
+    AI_Character::_ready();
     Current_Health = Health;
     count_in();
     arm();
@@ -97,7 +98,7 @@ void Character_Enemy::arm() {
 
 void Character_Enemy::_physics_process(double delta) {
     movement();
-    Character_basics::_physics_process(delta);
+    AI_Character::_physics_process(delta);
 }
 
 // ---- hits ----------------------------------------------------------------------------------
@@ -147,9 +148,26 @@ void Character_Enemy::leave_corpse() {
     corpse->set_deadbody(Deadbody_Tex, Audio_System ? Audio_System->Die_Voice_ID : 0);
 }
 
+// ---- marks ---------------------------------------------------------------------------------
+
+void Character_Enemy::show_discover_mark() {
+    if (Emoji) Emoji->show_emoji("Question");
+}
+
+void Character_Enemy::show_alert_mark() {
+    if (Emoji) Emoji->show_emoji("Alert");
+}
+
+void Character_Enemy::show_feal_mark() {
+    if (Emoji) Emoji->show_emoji("Feal");
+}
+
 // ---- hearing -------------------------------------------------------------------------------
 
-void Character_Enemy::discover_gunshots(Vector2 aim_pos) { signal_discover_gunshots.emit(aim_pos); }
+void Character_Enemy::discover_gunshots(Vector2 aim_pos) {
+    Aim = aim_pos;
+    signal_discover_gunshots.emit();
+}
 
 void Character_Enemy::on_body_area_entered(Node* area) {
     auto* circle = dynamic_cast<Gunshots_Alert_Area*>(area);

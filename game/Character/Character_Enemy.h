@@ -8,12 +8,12 @@
 // corpse and the kinds' scenes build on it.
 #pragma once
 
-#include "game/Character/Character_basics.h"
+#include "game/Character/AI/AI_Character.h"
 
 namespace ff::game {
 
-class Character_Enemy : public Character_basics {
-    FF_CLASS(Character_Enemy, Character_basics)
+class Character_Enemy : public AI_Character {
+    FF_CLASS(Character_Enemy, AI_Character)
 public:
     static void bind(ClassInfo& c);
 
@@ -46,10 +46,13 @@ public:
     void hurt(int Power, Vector2 Direction, int type, double force) override;
     void real_hurt(int Power, Vector2 Direction, int type, double force) override;
     void Dead() override;
-    // A loud shot at aim_pos: the AI turns toward it.
+    // A loud shot at aim_pos: it aims there and tells the tree ("discover_gunshots").
     void discover_gunshots(Vector2 aim_pos);
 
-    Signal<Vector2> signal_discover_gunshots;
+    // Its marks show in its emoji bubble, where its scene gives it one.
+    void show_discover_mark() override;
+    void show_alert_mark() override;
+    void show_feal_mark() override;
 
 protected:
     void _ready() override;
