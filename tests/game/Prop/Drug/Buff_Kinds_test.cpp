@@ -1,6 +1,7 @@
 #include "engine/scene/Timer.h"
 #include "game/Character/Character_Enemy.h"
 #include "game/Effects/Temperature_System.h"
+#include "game/Prop/Drug/Buff_SuperHeal.h"
 #include "game/Prop/Drug/Buff_Tough.h"
 #include "game/Prop/Drug/Morv_Buff.h"
 #include "game/Prop/Initiative_Props/Legion_Flag/Buff_Inspired.h"
@@ -130,6 +131,31 @@ TEST_F(BuffTest, AnInspiredEnemyLosesItsFearAndBurstsAndSpotsTwiceAsSoon) {
     EXPECT_DOUBLE_EQ(enemy->Shoot_Cooldown_fix_m, 0.5);
     EXPECT_DOUBLE_EQ(enemy->Discover_time_fix_m, 0.5);
     EXPECT_EQ(buffs_on(enemy), 1);
+}
+
+TEST_F(BuffTest, QuickResponseHoldsBulletTimeForItsOwnTimerAndTheLastOneResetsTheEasing) {
+    global().Enter_BulletTime_Speed = 0.5;
+    auto* a = give("Prop/Drug/Buff_Quick_Response");
+    auto* b = give("Prop/Drug/Buff_Quick_Response");
+    EXPECT_TRUE(player_->isInBulletTime);
+    a->dead();
+    EXPECT_DOUBLE_EQ(global().Enter_BulletTime_Speed, 0.5);
+    b->dead();
+    EXPECT_DOUBLE_EQ(global().Enter_BulletTime_Speed, global().Original_Enter_BulletTime_Speed);
+}
+
+TEST_F(BuffTest, SuperHealHealsOnePointPerPeriodUpToTheMaximum) {
+    player_->Health = 5;
+    player_->Current_Health = 3;
+    auto* heal = give<Buff_SuperHeal>("Prop/Drug/Buff_SuperHeal");
+    run_frames(2);
+    EXPECT_TRUE(heal->Buff_on);
+    seconds(heal->Heal_Period);
+    run_frames(2);
+    EXPECT_EQ(player_->Current_Health, 4);
+    seconds(3 * heal->Heal_Period);
+    EXPECT_EQ(player_->Current_Health, 5);
+    EXPECT_FALSE(heal->Buff_on);
 }
 
 }  // namespace

@@ -49,6 +49,20 @@ TEST_F(ConsumableTest, TheEnergyDrinkGivesItsBuffOnlyWhenHeldToTheEnd) {
     EXPECT_EQ(uses(), 2);
 }
 
+TEST_F(ConsumableTest, EachTimedConsumableGivesItsBuffAndSpendsOneUse) {
+    struct Case {
+        const char *index, *name, *buff;
+    } cases[] = {{"S1", "Energy_Drink", "SuperHeal"}, {"S5", "Tough_Candy", "Tough"}, {"DLC0", "Morv_Cake", "Morv"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        hold(holding(c.index, c.name, 2), 75);
+        EXPECT_EQ(buffs_named(c.buff), 1);
+        EXPECT_EQ(uses(), 1);
+    }
+}
+
 TEST_F(ConsumableTest, ChipsAtFullHealthGoToExcessHealth) {
     player_->Health = player_->Current_Health = 5;
     player_->Excess_Health = 0;
