@@ -1,6 +1,7 @@
 #include "game/Character/Character_Chick.h"
 #include "game/Prop/Drug/Buff_Basic.h"
 #include "game/Prop/Shit/Buff_Covered_in_Shit.h"
+#include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "tests/game/Prop/Drug/Buff_Fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@ namespace {
 constexpr const char* HEAL = "Prop/Drug/Buff_SuperHeal";
 
 TEST_F(BuffTest, ABuffOfSixtySecondsEndsOnItsSixtiethTickShowingEachSecondLeft) {
+    ASSERT_NE(player_->UI, nullptr);
+    const int notices = player_->UI->Notification_S_UI->get_child_count();
     Buff_Basic* buff = give(HEAL, nullptr, 60);
     ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(player_->UI->Notification_S_UI->get_child_count(), notices + 1);
     Buff_Icon_UI* icon = buff->icon();
     ASSERT_NE(icon, nullptr);
     const ObjectId id = buff->get_instance_id(), icon_id = icon->get_instance_id();

@@ -63,6 +63,13 @@ TEST_F(ConsumableTest, EachTimedConsumableGivesItsBuffAndSpendsOneUse) {
     }
 }
 
+TEST_F(ConsumableTest, TheLifeBottleFromTheHandBringsTheMaximumToThirty) {
+    player_->Health = player_->Current_Health = 29;
+    hold(holding("S6", "Life_Bottle", 1), 75);
+    EXPECT_EQ(player_->Health, 30);
+    EXPECT_EQ(player_->Current_Health, 30);
+}
+
 TEST_F(ConsumableTest, ChipsAtFullHealthGoToExcessHealth) {
     player_->Health = player_->Current_Health = 5;
     player_->Excess_Health = 0;
