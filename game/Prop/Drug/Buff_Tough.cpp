@@ -3,16 +3,30 @@
 #include "engine/core/Log.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Timer.h"
 #include "game/Character/Character_Player_Basic.h"
 
 #include <cmath>
+#include <memory>
 
 namespace ff::game {
 namespace {
 
 constexpr int TOUGH_SECONDS = 30;
 constexpr const char* SHELL_PICTURE = "Picture/Props/Drug/Tough_Shell.png";
+constexpr double SHOW_SECONDS = 0.2;
+
+// The shell pops out from a smaller size.
+AnimationRef show_animation() {
+    auto anim = std::make_shared<Animation>();
+    anim->length = SHOW_SECONDS;
+    const int scale = anim->add_value_track("Sprite", "scale");
+    anim->insert_value_key(scale, 0, Variant(Vector2(0.6, 0.6)));
+    anim->insert_value_key(scale, SHOW_SECONDS, Variant(Vector2(1, 1)));
+    return anim;
+}
 
 // A fifth; a whole strength stays whole.
 double softened(double strength) {
@@ -37,6 +51,7 @@ Node* Buff_Tough::build() {
     shell->set_texture_path(SHELL_PICTURE);
     shell->hide();
     buff->add_new<Light2D>("Light2D")->set_enabled(false);
+    buff->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", show_animation());
     return buff;
 }
 
@@ -69,6 +84,7 @@ void Buff_Tough::set_hurt_value(int power) {
     o->Hurt_Power = 1;
     in_Invincible = true;
     invincible_timer_->start();
+    if (auto* player = dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer"))) player->play("show");
     show_shell(true);
     log_info(cat(o->get_name(), "坚韧：伤害减少为1"));
 }
