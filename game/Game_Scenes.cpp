@@ -94,6 +94,27 @@
 #include "game/Environment/Brick_Stone02.h"
 #include "game/Environment/Brick_StoneStairs02.h"
 #include "game/Environment/Brick_Stone01_Fall.h"
+// timed buffs and consumables
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Beer.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_HoneyAgave.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Rum.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Voodka.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Yogurt.h"
+#include "game/Prop/Drug/Buff_Quick_Response.h"
+#include "game/Prop/Drug/Buff_SuperHeal.h"
+#include "game/Prop/Drug/Buff_Tough.h"
+#include "game/Prop/Drug/Morv_Buff.h"
+#include "game/Prop/Initiative_Props/Legion_Flag/Buff_Inspired.h"
+#include "game/Prop/Shit/Buff_Covered_in_Shit.h"
+#include "game/UI/Player_UI/Buff_Icon_UI.h"
+#include "game/Prop/Drug/Blood_Bottle.h"
+#include "game/Prop/Drug/Cigar.h"
+#include "game/Prop/Drug/Energy_Drink.h"
+#include "game/Prop/Drug/Life_Bottle.h"
+#include "game/Prop/Drug/Life_Bottle_Effect.h"
+#include "game/Prop/Drug/Morv_Cake.h"
+#include "game/Prop/Drug/Potato_Chips.h"
+#include "game/Prop/Drug/Tough_Candy.h"
 
 namespace ff::game {
 
@@ -198,6 +219,27 @@ void register_scenes() {
     r.add("Environment/Brick_Stone02", &Brick_Stone02::build);
     r.add("Environment/Brick_StoneStairs02", &Brick_StoneStairs02::build);
     r.add("Environment/Brick_Stone01_Fall", &Brick_Stone01_Fall::build);
+    // timed buffs and consumables
+    r.add("UI/Player_UI/Buff_Icon_UI", &Buff_Icon_UI::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Beer", &Buff_Drunk_Beer::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_HoneyAgave", &Buff_Drunk_HoneyAgave::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Rum", &Buff_Drunk_Rum::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Voodka", &Buff_Drunk_Voodka::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Yogurt", &Buff_Drunk_Yogurt::build);
+    r.add("Prop/Drug/Buff_Quick_Response", &Buff_Quick_Response::build);
+    r.add("Prop/Drug/Buff_SuperHeal", &Buff_SuperHeal::build);
+    r.add("Prop/Drug/Buff_Tough", &Buff_Tough::build);
+    r.add("Prop/Drug/Morv_Buff", &Morv_Buff::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Buff_Inspired", &Buff_Inspired::build);
+    r.add("Prop/Shit/Buff_Covered_in_Shit", &Buff_Covered_in_Shit::build);
+    r.add("Prop/Drug/Cigar/Cigar", &Cigar::build);
+    r.add("Prop/Drug/Energy_Drink/Energy_Drink", &Energy_Drink::build);
+    r.add("Prop/Drug/Potato_Chips/Potato_Chips", &Potato_Chips::build);
+    r.add("Prop/Drug/Tough_Candy/Tough_Candy", &Tough_Candy::build);
+    r.add("Prop/Drug/Assist_Life_Bottle/Life_Bottle", &Life_Bottle::build);
+    r.add("Prop/Drug/Assist_Life_Bottle/Life_Bottle_Effect", &Life_Bottle_Effect::build);
+    r.add("Prop/Drug/Morv_Cake/Morv_Cake", &Morv_Cake::build);
+    r.add("Prop/Drug/Blood_Bottle", &Blood_Bottle::build);
 }
 
 }  // namespace ff::game

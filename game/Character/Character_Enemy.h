@@ -39,6 +39,13 @@ public:
     double Cooldown_fix = 0.2;
     double BulletDeviation_fix = 0.01;
     String Initial_Weapon = "W0";
+    // ---- what buffs change ----
+    // The active buffs; each lists itself here.
+    Array Buff_List;
+    int Current_Fear_Level = 0;
+    // Factors on the pause between bursts and the time to discover a target.
+    double Shoot_Cooldown_fix_m = 1;
+    double Discover_time_fix_m = 1;
     // The picture its corpse shows.
     String Deadbody_Tex = "Placeholder/Character.png";
     String DeadBody_Path = "Character/DeadBody";

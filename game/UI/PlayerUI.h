@@ -18,6 +18,7 @@ class Notification_S_UI;
 class Notification_UI;
 class TipsUI;
 class Mission_Target_UI;
+class Buff_Icon_UI;
 
 class PlayerUI : public Control {
     FF_CLASS(PlayerUI, Control)
@@ -74,6 +75,9 @@ public:
     void show_fire_tips();
     void hide_urgent_tips();
 
+    // A new icon in the buff row: background and progress pictures, the time in all.
+    ::ff::game::Buff_Icon_UI* add_buff_icon(const String& off_picture, const String& on_picture, double max);
+
     int heart_count() const;
     ProgressBar* strength_bar() const { return strength_bar_; }
 
@@ -94,6 +98,7 @@ private:
     AnimationPlayer* fade_player_ = nullptr;
     Label* coin_m_label_ = nullptr;
     Label* mission_title_ = nullptr;
+    Control* buff_row_ = nullptr;
 };
 
 }  // namespace ff::game
