@@ -168,7 +168,7 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Bunker.png", 64, 96, "#6b7b5a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker_Cover.png", 16, 96, "#55654a", Shape::BOX, false),
         // The power network: the six cable frames side by side, tinted grey while unpowered.
-        tiles("Picture/Building/Trap/Cable.png", 32, 6, 1),
+        figure("Picture/Building/Trap/Cable.png", 192, 32, "#ffffff", Shape::BOX, false),
         figure("Picture/Building/Trap/Cable_Branch.png", 32, 32, "#ffffff", Shape::TRIANGLE, false),
         figure("Picture/Building/Trap/Cable_Connector.png", 64, 32, "#ffffff", Shape::CAPSULE, false),
         figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
