@@ -3,6 +3,14 @@
 // recovery, and the rays it casts.
 #include "tests/game/Building/Trap/Cable_Network_Fixture.h"
 
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Label.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Maps/Global.h"
+#include "game/UI/Notification_UI/Notification_S_Component.h"
+#include "game/UI/Notification_UI/Notification_S_UI.h"
+#include "game/UI/PlayerUI.h"
+
 #include <map>
 
 namespace ff::game::test {
@@ -149,6 +157,34 @@ TEST_F(CableNetworkTest, ADestroyedGeneratorLeavesTheNetworkDark) {
     generator()->interact(nullptr);
     EXPECT_TRUE(generator()->is_Closed);
     EXPECT_TRUE(all_dark());
+}
+
+}  // namespace
+}  // namespace ff::game::test
+
+namespace ff::game::test {
+namespace {
+
+class GeneratorWreckTest : public GameFixture {};
+
+TEST_F(GeneratorWreckTest, UsingTheWreckShowsUnavailableInRed) {
+    run_frames(1);
+    global().start_teach_level();
+    Character_Player_Control* player = global().get_player();
+    ASSERT_TRUE(player && player->UI && player->UI->Notification_S_UI);
+    auto* generator = SceneRegistry::get().instance_as<Generator>("Building/Trap/Generator");
+    generator->set_position({-5000, -5000});
+    global().get_current_scene()->add_child(generator);
+    run_frames(2);
+    generator->damage(generator->Health);
+    generator->interact(player);
+    EXPECT_TRUE(generator->is_Closed);
+    Color red;
+    ASSERT_TRUE(notification_color("Red", red));
+    bool shown = false;
+    for (Notification_S_Component* n : player->UI->Notification_S_UI->live_notices())
+        shown = shown || (n->Notice_Ladel_1->get_text() == "K_IP_Unavailable" && n->get_panel_color() == red);
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
