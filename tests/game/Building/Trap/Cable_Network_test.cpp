@@ -126,6 +126,14 @@ TEST_F(CableNetworkTest, AConnectorWithOneSideEmpty_PassesAnOutageButNoPowerNorO
     EXPECT_FALSE(cable(8)->Activated);
 }
 
+TEST_F(CableNetworkTest, ACableTypeOutsideTheSixIsLoggedAndFallsBackToCable01) {
+    run_frames(1);
+    cable(5)->set_type(6);
+    EXPECT_EQ(cable(5)->get_type(), Cable::Cable01);
+    EXPECT_EQ(cable(5)->RayCast_2, "RayCast_3");
+    EXPECT_EQ(log().count("电缆类型无效"), 1);
+}
+
 TEST_F(CableNetworkTest, APulseReachingACableWithADeliveryPending_RestartsItsDelay) {
     quiet();
     cable(1)->recharge(generator());

@@ -2,6 +2,7 @@
 // hit and switch and mirrors it; a client changes only on the host's word
 // and asks the host to interact for its player.
 #include "engine/scene/SceneRegistry.h"
+#include "game/Building/Trap/Cable.h"
 #include "game/Building/Trap/Generator.h"
 #include "game/Maps/Global.h"
 #include "tests/game/Network/NetGameFixture.h"
@@ -97,6 +98,22 @@ TEST_F(GeneratorOnlineTest, AsClient_AHostsPowerOutOfRangeIsDropped) {
     run_frames(3);
     EXPECT_EQ(generator->Health, 4);
     EXPECT_FALSE(generator->is_Dead);
+}
+
+TEST_F(GeneratorOnlineTest, AsClient_ACableTakesTheHostsHitOnlyInRange) {
+    start_as_client();
+    lay();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* cable = SceneRegistry::get().instance_as<Cable>("Building/Trap/Cable");
+    cable->set_position({-6000, -5000});
+    global().get_current_scene()->add_child(cable);
+    run_frames(1);
+    cable->damage(1);
+    for (int64_t power : {int64_t(0), int64_t(5000), int64_t(1)})
+        ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, cable->get_path(), "real_damage", Array{power}));
+    run_frames(3);
+    EXPECT_EQ(cable->Health, 2);
+    EXPECT_EQ(log().count("收到无效的 real_damage"), 2);
 }
 
 }  // namespace

@@ -34,13 +34,14 @@ using Calls = std::vector<String>;
 
 class MachineBasicTest : public MotorTest {
 protected:
-    // A machine between "A" and "B"; `only_first` leaves cable 2 unset.
-    Machine_Basic* lay(bool only_first = false) {
+    // A machine between "A" and "B".
+    // `second` "" leaves cable 2 unset; a path to nothing leaves it dangling.
+    Machine_Basic* lay(const char* second = "../B") {
         a_ = room_->add_new<Cable_Recorder>("A");
         b_ = room_->add_new<Cable_Recorder>("B");
         auto* machine = static_cast<Machine_Basic*>(Machine_Basic::build());
         machine->Connected_Cable_1 = "../A";
-        machine->Connected_Cable_2 = only_first ? "" : "../B";
+        machine->Connected_Cable_2 = second;
         room_->add_child(machine);
         run_frames(1);
         return machine;
@@ -52,27 +53,29 @@ protected:
 TEST_F(MachineBasicTest, BaseRules) {
     struct Row {
         const char* name;
-        bool only_first;
+        const char* second;
         std::function<void(Machine_Basic*, Node* a, Node* b)> act;
         bool powered;
         Calls to_a, to_b;
     };
     const Row rows[] = {
-        {"one cable: powered, passes nothing", true, [](Machine_Basic* m, Node* a, Node*) { m->recharge(a); }, true, {}, {}},
-        {"both cables: power from A goes to B", false, [](Machine_Basic* m, Node* a, Node*) { m->recharge(a); }, true, {},
+        {"one cable: powered, passes nothing", "", [](Machine_Basic* m, Node* a, Node*) { m->recharge(a); }, true, {}, {}},
+        {"dangling cable 2: powered, passes nothing", "../Gone",
+         [](Machine_Basic* m, Node* a, Node*) { m->recharge(a); }, true, {}, {}},
+        {"both cables: power from A goes to B", "../B", [](Machine_Basic* m, Node* a, Node*) { m->recharge(a); }, true, {},
          {"recharge"}},
-        {"unpowered outage sends nothing", false, [](Machine_Basic* m, Node*, Node*) { m->power_outage(); }, false, {}, {}},
-        {"powered outage goes both ways", false,
+        {"unpowered outage sends nothing", "../B", [](Machine_Basic* m, Node*, Node*) { m->power_outage(); }, false, {}, {}},
+        {"powered outage goes both ways", "../B",
          [](Machine_Basic* m, Node*, Node*) {
              m->Activated = true;
              m->power_outage();
          },
          false, {"power_outage"}, {"power_outage"}},
-        {"own order goes out on both cables", false, [](Machine_Basic* m, Node*, Node*) { m->pass_order(true, m); },
+        {"own order goes out on both cables", "../B", [](Machine_Basic* m, Node*, Node*) { m->pass_order(true, m); },
          false, {"pass_order"}, {"pass_order"}},
-        {"order from cable 1 goes to cable 2 only", false,
+        {"order from cable 1 goes to cable 2 only", "../B",
          [](Machine_Basic* m, Node* a, Node*) { m->pass_order(true, a); }, false, {}, {"pass_order"}},
-        {"EMP on a powered machine is an outage", false,
+        {"EMP on a powered machine is an outage", "../B",
          [](Machine_Basic* m, Node*, Node*) {
              m->Activated = true;
              m->shut_down();
@@ -81,7 +84,7 @@ TEST_F(MachineBasicTest, BaseRules) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Machine_Basic* machine = lay(row.only_first);
+        Machine_Basic* machine = lay(row.second);
         EXPECT_FALSE(machine->Activated);
         EXPECT_TRUE(machine->is_Closed);
         row.act(machine, a_, b_);
