@@ -66,6 +66,17 @@ TEST_F(GeneratorOnlineTest, AsHost_OneHitSendsOneDamageAndCostsOnePoint) {
     }
 }
 
+TEST_F(GeneratorOnlineTest, AsHost_AClientsInteractRequestSwitchesItAndIsMirrored) {
+    start_as_host();
+    lay();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(generator->is_Closed);
+    ASSERT_TRUE(peers[0].session().send(MessageKind::MASTER, generator->get_path(), "interact", Array{Variant()}));
+    run_frames(3);
+    EXPECT_TRUE(generator->is_Closed);
+    for (int p = 0; p < 2; ++p) EXPECT_EQ(sent(p), std::vector<String>{"switch_off"});
+}
+
 TEST_F(GeneratorOnlineTest, AsClient_OnlyTheHostsWordChangesIt) {
     start_as_client();
     lay();
