@@ -2,6 +2,12 @@
 // built by the builder beside its root script.
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/Trap/Bunker.h"
+#include "game/Building/Trap/Cable.h"
+#include "game/Building/Trap/Cable_Branch.h"
+#include "game/Building/Trap/Cable_Connector.h"
+#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Generator.h"
+#include "game/Building/Trap/Machine_Basic.h"
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
@@ -240,6 +246,17 @@ void register_scenes() {
     r.add("Prop/Drug/Assist_Life_Bottle/Life_Bottle_Effect", &Life_Bottle_Effect::build);
     r.add("Prop/Drug/Morv_Cake/Morv_Cake", &Morv_Cake::build);
     r.add("Prop/Drug/Blood_Bottle", &Blood_Bottle::build);
+    // the power network and its machines
+    r.add("Building/Trap/Machine_Basic", &Machine_Basic::build);
+    r.add("Building/Trap/Cable", &Cable::build);
+    r.add("Building/Trap/Cable_Branch", &Cable_Branch::build);
+    r.add("Building/Trap/Cable_Connector", &Cable_Connector::build);
+    r.add("Building/Trap/Generator", &Generator::build);
+    r.add("Maps/Cable_Network_Test", [] {
+        auto* network = new Node2D("Cable_Network_Test");
+        Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
+        return static_cast<Node*>(network);
+    });
 }
 
 }  // namespace ff::game

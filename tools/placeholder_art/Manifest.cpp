@@ -167,6 +167,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Props/Flashlight.png", 14, 8, "#d8d060", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker.png", 64, 96, "#6b7b5a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker_Cover.png", 16, 96, "#55654a", Shape::BOX, false),
+        // The power network: the six cable frames side by side, tinted grey while unpowered.
+        figure("Picture/Building/Trap/Cable.png", 192, 32, "#ffffff", Shape::BOX, false),
+        figure("Picture/Building/Trap/Cable_Branch.png", 32, 32, "#ffffff", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Cable_Connector.png", 64, 32, "#ffffff", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
+        figure("Picture/Building/Trap/Machine_Basic.png", 32, 32, "#8a8aa0", Shape::BOX, false),
+        figure("Picture/Building/Trap/Machine_Alert.png", 8, 8, "#e84848", Shape::ELLIPSE, false),
         // The flag a scripted mission plants at the player's next target.
         figure("Picture/Maps/Mission_System/Target_Location_Marker.png", 32, 48, "#e84848", Shape::TRIANGLE, false),
         // The commander's five skins (tinted bodies) with their grey corpses and cards.
