@@ -84,6 +84,10 @@
 #include "game/Prop/Initiative_Props/Prop_Basic.h"
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
+// thrown bodies
+#include "game/Prop/Initiative_Props/Portable_Bunker.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
 
 namespace ff::game {
 
@@ -177,6 +181,10 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Dagger01/Knife_Light01", &Knife_Light01::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
+    // thrown bodies
+    r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker_Launcher", &Portable_Bunker_Launcher::build);
+    r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
+    r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
 }
 
 }  // namespace ff::game

@@ -256,6 +256,8 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
         figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
         figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
+        // thrown bodies
+        figure("Picture/Prop/Initiative_Props/Portable_Bunker_Throw.png", 32, 24, "#6b7b5a", Shape::BOX, false),
     };
     return table;
 }
