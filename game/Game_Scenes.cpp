@@ -85,6 +85,12 @@
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 // thrown bodies
+#include "game/Prop/Initiative_Props/EMP_Grenade.h"
+#include "game/Prop/Initiative_Props/Excreta_Grenade.h"
+#include "game/Prop/Initiative_Props/Grenade.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade.h"
+#include "game/Prop/Initiative_Props/Molotov.h"
+#include "game/Prop/Initiative_Props/Shock_Grenade.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
@@ -182,6 +188,12 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
     // thrown bodies
+    r.add("Prop/Initiative_Props/EMP_Grenade/EMP_Grenade", &EMP_Grenade::build);
+    r.add("Prop/Initiative_Props/Excreta_Grenade/Excreta_Grenade", &Excreta_Grenade::build);
+    r.add("Prop/Initiative_Props/Grenade/Grenade", &Grenade::build);
+    r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade", &Ice_Grenade::build);
+    r.add("Prop/Initiative_Props/Molotov/Molotov", &Molotov::build);
+    r.add("Prop/Initiative_Props/Shock_Grenade/Shock_Grenade", &Shock_Grenade::build);
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker_Launcher", &Portable_Bunker_Launcher::build);
     r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
