@@ -42,13 +42,13 @@ void Grenade::_ready() {
 void Grenade::set_camp(int64_t camp) { camp_or_neutral(camp, this); }
 
 void Grenade::explode() {
-    set_off();
+    set_off_at(Explosion, get_global_position());
     queue_free();
 }
 
-Node* Grenade::set_off() {
+Node* Grenade::set_off_at(const String& explosion, Vector2 at) {
     Global* global = Global::get();
-    Node* blast = global ? global->instance_effect(Explosion, get_global_position()) : nullptr;
+    Node* blast = global ? global->instance_effect(explosion, at) : nullptr;
     if (blast) blast->call("play");
     return blast;
 }

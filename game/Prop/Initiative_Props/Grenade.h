@@ -17,6 +17,9 @@ public:
     static Grenade* build_into(Grenade* grenade, const String& icon, double fuse);
     // A thrower's camp, or Neutral (logged) for a value no camp has.
     static int64_t camp_or_neutral(int64_t camp, const Node* body);
+    // The explosion at `explosion` added to the current map at `at` and
+    // started; null when it is missing.
+    static Node* set_off_at(const String& explosion, Vector2 at);
 
     static constexpr double FUSE_SECONDS = 2;
     static constexpr Vector2 SIZE{14, 14};
@@ -32,8 +35,6 @@ public:
 
 protected:
     void _ready() override;
-    // The explosion added at the grenade and started; null when it is missing.
-    Node* set_off();
 };
 
 }  // namespace ff::game
