@@ -89,6 +89,7 @@
 #include "game/Prop/Initiative_Props/Excreta_Grenade.h"
 #include "game/Prop/Initiative_Props/Grenade.h"
 #include "game/Prop/Initiative_Props/Ice_Grenade.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade_Cube.h"
 #include "game/Prop/Initiative_Props/Mine.h"
 #include "game/Prop/Initiative_Props/Molotov.h"
 #include "game/Prop/Initiative_Props/Shock_Grenade.h"
@@ -193,6 +194,7 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Excreta_Grenade/Excreta_Grenade", &Excreta_Grenade::build);
     r.add("Prop/Initiative_Props/Grenade/Grenade", &Grenade::build);
     r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade", &Ice_Grenade::build);
+    r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade_Cube", &Ice_Grenade_Cube::build);
     r.add("Prop/Initiative_Props/Mine/Mine", &Mine::build);
     r.add("Prop/Initiative_Props/Molotov/Molotov", &Molotov::build);
     r.add("Prop/Initiative_Props/Shock_Grenade/Shock_Grenade", &Shock_Grenade::build);

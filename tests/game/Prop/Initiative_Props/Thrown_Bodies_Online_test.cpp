@@ -1,6 +1,7 @@
-// The folded bunker online: only the host sets a bunker up, under a name
-// every machine shares; a client's copy waits for the host's word, and a
-// client's forged word is refused.
+// Thrown bodies online: only the host sets a bunker up, under a name every
+// machine shares, and a client's folded bunker waits for the host's word; a
+// client's ice block changes only by the host's real_damage; a client's
+// forged bunker or mine blast is refused.
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/StaticBody.h"
@@ -8,6 +9,8 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade_Cube.h"
+#include "game/Prop/Initiative_Props/Mine.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
@@ -97,6 +100,33 @@ TEST_F(BunkerNet, AClientsForgedBunkerIsRefusedAndABadIdOrPositionDropped) {
     folded->generate_bunker_net(0, DROP_AT);
     folded->generate_bunker_net(HOST_ID, Vector2(NAN, 0));
     EXPECT_EQ(log().count("收到无效的掩体编号"), 2);
+}
+
+TEST_F(BunkerNet, AClientsIceBlockChangesOnlyByTheHostsRealDamage) {
+    start_as_client();
+    auto* cube = SceneRegistry::get().instance_as<Ice_Grenade_Cube>("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade_Cube");
+    cube->set_network_ID(HOST_ID);
+    scene()->add_child(cube);
+    cube->damage(3);
+    cube->increase_temperature(2);
+    EXPECT_EQ(cube->Health, 5);
+    ASSERT_TRUE(send_to(cube, MessageKind::PUPPET, "real_damage", Array{int64_t(2)}));
+    ASSERT_TRUE(run_until([cube] { return cube->Health != 5; }, 30));
+    EXPECT_EQ(cube->Health, 3);
+}
+
+TEST_F(BunkerNet, AClientsForgedMineBlastIsRefused) {
+    start_as_host();
+    auto* mine = SceneRegistry::get().instance_as<Mine>("Prop/Initiative_Props/Mine/Mine");
+    mine->Camp = 3;
+    mine->set_network_ID(HOST_ID);
+    mine->set_position(DROP_AT);
+    scene()->add_child(mine);
+    const int refused = log().count("只接受主机的调用");
+    ASSERT_TRUE(send_to(mine, MessageKind::MASTER, "explode", Array()));
+    run_frames(5);
+    EXPECT_FALSE(mine->is_Dead);
+    EXPECT_EQ(log().count("只接受主机的调用"), refused + 1);
 }
 
 }  // namespace
