@@ -96,6 +96,8 @@
 #include "game/Prop/Initiative_Props/Portable_Bunker.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
+#include "game/Prop/Shit/Shit.h"
+#include "game/Effects/Shit_Break.h"
 
 namespace ff::game {
 
@@ -201,6 +203,8 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker_Launcher", &Portable_Bunker_Launcher::build);
     r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
+    r.add("Prop/Shit/Shit", &Shit::build);
+    r.add("Effects/Shit_Break", &Shit_Break::build);
 }
 
 }  // namespace ff::game

@@ -260,6 +260,7 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Initiative_Props/Portable_Bunker_Throw.png", 32, 24, "#6b7b5a", Shape::BOX, false),
         figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Sprite.png", 48, 48, "#bfe8f8", Shape::BOX, false),
         figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Crack.png", 40, 40, "#5a8aa8", Shape::TRIANGLE, false),
+        figure("Picture/Prop/Shit/Shit.png", 16, 8, "#7a5a2a", Shape::ELLIPSE, false),
     };
     return table;
 }
