@@ -93,6 +93,7 @@
 #include "game/Prop/Initiative_Props/Mine.h"
 #include "game/Prop/Initiative_Props/Molotov.h"
 #include "game/Prop/Initiative_Props/Shock_Grenade.h"
+#include "game/Prop/Initiative_Props/Smoke_Grenade.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
 #include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
@@ -200,6 +201,7 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Mine/Mine", &Mine::build);
     r.add("Prop/Initiative_Props/Molotov/Molotov", &Molotov::build);
     r.add("Prop/Initiative_Props/Shock_Grenade/Shock_Grenade", &Shock_Grenade::build);
+    r.add("Prop/Initiative_Props/Smoke_Grenade/Smoke_Grenade", &Smoke_Grenade::build);
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker_Launcher", &Portable_Bunker_Launcher::build);
     r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
