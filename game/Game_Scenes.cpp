@@ -85,6 +85,8 @@
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 // thrown bodies
+#include "game/Prop/Initiative_Props/Basketball_Pick.h"
+#include "game/Prop/Initiative_Props/Legion_Flag_Pick.h"
 #include "game/Prop/Initiative_Props/EMP_Grenade.h"
 #include "game/Prop/Initiative_Props/Excreta_Grenade.h"
 #include "game/Prop/Initiative_Props/Grenade.h"
@@ -206,6 +208,8 @@ void register_scenes() {
     r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
     r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
     r.add("Prop/Shit/Shit", &Shit::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Pick", &Basketball_Pick::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Pick", &Legion_Flag_Pick::build);
     r.add("Effects/Shit_Break", &Shit_Break::build);
 }
 
