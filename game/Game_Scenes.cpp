@@ -121,6 +121,23 @@
 #include "game/Prop/Drug/Morv_Cake.h"
 #include "game/Prop/Drug/Potato_Chips.h"
 #include "game/Prop/Drug/Tough_Candy.h"
+// thrown bodies
+#include "game/Prop/Initiative_Props/Basketball_Pick.h"
+#include "game/Prop/Initiative_Props/Legion_Flag_Pick.h"
+#include "game/Prop/Initiative_Props/EMP_Grenade.h"
+#include "game/Prop/Initiative_Props/Excreta_Grenade.h"
+#include "game/Prop/Initiative_Props/Grenade.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade_Cube.h"
+#include "game/Prop/Initiative_Props/Mine.h"
+#include "game/Prop/Initiative_Props/Molotov.h"
+#include "game/Prop/Initiative_Props/Shock_Grenade.h"
+#include "game/Prop/Initiative_Props/Smoke_Grenade.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
+#include "game/Prop/Shit/Shit.h"
+#include "game/Effects/Shit_Break.h"
 
 namespace ff::game {
 
@@ -257,6 +274,23 @@ void register_scenes() {
         Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
         return static_cast<Node*>(network);
     });
+    // thrown bodies
+    r.add("Prop/Initiative_Props/EMP_Grenade/EMP_Grenade", &EMP_Grenade::build);
+    r.add("Prop/Initiative_Props/Excreta_Grenade/Excreta_Grenade", &Excreta_Grenade::build);
+    r.add("Prop/Initiative_Props/Grenade/Grenade", &Grenade::build);
+    r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade", &Ice_Grenade::build);
+    r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade_Cube", &Ice_Grenade_Cube::build);
+    r.add("Prop/Initiative_Props/Mine/Mine", &Mine::build);
+    r.add("Prop/Initiative_Props/Molotov/Molotov", &Molotov::build);
+    r.add("Prop/Initiative_Props/Shock_Grenade/Shock_Grenade", &Shock_Grenade::build);
+    r.add("Prop/Initiative_Props/Smoke_Grenade/Smoke_Grenade", &Smoke_Grenade::build);
+    r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker_Launcher", &Portable_Bunker_Launcher::build);
+    r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
+    r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
+    r.add("Prop/Shit/Shit", &Shit::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Pick", &Basketball_Pick::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Pick", &Legion_Flag_Pick::build);
+    r.add("Effects/Shit_Break", &Shit_Break::build);
 }
 
 }  // namespace ff::game

@@ -89,6 +89,7 @@ void Character_Chick::bind(ClassInfo& c) {
 Character_Chick::Character_Chick() {
     add_to_group("Character");
     add_to_group("Ally");
+    add_to_group("Player_Side");
     Camp = GameData::Ally;
     Name = "Chick";
     Enemy_Camp = Array{Variant(int64_t(GameData::Enemy))};

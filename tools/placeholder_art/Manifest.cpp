@@ -296,6 +296,11 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Drug/Morv_Cake.png", 16, 12, "#c070e0", Shape::BOX, false),
         figure("Picture/Props/Drug/Blood_Bottle.png", 16, 24, "#c82020", Shape::CAPSULE, false),
         figure("Picture/Props/Drug/Tough_Shell.png", 48, 64, "#f0e0a0", Shape::ELLIPSE, false),
+        // thrown bodies
+        figure("Picture/Prop/Initiative_Props/Portable_Bunker_Throw.png", 32, 24, "#6b7b5a", Shape::BOX, false),
+        figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Sprite.png", 48, 48, "#bfe8f8", Shape::BOX, false),
+        figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Crack.png", 40, 40, "#5a8aa8", Shape::TRIANGLE, false),
+        figure("Picture/Prop/Shit/Shit.png", 16, 8, "#7a5a2a", Shape::ELLIPSE, false),
     };
     return table;
 }
