@@ -148,8 +148,9 @@ TEST_F(BloodBottleTest, AtFullHealthItSaysSoAndStaysOtherwiseItHealsAndGoes) {
     b->set_position({400, FLOOR_Y - 20});
     run_frames(3);
     player_->Current_Health = 2;
+    const int heal = b->HP_Value;
     touch(b);
-    EXPECT_EQ(player_->Current_Health, 2 + b->HP_Value);
+    EXPECT_EQ(player_->Current_Health, 2 + heal);
     run_frames(1);
     EXPECT_FALSE(is_instance_valid(id));
 }
