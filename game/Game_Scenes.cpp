@@ -86,6 +86,15 @@
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 #include "game/Prop/Initiative_Props/Stone_Giant_Relic_Launcher.h"
 
+// worn equipment
+#include "game/Effects/Energy_Shield_Break_Particles2D.h"
+#include "game/Prop/Equipment/Energy_Shield_Helmet/Energy_Shield_Helmet.h"
+#include "game/Prop/Equipment/Helmet01/Helmet01.h"
+#include "game/Prop/Equipment/TNT_Bag/TNT_Bag.h"
+#include "game/Prop/Equipment/TNT_Bag/TNT_Bag_Drop.h"
+#include "game/Prop/Equipment/Talisman/Buff_Invincible.h"
+#include "game/Prop/Equipment/Talisman/Talisman.h"
+
 namespace ff::game {
 
 void register_scenes() {
@@ -179,6 +188,14 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Stone_Giant_Relic/Stone_Giant_Relic_Launcher", &Stone_Giant_Relic_Launcher::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
+    // worn equipment
+    Helmet01::register_scenes();
+    r.add("Prop/Equipment/Talisman/Talisman", &Talisman::build);
+    r.add("Prop/Equipment/Talisman/Buff_Invincible", &Buff_Invincible::build);
+    r.add("Prop/Equipment/Energy_Shield_Helmet/Energy_Shield_Helmet", &Energy_Shield_Helmet::build);
+    r.add("Prop/Equipment/TNT_Bag/TNT_Bag", &TNT_Bag::build);
+    r.add("Prop/Equipment/TNT_Bag/TNT_Bag_Drop", &TNT_Bag_Drop::build);
+    r.add("Effects/Energy_Shield_Break_Particles2D", &Energy_Shield_Break_Particles2D::build);
 }
 
 }  // namespace ff::game

@@ -18,6 +18,7 @@ class Notification_S_UI;
 class Notification_UI;
 class TipsUI;
 class Mission_Target_UI;
+class Armor_UI;
 
 class PlayerUI : public Control {
     FF_CLASS(PlayerUI, Control)
@@ -73,6 +74,10 @@ public:
     void hide_boss_HP();
     void show_fire_tips();
     void hide_urgent_tips();
+
+    // ---- armour ----
+    // A helmet's armour row under the hearts, below the rows already shown.
+    Armor_UI* add_armor_UI(int max_Armor, int current_Armor);
 
     int heart_count() const;
     ProgressBar* strength_bar() const { return strength_bar_; }
