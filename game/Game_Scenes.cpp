@@ -94,6 +94,10 @@
 #include "game/Prop/Equipment/TNT_Bag/TNT_Bag_Drop.h"
 #include "game/Prop/Equipment/Talisman/Buff_Invincible.h"
 #include "game/Prop/Equipment/Talisman/Talisman.h"
+#include "game/Prop/Equipment/Ammo_Bag/Ammo_Bag.h"
+#include "game/Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass.h"
+#include "game/Prop/Equipment/MedicalKit/MedicalKit.h"
+#include "game/Prop/Equipment/Tesla_Coil/Tesla_Coil.h"
 
 namespace ff::game {
 
@@ -196,6 +200,10 @@ void register_scenes() {
     r.add("Prop/Equipment/TNT_Bag/TNT_Bag", &TNT_Bag::build);
     r.add("Prop/Equipment/TNT_Bag/TNT_Bag_Drop", &TNT_Bag_Drop::build);
     r.add("Effects/Energy_Shield_Break_Particles2D", &Energy_Shield_Break_Particles2D::build);
+    r.add("Prop/Equipment/Ammo_Bag/Ammo_Bag", &Ammo_Bag::build);
+    r.add("Prop/Equipment/MedicalKit/MedicalKit", &MedicalKit::build);
+    r.add("Prop/Equipment/Tesla_Coil/Tesla_Coil", &Tesla_Coil::build);
+    r.add("Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass", &Infrared_Sight_Glass::build);
 }
 
 }  // namespace ff::game

@@ -110,6 +110,7 @@ void Character_Chick::bind(ClassInfo& c) {
 
 Character_Chick::Character_Chick() {
     add_to_group("Character");
+    add_to_group("Player_Side");
     add_to_group("Ally");
     Camp = GameData::Ally;
     Enemy_Camp = Array{Variant(int64_t(GameData::Enemy))};

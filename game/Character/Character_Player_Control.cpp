@@ -191,6 +191,7 @@ Node* Character_Player_Control::build() {
     player->set_collision_mask(Collision_Layers::PLAYER_MASK);
     player->add_to_group("Player");
     player->add_to_group("Character");
+    player->add_to_group("Player_Side");
     auto* shape = player->add_new<CollisionShape>("CollisionShape2D");
     shape->set_shape(Shape2D::rectangle(BODY_SIZE));
     shape->set_position({0, -BODY_SIZE.y / 2});

@@ -1,6 +1,8 @@
 #include "game/Prop/Equipment/Equipment_Basic.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/physics/Area.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Game_Data/Game_Data.h"
@@ -83,6 +85,18 @@ bool Equipment_Basic::acts_here() { return !NetWorkManager::is_client(); }
 void Equipment_Basic::tell_clients(const char* method) {
     NetWorkManager* net = NetWorkManager::get_online();
     if (net && net->is_Server) net->puppet_rpc(this, method, Array());
+}
+
+void Equipment_Basic::switch_sensor(const char* name, bool on) {
+    const String path(name);
+    MessageQueue::get().push(get_instance_id(), [this, path, on] {
+        if (auto* sensor = dynamic_cast<Area*>(get_node_or_null(path))) sensor->monitoring = on;
+    });
+}
+
+int Equipment_Basic::owner_camp() const {
+    const Character_basics* o = owner();
+    return o ? int(o->get("Camp").as_int()) : -1;
 }
 
 }  // namespace ff::game

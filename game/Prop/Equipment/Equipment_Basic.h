@@ -64,6 +64,11 @@ protected:
     static bool acts_here();
     // Sent to the clients' copies of this item when the host acts.
     void tell_clients(const char* method);
+    // The item's sensor (an Area child) on or off between physics steps,
+    // never inside the step that reported a body.
+    void switch_sensor(const char* name, bool on);
+    // The owner's camp; -1 without an owner.
+    int owner_camp() const;
 };
 
 }  // namespace ff::game
