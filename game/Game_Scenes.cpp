@@ -2,6 +2,12 @@
 // built by the builder beside its root script.
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/Trap/Bunker.h"
+#include "game/Building/Trap/Cable.h"
+#include "game/Building/Trap/Cable_Branch.h"
+#include "game/Building/Trap/Cable_Connector.h"
+#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Generator.h"
+#include "game/Building/Trap/Machine_Basic.h"
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
@@ -85,6 +91,53 @@
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 #include "game/Prop/Initiative_Props/Stone_Giant_Relic_Launcher.h"
+#include "game/Environment/Brick_Fence01.h"
+#include "game/Environment/Brick_Iron01.h"
+#include "game/Environment/Brick_Glass.h"
+#include "game/Environment/Brick_Stairs.h"
+#include "game/Environment/Brick_Wood01.h"
+#include "game/Environment/Brick_Stone01.h"
+#include "game/Environment/Brick_Stone02.h"
+#include "game/Environment/Brick_StoneStairs02.h"
+#include "game/Environment/Brick_Stone01_Fall.h"
+// timed buffs and consumables
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Beer.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_HoneyAgave.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Rum.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Voodka.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk_Yogurt.h"
+#include "game/Prop/Drug/Buff_Quick_Response.h"
+#include "game/Prop/Drug/Buff_SuperHeal.h"
+#include "game/Prop/Drug/Buff_Tough.h"
+#include "game/Prop/Drug/Morv_Buff.h"
+#include "game/Prop/Initiative_Props/Legion_Flag/Buff_Inspired.h"
+#include "game/Prop/Shit/Buff_Covered_in_Shit.h"
+#include "game/UI/Player_UI/Buff_Icon_UI.h"
+#include "game/Prop/Drug/Blood_Bottle.h"
+#include "game/Prop/Drug/Cigar.h"
+#include "game/Prop/Drug/Energy_Drink.h"
+#include "game/Prop/Drug/Life_Bottle.h"
+#include "game/Prop/Drug/Life_Bottle_Effect.h"
+#include "game/Prop/Drug/Morv_Cake.h"
+#include "game/Prop/Drug/Potato_Chips.h"
+#include "game/Prop/Drug/Tough_Candy.h"
+// thrown bodies
+#include "game/Prop/Initiative_Props/Basketball_Pick.h"
+#include "game/Prop/Initiative_Props/Legion_Flag_Pick.h"
+#include "game/Prop/Initiative_Props/EMP_Grenade.h"
+#include "game/Prop/Initiative_Props/Excreta_Grenade.h"
+#include "game/Prop/Initiative_Props/Grenade.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade.h"
+#include "game/Prop/Initiative_Props/Ice_Grenade_Cube.h"
+#include "game/Prop/Initiative_Props/Mine.h"
+#include "game/Prop/Initiative_Props/Molotov.h"
+#include "game/Prop/Initiative_Props/Shock_Grenade.h"
+#include "game/Prop/Initiative_Props/Smoke_Grenade.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker_Launcher.h"
+#include "game/Prop/Initiative_Props/Portable_Bunker_Throw.h"
+#include "game/Prop/Shit/Shit.h"
+#include "game/Effects/Shit_Break.h"
 
 // worn equipment
 #include "game/Effects/Energy_Shield_Break_Particles2D.h"
@@ -204,6 +257,65 @@ void register_scenes() {
     r.add("Prop/Equipment/MedicalKit/MedicalKit", &MedicalKit::build);
     r.add("Prop/Equipment/Tesla_Coil/Tesla_Coil", &Tesla_Coil::build);
     r.add("Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass", &Infrared_Sight_Glass::build);
+    // destructible bricks
+    r.add("Environment/Brick_Fence01", &Brick_Fence01::build);
+    r.add("Environment/Brick_Iron01", &Brick_Iron01::build);
+    r.add("Environment/Brick_Glass", &Brick_Glass::build);
+    r.add("Environment/Brick_Stairs", &Brick_Stairs::build);
+    r.add("Environment/Brick_Wood01", &Brick_Wood01::build);
+    r.add("Environment/Brick_Stone01", &Brick_Stone01::build);
+    r.add("Environment/Brick_Stone02", &Brick_Stone02::build);
+    r.add("Environment/Brick_StoneStairs02", &Brick_StoneStairs02::build);
+    r.add("Environment/Brick_Stone01_Fall", &Brick_Stone01_Fall::build);
+    // timed buffs and consumables
+    r.add("UI/Player_UI/Buff_Icon_UI", &Buff_Icon_UI::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Beer", &Buff_Drunk_Beer::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_HoneyAgave", &Buff_Drunk_HoneyAgave::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Rum", &Buff_Drunk_Rum::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Voodka", &Buff_Drunk_Voodka::build);
+    r.add("Prop/Drug/Alcohol/Buff_Drunk_Yogurt", &Buff_Drunk_Yogurt::build);
+    r.add("Prop/Drug/Buff_Quick_Response", &Buff_Quick_Response::build);
+    r.add("Prop/Drug/Buff_SuperHeal", &Buff_SuperHeal::build);
+    r.add("Prop/Drug/Buff_Tough", &Buff_Tough::build);
+    r.add("Prop/Drug/Morv_Buff", &Morv_Buff::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Buff_Inspired", &Buff_Inspired::build);
+    r.add("Prop/Shit/Buff_Covered_in_Shit", &Buff_Covered_in_Shit::build);
+    r.add("Prop/Drug/Cigar/Cigar", &Cigar::build);
+    r.add("Prop/Drug/Energy_Drink/Energy_Drink", &Energy_Drink::build);
+    r.add("Prop/Drug/Potato_Chips/Potato_Chips", &Potato_Chips::build);
+    r.add("Prop/Drug/Tough_Candy/Tough_Candy", &Tough_Candy::build);
+    r.add("Prop/Drug/Assist_Life_Bottle/Life_Bottle", &Life_Bottle::build);
+    r.add("Prop/Drug/Assist_Life_Bottle/Life_Bottle_Effect", &Life_Bottle_Effect::build);
+    r.add("Prop/Drug/Morv_Cake/Morv_Cake", &Morv_Cake::build);
+    r.add("Prop/Drug/Blood_Bottle", &Blood_Bottle::build);
+    // the power network and its machines
+    r.add("Building/Trap/Machine_Basic", &Machine_Basic::build);
+    r.add("Building/Trap/Cable", &Cable::build);
+    r.add("Building/Trap/Cable_Branch", &Cable_Branch::build);
+    r.add("Building/Trap/Cable_Connector", &Cable_Connector::build);
+    r.add("Building/Trap/Generator", &Generator::build);
+    r.add("Maps/Cable_Network_Test", [] {
+        auto* network = new Node2D("Cable_Network_Test");
+        Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
+        return static_cast<Node*>(network);
+    });
+    // thrown bodies
+    r.add("Prop/Initiative_Props/EMP_Grenade/EMP_Grenade", &EMP_Grenade::build);
+    r.add("Prop/Initiative_Props/Excreta_Grenade/Excreta_Grenade", &Excreta_Grenade::build);
+    r.add("Prop/Initiative_Props/Grenade/Grenade", &Grenade::build);
+    r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade", &Ice_Grenade::build);
+    r.add("Prop/Initiative_Props/Ice_Grenade/Ice_Grenade_Cube", &Ice_Grenade_Cube::build);
+    r.add("Prop/Initiative_Props/Mine/Mine", &Mine::build);
+    r.add("Prop/Initiative_Props/Molotov/Molotov", &Molotov::build);
+    r.add("Prop/Initiative_Props/Shock_Grenade/Shock_Grenade", &Shock_Grenade::build);
+    r.add("Prop/Initiative_Props/Smoke_Grenade/Smoke_Grenade", &Smoke_Grenade::build);
+    r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker_Launcher", &Portable_Bunker_Launcher::build);
+    r.add(Portable_Bunker_Launcher::FOLDED_BUNKER, &Portable_Bunker_Throw::build);
+    r.add("Prop/Initiative_Props/Portable_Bunker/Portable_Bunker", &Portable_Bunker::build);
+    r.add("Prop/Shit/Shit", &Shit::build);
+    r.add("Prop/Initiative_Props/Basketball/Basketball_Pick", &Basketball_Pick::build);
+    r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Pick", &Legion_Flag_Pick::build);
+    r.add("Effects/Shit_Break", &Shit_Break::build);
 }
 
 }  // namespace ff::game

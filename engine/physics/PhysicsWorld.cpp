@@ -324,6 +324,7 @@ bool PhysicsWorld::passes(const CollisionObject* o, const QueryFilter& f) const 
 }
 
 bool PhysicsWorld::intersect_ray(Vector2 from, Vector2 to, const QueryFilter& filter, RayHit& out) {
+    ++ray_queries_;
     out = RayHit();
     Vector2 lo(std::min(from.x, to.x), std::min(from.y, to.y)), hi(std::max(from.x, to.x), std::max(from.y, to.y));
     const Convex point = point_convex();

@@ -53,6 +53,8 @@ public:
         Vector2 normal;
     };
     bool intersect_ray(Vector2 from, Vector2 to, const QueryFilter& filter, RayHit& out);
+    // Rays cast since the world began: what tests and benchmarks read to see a ray left on.
+    int64_t ray_queries() const { return ray_queries_; }
     std::vector<CollisionObject*> intersect_point(Vector2 point, const QueryFilter& filter, int max_results = 32);
     std::vector<CollisionObject*> intersect_shape(const Shape2D& shape, const Transform2D& xf,
                                                   const QueryFilter& filter, int max_results = 32);
@@ -124,6 +126,7 @@ private:
     Vector2 gravity_{0, DEFAULT_GRAVITY};
     std::vector<CollisionObject*> objects_;  // in the order they joined
     std::vector<RayCast*> rays_;
+    int64_t ray_queries_ = 0;
     std::vector<ObjectId> pending_, end_of_step_;
     std::vector<b2Body*> retired_;
     std::vector<EventRec> events_;

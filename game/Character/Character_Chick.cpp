@@ -35,24 +35,15 @@ constexpr int PREVIEW_MASK_BITS[] = {L::ENEMY, L::GROUND, L::PROP, L::ATTACK};
 
 void Character_Chick::bind(ClassInfo& c) {
     using C = Character_Chick;
-    for (auto [name, member] : {std::pair{"is_see_enemy", &C::is_see_enemy}, {"in_Special_Status", &C::in_Special_Status},
-                                {"in_Alert", &C::in_Alert}, {"in_Attacking", &C::in_Attacking},
-                                {"in_Patrol", &C::in_Patrol}, {"in_Dizzy", &C::in_Dizzy},
-                                {"is_on_Cliff", &C::is_on_Cliff}, {"Follow_Available", &C::Follow_Available},
-                                {"isFollow", &C::isFollow}, {"has_Talisman", &C::has_Talisman},
-                                {"in_Stiff", &C::in_Stiff}, {"Has_Initial_Weapon", &C::Has_Initial_Weapon},
+    for (auto [name, member] : {std::pair{"Follow_Available", &C::Follow_Available}, {"isFollow", &C::isFollow},
+                                {"has_Talisman", &C::has_Talisman}, {"Has_Initial_Weapon", &C::Has_Initial_Weapon},
                                 {"is_Preview", &C::is_Preview}})
         c.property(name, member);
-    for (auto [name, member] : {std::pair{"Discover_time", &C::Discover_time},
-                                {"Discover_time_fix_m", &C::Discover_time_fix_m},
-                                {"Discover_Time_Left", &C::Discover_Time_Left}, {"Current_Distance", &C::Current_Distance},
-                                {"Dizzy_Time_Left", &C::Dizzy_Time_Left}, {"Jump_Pos_X", &C::Jump_Pos_X},
-                                {"Stiff_Time", &C::Stiff_Time}, {"Cooldown_fix", &C::Cooldown_fix}})
+    for (auto [name, member] : {std::pair{"Jump_Pos_X", &C::Jump_Pos_X}, {"Stiff_Time", &C::Stiff_Time},
+                                {"Cooldown_fix", &C::Cooldown_fix}})
         c.property(name, member);
     for (auto [name, member] : {std::pair{"Camp", &C::Camp}, {"Troop_Num", &C::Troop_Num},
-                                {"Current_Skin", &C::Current_Skin}, {"Max_Keep_Distance", &C::Max_Keep_Distance},
-                                {"Min_Keep_Distance", &C::Min_Keep_Distance}, {"Overlaps_Number", &C::Overlaps_Number},
-                                {"Follow_Num", &C::Follow_Num}, {"Max_Weapon_Slot", &C::Max_Weapon_Slot}})
+                                {"Current_Skin", &C::Current_Skin}, {"Follow_Num", &C::Follow_Num}, {"Max_Weapon_Slot", &C::Max_Weapon_Slot}})
         c.property(name, member);
     for (auto [name, member] : {std::pair{"Commander", &C::Commander}, {"Follower", &C::Follower},
                                 {"FollowTarget", &C::FollowTarget}})
@@ -60,7 +51,6 @@ void Character_Chick::bind(ClassInfo& c) {
     c.property("Enemy_Camp", &C::Enemy_Camp);
     c.property("Buff_List", &C::Buff_List);
     c.property("AI_Node_Path", &C::AI_Node_Path);
-    c.property("Name", &C::Name);
     c.property("Deadbody_Tex", &C::Deadbody_Tex);
     c.property("Deadimpulse", &C::Deadimpulse);
     c.method("set_skin", &C::set_skin, CALL_SCRIPT);
@@ -71,15 +61,7 @@ void Character_Chick::bind(ClassInfo& c) {
     c.method("update_FollowTarget", &C::update_FollowTarget, CALL_SCRIPT);
     c.method("follow_to_jump", &C::follow_to_jump, CALL_SCRIPT);
     c.method("reset_pos", &C::reset_pos, CALL_SCRIPT);
-    c.method("aim_default", &C::aim_default, CALL_SCRIPT);
-    c.method("update_Aim", &C::update_Aim, CALL_SCRIPT);
-    c.method("shoot", &C::shoot, CALL_SCRIPT);
-    c.method("show_discover_mark", &C::show_discover_mark, CALL_SCRIPT);
-    c.method("show_alert_mark", &C::show_alert_mark, CALL_SCRIPT);
-    c.method("show_feal_mark", &C::show_feal_mark, CALL_SCRIPT);
     c.method("discover_gunshots", &C::discover_gunshots, CALL_SCRIPT);
-    c.method("exit_dizzy", &C::exit_dizzy, CALL_SCRIPT);
-    c.method("quit_operation", &C::quit_operation, CALL_SCRIPT);
     c.method("play_boarding_anim", &C::play_boarding_anim, CALL_SCRIPT);
     c.method("hurt", &C::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies.
@@ -90,7 +72,6 @@ void Character_Chick::bind(ClassInfo& c) {
     c.method("EMP_shock", &C::EMP_shock, CALL_SCRIPT);
     c.method("fall_down", &C::fall_down, CALL_SCRIPT);
     c.method("trampled", &C::trampled, CALL_SCRIPT);
-    c.method("enter_on_ladder", &C::enter_on_ladder, CALL_SCRIPT);
     c.method("ladder_in", &C::ladder_in, CALL_SCRIPT);
     c.method("ladder_out", &C::ladder_out, CALL_SCRIPT);
     c.method("smoke_hide", &C::smoke_hide, CALL_SCRIPT);
@@ -98,11 +79,8 @@ void Character_Chick::bind(ClassInfo& c) {
     // The host's chick dies on every machine; a client's copy never on its own.
     c.method("Dead", &C::Dead, CALL_FROM_HOST);
     c.signal("Update_Follower_List", &C::signal_Update_Follower_List);
-    c.signal("get_dizzy", &C::signal_get_dizzy);
-    c.signal("quit_operation", &C::signal_quit_operation);
     c.signal("show_discover_mark", &C::signal_show_discover_mark);
     c.signal("show_alert_mark", &C::signal_show_alert_mark);
-    c.signal("discover_gunshots", &C::signal_discover_gunshots);
     c.signal("change_state", &C::signal_change_state);
     c.signal("show_alert_dialogue", &C::signal_show_alert_dialogue);
     c.signal("show_discover_dialogue", &C::signal_show_discover_dialogue);
@@ -110,16 +88,17 @@ void Character_Chick::bind(ClassInfo& c) {
 
 Character_Chick::Character_Chick() {
     add_to_group("Character");
-    add_to_group("Player_Side");
     add_to_group("Ally");
+    add_to_group("Player_Side");
     Camp = GameData::Ally;
+    Name = "Chick";
     Enemy_Camp = Array{Variant(int64_t(GameData::Enemy))};
 }
 
 // ---- start-up --------------------------------------------------------------------
 
 void Character_Chick::_ready() {
-    Character_basics::_ready();
+    AI_Character::_ready();
     FollowTarget = get_instance_id();
     find_chick_parts();
     if (is_Preview) ready_preview();
@@ -127,10 +106,6 @@ void Character_Chick::_ready() {
 }
 
 void Character_Chick::find_chick_parts() {
-    Visual = dynamic_cast<game::Visual*>(get_node_or_null("Visual"));
-    Wall_Detecter = dynamic_cast<game::Wall_Detecter*>(get_node_or_null("Wall_Detecter"));
-    Emoji = dynamic_cast<Emoji_System*>(get_node_or_null("Emoji_System"));
-    Gun_Pos = dynamic_cast<Node2D*>(get_node_or_null("GunPosition"));
     Equip_Manager = dynamic_cast<NPC_Equip_Manager*>(get_node_or_null("NPC_Equip_Manager"));
     HP_Bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"));
     foot_ray_ = dynamic_cast<RayCast*>(get_node_or_null("Under_Foot_Detect"));
@@ -138,7 +113,6 @@ void Character_Chick::find_chick_parts() {
     blink_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Blink_AnimationPlayer"));
     fall_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Fall_AnimationPlayer"));
     trample_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Trampled_AnimationPlayer"));
-    dizzy_mark_ = dynamic_cast<CanvasItem*>(get_node_or_null("Dizzy"));
     AI = dynamic_cast<game::AI*>(get_node_or_null(AI_Node_Path));
 }
 
@@ -205,7 +179,7 @@ void Character_Chick::_physics_process(double delta) {
         movement();
         stiff_step();
     }
-    Character_basics::_physics_process(delta);
+    AI_Character::_physics_process(delta);
 }
 
 void Character_Chick::cliff_test() {
@@ -284,17 +258,6 @@ void Character_Chick::set_parachute() {
 
 // ---- for the tree --------------------------------------------------------------------
 
-void Character_Chick::aim_default() {
-    const double gun_y = Gun_Pos ? Gun_Pos->get_global_position().y : get_global_position().y;
-    Aim = {get_global_position().x + AIM_AHEAD * Direction, gun_y};
-}
-
-void Character_Chick::update_Aim() { signal_update_Aim_position.emit(Aim); }
-
-void Character_Chick::shoot() {
-    if (auto* weapons = object_cast<WeaponSystem>(Gun)) weapons->shoot();
-}
-
 void Character_Chick::show_discover_mark() {
     if (isFollow) return;
     if (Node* bubble = get_node_or_null("Dialogue_System")) bubble->call("hide_box");
@@ -323,14 +286,9 @@ void Character_Chick::discover_gunshots(Vector2 aim_pos) {
 }
 
 void Character_Chick::exit_dizzy() {
-    if (dizzy_mark_) dizzy_mark_->hide();
-    can_Push = false;
-    in_Special_Status = false;
-    Friction_strength = NORMAL_FRICTION;
+    AI_Character::exit_dizzy();
     in_Fall_Down = false;
 }
-
-void Character_Chick::quit_operation() { signal_quit_operation.emit(); }
 
 void Character_Chick::play_boarding_anim() {
     if (blink_player_) blink_player_->play("Boarding");

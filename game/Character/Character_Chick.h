@@ -9,7 +9,7 @@
 // preview read and drive it.
 #pragma once
 
-#include "game/Character/Character_basics.h"
+#include "game/Character/AI/AI_Character.h"
 
 namespace ff {
 class AnimationPlayer;
@@ -27,8 +27,8 @@ class NPC_HP;
 class Visual;
 class Wall_Detecter;
 
-class Character_Chick : public Character_basics {
-    FF_CLASS(Character_Chick, Character_basics)
+class Character_Chick : public AI_Character {
+    FF_CLASS(Character_Chick, AI_Character)
 public:
     static void bind(ClassInfo& c);
     static Node* build();
@@ -47,7 +47,6 @@ public:
     static constexpr double FREE_DISCOVER_TIME = 0.3;
     static constexpr double RESET_LIFT = 32;
     static constexpr double FOOT_AHEAD = 16;
-    static constexpr double AIM_AHEAD = 1000;
     static constexpr double BACKSTAB_TURN = 100;
     static constexpr double PREVIEW_AIM_X = 10000;
     static constexpr double FREE_AFTER_DEATH = 0.5;
@@ -63,7 +62,6 @@ public:
     int Troop_Num = -1;
     int Current_Skin = 0;
     String AI_Node_Path = "AI";
-    String Name = "Chick";
     String Deadbody_Tex = "Picture/Character/Chick/Chick_Animation_Body_1.png";
     String DeadBody_Path = "Character/DeadBody";
     // A chick the squad skill delivers comes with its loadout's gun instead.
@@ -73,22 +71,6 @@ public:
     // The still figure of the squad screen: no tree, no gravity, no gun.
     bool is_Preview = false;
 
-    // ---- what the tree reads and writes ----
-    bool is_see_enemy = false;
-    bool in_Special_Status = false;
-    double Discover_time = 1;
-    double Discover_time_fix_m = 1;
-    double Discover_Time_Left = 0;
-    bool in_Alert = false;
-    bool in_Attacking = false;
-    bool in_Patrol = false;
-    int Max_Keep_Distance = 500;
-    int Min_Keep_Distance = 200;
-    double Current_Distance = 0;
-    int Overlaps_Number = 0;
-    bool in_Dizzy = false;
-    double Dizzy_Time_Left = 0;
-    bool is_on_Cliff = false;
 
     // ---- the squad ----
     bool Follow_Available = true;
@@ -105,15 +87,10 @@ public:
     Array Buff_List;
     bool has_Talisman = false;
     double Stiff_Time = 0;
-    bool in_Stiff = false;
     Vector2 Deadimpulse{0, -800};
 
     // ---- children ----
     game::AI* AI = nullptr;
-    game::Visual* Visual = nullptr;
-    game::Wall_Detecter* Wall_Detecter = nullptr;
-    Emoji_System* Emoji = nullptr;
-    Node2D* Gun_Pos = nullptr;
     NPC_Equip_Manager* Equip_Manager = nullptr;
     NPC_HP* HP_Bar = nullptr;
 
@@ -133,15 +110,12 @@ public:
     Character_Player_Basic* commander() const;
 
     // ---- for the tree ----
-    void aim_default();
-    void update_Aim();
-    void shoot();
-    void show_discover_mark();
-    void show_alert_mark();
-    void show_feal_mark();
+    void show_discover_mark() override;
+    void show_alert_mark() override;
+    void show_feal_mark() override;
+    // The chick hears by sight alone: a shot only turns it, and "discover_gunshots" stays silent.
     void discover_gunshots(Vector2 aim_pos);
-    void exit_dizzy();
-    void quit_operation();
+    void exit_dizzy() override;
     void play_boarding_anim();
     void enter_stiff(double time);
 
@@ -156,7 +130,6 @@ public:
     void trampled(Node* body) override;
 
     // ---- ladders and stealth ----
-    void enter_on_ladder();
     void ladder_in(Node* ladder);
     void ladder_out(Node* ladder);
     void quit_on_ladder() override;
@@ -168,12 +141,8 @@ public:
     void Dead() override;
 
     Signal<> signal_Update_Follower_List;
-    Signal<double> signal_get_dizzy;
-    Signal<> signal_quit_operation;
     Signal<> signal_show_discover_mark;
     Signal<> signal_show_alert_mark;
-    // Declared for the nodes that listen; the chick hears by sight alone.
-    Signal<> signal_discover_gunshots;
     Signal<int> signal_change_state;
     Signal<> signal_show_alert_dialogue;
     Signal<> signal_show_discover_dialogue;
@@ -220,7 +189,6 @@ private:
     AnimationPlayer* blink_player_ = nullptr;
     AnimationPlayer* fall_player_ = nullptr;
     AnimationPlayer* trample_player_ = nullptr;
-    CanvasItem* dizzy_mark_ = nullptr;
 };
 
 }  // namespace ff::game

@@ -113,19 +113,19 @@ void add_squad_parts(Node* chick) {
 // the chick out of its squad, so none stands ahead of it; a following chick
 // still fights.
 void add_tree(Node* chick) {
-    auto* root = chick->add_new<AI>("AI")->add_new<Selector>("Selector");
-    auto* follow = root->add_new<Sequences>("Follow");
-    follow->add_new<IF_Follow>("IF_Follow");
-    auto* together = follow->add_new<Parallel>("Parallel");
-    together->add_new<Move_Follow>("Move_Follow");
-    auto* fight_on_the_way = together->add_new<Sequences>("Fight");
+    auto* root = hang_node<Selector>(chick->add_new<AI>("AI"), "Selector");
+    auto* follow = hang_node<Sequences>(root, "Follow");
+    hang_node<IF_Follow>(follow, "IF_Follow");
+    auto* together = hang_node<Parallel>(follow, "Parallel");
+    hang_node<Move_Follow>(together, "Move_Follow");
+    auto* fight_on_the_way = hang_node<Sequences>(together, "Fight");
     Discover::build_into(fight_on_the_way);
-    fight_on_the_way->add_new<Shoot>("Shoot");
-    root->add_new<Airdrop>("Airdrop");
-    root->add_new<Dizzy>("Dizzy");
-    auto* fight = root->add_new<Sequences>("Fight");
+    hang_node<Shoot>(fight_on_the_way, "Shoot");
+    hang_node<Airdrop>(root, "Airdrop");
+    hang_node<Dizzy>(root, "Dizzy");
+    auto* fight = hang_node<Sequences>(root, "Fight");
     Discover::build_into(fight);
-    fight->add_new<Shoot>("Shoot");
+    hang_node<Shoot>(fight, "Shoot");
 }
 }  // namespace
 

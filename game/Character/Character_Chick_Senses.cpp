@@ -91,12 +91,6 @@ void Character_Chick::ladder_in(Node* ladder) {
 void Character_Chick::ladder_out(Node*) { quit_on_ladder(); }
 
 // Off the ladder-top bit, so a climb passes up through the top it meets.
-void Character_Chick::enter_on_ladder() {
-    signal_enter_on_ladder.emit();
-    set_collision_mask_bit(L::LADDER_TOP, false);
-    is_Climbing_Ladder = true;
-}
-
 void Character_Chick::quit_on_ladder() {
     is_Climbing_Ladder = false;
     set_collision_mask_bit(L::LADDER_TOP, true);

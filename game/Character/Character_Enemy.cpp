@@ -21,6 +21,7 @@
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/UI/NPC_HP.h"
+#include "game/UI/Emoji_System.h"
 
 namespace ff::game {
 
@@ -43,6 +44,10 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.property("BulletDeviation_fix", &E::BulletDeviation_fix);
     c.property("Initial_Weapon", &E::Initial_Weapon);
     c.property("Deadbody_Tex", &E::Deadbody_Tex);
+    c.property("Buff_List", &E::Buff_List);
+    c.property("Current_Fear_Level", &E::Current_Fear_Level);
+    c.property("Shoot_Cooldown_fix_m", &E::Shoot_Cooldown_fix_m);
+    c.property("Discover_time_fix_m", &E::Discover_time_fix_m);
     c.method("hurt", &E::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies.
     c.method("real_hurt", &E::real_hurt, CALL_FROM_HOST);
@@ -50,12 +55,12 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
     c.property("has_Talisman", &E::has_Talisman);
     c.method("restore_health", &E::restore_health, CALL_SCRIPT);
-    c.signal("discover_gunshots", &E::signal_discover_gunshots);
 }
 
 Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
     namespace L = Collision_Layers;
     enemy->set_name(name);
+    enemy->Name = name;
     enemy->set_collision_layer(L::bit(L::ENEMY));
     enemy->set_collision_mask(L::WALKER_MASK);
     enemy->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))
@@ -86,7 +91,7 @@ Character_Enemy::Character_Enemy() {
 }
 
 void Character_Enemy::_ready() {
-    Character_basics::_ready();
+    AI_Character::_ready();
     Current_Health = Health;
     Equip_Manager = dynamic_cast<NPC_Equip_Manager*>(get_node_or_null("NPC_Equip_Manager"));
     HP_UI = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"));
@@ -118,7 +123,7 @@ void Character_Enemy::arm() {
 
 void Character_Enemy::_physics_process(double delta) {
     movement();
-    Character_basics::_physics_process(delta);
+    AI_Character::_physics_process(delta);
 }
 
 // ---- hits ----------------------------------------------------------------------------------
@@ -203,9 +208,26 @@ void Character_Enemy::leave_corpse() {
     corpse->set_deadbody(Deadbody_Tex, Audio_System ? Audio_System->Die_Voice_ID : 0);
 }
 
+// ---- marks ---------------------------------------------------------------------------------
+
+void Character_Enemy::show_discover_mark() {
+    if (Emoji) Emoji->show_emoji("Question");
+}
+
+void Character_Enemy::show_alert_mark() {
+    if (Emoji) Emoji->show_emoji("Alert");
+}
+
+void Character_Enemy::show_feal_mark() {
+    if (Emoji) Emoji->show_emoji("Feal");
+}
+
 // ---- hearing -------------------------------------------------------------------------------
 
-void Character_Enemy::discover_gunshots(Vector2 aim_pos) { signal_discover_gunshots.emit(aim_pos); }
+void Character_Enemy::discover_gunshots(Vector2 aim_pos) {
+    Aim = aim_pos;
+    signal_discover_gunshots.emit();
+}
 
 void Character_Enemy::on_body_area_entered(Node* area) {
     auto* circle = dynamic_cast<Gunshots_Alert_Area*>(area);

@@ -8,15 +8,15 @@
 // corpse and the kinds' scenes build on it.
 #pragma once
 
-#include "game/Character/Character_basics.h"
+#include "game/Character/AI/AI_Character.h"
 
 namespace ff::game {
 
 class NPC_Equip_Manager;
 class NPC_HP;
 
-class Character_Enemy : public Character_basics {
-    FF_CLASS(Character_Enemy, Character_basics)
+class Character_Enemy : public AI_Character {
+    FF_CLASS(Character_Enemy, AI_Character)
 public:
     static void bind(ClassInfo& c);
 
@@ -42,6 +42,13 @@ public:
     double Cooldown_fix = 0.2;
     double BulletDeviation_fix = 0.01;
     String Initial_Weapon = "W0";
+    // ---- what buffs change ----
+    // The active buffs; each lists itself here.
+    Array Buff_List;
+    int Current_Fear_Level = 0;
+    // Factors on the pause between bursts and the time to discover a target.
+    double Shoot_Cooldown_fix_m = 1;
+    double Discover_time_fix_m = 1;
     // The picture its corpse shows.
     String Deadbody_Tex = "Placeholder/Character.png";
     String DeadBody_Path = "Character/DeadBody";
@@ -49,7 +56,7 @@ public:
     void hurt(int Power, Vector2 Direction, int type, double force) override;
     void real_hurt(int Power, Vector2 Direction, int type, double force) override;
     void Dead() override;
-    // A loud shot at aim_pos: the AI turns toward it.
+    // A loud shot at aim_pos: it aims there and tells the tree ("discover_gunshots").
     void discover_gunshots(Vector2 aim_pos);
 
     // ---- worn equipment ----
@@ -59,8 +66,10 @@ public:
     NPC_HP* HP_UI = nullptr;
     NPC_Equip_Manager* Equip_Manager = nullptr;
     void restore_health(int value);
-
-    Signal<Vector2> signal_discover_gunshots;
+    // Its marks show in its emoji bubble, where its scene gives it one.
+    void show_discover_mark() override;
+    void show_alert_mark() override;
+    void show_feal_mark() override;
 
 protected:
     void _ready() override;

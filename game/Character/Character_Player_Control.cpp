@@ -191,6 +191,7 @@ Node* Character_Player_Control::build() {
     player->set_collision_mask(Collision_Layers::PLAYER_MASK);
     player->add_to_group("Player");
     player->add_to_group("Character");
+    // The players and their chicks: what an enemy mine goes off for.
     player->add_to_group("Player_Side");
     auto* shape = player->add_new<CollisionShape>("CollisionShape2D");
     shape->set_shape(Shape2D::rectangle(BODY_SIZE));

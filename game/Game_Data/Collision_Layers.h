@@ -50,12 +50,15 @@ inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
 inline constexpr int BULLET_STOP = 7;
 // Gunshot alert circles, heard by the body areas of enemies and chicks.
 inline constexpr int GUNSHOT_ALERT = 8;
-// What a bullet meets: characters, the ground, loose bodies and the stop areas.
+// The power network's pieces: nothing walks on them, their rays find each
+// other, bullets and blasts break them.
+inline constexpr int CABLE = 9;
+// What a bullet meets: characters, the ground, loose bodies, the stop areas and cables.
 inline constexpr uint32_t BULLET_MASK = bit(PLAYER) | bit(ENEMY) | bit(GROUND) | bit(PROP) | bit(NETWORK_PLAYER) |
-                                        bit(BULLET_STOP);
+                                        bit(BULLET_STOP) | bit(CABLE);
 // What a blast's hurt area meets: every character, however hidden or
-// rolling, the ground's bricks and soil, and loose bodies.
+// rolling, the ground's bricks and soil, loose bodies and cables.
 inline constexpr uint32_t BLAST_MASK = bit(PLAYER) | bit(ENEMY) | bit(GROUND) | bit(PROP) | bit(NETWORK_PLAYER) |
-                                       bit(DODGING_PLAYER) | bit(HIDDEN_PLAYER);
+                                       bit(DODGING_PLAYER) | bit(HIDDEN_PLAYER) | bit(CABLE);
 
 }  // namespace ff::game::Collision_Layers

@@ -5,6 +5,7 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/BoxContainer.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
@@ -16,6 +17,7 @@
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Player_UI/Armor_UI.h"
+#include "game/UI/Player_UI/Buff_Icon_UI.h"
 #include "game/UI/TipsUI.h"
 
 #include <algorithm>
@@ -43,6 +45,8 @@ constexpr Vector2 HEARTS_AT{900, 24};
 constexpr Vector2 HEART_SIZE{22, 22};
 constexpr Color HEART_COLOR = Color::from_rgba8(232, 64, 72);
 constexpr Rect2 STRENGTH_RECT{900, 56, 340, 14};
+// Under the strength bar.
+constexpr Vector2 BUFFS_AT{900, 80};
 constexpr double BOTTOM_HEIGHT = 80;
 constexpr Color BOTTOM_BACK = Color::from_rgba8(16, 20, 32, 120);
 constexpr Vector2 TIPS_AT{560, 560};
@@ -113,6 +117,9 @@ void build_status(Control& ui) {
     add_bar(ui, "Strength_Bar", STRENGTH_RECT);
     add_bar(ui, "Map_Progress_UI", PROGRESS_RECT);
     add_bar(ui, "Boss_HP_Bar", BOSS_RECT);
+    auto* buffs = ui.add_new<HBoxContainer>("Buff_UI");
+    buffs->set_position(BUFFS_AT);
+    buffs->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
 }
 
 void build_bottom_and_tips(Control& ui) {
@@ -230,6 +237,7 @@ void PlayerUI::_ready() {
     Notification_UI = dynamic_cast<class Notification_UI*>(get_node_or_null("../Notification_UI"));
     coin_m_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_M_Label"));
     mission_title_ = dynamic_cast<Label*>(get_node_or_null("Mission_Title"));
+    buff_row_ = dynamic_cast<Control*>(get_node_or_null("Buff_UI"));
     for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(boss_bar_),
                              static_cast<CanvasItem*>(urgent_tips_), Blurry_Effects_Tex,
                              static_cast<CanvasItem*>(coin_m_label_), static_cast<CanvasItem*>(mission_title_)})
@@ -362,6 +370,18 @@ Armor_UI* PlayerUI::add_armor_UI(int max_Armor, int current_Armor) {
     add_child(row);
     row->set_position(ARMOR_ROWS_AT + Vector2(0, ARMOR_ROW_STEP * rows));
     return row;
+}
+
+}  // namespace ff::game
+
+namespace ff::game {
+
+Buff_Icon_UI* PlayerUI::add_buff_icon(const String& off_picture, const String& on_picture, double max) {
+    auto* icon = SceneRegistry::get().instance_as<Buff_Icon_UI>("UI/Player_UI/Buff_Icon_UI");
+    if (!icon) return nullptr;
+    (buff_row_ ? buff_row_ : static_cast<Node*>(this))->add_child(icon);
+    icon->setup(off_picture, on_picture, max);
+    return icon;
 }
 
 }  // namespace ff::game

@@ -19,6 +19,7 @@ class Notification_UI;
 class TipsUI;
 class Mission_Target_UI;
 class Armor_UI;
+class Buff_Icon_UI;
 
 class PlayerUI : public Control {
     FF_CLASS(PlayerUI, Control)
@@ -78,6 +79,8 @@ public:
     // ---- armour ----
     // A helmet's armour row under the hearts, below the rows already shown.
     Armor_UI* add_armor_UI(int max_Armor, int current_Armor);
+    // A new icon in the buff row: background and progress pictures, the time in all.
+    ::ff::game::Buff_Icon_UI* add_buff_icon(const String& off_picture, const String& on_picture, double max);
 
     int heart_count() const;
     ProgressBar* strength_bar() const { return strength_bar_; }
@@ -99,6 +102,7 @@ private:
     AnimationPlayer* fade_player_ = nullptr;
     Label* coin_m_label_ = nullptr;
     Label* mission_title_ = nullptr;
+    Control* buff_row_ = nullptr;
 };
 
 }  // namespace ff::game

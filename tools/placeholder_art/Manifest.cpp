@@ -167,6 +167,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Props/Flashlight.png", 14, 8, "#d8d060", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker.png", 64, 96, "#6b7b5a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bunker_Cover.png", 16, 96, "#55654a", Shape::BOX, false),
+        // The power network: the six cable frames side by side, tinted grey while unpowered.
+        figure("Picture/Building/Trap/Cable.png", 192, 32, "#ffffff", Shape::BOX, false),
+        figure("Picture/Building/Trap/Cable_Branch.png", 32, 32, "#ffffff", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Cable_Connector.png", 64, 32, "#ffffff", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
+        figure("Picture/Building/Trap/Machine_Basic.png", 32, 32, "#8a8aa0", Shape::BOX, false),
+        figure("Picture/Building/Trap/Machine_Alert.png", 8, 8, "#e84848", Shape::ELLIPSE, false),
         // The flag a scripted mission plants at the player's next target.
         figure("Picture/Maps/Mission_System/Target_Location_Marker.png", 32, 48, "#e84848", Shape::TRIANGLE, false),
         // The commander's five skins (tinted bodies) with their grey corpses and cards.
@@ -256,6 +263,44 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
         figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
         figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
+        // Bricks: the wooden and iron sheet (stairs 0, walls and roofs 16-25, plates 32-34), the stone sheet, the rest.
+        tiles("Picture/Environment/Bricks.png", 32, 8, 5),
+        tiles("Picture/Environment/Bricks_Stone.png", 32, 8, 2),
+        figure("Picture/Environment/Brick_Fence01.png", 32, 32, "#8a5a2a", Shape::BOX, false),
+        figure("Picture/Environment/Brick_Glass.png", 8, 64, "#b8e0f0", Shape::BOX, false),
+        figure("Picture/Environment/Brick_Glass_Shadow.png", 16, 6, "#303848", Shape::ELLIPSE, false),
+        figure("Picture/Environment/Brick_StoneStairs02.png", 32, 32, "#8a8478", Shape::TRIANGLE, false),
+        figure("Picture/Environment/Brick_Crack.png", 32, 32, "#202020", Shape::DIAMOND, false),
+        figure("Picture/Environment/Brick_Stone01_Fall_Shadow.png", 32, 8, "#303030", Shape::ELLIPSE, false),
+        // timed buffs and consumables
+        figure("Picture/UI/Buff_Icon/Drunk_ON.png", 40, 40, "#e8b83d", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Drunk_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Quick_Response_ON.png", 40, 40, "#3dbde8", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Quick_Response_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/SuperHeal_ON.png", 40, 40, "#48d870", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/SuperHeal_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Morv_ON.png", 40, 40, "#c070e0", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Morv_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Tough_ON.png", 40, 40, "#b08850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Tough_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Inspired_ON.png", 40, 40, "#f04848", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Inspired_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Covered_in_Shit_ON.png", 40, 40, "#a48527", Shape::ELLIPSE, false),
+        figure("Picture/UI/Buff_Icon/Covered_in_Shit_OFF.png", 40, 40, "#404850", Shape::ELLIPSE, false),
+        figure("Picture/Props/Drug/Cigar.png", 14, 4, "#8a4a1a", Shape::BOX, false),
+        figure("Picture/Props/Drug/Cigar_Light.png", 16, 6, "#f0a040", Shape::BOX, false),
+        figure("Picture/Props/Drug/Energy_Drink.png", 8, 14, "#3dbde8", Shape::CAPSULE, false),
+        figure("Picture/Props/Drug/Potato_Chips.png", 14, 16, "#e8c83d", Shape::BOX, false),
+        figure("Picture/Props/Drug/Tough_Candy.png", 10, 10, "#b08850", Shape::ELLIPSE, false),
+        figure("Picture/Props/Drug/Life_Bottle.png", 10, 16, "#f04870", Shape::CAPSULE, false),
+        figure("Picture/Props/Drug/Morv_Cake.png", 16, 12, "#c070e0", Shape::BOX, false),
+        figure("Picture/Props/Drug/Blood_Bottle.png", 16, 24, "#c82020", Shape::CAPSULE, false),
+        figure("Picture/Props/Drug/Tough_Shell.png", 48, 64, "#f0e0a0", Shape::ELLIPSE, false),
+        // thrown bodies
+        figure("Picture/Prop/Initiative_Props/Portable_Bunker_Throw.png", 32, 24, "#6b7b5a", Shape::BOX, false),
+        figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Sprite.png", 48, 48, "#bfe8f8", Shape::BOX, false),
+        figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Crack.png", 40, 40, "#5a8aa8", Shape::TRIANGLE, false),
+        figure("Picture/Prop/Shit/Shit.png", 16, 8, "#7a5a2a", Shape::ELLIPSE, false),
     };
     return table;
 }

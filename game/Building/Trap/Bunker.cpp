@@ -46,9 +46,10 @@ void Bunker::bind(ClassInfo& c) {
     c.method("dead", &Bunker::dead, CALL_SCRIPT);
 }
 
-Node* Bunker::build() {
+Node* Bunker::build() { return build_into(new Bunker()); }
+
+Bunker* Bunker::build_into(Bunker* bunker) {
     namespace L = Collision_Layers;
-    auto* bunker = new Bunker();
     add_body_parts(bunker, "Picture/Building/Trap/Bunker.png", SIZE);
     bunker->set_collision_layer(L::bit(L::GROUND));
     bunker->add_to_group("Metal");
@@ -113,21 +114,30 @@ void Bunker::damage(int Power) {
     }
     Health -= Power;
     set_bar(Health);
-    if (Health <= 0) dead();
+    if (Health <= 0) break_down();
 }
 
-void Bunker::dead() {
+void Bunker::dead() { break_down(); }
+
+void Bunker::break_down() {
     if (is_Dead) return;
     is_Dead = true;
     set_shapes_disabled();
     if (Global* global = Global::get()) global->instance_effect(broken, get_global_position() - Vector2{0, BROKEN_ABOVE});
-    auto* blinker = dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer"));
-    if (!blinker) {
+    free_after("AnimationPlayer", "break");
+}
+
+void Bunker::free_after(const char* player_path, const String& animation, bool backwards) {
+    auto* player = dynamic_cast<AnimationPlayer*>(get_node_or_null(player_path));
+    if (!player) {
         queue_free();
         return;
     }
-    blinker->signal_animation_finished.connect(this, [this](const String&) { queue_free(); }, CONNECT_ONESHOT);
-    blinker->play("break");
+    player->signal_animation_finished.connect(this, [this](const String&) { queue_free(); }, CONNECT_ONESHOT);
+    if (backwards)
+        player->play_backwards(animation);
+    else
+        player->play(animation);
 }
 
 // A break mid-step waits for the step to end.

@@ -15,6 +15,8 @@ class Bunker : public Network_Rigidbody {
 public:
     static void bind(ClassInfo& c);
     static Node* build();
+    // The bunker's parts into `bunker`, for the bunkers that build on it.
+    static Bunker* build_into(Bunker* bunker);
 
     static constexpr double FRONT_X = 64;
     static constexpr double BROKEN_ABOVE = 48;
@@ -32,10 +34,15 @@ public:
 
     virtual void set_direction();
     void damage(int Power) override;
-    void dead();
+    virtual void dead();
 
 protected:
     void _ready() override;
+    // Breaks once: no more cover, the `broken` scene above, gone after "break".
+    void break_down();
+    // Plays `animation` on the player at `player_path` and goes when it ends
+    // (at once without the player).
+    void free_after(const char* player_path, const String& animation, bool backwards = false);
 
 private:
     void set_shapes_disabled();

@@ -1,40 +1,130 @@
 #include "game/Building/Trap/Machine_Basic.h"
 
-#include "engine/core/MessageQueue.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/AnimationPlayer.h"
+#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Machine_HP.h"
 #include "game/Game_Data/Collision_Layers.h"
-#include "game/Maps/Global.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Machine_Basic)
 
+namespace {
+constexpr Vector2 SIZE{32, 32};
+constexpr double BLINK_SECONDS = 0.2;
+
+}  // namespace
+
 void Machine_Basic::bind(ClassInfo& c) {
     c.property("Health", &Machine_Basic::Health);
-    c.property("Can_Break", &Machine_Basic::Can_Break);
-    c.property("is_Working", &Machine_Basic::is_Working);
-    c.property("is_Broken", &Machine_Basic::is_Broken);
-    c.method("damage", &Machine_Basic::damage, CALL_SCRIPT);
+    c.property("is_Dead", &Machine_Basic::is_Dead);
+    c.property("Activated", &Machine_Basic::Activated);
+    c.property("Connected_Cable_1", &Machine_Basic::Connected_Cable_1);
+    c.property("Connected_Cable_2", &Machine_Basic::Connected_Cable_2);
+    c.property("is_Closed", &Machine_Basic::is_Closed);
+    c.property("Camp", &Machine_Basic::Camp);
+    c.property("Machine_Explode", &Machine_Basic::Machine_Explode);
+    c.method("initialize", &Machine_Basic::initialize, CALL_SCRIPT);
+    c.method("interact", &Machine_Basic::interact, CALL_SCRIPT);
+    c.method("switch_on", &Machine_Basic::switch_on, CALL_SCRIPT);
+    c.method("switch_off", &Machine_Basic::switch_off, CALL_SCRIPT);
+    c.method("recharge", &Machine_Basic::recharge, CALL_SCRIPT);
+    c.method("pass_order", &Machine_Basic::pass_order, CALL_SCRIPT);
     c.method("shut_down", &Machine_Basic::shut_down, CALL_SCRIPT);
+    c.method("damage", &Machine_Basic::damage, CALL_SCRIPT);
+    c.method("dead", &Machine_Basic::dead, CALL_SCRIPT);
+    c.method("power_outage", &Machine_Basic::power_outage, CALL_SCRIPT);
+}
+
+void Machine_Basic::add_machine_parts(Machine_Basic* machine, const String& picture, Vector2 size) {
+    auto* sprite = machine->add_new<Sprite>("Sprite");
+    sprite->set_texture_path(picture);
+    sprite->set_centered(true);
+    machine->add_child(new CollisionShape(Shape2D::rectangle(size)));
+    auto* lamp = machine->add_new<Sprite>("Alert");
+    lamp->set_texture_path("Picture/Building/Trap/Machine_Alert.png");
+    lamp->set_position({0, -size.y / 2});
+    Machine_HP* hp = Machine_HP::build(size.x);
+    hp->set_position({0, -size.y / 2 - 10});
+    machine->add_child(hp);
+    auto* blinker = machine->add_new<AnimationPlayer>("AnimationPlayer");
+    blinker->add_animation("damage", Cable_Pieces::blink("modulate", BLINK_SECONDS));
+    blinker->add_animation("dead", Cable_Pieces::blink("modulate", BLINK_SECONDS * 3));
+}
+
+Node* Machine_Basic::build() {
+    auto* machine = new Machine_Basic();
+    add_machine_parts(machine, "Picture/Building/Trap/Machine_Basic.png", SIZE);
+    return machine;
 }
 
 Machine_Basic::Machine_Basic() {
+    set_name("Machine_Basic");
     add_to_group("Machine");
+    add_to_group("Cable");
     set_collision_layer(Collision_Layers::bit(Collision_Layers::GROUND));
 }
 
-void Machine_Basic::damage(int Power) {
-    if (!Can_Break || is_Broken || Power <= 0) return;
-    Health -= Power;
-    if (Health > 0) return;
-    is_Broken = true;
-    is_Working = false;
-    const Vector2 at = get_global_position();
-    MessageQueue::get().push(ObjectId{}, [at] {
-        if (Global* global = Global::get()) global->instance_effect("Effects/Explosion/Machine_Explode", at);
-    });
-    queue_free();
+void Machine_Basic::_ready() {
+    StaticBody::_ready();
+    initialize();
+    Cable_Pieces::night_tint(this);
 }
 
-void Machine_Basic::shut_down() { is_Working = false; }
+void Machine_Basic::initialize() {
+    if (Machine_HP* bar = hp_bar()) bar->set_HP(Health);
+    Cable_Pieces::flash_off(this);
+    is_Closed = true;
+    Activated = false;
+    show_lamp(false);
+}
+
+void Machine_Basic::interact(Node*) {}
+void Machine_Basic::switch_on() {}
+void Machine_Basic::switch_off() {}
+void Machine_Basic::recharge(Node* body) { default_recharge(body); }
+void Machine_Basic::pass_order(bool flag, Node* body) { default_pass_order(flag, body); }
+void Machine_Basic::shut_down() { power_outage(); }
+// Kinds that keep this rule cannot be hurt.
+void Machine_Basic::damage(int) {}
+void Machine_Basic::dead() {}
+
+void Machine_Basic::default_recharge(Node* body) {
+    show_lamp(true);
+    Activated = true;
+    Node* first = cable(Connected_Cable_1);
+    Node* second = cable(Connected_Cable_2);
+    if (!first || !second) return;
+    Node* next = body == first ? second : first;
+    next->call("recharge", Array{Variant(static_cast<Node*>(this))});
+}
+
+void Machine_Basic::default_pass_order(bool flag, Node* body) {
+    for (const String* path : {&Connected_Cable_1, &Connected_Cable_2})
+        if (Node* next = cable(*path); next && next != body)
+            next->call("pass_order", Array{flag, Variant(static_cast<Node*>(this))});
+}
+
+void Machine_Basic::power_outage() {
+    if (!Activated) return;
+    show_lamp(false);
+    Activated = false;
+    for (const String* path : {&Connected_Cable_1, &Connected_Cable_2})
+        if (Node* next = cable(*path)) next->call("power_outage", Array());
+}
+
+Node* Machine_Basic::cable(const String& path) const {
+    if (path.empty()) return nullptr;
+    return get_node_or_null(path);
+}
+
+Machine_HP* Machine_Basic::hp_bar() const { return dynamic_cast<Machine_HP*>(get_node_or_null("Machine_HP")); }
+
+void Machine_Basic::show_lamp(bool on) {
+    if (auto* lamp = dynamic_cast<CanvasItem*>(get_node_or_null("Alert"))) lamp->set_visible(on);
+}
 
 }  // namespace ff::game

@@ -12,7 +12,7 @@ Explosion_Row gasoline_row() {
     r.Impulse = 0;
     r.Sound = 1895523752;
     r.Trauma = 0.6;
-    r.Brick_Groups = {"Bricks", "Machine", "Prop", "Glass"};
+    r.Brick_Groups = {"Bricks", "Machine", "Prop", "Glass", "Cable_Damage"};
     r.Prop_Groups = {};
     return r;
 }

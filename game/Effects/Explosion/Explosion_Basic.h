@@ -41,7 +41,8 @@ struct Explosion_Row {
     End Frees_On = ANIMATION;
     const char* Animation = "Explode";
     // Collected in this order, each body into the first list it fits.
-    std::vector<const char*> Brick_Groups{"Bricks", "Machine", "Glass"};
+    // "Cable_Damage": cables and branches, hit but never shut down.
+    std::vector<const char*> Brick_Groups{"Bricks", "Machine", "Glass", "Cable_Damage"};
     std::vector<const char*> Prop_Groups{"Prop", "Ammo", "Gun_Pick"};
 };
 

@@ -50,7 +50,10 @@ double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 }  // namespace
 
 Grenade_Launcher* Grenade_Launcher::build(const String& grenade) {
-    auto* launcher = new Grenade_Launcher();
+    return build_into(new Grenade_Launcher(), grenade);
+}
+
+Grenade_Launcher* Grenade_Launcher::build_into(Grenade_Launcher* launcher, const String& grenade) {
     launcher->Grenade = grenade;
     auto* pivot = launcher->add_new<Node2D>("Pivot");
     pivot->add_new<Node2D>("Launch_Point")->set_position({LAUNCH_REACH, 0});
@@ -179,10 +182,15 @@ void Grenade_Launcher::announce(Node* body, const char* message) {
     net->puppet_rpc(this, message, Array{id});
 }
 
-Node* Grenade_Launcher::make_body(bool thrown, int64_t id) {
+Node* Grenade_Launcher::place_body(bool thrown, int64_t id) {
     Node* body = Global::spawn_in_scene(Grenade, launch_point(), thrown ? Throw_Velocity : Vector2(), true, this);
+    if (body && id > 0) body->call("set_network_ID", Array{id});
+    return body;
+}
+
+Node* Grenade_Launcher::make_body(bool thrown, int64_t id) {
+    Node* body = place_body(thrown, id);
     if (!body) return nullptr;
-    if (id > 0) body->call("set_network_ID", Array{id});
     if (const Node* holder = owner_node(); holder && holder->get_class_info().find_property("Camp") &&
                                            body->has_method("set_camp"))
         body->call("set_camp", Array{holder->get("Camp")});
@@ -201,6 +209,10 @@ bool Grenade_Launcher::id_in_use(int64_t id) {
     for (const Node* child : level->get_children())
         if (child->get_class_info().find_property("Network_ID") && child->get("Network_ID").as_int() == id) return true;
     return false;
+}
+
+bool Grenade_Launcher::valid_placement(int64_t id, Vector2 at) {
+    return id > 0 && !id_in_use(id) && std::isfinite(at.x) && std::isfinite(at.y);
 }
 
 bool Grenade_Launcher::accept_id(int64_t id) const {

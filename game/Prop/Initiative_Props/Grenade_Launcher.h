@@ -19,6 +19,8 @@ public:
     static void bind(ClassInfo& c);
     // The launcher that throws the scene `grenade`.
     static Grenade_Launcher* build(const String& grenade);
+    // The launcher's parts into `launcher`, for the launchers that build on it.
+    static Grenade_Launcher* build_into(Grenade_Launcher* launcher, const String& grenade);
     static void register_scenes();
 
     Grenade_Launcher();
@@ -51,6 +53,8 @@ public:
     Vector2 launch_point() const;
     // Whether a body of the current map already carries this network id.
     static bool id_in_use(int64_t id);
+    // A host's id and position for a new body: an unused id and a finite point.
+    static bool valid_placement(int64_t id, Vector2 at);
     // The preview's points from the launch point for this velocity.
     static std::vector<Vector2> preview_points(Vector2 velocity);
 
@@ -60,6 +64,9 @@ protected:
 
     // The body, at the launch point; a thrown one is pushed and spun.
     virtual Node* make_body(bool thrown, int64_t id);
+    // The body added at the end of the frame at the launch point, pushed when
+    // thrown and named by a host's id; null for an unknown scene.
+    Node* place_body(bool thrown, int64_t id);
     Node* owner_node() const;
     void spend_and_stop();
 

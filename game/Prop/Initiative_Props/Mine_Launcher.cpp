@@ -8,8 +8,6 @@
 #include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Weapon/Bullet.h"
 
-#include <cmath>
-
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Mine_Launcher)
@@ -70,7 +68,7 @@ void Mine_Launcher::cancel() {
 void Mine_Launcher::interrupt() {}
 
 void Mine_Launcher::generate_mine_net(int64_t id, Vector2 position) {
-    if (id <= 0 || Grenade_Launcher::id_in_use(id) || !std::isfinite(position.x) || !std::isfinite(position.y)) {
+    if (!Grenade_Launcher::valid_placement(id, position)) {
         log_warning(cat(get_name(), " 收到无效的地雷编号 ", id, " 或位置，丢弃"));
         return;
     }

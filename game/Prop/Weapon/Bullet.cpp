@@ -356,7 +356,7 @@ void Bullet::_on_Bullet_body_entered(Node* body) {
             rigid->apply_central_impulse(toward_bullet(body) * -PROP_IMPULSE);
         call_if_present(body, "damage", Array{Power});
         dead();
-    } else if (body->is_in_group("Bricks") || body->is_in_group("Machine")) {
+    } else if (body->is_in_group("Bricks") || body->is_in_group("Machine") || body->is_in_group("Cable_Damage")) {
         call_if_present(body, "damage", Array{Power});
         dead();
     }

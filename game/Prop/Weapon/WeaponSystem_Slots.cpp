@@ -15,6 +15,7 @@
 #include "game/UI/DeviceUI/DeviceUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace ff::game {
@@ -173,7 +174,10 @@ void WeaponSystem::set_keep_distance() {
     if (!Gun || !max || !min) return;
     const double reach = std::min(Gun->Bullet_Range - KEEP_DISTANCE_MARGIN, max->get(o).as_float());
     const double low = min->get(o).as_float() + KEEP_DISTANCE_GAP;
-    max->set(o, Variant(std::clamp(reach, std::min(low, KEEP_DISTANCE_MAX), KEEP_DISTANCE_MAX)));
+    const double kept = std::clamp(reach, std::min(low, KEEP_DISTANCE_MAX), KEEP_DISTANCE_MAX);
+    // A whole-pixel member refuses a real number, which would leave the old distance standing.
+    const Variant value = max->type == Variant::INT ? Variant(int64_t(std::lround(kept))) : Variant(kept);
+    if (!max->set(o, value)) log_warning(cat(o->get_name(), " 的保持距离无法设置"));
 }
 
 // ---- pick-ups ------------------------------------------------------------------------------

@@ -267,7 +267,7 @@ TEST_F(PlayerDeathTest, ThreeDrinksMakeOneDrunkBuffHoldingThree) {
     ASSERT_EQ(player_->Buff_List.size(), 1);
     auto* drunk = dynamic_cast<Buff_Drunk*>(player_->Buff_List[0].as_object());
     ASSERT_NE(drunk, nullptr);
-    EXPECT_EQ(drunk->Alcohol_List.size(), 3);
+    EXPECT_EQ(drunk->All_Drunk_Buff_List.size(), 3);
     EXPECT_TRUE(log().contains("没有这种酒"));
 }
 

@@ -169,5 +169,31 @@ TEST_F(HandTest, TheOwnersReleaseSignalReleasesTheUse) {
     EXPECT_TRUE(h->Use_is_cancel);
 }
 
+TEST_F(HandTest, AnEmptyHandedShovePushesACharacterAheadWithoutHarmAndAFullHandCannotShove) {
+    Character_Chick* ahead = add_chick("Ahead", 24);
+    std::vector<std::pair<int, double>> hits;
+    Vector2 along;
+    ahead->signal_under_attack.connect([&](int power, Vector2 dir, int type, double force) {
+        hits.push_back({power * 10 + type, force});
+        along = dir;
+    });
+    run_frames(20);
+    player_->is_face_to_right = true;
+    const int life = ahead->Current_Health;
+    Prop_Use_System* h = hand(player_);
+    h->push();
+    EXPECT_TRUE(h->in_Push);
+    run_until([h] { return !h->in_Push; }, 60);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].first, 0);
+    EXPECT_DOUBLE_EQ(hits[0].second, 1.8);
+    EXPECT_DOUBLE_EQ(along.x, 1);
+    EXPECT_EQ(ahead->Current_Health, life);
+
+    player_holding("W7", 3);
+    h->push();
+    EXPECT_FALSE(h->in_Push);
+}
+
 }  // namespace
 }  // namespace ff::game::test

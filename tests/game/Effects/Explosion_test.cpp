@@ -81,7 +81,7 @@ struct Member_Case {
 };
 
 TEST_F(ExplosionTest, EachMemberHitsCollectsAndPushesAsItsRowSays) {
-    const std::set<String> all_bricks{"Bricks", "Machine", "Glass"}, all_loose{"Prop", "Ammo", "Gun_Pick"};
+    const std::set<String> all_bricks{"Bricks", "Machine", "Glass", "Cable_Damage"}, all_loose{"Prop", "Ammo", "Gun_Pick"};
     auto with = [](std::set<String> a, const std::set<String>& b) {
         a.insert(b.begin(), b.end());
         return a;
@@ -105,7 +105,7 @@ TEST_F(ExplosionTest, EachMemberHitsCollectsAndPushesAsItsRowSays) {
         auto* target = recorder<Hit_Recorder>("Target", at + Vector2(40, 0), {"Character"});
         target->Metal_Level = 1;
         std::vector<Hit_Recorder_Of<StaticBody>*> fixed;
-        for (const char* g : {"Bricks", "Glass", "Combustible"}) fixed.push_back(recorder<Hit_Recorder>(g, at + Vector2(-30, -20), {g}));
+        for (const char* g : {"Bricks", "Glass", "Combustible", "Cable_Damage"}) fixed.push_back(recorder<Hit_Recorder>(g, at + Vector2(-30, -20), {g}));
         fixed.push_back(recorder<Machine_Recorder>("Machine", at + Vector2(-30, 20), {"Machine"}));
         std::vector<Loose_Recorder*> loose;
         for (const char* g : {"Prop", "Ammo", "Gun_Pick", "Prop_Pick"}) loose.push_back(recorder<Loose_Recorder>(g, at + Vector2(0, 30), {g}));

@@ -1,7 +1,7 @@
 #include "game/Character/AI/Action_Node/Discover.h"
 
 #include "engine/scene/Timer.h"
-#include "game/Character/Character_Chick.h"
+#include "game/Character/AI/AI_Character.h"
 #include "game/Character/Visual.h"
 
 namespace ff::game {
@@ -21,7 +21,7 @@ void Discover::bind(ClassInfo& c) {
 }
 
 Discover* Discover::build_into(Node* parent) {
-    auto* node = parent->add_new<Discover>("Discover");
+    auto* node = hang_node<Discover>(parent, "Discover");
     node->add_new<Timer>("Alert_Timer", node->Alert_Time, true);
     return node;
 }
@@ -33,11 +33,11 @@ void Discover::_ready() {
 }
 
 void Discover::initialize() {
-    if (auto* c = character_as<Character_Chick>()) c->signal_discover_gunshots.connect(this, &Discover::on_heard);
+    if (auto* c = character_as<AI_Character>()) c->signal_discover_gunshots.connect(this, &Discover::on_heard);
 }
 
 void Discover::on_heard() {
-    auto* c = character_as<Character_Chick>();
+    auto* c = character_as<AI_Character>();
     if (!c || has_Discovered || in_Discover_Time) return;
     c->show_discover_mark();
     in_Discover_Time = true;
@@ -45,7 +45,7 @@ void Discover::on_heard() {
 }
 
 AI_Node_Basic::States Discover::process() {
-    auto* c = character_as<Character_Chick>();
+    auto* c = character_as<AI_Character>();
     if (!c) return Failure;
     c->is_see_enemy = c->Visual && c->Visual->get_visual();
     const bool seeing = c->is_see_enemy;
@@ -53,7 +53,7 @@ AI_Node_Basic::States Discover::process() {
     return in_Alert_Time ? searching(c, seeing) : engaged(c, seeing);
 }
 
-AI_Node_Basic::States Discover::idle(Character_Chick* c, bool seeing) {
+AI_Node_Basic::States Discover::idle(AI_Character* c, bool seeing) {
     if (!seeing) {
         aim_ahead(c);
         c->in_Alert = c->in_Attacking = false;
@@ -68,7 +68,7 @@ AI_Node_Basic::States Discover::idle(Character_Chick* c, bool seeing) {
     return Running;
 }
 
-AI_Node_Basic::States Discover::in_delay(Character_Chick* c, bool seeing) {
+AI_Node_Basic::States Discover::in_delay(AI_Character* c, bool seeing) {
     if (c->Discover_Time_Left <= 0) {
         in_Discover_Time = false;
         if (!seeing) {
@@ -93,7 +93,7 @@ AI_Node_Basic::States Discover::in_delay(Character_Chick* c, bool seeing) {
     return Running;
 }
 
-AI_Node_Basic::States Discover::engaged(Character_Chick* c, bool seeing) {
+AI_Node_Basic::States Discover::engaged(AI_Character* c, bool seeing) {
     if (seeing) {
         aim_at_target(c);
         c->in_Alert = c->in_Attacking = true;
@@ -106,7 +106,7 @@ AI_Node_Basic::States Discover::engaged(Character_Chick* c, bool seeing) {
     return Running;
 }
 
-AI_Node_Basic::States Discover::searching(Character_Chick* c, bool seeing) {
+AI_Node_Basic::States Discover::searching(AI_Character* c, bool seeing) {
     if (seeing) {
         if (alert_timer_) alert_timer_->stop();
         in_Alert_Time = false;
@@ -124,19 +124,19 @@ AI_Node_Basic::States Discover::searching(Character_Chick* c, bool seeing) {
 
 void Discover::on_alert_timeout() {
     in_Alert_Time = false;
-    auto* c = character_as<Character_Chick>();
+    auto* c = character_as<AI_Character>();
     if (c && c->is_see_enemy) return;
     has_Discovered = false;
     if (c) c->in_Alert = c->in_Attacking = false;
 }
 
 // The last seen point stands while nothing is seen.
-void Discover::aim_at_target(Character_Chick* c) {
+void Discover::aim_at_target(AI_Character* c) {
     if (c->is_see_enemy && c->Visual) c->Aim = c->Visual->Aim;
     c->update_Aim();
 }
 
-void Discover::aim_ahead(Character_Chick* c) {
+void Discover::aim_ahead(AI_Character* c) {
     c->aim_default();
     c->update_Aim();
 }

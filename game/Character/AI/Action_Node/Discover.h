@@ -16,7 +16,7 @@ class Timer;
 
 namespace ff::game {
 
-class Character_Chick;
+class AI_Character;
 
 class Discover : public AI_Node_Basic {
     FF_CLASS(Discover, AI_Node_Basic)
@@ -37,12 +37,12 @@ protected:
     void _ready() override;
 
 private:
-    States idle(Character_Chick* c, bool seeing);
-    States in_delay(Character_Chick* c, bool seeing);
-    States engaged(Character_Chick* c, bool seeing);
-    States searching(Character_Chick* c, bool seeing);
-    void aim_at_target(Character_Chick* c);
-    void aim_ahead(Character_Chick* c);
+    States idle(AI_Character* c, bool seeing);
+    States in_delay(AI_Character* c, bool seeing);
+    States engaged(AI_Character* c, bool seeing);
+    States searching(AI_Character* c, bool seeing);
+    void aim_at_target(AI_Character* c);
+    void aim_ahead(AI_Character* c);
     void on_heard();
     void on_alert_timeout();
 

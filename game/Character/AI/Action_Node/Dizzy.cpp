@@ -1,6 +1,6 @@
 #include "game/Character/AI/Action_Node/Dizzy.h"
 
-#include "game/Character/Character_Chick.h"
+#include "game/Character/AI/AI_Character.h"
 
 #include <algorithm>
 
@@ -9,11 +9,11 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Dizzy)
 
 void Dizzy::initialize() {
-    if (auto* character = character_as<Character_Chick>()) character->signal_get_dizzy.connect(this, &Dizzy::on_dizzy);
+    if (auto* character = character_as<AI_Character>()) character->signal_get_dizzy.connect(this, &Dizzy::on_dizzy);
 }
 
 void Dizzy::on_dizzy(double time) {
-    auto* character = character_as<Character_Chick>();
+    auto* character = character_as<AI_Character>();
     if (!character) return;
     character->Dizzy_Time_Left = std::min(MAX_TICKS, character->Dizzy_Time_Left + 60 * time);
     character->in_Dizzy = true;
@@ -23,7 +23,7 @@ void Dizzy::on_dizzy(double time) {
 }
 
 AI_Node_Basic::States Dizzy::process() {
-    auto* character = character_as<Character_Chick>();
+    auto* character = character_as<AI_Character>();
     if (!character || !character->in_Dizzy) return Failure;
     take_slot();
     if (character->Dizzy_Time_Left <= 0) {
@@ -39,7 +39,7 @@ AI_Node_Basic::States Dizzy::process() {
 }
 
 void Dizzy::quit() {
-    if (auto* character = character_as<Character_Chick>()) character->exit_dizzy();
+    if (auto* character = character_as<AI_Character>()) character->exit_dizzy();
 }
 
 }  // namespace ff::game

@@ -21,6 +21,17 @@ void AI::_ready() {
     Process_Timer = add_new<Timer>("Process_Timer", TICK_SECONDS);
     Process_Timer->signal_timeout.connect(this, &AI::tick);
     Disabled = NetWorkManager::is_client();
+    hold_slot_for_first_child();
+}
+
+// Until a node takes it, the slot is the first tree child's.
+void AI::hold_slot_for_first_child() {
+    if (!Running_Node.is_null()) return;
+    for (int i = 0; i < get_child_count(); ++i)
+        if (auto* node = dynamic_cast<AI_Node_Basic*>(get_child(i))) {
+            Running_Node = node->get_instance_id();
+            return;
+        }
 }
 
 void AI::activate() {
@@ -37,12 +48,12 @@ bool AI::is_active() const { return Process_Timer && !Process_Timer->is_stopped(
 
 void AI::bind_tree() {
     has_Initialized = true;
+    hold_slot_for_first_child();
     if (Node* parent = get_parent()) Character = parent->get_instance_id();
     for (int i = 0; i < get_child_count(); ++i)
         if (auto* node = dynamic_cast<AI_Node_Basic*>(get_child(i))) {
             node->Character = Character;
             node->AI = get_instance_id();
-            if (Running_Node.is_null()) Running_Node = node->get_instance_id();
             node->initialize();
         }
 }

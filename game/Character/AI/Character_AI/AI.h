@@ -5,7 +5,7 @@
 // disabled: the host thinks for every character and the clients mirror it.
 #pragma once
 
-#include "engine/scene/Node2D.h"
+#include "game/Character/AI/Character_AI/AI_Node_Basic.h"
 
 namespace ff {
 class Timer;
@@ -24,7 +24,9 @@ public:
     ObjectId Running_Node;
     bool has_Initialized = false;
     bool Disabled = false;
-    int State = 0;
+    // The last tick's result, in the nodes' own terms.
+    using States = AI_Node_Basic::States;
+    States State = AI_Node_Basic::Success;
     Timer* Process_Timer = nullptr;
 
     // The first call binds and initialises the tree; every call restarts the tick.
@@ -39,6 +41,7 @@ protected:
 
 private:
     void bind_tree();
+    void hold_slot_for_first_child();
 };
 
 }  // namespace ff::game

@@ -25,12 +25,24 @@ std::vector<AI_Node_Basic*> AI_Node_Basic::tree_children() const {
     return nodes;
 }
 
+size_t AI_Node_Basic::place_of(const std::vector<AI_Node_Basic*>& nodes, ObjectId id) {
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->get_instance_id() == id) return i;
+    return 0;
+}
+
 void AI_Node_Basic::pass_down() {
     for (AI_Node_Basic* child : tree_children()) {
         child->Character = Character;
         child->AI = AI;
         child->initialize();
     }
+}
+
+void AI_Node_Basic::report_mismatch() const {
+    if (mismatch_reported_) return;
+    mismatch_reported_ = true;
+    log_warning(cat("AI节点与角色不匹配: ", get_name()));
 }
 
 game::AI* AI_Node_Basic::root() const { return object_cast<game::AI>(AI); }

@@ -5,8 +5,11 @@
 // node's changes to the character are undone before the next one's begin.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node2D.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace ff::game {
@@ -38,6 +41,9 @@ public:
     // Gives every tree child this node's character and root, then initialises it.
     void pass_down();
     std::vector<AI_Node_Basic*> tree_children() const;
+    // Where `id` stands among `nodes`; the first place when it is none of them,
+    // so a composite whose current child left starts over from the first.
+    static size_t place_of(const std::vector<AI_Node_Basic*>& nodes, ObjectId id);
 
 protected:
     // Quits the holder unless it is this node, then holds the slot. Whether
@@ -47,10 +53,30 @@ protected:
     void put_in_slot();
     bool holds_slot() const;
     game::AI* root() const;
+    // The character as the kind this node drives. A character of another
+    // kind is a fault of the scene: logged once per node, and the node fails.
     template <class T>
     T* character_as() const {
-        return object_cast<T>(Character);
+        Object* character = object_from_id(Character);
+        T* as = dynamic_cast<T*>(character);
+        if (character && !as) report_mismatch();
+        return as;
     }
+
+private:
+    void report_mismatch() const;
+    mutable bool mismatch_reported_ = false;
 };
+
+// Hangs a node of kind T named `name` under `parent` (a root or a node with
+// children) with its exported values set by name: how scene builders write a
+// tree. A value it has no member for, or of the wrong type, is logged and left out.
+template <class T>
+T* hang_node(Node* parent, const String& name, std::initializer_list<std::pair<const char*, Variant>> values = {}) {
+    auto* node = parent->add_new<T>(name);
+    for (const auto& [key, value] : values)
+        if (!node->set(key, value)) log_warning(cat("AI节点 ", name, " 无法设置属性 ", key));
+    return node;
+}
 
 }  // namespace ff::game

@@ -71,5 +71,18 @@ TEST_F(FlagTest, AFullChantInspiresTheHoldersCampOnlyAndAPressWhileItStandsDoesN
     EXPECT_EQ(backpack()->field(1)->Prop_HP, 2);
 }
 
+TEST_F(FlagTest, TheLaunchGivesEachListedCharacterAnInspiredBuff) {
+    ASSERT_NE(flag_, nullptr);
+    Character_Chick* friend_ = settled_chick("Friend", 60);
+    run_frames(20);
+    hold(chant_frames() + 2);
+    ASSERT_EQ(launches_, 1);
+    for (const Node* who : {static_cast<const Node*>(player_), static_cast<const Node*>(friend_)}) {
+        const Array buffs = who->get("Buff_List").as_array();
+        ASSERT_EQ(buffs.size(), 1) << who->get_name();
+        EXPECT_EQ(buffs[0].as_object()->get("Buff_Name").as_string(), "Inspired");
+    }
+}
+
 }  // namespace
 }  // namespace ff::game::test

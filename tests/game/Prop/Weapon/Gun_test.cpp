@@ -175,7 +175,7 @@ TEST_F(GunTest, AnUnsilencedShotMakesANearbyEnemyButNotItsOwnerTurnToTheCircle) 
     aimed("W0");
     Character_Enemy* near = enemy("Near", 150);
     std::vector<Vector2> heard;
-    near->signal_discover_gunshots.connect([&](Vector2 at) { heard.push_back(at); });
+    near->signal_discover_gunshots.connect([&] { heard.push_back(near->Aim); });
     run_frames(2);
     guns_->shoot();
     run_frames(3);
@@ -201,7 +201,7 @@ TEST_F(GunTest, AnArmedEnemyTakesThePistolAtItsOwnFixesAndDoesNotHearItsOwnShot)
     EXPECT_DOUBLE_EQ(weapons->BulletDeviation_fix, 0.01);
     EXPECT_EQ(weapons->Camp, GameData::Enemy);
     int heard = 0;
-    shooter->signal_discover_gunshots.connect([&](Vector2) { ++heard; });
+    shooter->signal_discover_gunshots.connect([&] { ++heard; });
     weapons->update_Aim_position(shooter->get_global_position() + Vector2{-1000, -30});
     weapons->shoot();
     run_frames(3);

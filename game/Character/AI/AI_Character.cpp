@@ -1,0 +1,81 @@
+#include "game/Character/AI/AI_Character.h"
+
+#include "engine/scene/CanvasItem.h"
+#include "game/Character/Visual.h"
+#include "game/Character/Wall_Detecter.h"
+#include "game/Game_Data/Collision_Layers.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/UI/Emoji_System.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(AI_Character)
+
+void AI_Character::bind(ClassInfo& c) {
+    using A = AI_Character;
+    for (auto [name, member] : {std::pair{"is_see_enemy", &A::is_see_enemy}, {"is_on_Cliff", &A::is_on_Cliff},
+                                {"in_Alert", &A::in_Alert}, {"in_Attacking", &A::in_Attacking},
+                                {"in_Special_Status", &A::in_Special_Status}, {"in_Patrol", &A::in_Patrol},
+                                {"in_Stiff", &A::in_Stiff}, {"in_Dizzy", &A::in_Dizzy}})
+        c.property(name, member);
+    for (auto [name, member] : {std::pair{"Discover_time", &A::Discover_time},
+                                {"Discover_time_fix_m", &A::Discover_time_fix_m},
+                                {"Discover_Time_Left", &A::Discover_Time_Left}, {"Dizzy_Time_Left", &A::Dizzy_Time_Left},
+                                {"Current_Distance", &A::Current_Distance}})
+        c.property(name, member);
+    for (auto [name, member] : {std::pair{"Overlaps_Number", &A::Overlaps_Number},
+                                {"Max_Keep_Distance", &A::Max_Keep_Distance},
+                                {"Min_Keep_Distance", &A::Min_Keep_Distance}})
+        c.property(name, member);
+    c.property("Name", &A::Name);
+    c.method("aim_default", &A::aim_default, CALL_SCRIPT);
+    c.method("update_Aim", &A::update_Aim, CALL_SCRIPT);
+    c.method("shoot", &A::shoot, CALL_SCRIPT);
+    c.method("show_discover_mark", &A::show_discover_mark, CALL_SCRIPT);
+    c.method("show_alert_mark", &A::show_alert_mark, CALL_SCRIPT);
+    c.method("show_feal_mark", &A::show_feal_mark, CALL_SCRIPT);
+    c.method("exit_dizzy", &A::exit_dizzy, CALL_SCRIPT);
+    c.method("quit_operation", &A::quit_operation, CALL_SCRIPT);
+    c.method("enter_on_ladder", &A::enter_on_ladder, CALL_SCRIPT);
+    c.signal("discover_gunshots", &A::signal_discover_gunshots);
+    c.signal("get_dizzy", &A::signal_get_dizzy);
+    c.signal("increase_feal", &A::signal_increase_feal);
+    c.signal("quit_operation", &A::signal_quit_operation);
+}
+
+void AI_Character::_ready() {
+    Character_basics::_ready();
+    Visual = dynamic_cast<game::Visual*>(get_node_or_null("Visual"));
+    Wall_Detecter = dynamic_cast<game::Wall_Detecter*>(get_node_or_null("Wall_Detecter"));
+    Emoji = dynamic_cast<Emoji_System*>(get_node_or_null("Emoji_System"));
+    Gun_Pos = dynamic_cast<Node2D*>(get_node_or_null("GunPosition"));
+}
+
+double AI_Character::gun_height() const {
+    return Gun_Pos ? Gun_Pos->get_global_position().y : get_global_position().y;
+}
+
+void AI_Character::aim_default() { Aim = {get_global_position().x + AIM_AHEAD * Direction, gun_height()}; }
+
+void AI_Character::update_Aim() { signal_update_Aim_position.emit(Aim); }
+
+void AI_Character::shoot() {
+    if (auto* weapons = object_cast<WeaponSystem>(Gun)) weapons->shoot();
+}
+
+void AI_Character::exit_dizzy() {
+    if (auto* mark = dynamic_cast<CanvasItem*>(get_node_or_null("Dizzy"))) mark->hide();
+    can_Push = false;
+    in_Special_Status = false;
+    Friction_strength = NORMAL_FRICTION;
+}
+
+void AI_Character::quit_operation() { signal_quit_operation.emit(); }
+
+void AI_Character::enter_on_ladder() {
+    signal_enter_on_ladder.emit();
+    set_collision_mask_bit(Collision_Layers::LADDER_TOP, false);
+    is_Climbing_Ladder = true;
+}
+
+}  // namespace ff::game
