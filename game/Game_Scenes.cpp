@@ -139,6 +139,19 @@
 #include "game/Prop/Shit/Shit.h"
 #include "game/Effects/Shit_Break.h"
 
+// worn equipment
+#include "game/Effects/Energy_Shield_Break_Particles2D.h"
+#include "game/Prop/Equipment/Energy_Shield_Helmet/Energy_Shield_Helmet.h"
+#include "game/Prop/Equipment/Helmet01/Helmet01.h"
+#include "game/Prop/Equipment/TNT_Bag/TNT_Bag.h"
+#include "game/Prop/Equipment/TNT_Bag/TNT_Bag_Drop.h"
+#include "game/Prop/Equipment/Talisman/Buff_Invincible.h"
+#include "game/Prop/Equipment/Talisman/Talisman.h"
+#include "game/Prop/Equipment/Ammo_Bag/Ammo_Bag.h"
+#include "game/Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass.h"
+#include "game/Prop/Equipment/MedicalKit/MedicalKit.h"
+#include "game/Prop/Equipment/Tesla_Coil/Tesla_Coil.h"
+
 namespace ff::game {
 
 void register_scenes() {
@@ -232,6 +245,18 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Stone_Giant_Relic/Stone_Giant_Relic_Launcher", &Stone_Giant_Relic_Launcher::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
+    // worn equipment
+    Helmet01::register_scenes();
+    r.add("Prop/Equipment/Talisman/Talisman", &Talisman::build);
+    r.add("Prop/Equipment/Talisman/Buff_Invincible", &Buff_Invincible::build);
+    r.add("Prop/Equipment/Energy_Shield_Helmet/Energy_Shield_Helmet", &Energy_Shield_Helmet::build);
+    r.add("Prop/Equipment/TNT_Bag/TNT_Bag", &TNT_Bag::build);
+    r.add("Prop/Equipment/TNT_Bag/TNT_Bag_Drop", &TNT_Bag_Drop::build);
+    r.add("Effects/Energy_Shield_Break_Particles2D", &Energy_Shield_Break_Particles2D::build);
+    r.add("Prop/Equipment/Ammo_Bag/Ammo_Bag", &Ammo_Bag::build);
+    r.add("Prop/Equipment/MedicalKit/MedicalKit", &MedicalKit::build);
+    r.add("Prop/Equipment/Tesla_Coil/Tesla_Coil", &Tesla_Coil::build);
+    r.add("Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass", &Infrared_Sight_Glass::build);
     // destructible bricks
     r.add("Environment/Brick_Fence01", &Brick_Fence01::build);
     r.add("Environment/Brick_Iron01", &Brick_Iron01::build);

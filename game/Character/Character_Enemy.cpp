@@ -1,5 +1,6 @@
 #include "game/Character/Character_Enemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -9,19 +10,29 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/DeadBody.h"
+#include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Character/Visual.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
+#include "game/UI/NPC_HP.h"
 #include "game/UI/Emoji_System.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Character_Enemy)
+
+namespace {
+constexpr int NORMAL_HIT = 0;
+constexpr int MELEE_HIT = 3;
+// The health bar floats this far over its head.
+constexpr double HP_BAR_LIFT = 8;
+}  // namespace
 
 void Character_Enemy::bind(ClassInfo& c) {
     using E = Character_Enemy;
@@ -42,6 +53,8 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("real_hurt", &E::real_hurt, CALL_FROM_HOST);
     c.method("Dead", &E::Dead, CALL_SCRIPT);
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
+    c.property("has_Talisman", &E::has_Talisman);
+    c.method("restore_health", &E::restore_health, CALL_SCRIPT);
 }
 
 Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
@@ -67,6 +80,8 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     sight->set_position({0, -BODY_SIZE.y * 0.6});
     enemy->add_child(sight);
     if (Node* temperature = SceneRegistry::get().instance("Effects/Temperature_System")) enemy->add_child(temperature);
+    enemy->add_new<NPC_Equip_Manager>("NPC_Equip_Manager");
+    enemy->add_child(NPC_HP::build({0, -BODY_SIZE.y - HP_BAR_LIFT}));
     return enemy;
 }
 
@@ -78,6 +93,12 @@ Character_Enemy::Character_Enemy() {
 void Character_Enemy::_ready() {
     AI_Character::_ready();
     Current_Health = Health;
+    Equip_Manager = dynamic_cast<NPC_Equip_Manager*>(get_node_or_null("NPC_Equip_Manager"));
+    HP_UI = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"));
+    if (HP_UI) {
+        HP_UI->hide();
+        HP_UI->set_HP(Health);
+    }
     count_in();
     arm();
     if (auto* area = dynamic_cast<Area*>(get_node_or_null("Body_Area")))
@@ -122,13 +143,47 @@ bool Character_Enemy::relayed_hit_allowed(int Power, Vector2 Direction, int type
            hit_is_sane(Power, Direction, type, force);
 }
 
-// Armour and the back-stab bonus come with the enemies' equipment.
 void Character_Enemy::real_hurt(int Power, Vector2 Direction, int type, double force) {
     if (is_Dead || !relayed_hit_allowed(Power, Direction, type, force)) return;
     Deadimpulse.x = DEAD_IMPULSE_X * Direction.x;
-    Current_Health -= Power;
     recoil_force(Direction, force * Force_Strength);
+    if (!hit_armour(Power, type)) reduce_health(Power);
+}
+
+// A worn flag with no armour on the head is stale: health pays.
+bool Character_Enemy::hit_armour(int Power, int type) {
+    if ((type != NORMAL_HIT && type != MELEE_HIT) || !is_Armed || !Equip_Manager) return false;
+    for (const Variant& v : Equip_Manager->Helmet_Prop_List) {
+        auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());
+        if (!item || item->Equipment_Type != Equipment_Basic::Armor) continue;
+        item->hurt(type == MELEE_HIT ? std::min(1, Power) : Power);
+        return true;
+    }
+    return false;
+}
+
+// A worn talisman gives the killing hit back and spends itself.
+void Character_Enemy::reduce_health(int Power) {
+    Current_Health -= Power;
+    Equipment_Basic* talisman = nullptr;
+    if (has_Talisman && Equip_Manager)
+        for (const Variant& v : Equip_Manager->Prop_List)
+            if (auto* item = dynamic_cast<Equipment_Basic*>(v.as_object()); item && item->Prop_Name == "Talisman" && !talisman)
+                talisman = item;
+    if (Current_Health <= 0 && talisman) {
+        Current_Health += Power;
+        talisman->hurt(1);
+    }
+    if (HP_UI) {
+        HP_UI->show();
+        HP_UI->update_HP(Current_Health);
+    }
     if (Current_Health <= 0) Dead();
+}
+
+void Character_Enemy::restore_health(int value) {
+    Current_Health = std::min(Health, Current_Health + std::max(0, value));
+    if (HP_UI) HP_UI->update_HP(Current_Health);
 }
 
 void Character_Enemy::Dead() {
@@ -140,6 +195,7 @@ void Character_Enemy::Dead() {
     }
     signal_character_dead.emit();
     if (Has_Weapon_System && !NetWorkManager::is_client()) call_part(Gun, "dead");
+    if (Equip_Manager) Equip_Manager->throw_all_prop();
     leave_corpse();
     queue_free();
 }

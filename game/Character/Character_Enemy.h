@@ -12,6 +12,9 @@
 
 namespace ff::game {
 
+class NPC_Equip_Manager;
+class NPC_HP;
+
 class Character_Enemy : public AI_Character {
     FF_CLASS(Character_Enemy, AI_Character)
 public:
@@ -56,6 +59,13 @@ public:
     // A loud shot at aim_pos: it aims there and tells the tree ("discover_gunshots").
     void discover_gunshots(Vector2 aim_pos);
 
+    // ---- worn equipment ----
+    // A worn talisman undoes a killing hit (NPC_Equip_Manager keeps it true).
+    bool has_Talisman = false;
+    // The bar over its head, with the armour of its helmets.
+    NPC_HP* HP_UI = nullptr;
+    NPC_Equip_Manager* Equip_Manager = nullptr;
+    void restore_health(int value);
     // Its marks show in its emoji bubble, where its scene gives it one.
     void show_discover_mark() override;
     void show_alert_mark() override;
@@ -71,6 +81,9 @@ private:
     void leave_corpse();
     void on_body_area_entered(Node* area);
     bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;
+    // Normal and melee hits on a helmet spend its points, not health.
+    bool hit_armour(int Power, int type);
+    void reduce_health(int Power);
 };
 
 }  // namespace ff::game

@@ -5,6 +5,7 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Prop/Equipment/Energy_Shield_Helmet/Energy_Shield_Manager.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_UI.h"
@@ -85,7 +86,12 @@ void Prop_Manager::bind(ClassInfo& c) {
     c.signal("pickup_resources", &M::signal_pickup_resources);
 }
 
-Node* Prop_Manager::build() { return new Prop_Manager(); }
+// The energy bubble of the player's energy-shield helmets lives here.
+Node* Prop_Manager::build() {
+    auto* props = new Prop_Manager();
+    props->add_new<Energy_Shield_Manager>("Energy_Shield_Manager");
+    return props;
+}
 
 Prop_Manager::Prop_Manager() { set_name("Prop_Manager"); }
 

@@ -16,6 +16,7 @@
 #include "game/Maps/Global.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
+#include "game/UI/Player_UI/Armor_UI.h"
 #include "game/UI/Player_UI/Buff_Icon_UI.h"
 #include "game/UI/TipsUI.h"
 
@@ -352,6 +353,23 @@ void PlayerUI::show_mission_title(const String& threat_level, const String& titl
 void PlayerUI::new_save() {
     ++New_Save_Asked;
     log_info("请求打开新存档对话框");
+}
+
+// ---- armour ----
+
+namespace {
+constexpr Vector2 ARMOR_ROWS_AT{900, 52};
+constexpr double ARMOR_ROW_STEP = 14;
+}  // namespace
+
+Armor_UI* PlayerUI::add_armor_UI(int max_Armor, int current_Armor) {
+    int rows = 0;
+    for (int i = 0; i < get_child_count(); ++i)
+        if (auto* row = dynamic_cast<Armor_UI*>(get_child(i)); row && !row->is_queued_for_deletion()) ++rows;
+    Armor_UI* row = Armor_UI::build(max_Armor, current_Armor);
+    add_child(row);
+    row->set_position(ARMOR_ROWS_AT + Vector2(0, ARMOR_ROW_STEP * rows));
+    return row;
 }
 
 }  // namespace ff::game

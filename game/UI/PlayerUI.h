@@ -18,6 +18,7 @@ class Notification_S_UI;
 class Notification_UI;
 class TipsUI;
 class Mission_Target_UI;
+class Armor_UI;
 class Buff_Icon_UI;
 
 class PlayerUI : public Control {
@@ -75,6 +76,9 @@ public:
     void show_fire_tips();
     void hide_urgent_tips();
 
+    // ---- armour ----
+    // A helmet's armour row under the hearts, below the rows already shown.
+    Armor_UI* add_armor_UI(int max_Armor, int current_Armor);
     // A new icon in the buff row: background and progress pictures, the time in all.
     ::ff::game::Buff_Icon_UI* add_buff_icon(const String& off_picture, const String& on_picture, double max);
 

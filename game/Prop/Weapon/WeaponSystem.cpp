@@ -376,6 +376,8 @@ void WeaponSystem::reveal() {
 
 void WeaponSystem::dry_fire() {
     signal_ammo_out.emit();
+    // A worn ammunition bag may have refilled it: nothing left to reload.
+    if (Gun && Gun->Current_Ammo > 0) return;
     if (isPlayer && !Loading) {
         play_own_sound("Sound/SFX/weap/gun/sfx_weap_gun_shot_fail_general.wav");
         start_cooldown(Gun->Cooldown + Cooldown_fix);
