@@ -121,6 +121,15 @@
 #include "game/Prop/Drug/Morv_Cake.h"
 #include "game/Prop/Drug/Potato_Chips.h"
 #include "game/Prop/Drug/Tough_Candy.h"
+// treasure boxes
+#include "game/Effects/Treasure_Box_Shining.h"
+#include "game/Prop/Treasure_Box/Equipment_Treasure_Box.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_01.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_02.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_03.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_04.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_05.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_StoneGiant.h"
 
 namespace ff::game {
 
@@ -257,6 +266,15 @@ void register_scenes() {
         Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
         return static_cast<Node*>(network);
     });
+    // treasure boxes
+    r.add("Effects/Treasure_Box_Shining", &Treasure_Box_Shining::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_01", &Treasure_Box_01::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_02", &Treasure_Box_02::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_03", &Treasure_Box_03::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_04", &Treasure_Box_04::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_05", &Treasure_Box_05::build);
+    r.add("Prop/Treasure_Box/Equipment_Treasure_Box", &Equipment_Treasure_Box::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_StoneGiant", &Treasure_Box_StoneGiant::build);
 }
 
 }  // namespace ff::game
