@@ -92,7 +92,7 @@ TEST_F(TreasureBoxOnlineTest, TheHostTellsItsLootAndAnnouncesEveryItemUnderItsId
     }
 }
 
-TEST_F(TreasureBoxOnlineTest, AClientsWordOnTheLootIsRefused) {
+TEST_F(TreasureBoxOnlineTest, AClientsWordOnTheLootOrTheTrapIsRefused) {
     start(Role::HOST);
     ASSERT_FALSE(HasFatalFailure());
     Treasure_Box_Basic* box = place();
@@ -101,8 +101,10 @@ TEST_F(TreasureBoxOnlineTest, AClientsWordOnTheLootIsRefused) {
     log().clear();
     ASSERT_TRUE(peer_->session->send(net::MessageKind::REMOTE, box->get_path(), "puppet_set_treasure",
                                      Array{int64_t(30), Array{String("R3")}}));
+    ASSERT_TRUE(peer_->session->send(net::MessageKind::REMOTE, box->get_path(), "generate_TNT", Array()));
     run_frames(3);
-    EXPECT_TRUE(log().contains("只接受主机的调用"));
+    EXPECT_EQ(log().count("只接受主机的调用"), 2);
+    EXPECT_EQ(scene_->get_node_or_null("Trap_TNT"), nullptr);
     EXPECT_EQ(box->Treasure_Num, 4);
     EXPECT_EQ(box->Current_Treasure_Array, drawn);
 }

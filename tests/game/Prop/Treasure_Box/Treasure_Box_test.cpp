@@ -153,6 +153,18 @@ TEST_F(TreasureBoxOfflineTest, AnOpenedBoxOffersNoTipAndOpensOnce) {
     EXPECT_EQ(spilled_.size(), 2u);
 }
 
+TEST_F(TreasureBoxOfflineTest, AnEntryWithoutAPickUpIsSkippedAndTheSpillStillEnds) {
+    auto* box = place<Treasure_Box_Basic>("Prop/Treasure_Box/Treasure_Box_02", 0);
+    run_frames(DRAW_FRAMES);
+    // As a save-fed or edited pool could hold it.
+    box->Current_Treasure_Array = Array{String("X9"), String("R0")};
+    box->Treasure_Num = 2;
+    interact();
+    ASSERT_TRUE(spilled_all(box, 20));
+    EXPECT_EQ(indexes(), std::vector<String>{"R0"});
+    EXPECT_EQ(log().count("没有拾取场景"), 1);
+}
+
 TEST_F(TreasureBoxOfflineTest, RumCoinsComeFirstAndTheDrawAfterEvenWhenOpenedEarly) {
     const struct {
         const char* path;
