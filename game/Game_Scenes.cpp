@@ -151,6 +151,15 @@
 #include "game/Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass.h"
 #include "game/Prop/Equipment/MedicalKit/MedicalKit.h"
 #include "game/Prop/Equipment/Tesla_Coil/Tesla_Coil.h"
+// treasure boxes
+#include "game/Effects/Treasure_Box_Shining.h"
+#include "game/Prop/Treasure_Box/Equipment_Treasure_Box.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_01.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_02.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_03.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_04.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_05.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_StoneGiant.h"
 
 namespace ff::game {
 
@@ -316,6 +325,15 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pick", &Basketball_Pick::build);
     r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Pick", &Legion_Flag_Pick::build);
     r.add("Effects/Shit_Break", &Shit_Break::build);
+    // treasure boxes
+    r.add("Effects/Treasure_Box_Shining", &Treasure_Box_Shining::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_01", &Treasure_Box_01::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_02", &Treasure_Box_02::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_03", &Treasure_Box_03::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_04", &Treasure_Box_04::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_05", &Treasure_Box_05::build);
+    r.add("Prop/Treasure_Box/Equipment_Treasure_Box", &Equipment_Treasure_Box::build);
+    r.add("Prop/Treasure_Box/Treasure_Box_StoneGiant", &Treasure_Box_StoneGiant::build);
 }
 
 }  // namespace ff::game

@@ -50,6 +50,13 @@ ArtEntry mission_photo(const char* name, const char* color, Shape shape = Shape:
     return figure(std::string("Picture/UI/Intelligence_Photos/Intelligence_Photo_") + name + ".png", 240, 160, color,
                   shape, false);
 }
+
+// One of a treasure box's pictures: a closed or open lid, or its bottom.
+ArtEntry box_picture(const char* box, const char* part, const char* color) {
+    const bool lid = std::string(part).find("_t_") != std::string::npos;
+    return figure(std::string("Picture/Prop/Treasure_Box/") + box + "_" + part + ".png", 48, lid ? 14 : 24, color,
+                  Shape::BOX, false);
+}
 }  // namespace
 
 const std::vector<ArtEntry>& manifest() {
@@ -301,6 +308,28 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Sprite.png", 48, 48, "#bfe8f8", Shape::BOX, false),
         figure("Picture/Prop/Initiative_Props/Ice_Grenade_Cube_Crack.png", 40, 40, "#5a8aa8", Shape::TRIANGLE, false),
         figure("Picture/Prop/Shit/Shit.png", 16, 8, "#7a5a2a", Shape::ELLIPSE, false),
+        // treasure boxes: each kind's two picture sets, the threat-level and relic boxes, the shining
+        box_picture("Treasure_Box_01", "Close_b_1", "#b8863a"), box_picture("Treasure_Box_01", "Close_t_1", "#b8863a"),
+        box_picture("Treasure_Box_01", "Open_t_1", "#b8863a"), box_picture("Treasure_Box_01", "Close_b_2", "#e8c040"),
+        box_picture("Treasure_Box_01", "Close_t_2", "#e8c040"), box_picture("Treasure_Box_01", "Open_t_2", "#e8c040"),
+        box_picture("Treasure_Box_02", "Close_b_1", "#8a9098"), box_picture("Treasure_Box_02", "Close_t_1", "#8a9098"),
+        box_picture("Treasure_Box_02", "Open_t_1", "#8a9098"), box_picture("Treasure_Box_02", "Close_b_2", "#c0c8d0"),
+        box_picture("Treasure_Box_02", "Close_t_2", "#c0c8d0"), box_picture("Treasure_Box_02", "Open_t_2", "#c0c8d0"),
+        box_picture("Treasure_Box_03", "Close_b_1", "#3a7a8a"), box_picture("Treasure_Box_03", "Close_t_1", "#3a7a8a"),
+        box_picture("Treasure_Box_03", "Open_t_1", "#3a7a8a"), box_picture("Treasure_Box_03", "Close_b_2", "#5ac8e0"),
+        box_picture("Treasure_Box_03", "Close_t_2", "#5ac8e0"), box_picture("Treasure_Box_03", "Open_t_2", "#5ac8e0"),
+        box_picture("Treasure_Box_04", "Close_b_1", "#4a8a3a"), box_picture("Treasure_Box_04", "Close_t_1", "#4a8a3a"),
+        box_picture("Treasure_Box_04", "Open_t_1", "#4a8a3a"), box_picture("Treasure_Box_04", "Close_b_2", "#7ad860"),
+        box_picture("Treasure_Box_04", "Close_t_2", "#7ad860"), box_picture("Treasure_Box_04", "Open_t_2", "#7ad860"),
+        box_picture("Equipment_Treasure_Box", "Close_b_1", "#5a6a4a"), box_picture("Equipment_Treasure_Box", "Close_t_1", "#5a6a4a"),
+        box_picture("Equipment_Treasure_Box", "Open_t_1", "#5a6a4a"), box_picture("Equipment_Treasure_Box", "Close_b_2", "#8a9a6a"),
+        box_picture("Equipment_Treasure_Box", "Close_t_2", "#8a9a6a"), box_picture("Equipment_Treasure_Box", "Open_t_2", "#8a9a6a"),
+        figure("Picture/Prop/Treasure_Box/Treasure_Box_05_Close.png", 48, 40, "#8a2a2a", Shape::BOX, false),
+        figure("Picture/Prop/Treasure_Box/Treasure_Box_05_Open.png", 48, 40, "#c84a3a", Shape::BOX, false),
+        light("Picture/Prop/Treasure_Box/Treasure_Box_05_Glow.png", 96),
+        figure("Picture/Prop/Treasure_Box/Treasure_Box_StoneGiant_Close.png", 64, 48, "#7a7468", Shape::BOX, false),
+        figure("Picture/Prop/Treasure_Box/Treasure_Box_StoneGiant_Open.png", 64, 48, "#a89c80", Shape::BOX, false),
+        light("Picture/Effects/Treasure_Box_Shining.png", 96),
     };
     return table;
 }
