@@ -256,6 +256,20 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
         figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
         figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
+        // Worn items: helmets, goggles and the shield helmet on the head, the packs on the back, the bubble.
+        figure("Picture/Prop/Equipment/Helmet01.png", 16, 10, "#6a7a5a", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Helmet02.png", 16, 10, "#5a6a7a", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Energy_Shield_Helmet.png", 16, 10, "#4aa8e8", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Energy_Shield_Helmet_Off.png", 16, 10, "#3a4a5a", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Energy_Shield.png", 80, 80, "#8ad0ff", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Infrared_Sight_Glass.png", 14, 6, "#c83a3a", Shape::CAPSULE, false),
+        figure("Picture/Prop/Equipment/Talisman.png", 10, 14, "#e8c84a", Shape::BOX, false),
+        figure("Picture/Prop/Equipment/Invincible.png", 48, 64, "#fff0a0", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Ammo_Bag.png", 14, 16, "#6b5a3a", Shape::BOX, false),
+        figure("Picture/Prop/Equipment/MedicalKit.png", 14, 16, "#e8e8e8", Shape::BOX, false),
+        figure("Picture/Prop/Equipment/Tesla_Coil.png", 12, 20, "#8a6ae8", Shape::CAPSULE, false),
+        figure("Picture/Prop/Equipment/Tesla_Aura.png", 40, 40, "#b8a8ff", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/TNT_Bag.png", 14, 12, "#c83a2a", Shape::BOX, false),
     };
     return table;
 }

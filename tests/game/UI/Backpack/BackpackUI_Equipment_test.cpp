@@ -2,7 +2,10 @@
 // armour row and takes hits until it breaks and empties its field, a
 // talisman's saved life starts the invincibility that cuts every hit, and
 // the back row lays itself out by list order.
+#include "game/Prop/Equipment/Energy_Shield_Helmet/Energy_Shield_Manager.h"
 #include "game/Prop/Equipment/Talisman/Buff_Invincible.h"
+#include "game/Prop/Weapon/Gun_basic.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Player_UI/Armor_UI.h"
 #include "tests/game/Character/Player_Health_Fixture.h"
@@ -84,6 +87,38 @@ TEST_F(BackpackWornTest, BackPiecesLineUpNewestAtTheAnchorAndCloseUpWhenOneGoes)
     field(1)->clear_field();
     EXPECT_EQ(older->get_position(), Vector2(0, 0));
     EXPECT_EQ(pack()->Back_Prop_List.size(), 1);
+}
+
+TEST_F(BackpackWornTest, ThePlayersAmmoBagSpendsItsFieldsChargeOnAnEmptyMagazineOnly) {
+    auto* weapons = object_cast<WeaponSystem>(player_->Gun);
+    ASSERT_NE(weapons, nullptr);
+    weapons->add_initial_weapon("W1", false, "", 0);
+    run_frames(2);
+    ASSERT_NE(weapons->Gun, nullptr);
+    ASSERT_TRUE(pack()->Pickup_Prop("L5", 4));
+    const Vector2 from = weapons->Gun->get_global_position();
+    const int magazines = weapons->Magazine_Amount;
+    weapons->Gun->Current_Ammo = 0;
+    weapons->real_shoot(from, from + Vector2(100, 0), 0);
+    EXPECT_EQ(weapons->Gun->Current_Ammo, weapons->Gun->Ammo);
+    EXPECT_EQ(weapons->Magazine_Amount, magazines);
+    EXPECT_EQ(field(0)->Prop_HP, 3);
+    field(0)->Prop_HP = 0;
+    weapons->Gun->Current_Ammo = 0;
+    weapons->real_shoot(from, from + Vector2(100, 0), 0);
+    EXPECT_EQ(weapons->Gun->Current_Ammo, 0);
+}
+
+TEST_F(BackpackWornTest, AWornEnergyShieldHelmetRaisesThePlayersBubbleAndItsFieldEmptyingLowersIt) {
+    ASSERT_TRUE(pack()->Pickup_Prop("L8", 1));
+    run_frames(1);
+    auto* bubble = dynamic_cast<Energy_Shield_Manager*>(player_->get_node_or_null("Prop_Manager/Energy_Shield_Manager"));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->is_Activated);
+    EXPECT_EQ(bubble->Energy_Layer, 1);
+    field(0)->clear_field();
+    EXPECT_FALSE(bubble->is_Activated);
+    EXPECT_TRUE(bubble->Helmet_List.empty());
 }
 
 }  // namespace
