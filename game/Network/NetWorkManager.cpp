@@ -247,7 +247,10 @@ void NetWorkManager::instance_pickable_prop(int64_t nid, const String& prop_inde
                                             Vector2 position) {
     auto* item = dynamic_cast<Props_Pick*>(instance_pick(nid, prop_index, position));
     if (!item) return;
-    item->Prop_HP = std::max(prop_hp, 0);
+    // A peer's count: never more than the row's full charge.
+    const GameData* data = GameData::get();
+    const int row_hp = data ? int(data->get_prop_row(prop_index).get("Prop_HP", 0).as_int()) : 0;
+    item->Prop_HP = std::clamp(prop_hp, 0, std::max(row_hp, 1));
     item->Pickable_Player = std::clamp(owner, 0, 4);
 }
 

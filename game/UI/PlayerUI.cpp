@@ -358,7 +358,8 @@ void PlayerUI::new_save() {
 // ---- armour ----
 
 namespace {
-constexpr Vector2 ARMOR_ROWS_AT{900, 52};
+// Under the strength bar, one row a helmet.
+constexpr Vector2 ARMOR_ROWS_AT{900, 76};
 constexpr double ARMOR_ROW_STEP = 14;
 }  // namespace
 

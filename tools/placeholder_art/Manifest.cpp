@@ -330,6 +330,20 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Treasure_Box/Treasure_Box_StoneGiant_Close.png", 64, 48, "#7a7468", Shape::BOX, false),
         figure("Picture/Prop/Treasure_Box/Treasure_Box_StoneGiant_Open.png", 64, 48, "#a89c80", Shape::BOX, false),
         light("Picture/Effects/Treasure_Box_Shining.png", 96),
+        // Worn items: helmets, goggles and the shield helmet on the head, the packs on the back, the bubble.
+        figure("Picture/Prop/Equipment/Helmet01.png", 16, 10, "#6a7a5a", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Helmet02.png", 16, 10, "#5a6a7a", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Energy_Shield_Helmet.png", 16, 10, "#4aa8e8", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Energy_Shield_Helmet_Off.png", 16, 10, "#3a4a5a", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Energy_Shield.png", 80, 80, "#8ad0ff", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Infrared_Sight_Glass.png", 14, 6, "#c83a3a", Shape::CAPSULE, false),
+        figure("Picture/Prop/Equipment/Talisman.png", 10, 14, "#e8c84a", Shape::BOX, false),
+        figure("Picture/Prop/Equipment/Invincible.png", 48, 64, "#fff0a0", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/Ammo_Bag.png", 14, 16, "#6b5a3a", Shape::BOX, false),
+        figure("Picture/Prop/Equipment/MedicalKit.png", 14, 16, "#e8e8e8", Shape::BOX, false),
+        figure("Picture/Prop/Equipment/Tesla_Coil.png", 12, 20, "#8a6ae8", Shape::CAPSULE, false),
+        figure("Picture/Prop/Equipment/Tesla_Aura.png", 40, 40, "#b8a8ff", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Equipment/TNT_Bag.png", 14, 12, "#c83a2a", Shape::BOX, false),
     };
     return table;
 }

@@ -156,10 +156,12 @@ Task NPC_Equip_Manager::fit_warhead_later(String name, int hp) {
     if (auto* weapons = dynamic_cast<WeaponSystem*>(weapon_system())) weapons->equip_warhead(name, hp, 1);
 }
 
-// Laid out from the list's order, never moved by steps, so removals cannot drift.
 void NPC_Equip_Manager::update_equipment_position(const String& location, Node*) {
-    const bool head = location == "Helmet";
-    const Array& list = head ? Helmet_Prop_List : Back_Prop_List;
+    lay_out(location == "Helmet" ? Helmet_Prop_List : Back_Prop_List, location == "Helmet");
+}
+
+// Laid out from the list's order, never moved by steps, so removals cannot drift.
+void NPC_Equip_Manager::lay_out(const Array& list, bool head) {
     const int64_t count = list.size();
     for (int64_t i = 0; i < count; ++i) {
         auto* piece = dynamic_cast<Node2D*>(list[i].as_object());

@@ -51,6 +51,9 @@ public:
     void throw_all_prop();
     // Lays the pieces of "Helmet" or "Back" out by their place in the list.
     void update_equipment_position(const String& location, Node* equipment);
+    // The one layout of worn pieces, the player's backpack's too: a head
+    // stack leaning back from the bottom, or a back row ending at the anchor.
+    static void lay_out(const Array& list, bool head);
 
 protected:
     void _ready() override;

@@ -20,6 +20,7 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
     c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
     c.method("Reduce_Prop", &BackpackUI::Reduce_Prop, CALL_SCRIPT);
+    c.property("Back_Prop_List", &BackpackUI::Back_Prop_List);
 }
 
 namespace {
@@ -61,6 +62,7 @@ void BackpackUI::throw_all_prop() {
     for (Backpack_Field* field : fields())
         if (field->Status) throw_field(field, at);
     Helmet_Prop_List.clear();
+    Back_Prop_List.clear();
 }
 
 void BackpackUI::throw_away(int n, Vector2 dir) {
@@ -86,7 +88,7 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
     const int cap = resource ? RESOURCE_STACK : int(row->get("Prop_HP").as_int());
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
-        field->set_prop(index, row->get("Name").as_string(), std::clamp(HP, 0, std::max(cap, 0)));
+        fill_field(field, index, row->get("Name").as_string(), std::clamp(HP, 0, std::max(cap, 0)));
         return true;
     }
     log_warning(cat("背包已满，存档道具未放入：", index));
@@ -110,7 +112,7 @@ bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
     }
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
-        field->set_prop(prop_index, row.get("Name").as_string(), std::max(prop_HP, 0));
+        fill_field(field, prop_index, row.get("Name").as_string(), std::max(prop_HP, 0));
         return true;
     }
     if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
@@ -125,6 +127,7 @@ void BackpackUI::Reduce_Prop(int n) {
         return;
     }
     field->Prop_HP = std::max(field->Prop_HP - 1, 0);
+    field->signal_update_prop_HP.emit();
     if (field->Prop_HP > 0) return;
     const GameData* data = GameData::get();
     const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();

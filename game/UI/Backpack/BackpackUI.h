@@ -1,7 +1,9 @@
 // BackpackUI: the player's backpack page on the device screen, node
 // "BackpackUI". Its fields "Field" to "Field9" hold the player's props; the
 // worn ones are listed in Helmet_Prop_List, which the player's hits read for
-// armour. At death and reset it throws every prop out.
+// armour. A worn prop entering a field is put on the player (head, back or
+// body) and taken off when the field empties. At death and reset it throws
+// every prop out.
 #pragma once
 
 #include "engine/ui/Control.h"
@@ -12,6 +14,7 @@ namespace ff::game {
 
 class Backpack_Field;
 class Character_basics;
+class Equipment_Basic;
 
 class BackpackUI : public Control {
     FF_CLASS(BackpackUI, Control)
@@ -26,8 +29,10 @@ public:
 
     BackpackUI();
 
-    // The worn items (Equipment_Basic), the first worn first.
+    // The worn head items (Equipment_Basic), the first worn first.
     Array Helmet_Prop_List;
+    // The worn back items, oldest first.
+    Array Back_Prop_List;
 
     // The fields in order; missing ones are left out.
     std::vector<Backpack_Field*> fields() const;
@@ -53,10 +58,22 @@ public:
     // the field. The hand puts its prop away itself when the use ends.
     void Reduce_Prop(int n);
 
+    // ---- worn props ----
+    // The row's worn scene put on the player for `field`; false, logged, when
+    // the row or its scene is missing.
+    bool equip_equipment(const String& prop_data_index, Backpack_Field* field);
+    // The item learns its field, and a recharging row's charges reach it.
+    void connect_equipmemt(Backpack_Field* field, Equipment_Basic* item);
+    // The field's worn item off the player; the flags follow what is left.
+    void remove_equipment(Backpack_Field* field);
+
 private:
     Character_basics* player() const;
     Backpack_Field* resource_field_for(const String& index) const;
     void throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse = Vector2());
+    // set_prop, then a worn row is put on.
+    void fill_field(Backpack_Field* field, const String& index, const String& name, int hp);
+    Node* anchor_for(const String& location, Array*& list) const;
 };
 
 }  // namespace ff::game

@@ -1,6 +1,8 @@
 #include "game/UI/Backpack/Backpack_Field.h"
 
 #include "game/Game_Data/Game_Data.h"
+#include "game/Prop/Equipment/Equipment_Basic.h"
+#include "game/UI/Backpack/BackpackUI.h"
 
 #include <algorithm>
 
@@ -18,6 +20,7 @@ void Backpack_Field::bind(ClassInfo& c) {
     c.property("Equipment_node", &Backpack_Field::Equipment_node);
     c.method("set_prop", &Backpack_Field::set_prop, CALL_SCRIPT);
     c.method("clear_field", &Backpack_Field::clear_field, CALL_SCRIPT);
+    c.signal("update_prop_HP", &Backpack_Field::signal_update_prop_HP);
 }
 
 Backpack_Field::Backpack_Field() = default;
@@ -34,7 +37,8 @@ void Backpack_Field::set_prop(const String& index, const String& name, int hp) {
 }
 
 void Backpack_Field::clear_field() {
-    if (Node* item = object_cast<Node>(Equipment_node)) item->queue_free();
+    if (auto* pack = dynamic_cast<BackpackUI*>(get_parent())) pack->remove_equipment(this);
+    else if (auto* item = object_cast<Equipment_Basic>(Equipment_node)) item->remove();
     Equipment_node = ObjectId{};
     Status = false;
     Prop_Name = "";

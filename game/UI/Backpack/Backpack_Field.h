@@ -2,6 +2,7 @@
 // holds by catalogue row and charges, and the worn item the prop became.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/ui/Control.h"
 
 namespace ff::game {
@@ -27,8 +28,11 @@ public:
     ObjectId Equipment_node;
 
     void set_prop(const String& index, const String& name, int hp);
-    // Empty again; a worn item of the field is taken off.
+    // Empty again; a worn item of the field is taken off through the backpack.
     void clear_field();
+
+    // After every change of the charges the backpack makes.
+    Signal<> signal_update_prop_HP;
 };
 
 }  // namespace ff::game

@@ -1,7 +1,7 @@
 // The game as one machine of an online game and a bare engine machine as the
 // other, over the in-memory transport. The peer's dispatcher maps its scene
 // to the game's current scene, so a message the peer sends names a node of
-// the game's level by the game's own path.
+// the game's level by the game's own path. What the game sends is kept.
 #pragma once
 
 #include "engine/net/MemoryTransport.h"
@@ -10,8 +10,10 @@
 #include "game/Network/NetWorkManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/NetMachine.h"
+#include "tests/support/Spy_Transport.h"
 
 #include <memory>
+#include <vector>
 
 namespace ff::game::test {
 
@@ -32,18 +34,23 @@ protected:
     void start(Role game_role) {
         using net::NetSession;
         const Role peer_role = game_role == Role::HOST ? Role::CLIENT : Role::HOST;
+        auto spy = [this](std::unique_ptr<net::Transport> t) {
+            return std::make_unique<ff::test::Spy>(std::move(t), [this](const net::Message& m) { sent_.push_back(m); });
+        };
         if (game_role == Role::HOST) {
-            ASSERT_TRUE(network().start_session(Role::HOST, net_.listen(PORT, NetSession::PEER_SLOTS)));
+            ASSERT_TRUE(network().start_session(Role::HOST, spy(net_.listen(PORT, NetSession::PEER_SLOTS))));
             peer_ = ff::test::add_net_machine(root(), "Peer", peer_role, net_.connect(PORT));
         } else {
             peer_ = ff::test::add_net_machine(root(), "Peer", peer_role, net_.listen(PORT, NetSession::PEER_SLOTS));
-            ASSERT_TRUE(network().start_session(Role::CLIENT, net_.connect(PORT)));
+            ASSERT_TRUE(network().start_session(Role::CLIENT, spy(net_.connect(PORT))));
         }
         peer_->dispatcher.add_root(peer_->scene, scene_->get_path());
         ASSERT_TRUE(run_until(
             [&] { return network().In_Online_Game && peer_->session->state() == NetSession::State::JOINED; }, 60));
     }
 
+    // The messages the game sent, in order.
+    std::vector<net::Message> sent_;
     net::MemoryNetwork net_{11};
     std::unique_ptr<ff::test::NetMachine> peer_;
     Node* scene_ = nullptr;

@@ -26,7 +26,7 @@ void Ammo_Bag::bind(ClassInfo& c) {
 
 Node* Ammo_Bag::build() {
     auto* bag = new Ammo_Bag();
-    bag->add_new<Sprite>("Sprite")->set_texture_path("Picture/Prop/Icon/Ammo_Bag.png");
+    bag->add_new<Sprite>("Sprite")->set_texture_path("Picture/Prop/Equipment/Ammo_Bag.png");
     Equipment_HP_Bar::add_to(bag, BAR_OFFSET);
     bag->add_new<Timer>("Recharge_Timer", bag->Recharge_Time)->signal_timeout.connect(bag, &Ammo_Bag::recharge);
     return bag;

@@ -21,6 +21,7 @@ FF_IMPLEMENT_CLASS(Energy_Shield_Manager)
 namespace {
 constexpr double SHOW_SECONDS = 0.2;
 constexpr double HURT_SECONDS = 0.15;
+constexpr double BUBBLE_ALPHA = 0.35;
 }  // namespace
 
 void Energy_Shield_Manager::bind(ClassInfo& c) {
@@ -43,6 +44,8 @@ Energy_Shield_Manager::Energy_Shield_Manager() {
     auto* bubble = add_new<Sprite>("Bubble");
     bubble->set_texture_path("Picture/Prop/Equipment/Energy_Shield.png");
     bubble->set_position(BUBBLE_CENTRE);
+    // See-through, so the wearer shows inside; the fades play on its modulate.
+    bubble->set_self_modulate(Color(1, 1, 1, BUBBLE_ALPHA));
     auto* sensor = add_new<Area>("Bullet_Detect");
     sensor->set_collision_layer(0);
     sensor->set_collision_mask(L::bit(L::ATTACK));

@@ -19,6 +19,8 @@ namespace L = Collision_Layers;
 namespace {
 constexpr Vector2 BAR_OFFSET{0, 10};
 constexpr double ANIMATION_SECONDS = 0.3;
+// See-through, so the wearer shows through its aura.
+constexpr double AURA_ALPHA = 0.35;
 }  // namespace
 
 void Tesla_Coil::bind(ClassInfo& c) {
@@ -34,7 +36,9 @@ void Tesla_Coil::bind(ClassInfo& c) {
 Node* Tesla_Coil::build() {
     auto* coil = new Tesla_Coil();
     coil->add_new<Sprite>("Sprite")->set_texture_path("Picture/Prop/Equipment/Tesla_Coil.png");
-    coil->add_new<Sprite>("Aura")->set_texture_path("Picture/Prop/Equipment/Tesla_Aura.png");
+    auto* aura = coil->add_new<Sprite>("Aura");
+    aura->set_texture_path("Picture/Prop/Equipment/Tesla_Aura.png");
+    aura->set_self_modulate(Color(1, 1, 1, AURA_ALPHA));
     Equipment_HP_Bar::add_to(coil, BAR_OFFSET);
     auto* sensor = coil->add_new<Area>("Shock_Area");
     sensor->set_collision_layer(0);

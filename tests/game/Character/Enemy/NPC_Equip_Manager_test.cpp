@@ -103,5 +103,21 @@ TEST_F(EquipTest, AChicksDeathDropsEachWornItemAsItsPickUpWithItsWear) {
     EXPECT_EQ(dropped, (std::multiset<std::pair<String, int>>{{"W10", 1}, {"W11", 4}, {"S4", 2}}));
 }
 
+// The shock blast knocks a piece off by name, with the piece's id.
+TEST_F(EquipTest, APieceThrownByNameDropsItsPickUpAndComesOff) {
+    Character_Enemy* e = enemy("Enemy", 500);
+    Equipment_Basic* helmet = fit(e, {"W11"})[0];
+    helmet->Prop_HP = 3;
+    holder(e)->call("throw_prop", Array{helmet->get_instance_id(), Vector2(0, -1)});
+    EXPECT_TRUE(holder(e)->Prop_List.empty());
+    EXPECT_FALSE(e->is_Armed);
+    run_frames(2);
+    const std::vector<Props_Pick*> picks = lying<Props_Pick>();
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0]->Prop_Data_Index, String("W11"));
+    EXPECT_EQ(picks[0]->Prop_HP, 3);
+    EXPECT_LT(picks[0]->get_linear_velocity().y, 0);
+}
+
 }  // namespace
 }  // namespace ff::game::test

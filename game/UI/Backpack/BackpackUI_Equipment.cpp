@@ -1,0 +1,102 @@
+// The backpack's worn props: a worn row entering a field is put on the
+// player where the row says, with the field's charges; emptying the field
+// takes it off and the armour and talisman flags follow what is left.
+#include "game/UI/Backpack/BackpackUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/Character/Character_Player_Basic.h"
+#include "game/Character/Enemy/NPC_Equip_Manager.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Prop/Equipment/Equipment_Basic.h"
+#include "game/UI/Backpack/Backpack_Field.h"
+
+namespace ff::game {
+
+void BackpackUI::fill_field(Backpack_Field* field, const String& index, const String& name, int hp) {
+    field->set_prop(index, name, hp);
+    const GameData* data = GameData::get();
+    const Dictionary row = data ? data->get_prop_row(index) : Dictionary();
+    if (row.get("Prop_Type") == Variant("Passive_Props") && !object_cast<Node>(field->Equipment_node))
+        equip_equipment(index, field);
+}
+
+Node* BackpackUI::anchor_for(const String& location, Array*& list) const {
+    Character_basics* owner = player();
+    list = nullptr;
+    if (!owner) return nullptr;
+    if (location == "Helmet") {
+        list = const_cast<Array*>(&Helmet_Prop_List);
+        return owner->Helmet_Position;
+    }
+    if (location == "Back") {
+        list = const_cast<Array*>(&Back_Prop_List);
+        return owner->Back_Position;
+    }
+    return location == "Body" ? owner : nullptr;
+}
+
+bool BackpackUI::equip_equipment(const String& prop_data_index, Backpack_Field* field) {
+    const GameData* data = GameData::get();
+    const Dictionary row = data ? data->get_prop_row(prop_data_index) : Dictionary();
+    const String path = row.get("Path", "").as_string();
+    Array* list = nullptr;
+    Node* anchor = field ? anchor_for(row.get("Generate_Location", "").as_string(), list) : nullptr;
+    Node* made = anchor && SceneRegistry::get().has(path) ? SceneRegistry::get().instance(path) : nullptr;
+    auto* item = dynamic_cast<Equipment_Basic*>(made);
+    if (!item) {
+        log_warning(cat("背包道具 ", prop_data_index, " 无法装备到玩家身上"));
+        if (made) made->free();
+        return false;
+    }
+    anchor->add_child(item);
+    if (list) {
+        list->push_back(Variant(item->get_instance_id()));
+        NPC_Equip_Manager::lay_out(*list, list == &Helmet_Prop_List);
+    }
+    connect_equipmemt(field, item);
+    Character_basics* owner = player();
+    if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
+        p->signal_UI_display_notification.emit("K_Equipped", row.get("Name_UI", "").as_string(), "White");
+    item->Owner = owner->get_instance_id();
+    item->is_Player = true;
+    item->Prop_HP = field->Prop_HP;
+    item->activate();
+    return true;
+}
+
+void BackpackUI::connect_equipmemt(Backpack_Field* field, Equipment_Basic* item) {
+    const std::vector<Backpack_Field*> all = fields();
+    const auto at = std::find(all.begin(), all.end(), field);
+    item->Backpack_Num = at == all.end() ? 0 : int(at - all.begin()) + 1;
+    field->Equipment_node = item->get_instance_id();
+    const GameData* data = GameData::get();
+    const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
+    if (row.get("Remove_Mode", 0).as_int() == 0) field->signal_update_prop_HP.connect(item, &Equipment_Basic::update_HP);
+}
+
+void BackpackUI::remove_equipment(Backpack_Field* field) {
+    auto* item = field ? object_cast<Equipment_Basic>(field->Equipment_node) : nullptr;
+    if (!item) return;
+    field->Equipment_node = ObjectId{};
+    const Variant id(item->get_instance_id());
+    for (Array* list : {&Helmet_Prop_List, &Back_Prop_List}) {
+        if (!list->has(id)) continue;
+        list->erase(id);
+        NPC_Equip_Manager::lay_out(*list, list == &Helmet_Prop_List);
+    }
+    item->remove();
+    Character_basics* owner = player();
+    if (!owner) return;
+    bool armour = false;
+    for (const Variant& v : Helmet_Prop_List) {
+        auto* worn = dynamic_cast<Equipment_Basic*>(v.as_object());
+        armour = armour || (worn && worn->Equipment_Type == Equipment_Basic::Armor);
+    }
+    if (!armour) owner->is_Armed = false;
+    bool talisman = false;
+    for (Backpack_Field* f : fields()) talisman = talisman || (f != field && f->Status && f->Prop_Name == "Talisman");
+    if (!talisman) owner->set("has_Talisman", Variant(false));
+}
+
+}  // namespace ff::game
