@@ -57,11 +57,13 @@ TEST_F(WornBackTest, TheMedicalKitTreatsOneHurtAllyATickTheWearerIncludedAndIsUs
     run_frames(61);
     EXPECT_EQ(wearer->Current_Health + hurt->Current_Health, 8);
     EXPECT_EQ(kit->Prop_HP, 2);
+    // The spent kit takes itself off and frees itself: watch it by id.
+    const ObjectId kit_id = kit->get_instance_id();
     run_frames(60 * 3);
     EXPECT_EQ(wearer->Current_Health + hurt->Current_Health, 10);
     EXPECT_EQ(full->Current_Health, 5);
     EXPECT_EQ(foe->Current_Health, 1);
-    EXPECT_EQ(kit->Prop_HP, 0);
+    if (auto* left = object_cast<MedicalKit>(kit_id)) EXPECT_EQ(left->Prop_HP, 0);
     EXPECT_TRUE(holder(wearer)->Prop_List.empty());
 }
 

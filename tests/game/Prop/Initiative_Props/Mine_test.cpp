@@ -62,10 +62,12 @@ class MineCampTest : public MineTest, public testing::WithParamInterface<Camp_Ca
 TEST_P(MineCampTest, GoesOffOnlyUnderTheWalkersOfTheOtherSideAndAlwaysWhenHit) {
     const Camp_Case& c = GetParam();
     Mine* mine = lay(c.camp);
+    const ObjectId id = mine->get_instance_id();
     run_frames(1);
     walker(c.walker);
     EXPECT_EQ(blasts_over(60), c.fires ? 1u : 0u);
-    EXPECT_EQ(mine->is_Dead, c.fires);
+    // A mine that went off has freed itself.
+    EXPECT_EQ(!object_cast<Mine>(id), c.fires);
     if (c.fires) return;
     mine->damage(0);
     EXPECT_EQ(blasts_over(60), 1u);
@@ -77,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Camp_Case{GameData::Ally, "enemy", true}, Camp_Case{GameData::Enemy, "player", true},
                     Camp_Case{GameData::Enemy, "chick", true}, Camp_Case{GameData::Enemy, "enemy", false},
                     Camp_Case{GameData::Neutral, "player", false}, Camp_Case{GameData::Neutral, "chick", false},
-                    Camp_Case{GameData::Neutral, "enemy", false}));
+                    Camp_Case{GameData::Neutral, "enemy", false}),
+    // Named by their values: a name printed from the pointer changes between runs and loses the case.
+    [](const testing::TestParamInfo<Camp_Case>& info) {
+        return "camp" + std::to_string(info.param.camp) + "_" + info.param.walker;
+    });
 
 TEST_F(MineTest, ABulletSetsAnyMineOffAndASecondTriggerAddsNoBlast) {
     Mine* mine = lay(GameData::Neutral, 300);
