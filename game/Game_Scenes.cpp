@@ -85,6 +85,12 @@
 #include "game/Prop/Initiative_Props/Shield_Launcher.h"
 #include "game/Prop/Initiative_Props/Squad_Transport_Unit_Launcher.h"
 #include "game/Prop/Initiative_Props/Stone_Giant_Relic_Launcher.h"
+// ball fixtures
+#include "game/Building/BasketballHoop.h"
+#include "game/Building/BasketballStorageBox.h"
+#include "game/Building/Baseball_Transmitter.h"
+#include "game/Building/Football_Gate.h"
+#include "game/Maps/Side_Missions/Map_City_Football_Start.h"
 
 namespace ff::game {
 
@@ -179,6 +185,12 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Stone_Giant_Relic/Stone_Giant_Relic_Launcher", &Stone_Giant_Relic_Launcher::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Prop", &Basketball_Prop::build);
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pat_Action", &Basketball_Pat_Action::build);
+    // ball fixtures
+    r.add("Building/Football_Gate", &Football_Gate::build);
+    r.add("Building/BasketballHoop", &BasketballHoop::build);
+    r.add("Building/BasketballStorageBox", &BasketballStorageBox::build);
+    r.add("Building/Baseball_Transmitter", &Baseball_Transmitter::build);
+    Map_City_Football_Start::register_scenes();
 }
 
 }  // namespace ff::game
