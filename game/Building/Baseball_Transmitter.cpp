@@ -16,7 +16,6 @@ namespace F = Fixture_Parts;
 
 namespace {
 constexpr Vector2 BODY_SIZE{64, 56};
-constexpr Color BODY_COLOR = Color::from_rgba8(70, 110, 160);
 constexpr Vector2 MUZZLE{40, -40};
 constexpr Vector2 AIM{400, -40};
 constexpr double SHOOT_ANIMATION_SECONDS = 0.4;
@@ -37,7 +36,7 @@ void Baseball_Transmitter::bind(ClassInfo& c) {
 Node* Baseball_Transmitter::build() {
     auto* launcher = new Baseball_Transmitter();
     launcher->add_to_group("Interactive_Building");
-    F::add_box(launcher, "Sprite", BODY_SIZE, BODY_COLOR, {0, -BODY_SIZE.y / 2});
+    F::add_picture(launcher, "Sprite", "Picture/Building/Baseball_Transmitter.png", {0, -BODY_SIZE.y / 2});
     F::add_interaction_area(launcher, BODY_SIZE, {0, -BODY_SIZE.y / 2});
     launcher->add_new<Node2D>("Position2D")->set_position(MUZZLE);
     launcher->add_new<Node2D>("Position2D2")->set_position(AIM);

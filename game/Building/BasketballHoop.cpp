@@ -18,7 +18,6 @@ namespace {
 constexpr Vector2 GOAL_AREA_SIZE{40, 16};
 constexpr Vector2 RIM_AREA_AT{0, -252};
 constexpr Vector2 BOARD_AREA_AT{28, -290};
-constexpr Color POLE_COLOR = Color::from_rgba8(90, 90, 100);
 constexpr Color RIM_COLOR = Color::from_rgba8(230, 110, 40);
 
 void connect_sound_area(BasketballHoop* hoop, const char* name, uint32_t sound) {
@@ -35,7 +34,7 @@ void BasketballHoop::bind(ClassInfo& c) {
 
 Node* BasketballHoop::build() {
     auto* hoop = new BasketballHoop();
-    F::add_box(hoop, "Pole", {12, 300}, POLE_COLOR, {34, -150});
+    F::add_picture(hoop, "Sprite", "Picture/Building/BasketballHoop.png", {34, -150});
     F::add_box(hoop, "Board", {10, 80}, Color(1, 1, 1, 1), BOARD_AREA_AT);
     F::add_box(hoop, "Rim", {GOAL_AREA_SIZE.x + 8, 6}, RIM_COLOR, RIM_AREA_AT);
     const uint32_t balls = L::bit(L::PROP);

@@ -20,7 +20,6 @@ namespace F = Fixture_Parts;
 
 namespace {
 constexpr Vector2 BOX_SIZE{72, 48};
-constexpr Color BOX_COLOR = Color::from_rgba8(150, 96, 52);
 constexpr double PLUNDER_SECONDS = 0.3;
 }  // namespace
 
@@ -35,7 +34,7 @@ void BasketballStorageBox::bind(ClassInfo& c) {
 Node* BasketballStorageBox::build() {
     auto* box = new BasketballStorageBox();
     box->add_to_group("Interactive_Building");
-    F::add_box(box, "Sprite", BOX_SIZE, BOX_COLOR, {0, -BOX_SIZE.y / 2});
+    F::add_picture(box, "Sprite", "Picture/Building/BasketballStorageBox.png", {0, -BOX_SIZE.y / 2});
     F::add_interaction_area(box, BOX_SIZE, {0, -BOX_SIZE.y / 2});
     box->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Plunder", F::pulse_animation("Sprite", PLUNDER_SECONDS));
     box->add_new<Timer>("Cooldown_Timer", COOLDOWN, true);

@@ -3,6 +3,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/ColorRect2D.h"
+#include "engine/render/Sprite.h"
 #include "game/Game_Data/Collision_Layers.h"
 
 namespace ff::game::Fixture_Parts {
@@ -14,6 +15,14 @@ Node2D* add_box(Node* owner, const String& name, Vector2 size, Color color, Vect
     holder->set_position(at);
     holder->add_new<ColorRect2D>("Rect", size, color)->set_position({-size.x / 2, -size.y / 2});
     return holder;
+}
+
+Sprite* add_picture(Node* owner, const String& name, const String& path, Vector2 at) {
+    auto* picture = owner->add_new<Sprite>(name);
+    picture->set_texture_path(path);
+    picture->set_centered(true);
+    picture->set_position(at);
+    return picture;
 }
 
 Area* add_area(Node* owner, const String& name, Vector2 size, Vector2 at, uint32_t mask) {

@@ -7,10 +7,16 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Node2D.h"
 
+namespace ff {
+class Sprite;
+}
+
 namespace ff::game::Fixture_Parts {
 
 // A placeholder picture: a coloured box centred on `at`.
 Node2D* add_box(Node* owner, const String& name, Vector2 size, Color color, Vector2 at = {});
+// A placeholder picture by its game path, centred on `at`.
+Sprite* add_picture(Node* owner, const String& name, const String& path, Vector2 at = {});
 // An area centred on `at` with one rectangle "CollisionShape2D", on no layer.
 Area* add_area(Node* owner, const String& name, Vector2 size, Vector2 at, uint32_t mask);
 // The interaction area of an "Interactive_Building": the player's body area finds it.

@@ -17,7 +17,6 @@ namespace F = Fixture_Parts;
 
 namespace {
 constexpr Vector2 FRAME_SIZE{110, 12};
-constexpr Color NET_COLOR = Color::from_rgba8(235, 235, 235, 120);
 
 void mirror_x(Node* node) {
     if (auto* n = dynamic_cast<Node2D*>(node)) n->set_position({-n->get_position().x, n->get_position().y});
@@ -33,9 +32,9 @@ void Football_Gate::bind(ClassInfo& c) {
 
 Node* Football_Gate::build() {
     auto* gate = new Football_Gate();
+    // The picture's own centre stays at the gate's, so mirroring it swaps the side.
     auto* picture = gate->add_new<Node2D>("Sprite");
-    F::add_box(picture, "Net", AREA_SIZE, NET_COLOR, AREA_AT);
-    F::add_box(picture, "Post", {8, AREA_SIZE.y + 12}, Color(1, 1, 1, 1), {4, AREA_AT.y - 6});
+    F::add_picture(picture, "Net", "Picture/Building/Football_Gate.png", AREA_AT);
     F::add_area(gate, "Area2D", AREA_SIZE, AREA_AT, L::bit(L::PROP));
     auto* frame = gate->add_new<StaticBody>("StaticBody2D");
     frame->set_position(FRAME_AT);

@@ -256,6 +256,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Weapon/Ice_RPG_Missile.png", 20, 6, "#6ab8e0", Shape::CAPSULE, false),
         figure("Picture/Prop/Weapon/EMP_RPG_Missile.png", 20, 6, "#4a7ad8", Shape::CAPSULE, false),
         figure("Picture/Props/Props/Flashlight_Beam.png", 220, 120, "#fff8d8", Shape::TRIANGLE, false),
+        // The ball fixtures and the ball grounds' machines.
+        figure("Picture/Building/Football_Gate.png", 96, 160, "#e8ecf0", Shape::BOX, false),
+        figure("Picture/Building/BasketballHoop.png", 48, 300, "#8a8a96", Shape::BOX, false),
+        figure("Picture/Building/BasketballStorageBox.png", 72, 48, "#96603a", Shape::BOX, false),
+        figure("Picture/Building/Baseball_Transmitter.png", 64, 56, "#4a6ea0", Shape::BOX, false),
+        figure("Picture/Building/Football_Game_Launcher.png", 96, 64, "#3c8c50", Shape::BOX, false),
+        figure("Picture/Building/Basketball_Game_Launcher.png", 96, 64, "#dc7828", Shape::BOX, false),
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "game/Maps/Side_Missions/Football_Game_Launcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "game/Building/Fixture_Parts.h"
 #include "game/Maps/Global.h"
@@ -15,8 +16,6 @@ namespace F = Fixture_Parts;
 
 namespace {
 constexpr Vector2 BODY_SIZE{96, 64};
-constexpr Color BODY_COLOR = Color::from_rgba8(60, 140, 80);
-constexpr Color BASKETBALL_COLOR = Color::from_rgba8(220, 120, 40);
 constexpr double LAUNCH_SECONDS = 0.5;
 }  // namespace
 
@@ -36,8 +35,9 @@ void Football_Game_Launcher::bind(ClassInfo& c) {
 Node* Football_Game_Launcher::build() {
     auto* launcher = new Football_Game_Launcher();
     launcher->add_to_group("Interactive_Building");
-    F::add_box(launcher, "Sprite", BODY_SIZE, BODY_COLOR, {0, -BODY_SIZE.y / 2});
-    F::add_box(launcher, "Basketball_Sprite", BODY_SIZE, BASKETBALL_COLOR, {0, -BODY_SIZE.y / 2})->hide();
+    F::add_picture(launcher, "Sprite", "Picture/Building/Football_Game_Launcher.png", {0, -BODY_SIZE.y / 2});
+    F::add_picture(launcher, "Basketball_Sprite", "Picture/Building/Basketball_Game_Launcher.png", {0, -BODY_SIZE.y / 2})
+        ->hide();
     F::add_interaction_area(launcher, BODY_SIZE, {0, -BODY_SIZE.y / 2});
     launcher->add_new<Node2D>("Ball_Pos")->set_position(BALL_POS);
     launcher->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Launch", F::pulse_animation("Sprite", LAUNCH_SECONDS));
