@@ -2,6 +2,7 @@
 // two clients: the launch check, team changes, the win at twelve and what
 // the clients are told of the prize and the coins. As a client: the board
 // and the prize follow only the host's messages.
+#include "engine/physics/CollisionShape.h"
 #include "engine/render/CPUParticles.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/BasketballHoop.h"
@@ -209,6 +210,21 @@ TEST_F(BallGameClient, TheBoardAndThePrizeFollowOnlyTheHostsMessages) {
     EXPECT_EQ(GameData::get()->Money, money);
     host_sends(ground, "award_bonus", Array{int64_t(Ball_Game_Basic::Red)});
     EXPECT_EQ(GameData::get()->Money, money + Ball_Game_Basic::BONUS);
+}
+
+TEST_F(BallGameClient, AClientChoosesNoTeamAndDetectsNoGoalOfItsOwn) {
+    auto* area = static_cast<Node2D*>(ground->get_node_or_null("Team_Selection_Area2"));
+    player()->set_global_position(area->get_global_position() + Vector2(0, -8));
+    run_frames(3);
+    EXPECT_TRUE(ground->Red_Team_List.empty());
+    EXPECT_EQ(player()->Team, Character_Player_Basic::Blue);
+
+    auto* gate = SceneRegistry::get().instance_as<Node2D>("Building/Football_Gate");
+    ground->add_child(gate);
+    run_frames(1);
+    auto* shape = dynamic_cast<CollisionShape*>(gate->get_node_or_null("Area2D/CollisionShape2D"));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_TRUE(shape->is_disabled());
 }
 
 }  // namespace
