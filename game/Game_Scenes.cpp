@@ -160,6 +160,12 @@
 #include "game/Prop/Treasure_Box/Treasure_Box_04.h"
 #include "game/Prop/Treasure_Box/Treasure_Box_05.h"
 #include "game/Prop/Treasure_Box/Treasure_Box_StoneGiant.h"
+// ball fixtures
+#include "game/Building/BasketballHoop.h"
+#include "game/Building/BasketballStorageBox.h"
+#include "game/Building/Baseball_Transmitter.h"
+#include "game/Building/Football_Gate.h"
+#include "game/Maps/Side_Missions/Map_City_Football_Start.h"
 
 namespace ff::game {
 
@@ -334,6 +340,12 @@ void register_scenes() {
     r.add("Prop/Treasure_Box/Treasure_Box_05", &Treasure_Box_05::build);
     r.add("Prop/Treasure_Box/Equipment_Treasure_Box", &Equipment_Treasure_Box::build);
     r.add("Prop/Treasure_Box/Treasure_Box_StoneGiant", &Treasure_Box_StoneGiant::build);
+    // ball fixtures
+    r.add("Building/Football_Gate", &Football_Gate::build);
+    r.add("Building/BasketballHoop", &BasketballHoop::build);
+    r.add("Building/BasketballStorageBox", &BasketballStorageBox::build);
+    r.add("Building/Baseball_Transmitter", &Baseball_Transmitter::build);
+    Map_City_Football_Start::register_scenes();
 }
 
 }  // namespace ff::game

@@ -29,6 +29,8 @@ void for_each_player(F f) {
 void Helicopter::bind(ClassInfo& c) {
     c.property("is_Available", &Helicopter::is_Available);
     c.property("is_Teach_Mission", &Helicopter::is_Teach_Mission);
+    c.property("Mode", &Helicopter::Mode);
+    c.property("Interactive_Project", &Helicopter::Interactive_Project);
     c.method("enter_map", &Helicopter::enter_map, CALL_SCRIPT);
 }
 
@@ -40,6 +42,11 @@ Node* Helicopter::build() {
 }
 
 Helicopter::Helicopter() { set_name("Helicopter"); }
+
+void Helicopter::_ready() {
+    Node2D::_ready();
+    if (Mode == Leave_Map) Interactive_Project = "K_BACK_TO_BASE";
+}
 
 Vector2 Helicopter::jump_position() const {
     if (auto* mark = dynamic_cast<const Node2D*>(get_node_or_null(JUMP_NODE))) return mark->get_global_position();

@@ -16,14 +16,23 @@ public:
 
     Helicopter();
 
+    // Where it stands: parked at the base, dropping the squad into a first
+    // room, or waiting at a map's end to take the squad home.
+    enum Modes { Base, Enter_Map, Leave_Map };
+    Modes Mode = Base;
     // Whether the squad may board it.
     bool is_Available = true;
     // It carries the teaching mission's new player.
     bool is_Teach_Mission = false;
+    // The interaction tip.
+    String Interactive_Project = "K_IP_Start_Mission";
 
     // Host or offline: hides the players at the jump marker and puts them
     // down there once the start map reports map_ready.
     void enter_map();
+
+protected:
+    void _ready() override;
 
 private:
     void drop_players();

@@ -109,7 +109,7 @@ void Character_Player_Basic::bind_health(ClassInfo& c) {
     c.method("update_upgrade_state", &P::update_upgrade_state, CALL_SCRIPT);
     c.method("set_skin", &P::set_skin, CALL_FROM_HOST);
     c.method("change_character", &P::change_character, CALL_SCRIPT);
-    c.method("choose_team", &P::choose_team, CALL_SCRIPT);
+    c.method("choose_team", &P::choose_team, CALL_FROM_HOST);
     c.method("hide_team", &P::hide_team, CALL_SCRIPT);
     c.signal("before_hurt", &P::signal_before_hurt);
     c.signal("Get_Hurt", &P::signal_Get_Hurt);
@@ -554,7 +554,11 @@ void Character_Player_Basic::change_character(const String& path) {
 }
 
 void Character_Player_Basic::choose_team(int team) {
-    Team = team == Red ? Red : Blue;
+    if (team != Blue && team != Red) {
+        log_warning(cat(get_name(), " 的队伍 ", team, " 无效，忽略"));
+        return;
+    }
+    Team = Teams(team);
     call_child("Network_Player_UI", "show_team", Array{int64_t(Team)});
     signal_UI_display_notification.emit("K_You_Have_Selected_Team", Team == Red ? "K_Red_Team" : "K_Blue_Team", "Yellow");
 }

@@ -85,6 +85,20 @@ bool NetWorkManager::peer_call_in_scene(const Node* target, const char* what) {
     return !in_peer_call() || get()->remote_target_in_scene(target, what);
 }
 
+bool NetWorkManager::mirror_from_host(Node* node, const char* method, const Array& args) {
+    NetWorkManager* net = get_online();
+    if (!net) return true;
+    if (net->is_Server) {
+        net->puppet_rpc(node, method, args);
+        return true;
+    }
+    if (!in_peer_call()) {
+        log_warning(cat("客户端只按主机的消息执行 ", method, "，丢弃"));
+        return false;
+    }
+    return net->remote_target_in_scene(node, method);
+}
+
 NetWorkManager::NetWorkManager() : Node("NetWorkManager") { g_network = this; }
 
 NetWorkManager::~NetWorkManager() {

@@ -85,6 +85,11 @@ public:
     static bool in_peer_call();
     // A call from this machine always; a peer's only on a node inside the current scene.
     static bool peer_call_in_scene(const Node* target, const char* what);
+    // An operation the host decides and every client mirrors, on a node of
+    // the current scene: the host sends `method` [args] to the clients first;
+    // a client runs it only as the host's message, anything else is logged
+    // and refused. Offline it just runs. Whether the caller goes on.
+    static bool mirror_from_host(Node* node, const char* method, const Array& args);
 
     // A client's report that it reached the start map's next wait point;
     // the host counts the sender once, whatever id it carries.

@@ -344,6 +344,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Equipment/Tesla_Coil.png", 12, 20, "#8a6ae8", Shape::CAPSULE, false),
         figure("Picture/Prop/Equipment/Tesla_Aura.png", 40, 40, "#b8a8ff", Shape::ELLIPSE, false),
         figure("Picture/Prop/Equipment/TNT_Bag.png", 14, 12, "#c83a2a", Shape::BOX, false),
+        // The ball fixtures and the ball grounds' machines.
+        figure("Picture/Building/Football_Gate.png", 96, 160, "#e8ecf0", Shape::BOX, false),
+        figure("Picture/Building/BasketballHoop.png", 48, 300, "#8a8a96", Shape::BOX, false),
+        figure("Picture/Building/BasketballStorageBox.png", 72, 48, "#96603a", Shape::BOX, false),
+        figure("Picture/Building/Baseball_Transmitter.png", 64, 56, "#4a6ea0", Shape::BOX, false),
+        figure("Picture/Building/Football_Game_Launcher.png", 96, 64, "#3c8c50", Shape::BOX, false),
+        figure("Picture/Building/Basketball_Game_Launcher.png", 96, 64, "#dc7828", Shape::BOX, false),
     };
     return table;
 }

@@ -1,0 +1,58 @@
+#include "game/Building/Fixture_Parts.h"
+
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/render/ColorRect2D.h"
+#include "engine/render/Sprite.h"
+#include "game/Game_Data/Collision_Layers.h"
+
+namespace ff::game::Fixture_Parts {
+
+namespace L = Collision_Layers;
+
+Node2D* add_box(Node* owner, const String& name, Vector2 size, Color color, Vector2 at) {
+    auto* holder = owner->add_new<Node2D>(name);
+    holder->set_position(at);
+    holder->add_new<ColorRect2D>("Rect", size, color)->set_position({-size.x / 2, -size.y / 2});
+    return holder;
+}
+
+Sprite* add_picture(Node* owner, const String& name, const String& path, Vector2 at) {
+    auto* picture = owner->add_new<Sprite>(name);
+    picture->set_texture_path(path);
+    picture->set_centered(true);
+    picture->set_position(at);
+    return picture;
+}
+
+Area* add_area(Node* owner, const String& name, Vector2 size, Vector2 at, uint32_t mask) {
+    auto* area = owner->add_new<Area>(name);
+    area->set_position(at);
+    area->set_collision_layer(0);
+    area->set_collision_mask(mask);
+    area->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(size));
+    return area;
+}
+
+Area* add_interaction_area(Node* owner, Vector2 size, Vector2 at) {
+    Area* area = add_area(owner, "Interaction_Area", size, at, 0);
+    area->set_collision_layer(L::bit(L::PROP));
+    return area;
+}
+
+void set_area_enabled_deferred(Node* area, bool enabled) {
+    if (Node* shape = area ? area->get_node_or_null("CollisionShape2D") : nullptr)
+        shape->call_deferred("set_disabled", Array{!enabled});
+}
+
+AnimationRef pulse_animation(const String& target, double length) {
+    auto anim = std::make_shared<Animation>();
+    anim->length = length;
+    const int at = anim->add_value_track(target, "scale");
+    anim->insert_value_key(at, 0, Variant(Vector2(1, 1)));
+    anim->insert_value_key(at, length / 2, Variant(Vector2(1.1, 0.9)));
+    anim->insert_value_key(at, length, Variant(Vector2(1, 1)));
+    return anim;
+}
+
+}  // namespace ff::game::Fixture_Parts

@@ -1,0 +1,29 @@
+// Fixture_Parts: the parts the ball fixtures and the ball grounds build their
+// scenes from, and the deferred switch of an area's shapes that a body may
+// trip inside a physics step.
+#pragma once
+
+#include "engine/physics/Area.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Node2D.h"
+
+namespace ff {
+class Sprite;
+}
+
+namespace ff::game::Fixture_Parts {
+
+// A placeholder picture: a coloured box centred on `at`.
+Node2D* add_box(Node* owner, const String& name, Vector2 size, Color color, Vector2 at = {});
+// A placeholder picture by its game path, centred on `at`.
+Sprite* add_picture(Node* owner, const String& name, const String& path, Vector2 at = {});
+// An area centred on `at` with one rectangle "CollisionShape2D", on no layer.
+Area* add_area(Node* owner, const String& name, Vector2 size, Vector2 at, uint32_t mask);
+// The interaction area of an "Interactive_Building": the player's body area finds it.
+Area* add_interaction_area(Node* owner, Vector2 size, Vector2 at = {});
+// At the end of the frame, the area's shape on or off.
+void set_area_enabled_deferred(Node* area, bool enabled);
+// A short nudge of `target`'s scale, for fixtures whose animation only says "it happened".
+AnimationRef pulse_animation(const String& target, double length);
+
+}  // namespace ff::game::Fixture_Parts
