@@ -98,7 +98,9 @@ TEST_F(BallFixturesTest, AGateCountsOnlyABallThatCrossedItsLineFromTheField) {
         });
         Football* ball = ball_into(area->get_global_position() + Vector2(c.from_line, 0));
         EXPECT_EQ(goals, c.goal ? 1 : 0);
-        if (c.goal) EXPECT_EQ(scored, ball);
+        if (c.goal) {
+            EXPECT_EQ(scored, ball);
+        }
         ball->queue_free();
     }
 }

@@ -82,7 +82,9 @@ TEST_F(BallGameTest, OfflineTheLocalPlayerOnBlueLaunchesAloneAndWinsThePrizeAtTw
     EXPECT_EQ(coins_in_scene(), g->Bonus_Num);
     const double mid = l->ball_position().x;
     for (Node* c : global().get_current_scene()->get_children())
-        if (auto* coin = dynamic_cast<Coin*>(c)) EXPECT_LE(std::abs(coin->get_global_position().x - mid), 448);
+        if (auto* coin = dynamic_cast<Coin*>(c)) {
+            EXPECT_LE(std::abs(coin->get_global_position().x - mid), 448);
+        }
     ASSERT_TRUE(run_until([&] { return !l->Has_Launched; }, 4 * SECOND));
     EXPECT_EQ(g->Bonus_Generated, g->Bonus_Num);
 

@@ -63,7 +63,9 @@ TEST_F(WornBackTest, TheMedicalKitTreatsOneHurtAllyATickTheWearerIncludedAndIsUs
     EXPECT_EQ(wearer->Current_Health + hurt->Current_Health, 10);
     EXPECT_EQ(full->Current_Health, 5);
     EXPECT_EQ(foe->Current_Health, 1);
-    if (auto* left = object_cast<MedicalKit>(kit_id)) EXPECT_EQ(left->Prop_HP, 0);
+    if (auto* left = object_cast<MedicalKit>(kit_id)) {
+        EXPECT_EQ(left->Prop_HP, 0);
+    }
     EXPECT_TRUE(holder(wearer)->Prop_List.empty());
 }
 

@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Camp_Case{GameData::Neutral, "player", false}, Camp_Case{GameData::Neutral, "chick", false},
                     Camp_Case{GameData::Neutral, "enemy", false}),
     // Named by their values: a name printed from the pointer changes between runs and loses the case.
-    [](const testing::TestParamInfo<Camp_Case>& info) {
-        return "camp" + std::to_string(info.param.camp) + "_" + info.param.walker;
+    [](const testing::TestParamInfo<Camp_Case>& case_info) {
+        return "camp" + std::to_string(case_info.param.camp) + "_" + case_info.param.walker;
     });
 
 TEST_F(MineTest, ABulletSetsAnyMineOffAndASecondTriggerAddsNoBlast) {
