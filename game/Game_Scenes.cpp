@@ -121,6 +121,11 @@
 #include "game/Prop/Drug/Morv_Cake.h"
 #include "game/Prop/Drug/Potato_Chips.h"
 #include "game/Prop/Drug/Tough_Candy.h"
+// character change
+#include "game/Character/Player_Character_Change/Character_DizarorUzez.h"
+#include "game/Character/Player_Character_Change/Character_Morv.h"
+#include "game/Effects/Morv_Change_Effect.h"
+#include "game/Prop/Weapon/Bullet.h"
 
 namespace ff::game {
 
@@ -257,6 +262,12 @@ void register_scenes() {
         Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
         return static_cast<Node*>(network);
     });
+    // character change
+    r.add("Character/Player_Character_Change/Character_Morv", &Character_Morv::build);
+    r.add("Character/Player_Character_Change/Character_DizarorUzez", &Character_DizarorUzez::build);
+    r.add("Effects/Morv_Change_Effect", &Morv_Change_Effect::build);
+    // The bow's arrow: a bullet with an arrow's picture.
+    r.add("Prop/Weapon/Arrow", [] { return static_cast<Node*>(Bullet::build_into(new Bullet(), "Arrow", {28, 4})); });
 }
 
 }  // namespace ff::game

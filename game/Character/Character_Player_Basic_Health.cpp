@@ -31,6 +31,12 @@ using P = Character_Player_Basic;
 
 // A fallen player slides.
 constexpr double FALL_FRICTION = 0.02;
+
+// A skin's picture names its sheet: the strips sit beside it.
+String sheet_of(const String& picture) {
+    const std::string p = picture;
+    return p.size() > 4 && p.ends_with(".png") ? String(p.substr(0, p.size() - 4)) : picture;
+}
 constexpr int NORMAL_HIT = 0;
 constexpr int MELEE_HIT = 3;
 constexpr double SHAKE_SECONDS = 0.5;
@@ -537,17 +543,24 @@ void Character_Player_Basic::set_skin(int index) {
     log_info(cat(get_name(), "设置玩家皮肤：", index));
     if (local) data->Current_Skin_Index = index;
     const String picture = data->All_Skins.get(int64_t(index)).as_dictionary().get("Skin", "").as_string();
-    if (auto* body = dynamic_cast<Sprite*>(Body_Sprite)) {
+    // The animations take up the skin's strips from its sheet.
+    Skin_Sheet = sheet_of(picture);
+    if (Current_Character_Name == DEFAULT_FORM) Body_Sheet = Skin_Sheet;
+    if (auto* body = dynamic_cast<Sprite*>(Body_Sprite); body && Current_Character_Name == DEFAULT_FORM) {
         body->set_texture_path(picture);
         body->set_hframes(1);
+        if (Object* afterimage = object_from_id(Afterimage)) afterimage->set("Body_Tex", picture);
     }
-    if (Object* afterimage = object_from_id(Afterimage)) afterimage->set("Body_Tex", picture);
     if (NetWorkManager* net = online_host()) net->puppet_rpc(this, "set_skin", Array{int64_t(index)});
 }
 
+// A form that does not instance leaves the player as it was.
 void Character_Player_Basic::change_character(const String& path) {
     Node* form = SceneRegistry::get().instance(path);
-    if (!form) return;
+    if (!form) {
+        log_warning(cat(get_name(), " 无法切换角色：", path, "，保持 ", Current_Character_Name));
+        return;
+    }
     add_child(form);
     if (form->has_method("change_character")) form->call("change_character");
     call_part(Afterimage, "set_afterimage");

@@ -230,13 +230,24 @@ void Character_Player_Control::_ready() {
 }
 
 void Character_Player_Control::connect_inputs() {
-    signal_roll_pressed.connect(this, [this] { enter_roll_state(); });
-    signal_shoot_pressed.connect(this, [this] { shoot(); });
+    use_gun_controls(true);
     signal_jump_pressed.connect(this, [this] { double_jump(); });
     Object* temperature = object_from_id(Temperature_System);
     if (!temperature) return;
     if (temperature->has_signal("start_burning")) temperature->connect("start_burning", this, "on_fire");
     if (temperature->has_signal("stop_burning")) temperature->connect("stop_burning", this, "stop_fire");
+}
+
+// Members, not lambdas, so a form can find them again; each is made once
+// however often a form gives them back.
+void Character_Player_Control::use_gun_controls(bool on) {
+    auto* self = static_cast<Character_Player_Basic*>(this);
+    const bool rolls = signal_roll_pressed.is_connected(self, &Character_Player_Basic::enter_roll_state);
+    const bool shoots = signal_shoot_pressed.is_connected(this, &Character_Player_Control::shoot);
+    if (on && !rolls) signal_roll_pressed.connect(self, &Character_Player_Basic::enter_roll_state);
+    if (on && !shoots) signal_shoot_pressed.connect(this, &Character_Player_Control::shoot);
+    if (!on && rolls) signal_roll_pressed.disconnect(self, &Character_Player_Basic::enter_roll_state);
+    if (!on && shoots) signal_shoot_pressed.disconnect(this, &Character_Player_Control::shoot);
 }
 
 // Interact is left out: the player's own handler is its one, gated path.

@@ -50,6 +50,9 @@ ArtEntry mission_photo(const char* name, const char* color, Shape shape = Shape:
     return figure(std::string("Picture/UI/Intelligence_Photos/Intelligence_Photo_") + name + ".png", 240, 160, color,
                   shape, false);
 }
+
+// The strips a body sheet needs for the motor's animations.
+std::vector<Strip> body_strips() { return {{"idle", Motion::IDLE, 4}, {"run", Motion::RUN, 6}, {"jump", Motion::JUMP, 4}}; }
 }  // namespace
 
 const std::vector<ArtEntry>& manifest() {
@@ -177,11 +180,11 @@ const std::vector<ArtEntry>& manifest() {
         // The flag a scripted mission plants at the player's next target.
         figure("Picture/Maps/Mission_System/Target_Location_Marker.png", 32, 48, "#e84848", Shape::TRIANGLE, false),
         // The commander's five skins (tinted bodies) with their grey corpses and cards.
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body.png", 32, 48, "#e8a33d", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_02.png", 32, 48, "#3d9be8", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_03.png", 32, 48, "#e84a6a", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_04.png", 32, 48, "#5ac85a", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_05.png", 32, 48, "#a05ae8", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body.png", 32, 48, "#e8a33d", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_02.png", 32, 48, "#3d9be8", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_03.png", 32, 48, "#e84a6a", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_04.png", 32, 48, "#5ac85a", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_05.png", 32, 48, "#a05ae8", Shape::CAPSULE, true, body_strips()),
         figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody.png", 48, 24, "#8a8a8a", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_02.png", 48, 24, "#7a8088", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_03.png", 48, 24, "#887a80", Shape::CAPSULE, false),
@@ -296,6 +299,12 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Drug/Morv_Cake.png", 16, 12, "#c070e0", Shape::BOX, false),
         figure("Picture/Props/Drug/Blood_Bottle.png", 16, 24, "#c82020", Shape::CAPSULE, false),
         figure("Picture/Props/Drug/Tough_Shell.png", 48, 64, "#f0e0a0", Shape::ELLIPSE, false),
+        // The Morv form: its body sheet and bow, the default form's hands, the arrow.
+        figure("Picture/Character/Morv/Morv_Animation.png", 32, 48, "#c86ad8", Shape::ELLIPSE, true, body_strips()),
+        figure("Picture/Character/Morv/Morv_Bow.png", 12, 40, "#8a5a2a", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_hand_Idle.png", 10, 10, "#e8a33d", Shape::ELLIPSE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_hand.png", 10, 10, "#c8832d", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Weapon/Arrow.png", 28, 4, "#d8c8a0", Shape::BOX, false),
     };
     return table;
 }
