@@ -23,10 +23,12 @@ FF_IMPLEMENT_CLASS(Character_Morv)
 
 namespace {
 constexpr const char* BOW_PICTURE = "Picture/Character/Morv/Morv_Bow.png";
-// The bow is held at the gun's height, its string drawn back along x.
+// The bow is held at the gun's height, in front of the body along the aim,
+// its string drawn back along x.
 constexpr Vector2 BOW_AT{0, -40};
-constexpr Vector2 ARROW_AT{14, 0};
-constexpr Vector2 EFFECT_AT{20, 0};
+constexpr Vector2 BOW_PICTURE_AT{14, 0};
+constexpr Vector2 ARROW_AT{18, 0};
+constexpr Vector2 EFFECT_AT{24, 0};
 constexpr Vector2 DRAWN_SCALE{0.6, 1};
 
 AnimationRef pull_animation() {
@@ -71,6 +73,7 @@ Node* Character_Morv::build() {
     auto* sprite = bow->add_new<Sprite>("Sprite");
     sprite->set_texture_path(BOW_PICTURE);
     sprite->set_centered(true);
+    sprite->set_position(BOW_PICTURE_AT);
     bow->add_new<Node2D>("Arrow_Position")->set_position(ARROW_AT);
     bow->add_new<Node2D>("Effect_Position")->set_position(EFFECT_AT);
     form->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Pull", pull_animation());

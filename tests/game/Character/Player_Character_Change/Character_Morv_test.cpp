@@ -272,5 +272,25 @@ TEST_F(MorvFormTest, AFormThatDoesNotInstanceLeavesThePlayerAsItWas) {
     EXPECT_NE(form(), nullptr);
 }
 
+TEST_F(MorvFormTest, ASkinOutlastsTheAnimationsAndTheFormAndComesBackAfterIt) {
+    auto sheet = [this](int skin) {
+        const String picture = game_data().All_Skins.get(int64_t(skin)).as_dictionary().get("Skin").as_string();
+        return picture.substr(0, picture.size() - 4);
+    };
+    player_->set_skin(2);
+    Input::get_singleton().action_press("ui_right");
+    run_frames(20);
+    Input::get_singleton().action_release("ui_right");
+    EXPECT_EQ(body(), cat(sheet(2), "_run.png"));
+    auto* buff = give<Morv_Buff>(MORV);
+    run_frames(1);
+    player_->set_skin(3);
+    run_frames(20);
+    EXPECT_TRUE(starts(body(), MORV_SHEET)) << body();
+    buff->dead();
+    run_frames(2);
+    EXPECT_TRUE(starts(body(), cat(sheet(3), "_").c_str())) << body();
+}
+
 }  // namespace
 }  // namespace ff::game::test
