@@ -50,6 +50,8 @@ constexpr const char* DIZZY_PICTURE = "Placeholder/Particle.png";
 constexpr Vector2 DIZZY_POSITION{0, -86};
 constexpr Color DIZZY_COLOR = Color::from_rgba8(255, 220, 60);
 constexpr Vector2 POCKET_POSITION{6, -10};
+// The empty hand rests where the gun is held.
+constexpr Vector2 HAND_POSITION{0, -40};
 constexpr double FLASH_SECONDS = 0.1;
 constexpr double BOARDING_SECONDS = 0.5;
 // The gun's muzzle height, where aiming is measured from.
@@ -108,6 +110,7 @@ void add_player_parts(Node* player) {
     if (Node* props = SceneRegistry::get().instance("Character/Prop_Manager")) player->add_child(props);
     if (Node* equipment = player->get_node_or_null("Body/BodySprite/equipment"))
         equipment->add_new<Node2D>("Pocket_Position")->set_position(POCKET_POSITION);
+    if (auto* hand = dynamic_cast<Node2D*>(player->get_node_or_null("HandSprite"))) hand->set_position(HAND_POSITION);
 }
 
 // The screen-wide parts: the smoke mask over the world, and the sight mask

@@ -1,7 +1,10 @@
 // The Morv form online, the game as the host and two bare peers: a client's
 // arrow and draw reach that client's copy on the host, and nobody else's
 // machine may send them.
+#include "engine/input/Input.h"
 #include "engine/net/Codec.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/Character/Character_Player_Control.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Character/Player_Character_Change/Character_Morv.h"
@@ -12,6 +15,24 @@
 #include <limits>
 
 namespace ff::game::test {
+
+// Stands for the form on another machine, counting what reaches it.
+class Peer_Morv : public Node {
+    FF_CLASS(Peer_Morv, Node)
+public:
+    static void bind(ClassInfo& c) {
+        c.method("play_shoot_aim", &Peer_Morv::play_shoot_aim, CALL_REMOTE);
+        c.method("stop_shoot_aim", &Peer_Morv::stop_shoot_aim, CALL_REMOTE);
+        c.method("shoot_arrow_real", &Peer_Morv::shoot_arrow_real, CALL_REMOTE);
+    }
+    int draws = 0, stops = 0;
+    std::vector<Vector2> arrows;
+    void play_shoot_aim() { ++draws; }
+    void stop_shoot_aim() { ++stops; }
+    void shoot_arrow_real(Vector2 pos, Vector2) { arrows.push_back(pos); }
+};
+FF_IMPLEMENT_CLASS(Peer_Morv)
+
 namespace {
 
 class MorvOnlineTest : public NetGameFixture {
@@ -84,6 +105,54 @@ TEST_F(MorvOnlineTest, TheCopyDrawsAndLetsGoAsItsPlayerSaysWithoutItsControls) {
     run_frames(60);
     EXPECT_TRUE(arrows().empty());
     EXPECT_EQ(copy_->signal_roll_pressed.connection_count(), rolls);
+}
+
+// The game joins as player 2, its own player in the form.
+class MorvClientTest : public NetGameFixture {
+protected:
+    void SetUp() override {
+        NetGameFixture::SetUp();
+        start_as_client();
+        Node* scene = global().get_current_scene();
+        ASSERT_NE(scene, nullptr);
+        player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
+        ASSERT_NE(player_, nullptr);
+        player_->Player_Num = 2;
+        player_->Controller_Aim = {1, 0};
+        scene->add_child(player_);
+        run_frames(1);
+        player_->change_character("Character/Player_Character_Change/Character_Morv");
+        form_ = object_cast<Character_Morv>(player_->Current_Character_Node);
+        ASSERT_NE(form_, nullptr);
+        for (NetPeer& p : peers) {
+            auto* rec = p.m->home->add_new<Peer_Morv>("Character_Morv");
+            p.m->dispatcher.add_root(rec, form_->get_path());
+            recorders_.push_back(rec);
+        }
+    }
+    void TearDown() override {
+        Input::get_singleton().action_release("shoot");
+        NetGameFixture::TearDown();
+    }
+    Character_Player_Control* player_ = nullptr;
+    Character_Morv* form_ = nullptr;
+    std::vector<Peer_Morv*> recorders_;
+};
+
+TEST_F(MorvClientTest, TheOwnFormSendsItsDrawsAndItsArrowToEveryOtherMachine) {
+    Input::get_singleton().action_press("shoot");
+    run_frames(int(Character_Morv::PULL_RELEASE_SECONDS * 60) + 4);
+    Input::get_singleton().action_release("shoot");
+    Input::get_singleton().action_press("shoot");
+    run_frames(5);
+    Input::get_singleton().action_release("shoot");
+    run_frames(4);
+    for (Peer_Morv* rec : recorders_) {
+        EXPECT_EQ(rec->draws, 2);
+        EXPECT_EQ(rec->stops, 1);
+        ASSERT_EQ(rec->arrows.size(), 1u);
+        EXPECT_GT(rec->arrows[0].x, player_->get_global_position().x);
+    }
 }
 
 }  // namespace
