@@ -232,7 +232,7 @@ TEST_F(MorvFormTest, TheFormSaysItsLinesAndSwapsTheEnemyDeadBarks) {
     EXPECT_EQ(player_->Dialogue_System->Dialogue_Enemy_Dead.size(), 5);
 }
 
-TEST_F(MorvFormTest, TheHiddenGunNeverFiresAfterADazeOrFromTheTouchButton) {
+TEST_F(MorvFormTest, TheHiddenGunNeverFiresOrShowsAfterADazeAFreezeOrFromTheTouchButton) {
     int shots = 0;
     player_->signal_shoot.connect([&shots] { ++shots; });
     player_->shoot();
@@ -248,6 +248,9 @@ TEST_F(MorvFormTest, TheHiddenGunNeverFiresAfterADazeOrFromTheTouchButton) {
     Input::get_singleton().action_press("shoot");
     run_frames(5);
     EXPECT_EQ(shots, 1);
+    player_->change_state(Character_Player_Basic::FREEZE);
+    player_->change_state(Character_Player_Basic::NORMAL);
+    EXPECT_FALSE(gun()->is_visible());
 }
 
 TEST_F(MorvFormTest, TheRealFormIsRefusedAnNPCConversation) {
