@@ -152,7 +152,10 @@ TEST_F(MorvFormTest, HoldingShootToTheReleaseLoosesOneArrowOfTheCampThatHurtsAnE
     enemy->Has_Weapon_System = false;
     enemy->set_position({260, FLOOR_Y});
     room_->add_child(enemy);
-    if (Custom_Cursor* cursor = Custom_Cursor::get()) cursor->show_crosshair();
+    auto* cursor = SceneRegistry::get().instance_as<Custom_Cursor>("UI/Custom_Cursor");
+    ASSERT_NE(cursor, nullptr);
+    room_->add_child(cursor);
+    cursor->show_crosshair();
     run_frames(2);
     const int health = enemy->Current_Health;
     const double release = release_seconds();
@@ -168,7 +171,7 @@ TEST_F(MorvFormTest, HoldingShootToTheReleaseLoosesOneArrowOfTheCampThatHurtsAnE
     const Vector2 to_aim = player_->Aim - arrow->get_global_position();
     EXPECT_NEAR(arrow->get_rotation(), to_aim.angle(), 0.05);
     EXPECT_EQ(children_named("Bow_Shoot_Effect"), 1);
-    EXPECT_TRUE(Custom_Cursor::get() == nullptr || Custom_Cursor::get()->is_clicked());
+    EXPECT_TRUE(cursor->is_clicked());
     EXPECT_EQ(std::count(sounds_.ids.begin(), sounds_.ids.end(), Character_Morv::SHOOT_SOUND), 1);
     ASSERT_TRUE(run_until([&] { return enemy->Current_Health < health; }, 60));
 }
