@@ -31,12 +31,6 @@ using P = Character_Player_Basic;
 
 // A fallen player slides.
 constexpr double FALL_FRICTION = 0.02;
-
-// A skin's picture names its sheet: the strips sit beside it.
-String sheet_of(const String& picture) {
-    const std::string p = picture;
-    return p.size() > 4 && p.ends_with(".png") ? String(p.substr(0, p.size() - 4)) : picture;
-}
 constexpr int NORMAL_HIT = 0;
 constexpr int MELEE_HIT = 3;
 constexpr double SHAKE_SECONDS = 0.5;
@@ -65,6 +59,11 @@ void play_ui_sound(uint32_t id) {
 bool bought(const Dictionary& upgrades, const char* key) {
     const Variant v = upgrades.get(key, Variant());
     return v.type() == Variant::INT && v.as_int() > 0;
+}
+
+// A skin's picture names its sheet: the strips sit beside it.
+String sheet_of(const String& picture) {
+    return picture.ends_with(".png") ? picture.substr(0, picture.size() - 4) : picture;
 }
 }  // namespace
 
