@@ -166,6 +166,11 @@
 #include "game/Building/Baseball_Transmitter.h"
 #include "game/Building/Football_Gate.h"
 #include "game/Maps/Side_Missions/Map_City_Football_Start.h"
+// character change
+#include "game/Character/Player_Character_Change/Character_DizarorUzez.h"
+#include "game/Character/Player_Character_Change/Character_Morv.h"
+#include "game/Effects/Morv_Change_Effect.h"
+#include "game/Prop/Weapon/Bullet.h"
 
 namespace ff::game {
 
@@ -346,6 +351,12 @@ void register_scenes() {
     r.add("Building/BasketballStorageBox", &BasketballStorageBox::build);
     r.add("Building/Baseball_Transmitter", &Baseball_Transmitter::build);
     Map_City_Football_Start::register_scenes();
+    // character change
+    r.add("Character/Player_Character_Change/Character_Morv", &Character_Morv::build);
+    r.add("Character/Player_Character_Change/Character_DizarorUzez", &Character_DizarorUzez::build);
+    r.add("Effects/Morv_Change_Effect", &Morv_Change_Effect::build);
+    // The bow's arrow: a bullet with an arrow's picture.
+    r.add("Prop/Weapon/Arrow", [] { return static_cast<Node*>(Bullet::build_into(new Bullet(), "Arrow", {28, 4})); });
 }
 
 }  // namespace ff::game

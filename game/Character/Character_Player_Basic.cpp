@@ -432,9 +432,11 @@ void Character_Player_Basic::set_ceasefire(bool on) {
     if (Object* gun = object_from_id(Gun)) gun->set("Ceasefire", on);
 }
 
+// The Morv form keeps the gun hidden through every return.
 void Character_Player_Basic::show_held_parts(bool on) {
-    for (Node2D* part : {static_cast<Node2D*>(object_cast<Node2D>(Gun)), HandSprite, Pocket_Position, Helmet_Position})
+    for (Node2D* part : {HandSprite, Pocket_Position, Helmet_Position})
         if (part) part->set_visible(on);
+    if (auto* gun = object_cast<Node2D>(Gun)) gun->set_visible(on && Current_Character_Name != MORV_FORM);
 }
 
 // ---- props, ladders, facing, temperature --------------------------------------------

@@ -57,7 +57,11 @@ public:
     int Camp = 0;  // GameData::Ally
     Array Enemy_Camp{1};
     ObjectId Current_Character_Node;
-    String Current_Character_Name = "Chicken_Boss";
+    static constexpr const char* DEFAULT_FORM = "Chicken_Boss";
+    static constexpr const char* MORV_FORM = "Morv";
+    String Current_Character_Name = DEFAULT_FORM;
+    // The body sheet of the chosen skin; empty for the default form's own.
+    String Skin_Sheet;
     bool is_Invincible = false;
 
     // ---- strength and roll ----

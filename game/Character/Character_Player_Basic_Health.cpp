@@ -60,6 +60,11 @@ bool bought(const Dictionary& upgrades, const char* key) {
     const Variant v = upgrades.get(key, Variant());
     return v.type() == Variant::INT && v.as_int() > 0;
 }
+
+// A skin's picture names its sheet: the strips sit beside it.
+String sheet_of(const String& picture) {
+    return picture.ends_with(".png") ? picture.substr(0, picture.size() - 4) : picture;
+}
 }  // namespace
 
 void Character_Player_Basic::bind_health(ClassInfo& c) {
@@ -537,17 +542,24 @@ void Character_Player_Basic::set_skin(int index) {
     log_info(cat(get_name(), "设置玩家皮肤：", index));
     if (local) data->Current_Skin_Index = index;
     const String picture = data->All_Skins.get(int64_t(index)).as_dictionary().get("Skin", "").as_string();
-    if (auto* body = dynamic_cast<Sprite*>(Body_Sprite)) {
+    // The animations take up the skin's strips from its sheet.
+    Skin_Sheet = sheet_of(picture);
+    if (Current_Character_Name == DEFAULT_FORM) Body_Sheet = Skin_Sheet;
+    if (auto* body = dynamic_cast<Sprite*>(Body_Sprite); body && Current_Character_Name == DEFAULT_FORM) {
         body->set_texture_path(picture);
         body->set_hframes(1);
+        if (Object* afterimage = object_from_id(Afterimage)) afterimage->set("Body_Tex", picture);
     }
-    if (Object* afterimage = object_from_id(Afterimage)) afterimage->set("Body_Tex", picture);
     if (NetWorkManager* net = online_host()) net->puppet_rpc(this, "set_skin", Array{int64_t(index)});
 }
 
+// A form that does not instance leaves the player as it was.
 void Character_Player_Basic::change_character(const String& path) {
     Node* form = SceneRegistry::get().instance(path);
-    if (!form) return;
+    if (!form) {
+        log_warning(cat(get_name(), " 无法切换角色：", path, "，保持 ", Current_Character_Name));
+        return;
+    }
     add_child(form);
     if (form->has_method("change_character")) form->call("change_character");
     call_part(Afterimage, "set_afterimage");

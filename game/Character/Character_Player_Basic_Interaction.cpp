@@ -207,7 +207,7 @@ void Character_Player_Basic::real_interact() {
     Node* body = object_cast<Node>(Interact_Body);
     const String kind = Current_interactive_projects;
     if (kind == NPC_CONVERSATION) {
-        if (Current_Character_Name == "Morv") {
+        if (Current_Character_Name == MORV_FORM) {
             signal_UI_display_notification.emit("K当前角色无法与NPC互动", "", "Red");
         } else {
             Conversation_Body = Interact_Body;

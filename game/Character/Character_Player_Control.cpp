@@ -50,6 +50,8 @@ constexpr const char* DIZZY_PICTURE = "Placeholder/Particle.png";
 constexpr Vector2 DIZZY_POSITION{0, -86};
 constexpr Color DIZZY_COLOR = Color::from_rgba8(255, 220, 60);
 constexpr Vector2 POCKET_POSITION{6, -10};
+// The empty hand rests where the gun is held.
+constexpr Vector2 HAND_POSITION{0, -40};
 constexpr double FLASH_SECONDS = 0.1;
 constexpr double BOARDING_SECONDS = 0.5;
 // The gun's muzzle height, where aiming is measured from.
@@ -108,6 +110,7 @@ void add_player_parts(Node* player) {
     if (Node* props = SceneRegistry::get().instance("Character/Prop_Manager")) player->add_child(props);
     if (Node* equipment = player->get_node_or_null("Body/BodySprite/equipment"))
         equipment->add_new<Node2D>("Pocket_Position")->set_position(POCKET_POSITION);
+    if (auto* hand = dynamic_cast<Node2D*>(player->get_node_or_null("HandSprite"))) hand->set_position(HAND_POSITION);
 }
 
 // The screen-wide parts: the smoke mask over the world, and the sight mask
@@ -232,13 +235,24 @@ void Character_Player_Control::_ready() {
 }
 
 void Character_Player_Control::connect_inputs() {
-    signal_roll_pressed.connect(this, [this] { enter_roll_state(); });
-    signal_shoot_pressed.connect(this, [this] { shoot(); });
+    use_gun_controls(true);
     signal_jump_pressed.connect(this, [this] { double_jump(); });
     Object* temperature = object_from_id(Temperature_System);
     if (!temperature) return;
     if (temperature->has_signal("start_burning")) temperature->connect("start_burning", this, "on_fire");
     if (temperature->has_signal("stop_burning")) temperature->connect("stop_burning", this, "stop_fire");
+}
+
+// Members, not lambdas, so a form can find them again; each is made once
+// however often a form gives them back.
+void Character_Player_Control::use_gun_controls(bool on) {
+    auto* self = static_cast<Character_Player_Basic*>(this);
+    const bool rolls = signal_roll_pressed.is_connected(self, &Character_Player_Basic::enter_roll_state);
+    const bool shoots = signal_shoot_pressed.is_connected(this, &Character_Player_Control::shoot);
+    if (on && !rolls) signal_roll_pressed.connect(self, &Character_Player_Basic::enter_roll_state);
+    if (on && !shoots) signal_shoot_pressed.connect(this, &Character_Player_Control::shoot);
+    if (!on && rolls) signal_roll_pressed.disconnect(self, &Character_Player_Basic::enter_roll_state);
+    if (!on && shoots) signal_shoot_pressed.disconnect(this, &Character_Player_Control::shoot);
 }
 
 // Interact is left out: the player's own handler is its one, gated path.

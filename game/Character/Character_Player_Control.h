@@ -71,6 +71,8 @@ public:
     void set_blind_mask(double value);
     void on_fire();
     void stop_fire();
+    // The roll and the gun on the roll and shoot presses, or neither.
+    void use_gun_controls(bool on);
 
     // ---- the shared script's, with the interface's part ----
     void prepare() override;

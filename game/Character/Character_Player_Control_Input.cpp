@@ -148,14 +148,16 @@ void Character_Player_Control::open_chat() {
 
 // ---- actions -------------------------------------------------------------------------
 
+// The Morv form hides the gun, and a return to normal or the touch button
+// must not bring it back.
 void Character_Player_Control::shoot() {
-    if (WeaponAvailable && !screen_open()) signal_shoot.emit();
+    if (WeaponAvailable && !screen_open() && Current_Character_Name != MORV_FORM) signal_shoot.emit();
 }
 
 void Character_Player_Control::shoot_release() { signal_shoot_released.emit(); }
 
 void Character_Player_Control::reload() {
-    if (!screen_open() && WeaponAvailable) signal_reload.emit();
+    if (!screen_open() && WeaponAvailable && Current_Character_Name != MORV_FORM) signal_reload.emit();
 }
 
 void Character_Player_Control::action_backpack() {

@@ -77,6 +77,8 @@ void Character_basics::bind(ClassInfo& c) {
     c.property("Original_Roll_Speed", &Character_basics::Original_Roll_Speed);
     c.property("Friction_strength", &Character_basics::Friction_strength);
     c.property("Max_Double_Jump_Num", &Character_basics::Max_Double_Jump_Num);
+    c.property("Body_Sheet", &Character_basics::Body_Sheet);
+    c.property("Body_Strip", &Character_basics::get_body_strip, &Character_basics::set_body_strip);
     c.property("Max_Dodge_Speed", &Character_basics::Max_Dodge_Speed);
     c.property("Original_Max_Dodge_Speed", &Character_basics::Original_Max_Dodge_Speed);
     // Intents and motion state.

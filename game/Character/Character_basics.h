@@ -148,6 +148,13 @@ public:
 
     // ---- children ----
     Node2D* Body_Sprite = nullptr;
+    // The body's sheet: its strips are "<sheet>_<strip>.png". The animations
+    // key the strip, so a skin or a form set here outlasts every animation.
+    String Body_Sheet = "Placeholder/Character";
+    String Body_Strip = "idle";
+    void set_body_sheet(const String& sheet);
+    void set_body_strip(const String& strip);
+    const String& get_body_strip() const { return Body_Strip; }
     Node2D* HandSprite = nullptr;
     AnimationNodeStateMachinePlayback* state_machine = nullptr;
     // The child "Sound_Character"; null in a scene without one.

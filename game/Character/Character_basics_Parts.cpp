@@ -18,13 +18,14 @@ namespace ff::game {
 namespace {
 constexpr const char* BODY = "Body/BodySprite";
 
+// A strip of the character's sheet (Body_Sheet), named as the art names it.
 struct Strip {
-    const char* picture;
-    int frames;  // in the sheet
+    const char* name;
+    int frames;  // in the strip
 };
-constexpr Strip IDLE{"Placeholder/Character_idle.png", 4};
-constexpr Strip RUN{"Placeholder/Character_run.png", 6};
-constexpr Strip JUMP{"Placeholder/Character_jump.png", 4};
+constexpr Strip IDLE{"idle", 4};
+constexpr Strip RUN{"run", 6};
+constexpr Strip JUMP{"jump", 4};
 
 constexpr double FRAME_SECONDS = 0.1;
 constexpr double IDLE_FRAME_SECONDS = 0.2;
@@ -54,10 +55,10 @@ AnimationRef sheet_animation(const Strip& strip, int first, int last, double sec
     anim->insert_value_key(rotation, 0, Variant(0.0));
     if (!keys_sheet) return anim;
     const int frame = anim->add_value_track(BODY, "frame", Animation::UPDATE_DISCRETE);
-    const int picture = anim->add_value_track(BODY, "texture_path", Animation::UPDATE_DISCRETE);
+    const int picture = anim->add_value_track(".", "Body_Strip", Animation::UPDATE_DISCRETE);
     const int frames = anim->add_value_track(BODY, "hframes", Animation::UPDATE_DISCRETE);
     anim->insert_value_key(frame, 0, Variant(int64_t(first)));
-    anim->insert_value_key(picture, 0, Variant(String(strip.picture)));
+    anim->insert_value_key(picture, 0, Variant(String(strip.name)));
     anim->insert_value_key(frames, 0, Variant(int64_t(strip.frames)));
     for (int f = first + 1; f <= last; ++f) anim->insert_value_key(frame, (f - first) * seconds, Variant(int64_t(f)));
     return anim;
@@ -79,11 +80,11 @@ AnimationRef roll_animation() {
     anim->length = ROLL_SECONDS;
     anim->loop = true;
     const int frame = anim->add_value_track(BODY, "frame", Animation::UPDATE_DISCRETE);
-    const int picture = anim->add_value_track(BODY, "texture_path", Animation::UPDATE_DISCRETE);
+    const int picture = anim->add_value_track(".", "Body_Strip", Animation::UPDATE_DISCRETE);
     const int frames = anim->add_value_track(BODY, "hframes", Animation::UPDATE_DISCRETE);
     const int rotation = anim->add_value_track(BODY, "rotation");
     anim->insert_value_key(frame, 0, Variant(int64_t(0)));
-    anim->insert_value_key(picture, 0, Variant(String(JUMP.picture)));
+    anim->insert_value_key(picture, 0, Variant(String(JUMP.name)));
     anim->insert_value_key(frames, 0, Variant(int64_t(JUMP.frames)));
     anim->insert_value_key(rotation, 0, Variant(0.0));
     anim->insert_value_key(rotation, ROLL_SECONDS, Variant(2 * PI));
@@ -130,6 +131,16 @@ void add_infrared_mark(Node* character) {
     mark->set_modulate(INFRARED_MARK_COLOR);
 }
 }  // namespace
+
+void Character_basics::set_body_sheet(const String& sheet) {
+    Body_Sheet = sheet;
+    set_body_strip(Body_Strip);
+}
+
+void Character_basics::set_body_strip(const String& strip) {
+    Body_Strip = strip;
+    if (auto* body = dynamic_cast<Sprite*>(Body_Sprite)) body->set_texture_path(cat(Body_Sheet, "_", strip, ".png"));
+}
 
 void Character_basics::add_motor_parts(Node* character, bool keys_sheet) {
     add_animations(character, keys_sheet);

@@ -1,6 +1,9 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Rng.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Label.h"
 
 namespace ff::game {
 
@@ -17,6 +20,9 @@ constexpr double EMOJI_SCALE = 0.35;
 void DizarorUzez_Dialogue_System::bind(ClassInfo& c) {
     c.method("show_interacting_emoji", &DizarorUzez_Dialogue_System::show_interacting_emoji, CALL_SCRIPT);
     c.method("hide_interacting_emoji", &DizarorUzez_Dialogue_System::hide_interacting_emoji, CALL_SCRIPT);
+    c.method("display_dialogue_3", &DizarorUzez_Dialogue_System::display_dialogue_3, CALL_SCRIPT);
+    c.property("Dialogue_Enemy_Dead", &DizarorUzez_Dialogue_System::Dialogue_Enemy_Dead);
+    c.property("in_Bark_Cooldown", &DizarorUzez_Dialogue_System::in_Bark_Cooldown);
 }
 
 Node* DizarorUzez_Dialogue_System::build() {
@@ -44,6 +50,36 @@ void DizarorUzez_Dialogue_System::show_interacting_emoji() {
 
 void DizarorUzez_Dialogue_System::hide_interacting_emoji() {
     if (emoji_) emoji_->hide();
+}
+
+}  // namespace ff::game
+
+namespace ff::game {
+
+Array DizarorUzez_Dialogue_System::default_enemy_dead() {
+    return Array{"K_CB_Enemy_Dead_00", "K_CB_Enemy_Dead_01", "K_CB_Enemy_Dead_02", "K_CB_Enemy_Dead_03",
+                 "K_CB_Enemy_Dead_04"};
+}
+
+void DizarorUzez_Dialogue_System::display_dialogue_3(const Array& list) {
+    if (in_Bark_Cooldown || in_Dialogue_Paragraph) return;
+    const Variant key = Rng::global().pick(list);
+    if (!key.is<String>()) {
+        log_warning("台词列表为空或格式错误，不显示");
+        return;
+    }
+    in_Bark_Cooldown = true;
+    display_dialogue(key.get<String>());
+    spawn(end_bark(key.get<String>()));
+}
+
+// A conversation line shown meanwhile is left standing.
+Task DizarorUzez_Dialogue_System::end_bark(String key) {
+    co_await wait(BARK_SECONDS);
+    const auto* label = Dialog_Box ? dynamic_cast<Label*>(Dialog_Box->get_node_or_null("Label")) : nullptr;
+    if (!in_Dialogue_Paragraph && label && label->get_text() == key) hide_box();
+    co_await wait(BARK_COOLDOWN_SECONDS - BARK_SECONDS);
+    in_Bark_Cooldown = false;
 }
 
 }  // namespace ff::game

@@ -57,6 +57,8 @@ ArtEntry box_picture(const char* box, const char* part, const char* color) {
     return figure(std::string("Picture/Prop/Treasure_Box/") + box + "_" + part + ".png", 48, lid ? 14 : 24, color,
                   Shape::BOX, false);
 }
+// The strips a body sheet needs for the motor's animations.
+std::vector<Strip> body_strips() { return {{"idle", Motion::IDLE, 4}, {"run", Motion::RUN, 6}, {"jump", Motion::JUMP, 4}}; }
 }  // namespace
 
 const std::vector<ArtEntry>& manifest() {
@@ -184,11 +186,11 @@ const std::vector<ArtEntry>& manifest() {
         // The flag a scripted mission plants at the player's next target.
         figure("Picture/Maps/Mission_System/Target_Location_Marker.png", 32, 48, "#e84848", Shape::TRIANGLE, false),
         // The commander's five skins (tinted bodies) with their grey corpses and cards.
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body.png", 32, 48, "#e8a33d", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_02.png", 32, 48, "#3d9be8", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_03.png", 32, 48, "#e84a6a", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_04.png", 32, 48, "#5ac85a", Shape::CAPSULE, true),
-        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_05.png", 32, 48, "#a05ae8", Shape::CAPSULE, true),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body.png", 32, 48, "#e8a33d", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_02.png", 32, 48, "#3d9be8", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_03.png", 32, 48, "#e84a6a", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_04.png", 32, 48, "#5ac85a", Shape::CAPSULE, true, body_strips()),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_Animation_body_05.png", 32, 48, "#a05ae8", Shape::CAPSULE, true, body_strips()),
         figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody.png", 48, 24, "#8a8a8a", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_02.png", 48, 24, "#7a8088", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_DeadBody_03.png", 48, 24, "#887a80", Shape::CAPSULE, false),
@@ -351,6 +353,12 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Baseball_Transmitter.png", 64, 56, "#4a6ea0", Shape::BOX, false),
         figure("Picture/Building/Football_Game_Launcher.png", 96, 64, "#3c8c50", Shape::BOX, false),
         figure("Picture/Building/Basketball_Game_Launcher.png", 96, 64, "#dc7828", Shape::BOX, false),
+        // The Morv form: its body sheet and bow, the default form's hands, the arrow.
+        figure("Picture/Character/Morv/Morv_Animation.png", 32, 48, "#c86ad8", Shape::ELLIPSE, true, body_strips()),
+        figure("Picture/Character/Morv/Morv_Bow.png", 12, 40, "#8a5a2a", Shape::CAPSULE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_hand_Idle.png", 10, 10, "#e8a33d", Shape::ELLIPSE, false),
+        figure("Picture/Character/DizarorUzez/DizarorUzez_hand.png", 10, 10, "#c8832d", Shape::ELLIPSE, false),
+        figure("Picture/Prop/Weapon/Arrow.png", 28, 4, "#d8c8a0", Shape::BOX, false),
     };
     return table;
 }
