@@ -121,6 +121,15 @@
 #include "game/Prop/Drug/Morv_Cake.h"
 #include "game/Prop/Drug/Potato_Chips.h"
 #include "game/Prop/Drug/Tough_Candy.h"
+#include "game/Building/Neutral_Buildings/Board.h"
+#include "game/Building/Neutral_Buildings/Container01.h"
+#include "game/Building/Neutral_Buildings/Door02.h"
+#include "game/Building/Neutral_Buildings/Furniture_Parts.h"
+#include "game/Building/Neutral_Buildings/Rope_Piece2.h"
+#include "game/Building/Neutral_Buildings/Wood_Door01.h"
+#include "game/Environment/Bonfire.h"
+#include "game/Environment/Bush.h"
+#include "game/Environment/Pine.h"
 
 namespace ff::game {
 
@@ -256,6 +265,21 @@ void register_scenes() {
         auto* network = new Node2D("Cable_Network_Test");
         Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
         return static_cast<Node*>(network);
+    });
+    // small map furniture, and a map piece holding every kind
+    r.add("Environment/Bush", &Bush::build);
+    r.add("Environment/Pine", &Pine::build);
+    r.add("Environment/Bonfire", &Bonfire::build);
+    r.add("Building/Neutral_Buildings/Container01", &Container01::build);
+    r.add("Building/Neutral_Buildings/Door02", &Door02::build);
+    r.add("Building/Neutral_Buildings/Wood_Door01", &Wood_Door01::build);
+    r.add("Building/Neutral_Buildings/Rope_Piece", &Rope_Piece::build);
+    r.add("Building/Neutral_Buildings/Rope_Piece2", &Rope_Piece2::build);
+    r.add("Building/Neutral_Buildings/Board", &Board::build);
+    r.add("Maps/Furniture_Piece", [] {
+        auto* piece = new Node2D("Furniture_Piece");
+        Furniture_Parts::lay_furniture(piece, "Maps/Furniture_Piece.json");
+        return static_cast<Node*>(piece);
     });
 }
 
