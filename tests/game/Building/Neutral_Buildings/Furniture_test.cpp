@@ -20,7 +20,7 @@
 #include "game/Environment/Plant.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
-#include "tests/game/Prop/Weapon/Weapon_Fixture.h"
+#include "tests/game/Prop/Weapon/Bullet_Fixture.h"
 
 namespace ff::game::test {
 
@@ -39,7 +39,7 @@ namespace {
 constexpr double AWAY_X = 900;
 constexpr int SECOND = 60;
 
-class FurnitureTest : public WeaponTest {
+class FurnitureTest : public BulletRoomTest {
 protected:
     template <class T = Node2D>
     T* lay(const String& path, Vector2 at) {
@@ -255,7 +255,7 @@ TEST_F(FurnitureTest, FireBreaksTheWoodenDoor) {
 
 // ---- ropes and the board ----
 
-TEST_F(FurnitureTest, ShootingTheRopeAboveABoardDropsItOnce) {
+TEST_F(FurnitureTest, ShootingTheRopeAboveABoardDropsItAndItsJointLetsGoOnce) {
     auto* rope = lay<Rope_Piece>("Building/Neutral_Buildings/Rope_Piece", {AWAY_X, 200});
     auto* board = SceneRegistry::get().instance_as<Board>("Building/Neutral_Buildings/Board");
     board->set_position({AWAY_X, 200 + Rope_Piece::SIZE.y});
@@ -265,14 +265,20 @@ TEST_F(FurnitureTest, ShootingTheRopeAboveABoardDropsItOnce) {
     auto* pin = dynamic_cast<PinJoint*>(rope->get_node("PinJoint2D"));
     ASSERT_TRUE(pin->is_holding());
     EXPECT_NEAR(board->get_global_position().y, 264, 4);
-    rope->damage(1);
+    fire({AWAY_X - 200, 230});
+    ASSERT_TRUE(run_until([&] { return rope->is_released(); }, SECOND));
     run_frames(1);
     EXPECT_FALSE(pin->is_holding());
     run_frames(20);
     EXPECT_GT(board->get_global_position().y, 300);
     EXPECT_FALSE(rope->is_queued_for_deletion());
+    // Once let go, a second hit changes nothing.
+    pin->set_node_a("..");
+    pin->set_node_b("../../Board");
+    ASSERT_TRUE(pin->is_holding());
     rope->damage(1);
-    run_frames(1);
+    run_frames(2);
+    EXPECT_TRUE(pin->is_holding());
 }
 
 TEST_F(FurnitureTest, TheDrawbridgeRopeReleasesBothItsJoints) {

@@ -1,9 +1,11 @@
-// The wooden door online, over the in-memory transport: the host decides
-// every hit, opening and closing and tells the clients once; a client
-// changes only on the host's word and asks the host to interact.
+// The wooden door and the bonfire online, over the in-memory transport: the
+// host decides every hit, opening, closing, lighting and putting out and
+// tells the clients once; a client changes only on the host's word and asks
+// the host to interact.
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/Neutral_Buildings/Wood_Door01.h"
+#include "game/Environment/Bonfire.h"
 #include "game/Maps/Global.h"
 #include "tests/game/Network/NetGameFixture.h"
 
@@ -28,6 +30,19 @@ public:
     void interact(const Variant&) { got.push_back("interact"); }
 };
 FF_IMPLEMENT_CLASS(Wood_Door_Recorder)
+
+class Bonfire_Recorder : public Node {
+    FF_CLASS(Bonfire_Recorder, Node)
+public:
+    static void bind(ClassInfo& c) {
+        c.method("fire", &Bonfire_Recorder::fire, CALL_FROM_HOST);
+        c.method("flame_extinction", &Bonfire_Recorder::flame_extinction, CALL_FROM_HOST);
+    }
+    std::vector<String> got;
+    void fire() { got.push_back("fire"); }
+    void flame_extinction() { got.push_back("flame_extinction"); }
+};
+FF_IMPLEMENT_CLASS(Bonfire_Recorder)
 
 namespace {
 
@@ -120,6 +135,53 @@ TEST_F(WoodDoorOnlineTest, AsClient_InteractAsksTheHostAndTheHostsOpeningOpensIt
     EXPECT_TRUE(door->is_Open);
     EXPECT_TRUE(dynamic_cast<CollisionShape*>(door->get_node("CollisionShape2D"))->is_disabled());
     EXPECT_EQ(sent(0), std::vector<String>{"interact"});
+}
+
+class BonfireOnlineTest : public NetGameFixture {
+protected:
+    void lay() {
+        Node* scene = global().get_current_scene();
+        ASSERT_NE(scene, nullptr);
+        for (NetPeer& p : peers) {
+            p.m->dispatcher.add_root(p.m->scene, scene->get_path());
+            recorders.push_back(p.m->scene->add_new<Bonfire_Recorder>("Bonfire"));
+        }
+        fire = SceneRegistry::get().instance_as<Bonfire>("Environment/Bonfire");
+        fire->set_position({-5000, -5000});
+        scene->add_child(fire);
+        run_frames(2);
+    }
+    Bonfire* fire = nullptr;
+    std::vector<Bonfire_Recorder*> recorders;
+};
+
+TEST_F(BonfireOnlineTest, AsHost_EachChangeIsSentOnce) {
+    start_as_host();
+    lay();
+    ASSERT_FALSE(HasFatalFailure());
+    fire->reduce_temperature(1);
+    fire->reduce_temperature(1);
+    fire->increase_temperature(1);
+    run_frames(3);
+    EXPECT_TRUE(fire->is_Burning);
+    const std::vector<String> expected{"flame_extinction", "fire"};
+    for (int p = 0; p < 2; ++p) EXPECT_EQ(recorders[p]->got, expected);
+}
+
+TEST_F(BonfireOnlineTest, AsClient_OnlyTheHostPutsItOut) {
+    start_as_client();
+    lay();
+    ASSERT_FALSE(HasFatalFailure());
+    fire->reduce_temperature(1);
+    ASSERT_TRUE(peers[1].session().send(MessageKind::REMOTE, fire->get_path(), "flame_extinction", Array{}));
+    run_frames(3);
+    EXPECT_TRUE(fire->is_Burning);
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, fire->get_path(), "flame_extinction", Array{}));
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, fire->get_path(), "flame_extinction", Array{}));
+    run_frames(3);
+    EXPECT_FALSE(fire->is_Burning);
+    EXPECT_EQ(log().count("篝火熄灭"), 1);
+    EXPECT_TRUE(recorders[0]->got.empty());
 }
 
 }  // namespace
