@@ -48,19 +48,33 @@ namespace {
 
 using net::MessageKind;
 
-class WoodDoorOnlineTest : public NetGameFixture {
+// The piece at `path` in the current scene, and on each peer a recorder at
+// the same path standing for that machine's copy.
+template <class T, class Recorder>
+class FurnitureOnlineTest : public NetGameFixture {
 protected:
-    void lay() {
+    void lay_piece(const String& path) {
         Node* scene = global().get_current_scene();
         ASSERT_NE(scene, nullptr);
+        piece = SceneRegistry::get().instance_as<T>(path);
+        ASSERT_NE(piece, nullptr);
         for (NetPeer& p : peers) {
             p.m->dispatcher.add_root(p.m->scene, scene->get_path());
-            recorders.push_back(p.m->scene->add_new<Wood_Door_Recorder>("Wood_Door01"));
+            recorders.push_back(p.m->scene->add_new<Recorder>(piece->get_name()));
         }
-        door = SceneRegistry::get().instance_as<Wood_Door01>("Building/Neutral_Buildings/Wood_Door01");
-        door->set_position({-5000, -5000});
-        scene->add_child(door);
+        piece->set_position({-5000, -5000});
+        scene->add_child(piece);
         run_frames(2);
+    }
+    T* piece = nullptr;
+    std::vector<Recorder*> recorders;
+};
+
+class WoodDoorOnlineTest : public FurnitureOnlineTest<Wood_Door01, Wood_Door_Recorder> {
+protected:
+    void lay() {
+        lay_piece("Building/Neutral_Buildings/Wood_Door01");
+        door = piece;
     }
     bool from_host(const char* method, const Array& args = Array{}) {
         return peers[0].session().send(MessageKind::PUPPET, door->get_path(), method, args);
@@ -73,7 +87,6 @@ protected:
     }
     std::vector<String> sent(int peer) const { return recorders[peer]->got; }
     Wood_Door01* door = nullptr;
-    std::vector<Wood_Door_Recorder*> recorders;
 };
 
 TEST_F(WoodDoorOnlineTest, AsHost_ThreeHitsBreakItOnceAndEachIsSentOnce) {
@@ -137,22 +150,13 @@ TEST_F(WoodDoorOnlineTest, AsClient_InteractAsksTheHostAndTheHostsOpeningOpensIt
     EXPECT_EQ(sent(0), std::vector<String>{"interact"});
 }
 
-class BonfireOnlineTest : public NetGameFixture {
+class BonfireOnlineTest : public FurnitureOnlineTest<Bonfire, Bonfire_Recorder> {
 protected:
     void lay() {
-        Node* scene = global().get_current_scene();
-        ASSERT_NE(scene, nullptr);
-        for (NetPeer& p : peers) {
-            p.m->dispatcher.add_root(p.m->scene, scene->get_path());
-            recorders.push_back(p.m->scene->add_new<Bonfire_Recorder>("Bonfire"));
-        }
-        fire = SceneRegistry::get().instance_as<Bonfire>("Environment/Bonfire");
-        fire->set_position({-5000, -5000});
-        scene->add_child(fire);
-        run_frames(2);
+        lay_piece("Environment/Bonfire");
+        fire = piece;
     }
     Bonfire* fire = nullptr;
-    std::vector<Bonfire_Recorder*> recorders;
 };
 
 TEST_F(BonfireOnlineTest, AsHost_EachChangeIsSentOnce) {
