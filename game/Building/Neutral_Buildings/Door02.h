@@ -14,7 +14,8 @@ public:
     static Node* build();
 
     static constexpr double SWING_SECONDS = 0.3;
-    static constexpr uint32_t SWING_SOUND = 2874535473u;
+    // A wooden door's creak, as the wooden door's own opening.
+    static constexpr uint32_t SWING_SOUND = 781714651u;
 
     bool is_Open = false;
     // -1 open to the left, 1 to the right, 0 closed.

@@ -313,7 +313,13 @@ TEST_F(FurnitureTest, ABoardLandingOnACharacterActsByItsSpeed) {
                           Case{400, true, true, false, 3}, Case{750, true, true, true, 3}}) {
         SCOPED_TRACE(c.speed);
         std::vector<int> hurts;
+        std::vector<Vector2> toward;
         auto slot = player_->signal_before_hurt.connect(player_, [&](int p) { hurts.push_back(p); });
+        auto attack = player_->signal_under_attack.connect(player_, [&](int, Vector2 d, int type, double force) {
+            EXPECT_EQ(type, 0);
+            EXPECT_EQ(force, 1);
+            toward.push_back(d);
+        });
         const int dust_before = count_named("Prop_Land_Dust01");
         auto* board = SceneRegistry::get().instance_as<Board>("Building/Neutral_Buildings/Board");
         board->gravity_scale = 0;
@@ -324,6 +330,9 @@ TEST_F(FurnitureTest, ABoardLandingOnACharacterActsByItsSpeed) {
         run_frames(SECOND / 2);
         EXPECT_EQ(count_named("Prop_Land_Dust01") > dust_before, c.dust);
         EXPECT_EQ(hurts, c.hurt ? std::vector<int>{1} : std::vector<int>{});
+        // Straight down from the board to the middle of the player's shape.
+        if (c.hurt && !toward.empty()) EXPECT_GT(toward[0].y, 0.99);
+        EXPECT_EQ(toward.size(), hurts.size());
         board = object_cast<Board>(id);
         if (c.breaks) {
             EXPECT_TRUE(!board || board->is_queued_for_deletion() || count_named("Brick_Wood_Broken") > 0);
@@ -333,6 +342,7 @@ TEST_F(FurnitureTest, ABoardLandingOnACharacterActsByItsSpeed) {
             EXPECT_EQ(board->Fall_Speed, 0);
         }
         slot.disconnect();
+        attack.disconnect();
         if (board) board->queue_free();
         run_frames(SECOND * 4);
     }
