@@ -171,6 +171,15 @@
 #include "game/Character/Player_Character_Change/Character_Morv.h"
 #include "game/Effects/Morv_Change_Effect.h"
 #include "game/Prop/Weapon/Bullet.h"
+#include "game/Building/Neutral_Buildings/Board.h"
+#include "game/Building/Neutral_Buildings/Container01.h"
+#include "game/Building/Neutral_Buildings/Door02.h"
+#include "game/Building/Neutral_Buildings/Furniture_Parts.h"
+#include "game/Building/Neutral_Buildings/Rope_Piece2.h"
+#include "game/Building/Neutral_Buildings/Wood_Door01.h"
+#include "game/Environment/Bonfire.h"
+#include "game/Environment/Bush.h"
+#include "game/Environment/Pine.h"
 
 namespace ff::game {
 
@@ -357,6 +366,21 @@ void register_scenes() {
     r.add("Effects/Morv_Change_Effect", &Morv_Change_Effect::build);
     // The bow's arrow: a bullet with an arrow's picture.
     r.add("Prop/Weapon/Arrow", [] { return static_cast<Node*>(Bullet::build_into(new Bullet(), "Arrow", {28, 4})); });
+    // small map furniture, and a map piece holding every kind
+    r.add("Environment/Bush", &Bush::build);
+    r.add("Environment/Pine", &Pine::build);
+    r.add("Environment/Bonfire", &Bonfire::build);
+    r.add("Building/Neutral_Buildings/Container01", &Container01::build);
+    r.add("Building/Neutral_Buildings/Door02", &Door02::build);
+    r.add("Building/Neutral_Buildings/Wood_Door01", &Wood_Door01::build);
+    r.add("Building/Neutral_Buildings/Rope_Piece", &Rope_Piece::build);
+    r.add("Building/Neutral_Buildings/Rope_Piece2", &Rope_Piece2::build);
+    r.add("Building/Neutral_Buildings/Board", &Board::build);
+    r.add("Maps/Furniture_Piece", [] {
+        auto* piece = new Node2D("Furniture_Piece");
+        Furniture_Parts::lay_furniture(piece, "Maps/Furniture_Piece.json");
+        return static_cast<Node*>(piece);
+    });
 }
 
 }  // namespace ff::game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/KinematicBody.h"
+#include "engine/physics/PinJoint.h"
 #include "engine/physics/RayCast.h"
 #include "engine/physics/RigidBody.h"
 
@@ -10,6 +11,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
@@ -115,6 +117,16 @@ private:
     }
 };
 
+class PhysicsWorld::JointListener : public b2DestructionListener {
+public:
+    explicit JointListener(PhysicsWorld& world) : world_(world) {}
+    void SayGoodbye(b2Joint* joint) override { world_.joint_gone(joint); }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    PhysicsWorld& world_;
+};
+
 PhysicsWorld& PhysicsWorld::get(SceneTree& tree) {
     if (auto* w = dynamic_cast<PhysicsWorld*>(tree.get_step_hook())) return *w;
     auto w = std::make_unique<PhysicsWorld>(tree);
@@ -128,12 +140,16 @@ PhysicsWorld::PhysicsWorld(SceneTree& tree)
       world_(std::make_unique<b2World>(physics::to_m(Vector2(0, DEFAULT_GRAVITY)))),
       area_world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       listener_(std::make_unique<Listener>()),
-      filter_(std::make_unique<Filter>()) {
+      filter_(std::make_unique<Filter>()),
+      joint_listener_(std::make_unique<JointListener>(*this)) {
     world_->SetContactListener(listener_.get());
+    world_->SetDestructionListener(joint_listener_.get());
     world_->SetContactFilter(filter_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (b2Joint* j : retired_joints_) world_->DestroyJoint(j);
+    retired_joints_.clear();
     for (CollisionObject* o : objects_) {
         o->destroy_body();
         o->world_ = nullptr;
@@ -177,6 +193,20 @@ void PhysicsWorld::retire_body(b2Body* body) {
         retired_.push_back(body);
     else
         body->GetWorld()->DestroyBody(body);
+}
+
+void PhysicsWorld::queue_joint(PinJoint* j) { joint_changes_.push_back(j->get_instance_id()); }
+
+void PhysicsWorld::retire_joint(b2Joint* joint) {
+    if (in_window_ || world_->IsLocked())
+        retired_joints_.push_back(joint);
+    else
+        world_->DestroyJoint(joint);
+}
+
+void PhysicsWorld::joint_gone(b2Joint* joint) {
+    std::erase(retired_joints_, joint);
+    if (auto* node = object_cast<PinJoint>(ObjectId::from_raw(joint->GetUserData().pointer))) node->joint_lost();
 }
 
 void PhysicsWorld::add_ray(RayCast* r) { rays_.push_back(r); }
@@ -263,14 +293,21 @@ void PhysicsWorld::deliver_events() {
 }
 
 void PhysicsWorld::apply_changes(bool end_of_step) {
-    while (!pending_.empty() || (end_of_step && !end_of_step_.empty()) || !retired_.empty()) {
-        std::vector<ObjectId> now, eos;
+    while (!pending_.empty() || (end_of_step && (!end_of_step_.empty() || !joint_changes_.empty())) ||
+           !retired_.empty() || !retired_joints_.empty()) {
+        std::vector<ObjectId> now, eos, joints;
         now.swap(pending_);
         if (end_of_step) eos.swap(end_of_step_);
+        if (end_of_step) joints.swap(joint_changes_);
         for (ObjectId id : now)
             if (auto* o = object_cast<CollisionObject>(id)) o->apply_pending();
         for (ObjectId id : eos)
             if (auto* o = object_cast<CollisionObject>(id)) guarded("模式切换", [&] { o->apply_end_of_step(); });
+        for (ObjectId id : joints)
+            if (auto* j = object_cast<PinJoint>(id)) guarded("关节", [&] { j->apply_end_of_step(); });
+        std::vector<b2Joint*> unpinned;
+        unpinned.swap(retired_joints_);
+        for (b2Joint* j : unpinned) world_->DestroyJoint(j);
         std::vector<b2Body*> dead;
         dead.swap(retired_);
         for (b2Body* b : dead) b->GetWorld()->DestroyBody(b);

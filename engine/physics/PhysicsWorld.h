@@ -3,7 +3,7 @@
 // _physics_process: kinematic bodies' motion measured, rigid-body
 // integrate_forces, b2World::Step, rigid transforms written back, the area
 // overlap pass, queued contact and area events, then every world change
-// asked for meanwhile, then ray updates.
+// asked for meanwhile (joints last, once their bodies exist), then ray updates.
 // Areas keep their Box2D bodies in a second world that never steps: Box2D
 // pairs no area with anything, yet a step would search its broadphase for
 // every area that moved, and bodies' sweeps would wade through them.
@@ -16,11 +16,13 @@
 #include <memory>
 #include <vector>
 
+class b2Joint;
 class b2World;
 
 namespace ff {
 
 class Area;
+class PinJoint;
 class RigidBody;
 class RayCast;
 
@@ -82,6 +84,8 @@ public:
     void queue_pending(CollisionObject* o);
     void queue_end_of_step(CollisionObject* o);
     void retire_body(b2Body* body);
+    void queue_joint(PinJoint* j);
+    void retire_joint(b2Joint* joint);
     void add_ray(RayCast* r);
     void remove_ray(RayCast* r);
     void push_event(CollisionObject* target, CollisionObject::Event e, CollisionObject* other);
@@ -102,6 +106,7 @@ private:
 
     class Listener;
     class Filter;
+    class JointListener;
     struct EventRec {
         ObjectId target, other;
         CollisionObject::Event kind;
@@ -117,18 +122,23 @@ private:
     void apply_changes(bool end_of_step);
     void update_rays();
     void forget_area_moves();
+    // Box2D destroyed `joint` with a body: its node and the retired list forget it.
+    void joint_gone(b2Joint* joint);
 
     SceneTree& tree_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2World> area_world_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Filter> filter_;
+    std::unique_ptr<JointListener> joint_listener_;
     Vector2 gravity_{0, DEFAULT_GRAVITY};
     std::vector<CollisionObject*> objects_;  // in the order they joined
     std::vector<RayCast*> rays_;
     int64_t ray_queries_ = 0;
     std::vector<ObjectId> pending_, end_of_step_;
     std::vector<b2Body*> retired_;
+    std::vector<ObjectId> joint_changes_;
+    std::vector<b2Joint*> retired_joints_;
     std::vector<EventRec> events_;
     size_t delivered_ = 0;  // events_ before this index have run
     std::vector<b2Fixture*> scratch_;

@@ -183,6 +183,21 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
         figure("Picture/Building/Trap/Machine_Basic.png", 32, 32, "#8a8aa0", Shape::BOX, false),
         figure("Picture/Building/Trap/Machine_Alert.png", 8, 8, "#e84848", Shape::ELLIPSE, false),
+        // Small map furniture: plants, the bonfire, the container, doors, ropes and boards
+        // (the thin rope and board are drawn wider and stretched by their sprites).
+        figure("Picture/Environment/Bush.png", 64, 40, "#4f9a3a", Shape::ELLIPSE, false),
+        figure("Picture/Environment/Bush02.png", 64, 40, "#3d8a4a", Shape::ELLIPSE, false),
+        figure("Picture/Environment/Pine.png", 48, 128, "#2f6e3a", Shape::TRIANGLE, false),
+        figure("Picture/Environment/Pine02.png", 48, 128, "#3a7a30", Shape::TRIANGLE, false),
+        figure("Picture/Environment/Bonfire.png", 48, 24, "#8a5a30", Shape::TRIANGLE, false),
+        figure("Picture/Building/Neutral_Buildings/Container01.png", 192, 80, "#b04a3a", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Container01_Door.png", 24, 76, "#8a3a2e", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Container01_Roof.png", 192, 8, "#c86a5a", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Door02_Close.png", 16, 96, "#a07a4a", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Door02_Open.png", 48, 96, "#b08a5a", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Wood_Door01.png", 16, 96, "#8a6030", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Rope_Piece.png", 16, 64, "#d8c8a0", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Board.png", 48, 16, "#9a7040", Shape::BOX, false),
         // The flag a scripted mission plants at the player's next target.
         figure("Picture/Maps/Mission_System/Target_Location_Marker.png", 32, 48, "#e84848", Shape::TRIANGLE, false),
         // The commander's five skins (tinted bodies) with their grey corpses and cards.

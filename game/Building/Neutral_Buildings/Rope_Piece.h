@@ -1,0 +1,32 @@
+// Rope_Piece: a length of rope fixed in a map piece (group "Rope"), holding
+// what hangs on it by its joint. A bullet's hit, of any power, plays "dead"
+// and lets every joint of the piece go at the end of the frame, once; the
+// piece itself stays. Rope_Piece2 is the drawbridge's, with two joints.
+#pragma once
+
+#include "engine/physics/RigidBody.h"
+
+namespace ff::game {
+
+class Rope_Piece : public RigidBody {
+    FF_CLASS(Rope_Piece, RigidBody)
+public:
+    static void bind(ClassInfo& c);
+    static Node* build();
+
+    static constexpr Vector2 SIZE{8, 64};
+
+    Rope_Piece();
+
+    void damage(int power);
+    bool is_released() const { return released_; }
+
+protected:
+    // The piece's scene with its joints named `joints`, each at the rope's lower end.
+    static Rope_Piece* build_into(Rope_Piece* rope, const String& name, std::initializer_list<const char*> joints);
+
+private:
+    bool released_ = false;
+};
+
+}  // namespace ff::game
