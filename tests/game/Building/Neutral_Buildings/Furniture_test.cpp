@@ -331,7 +331,9 @@ TEST_F(FurnitureTest, ABoardLandingOnACharacterActsByItsSpeed) {
         EXPECT_EQ(count_named("Prop_Land_Dust01") > dust_before, c.dust);
         EXPECT_EQ(hurts, c.hurt ? std::vector<int>{1} : std::vector<int>{});
         // Straight down from the board to the middle of the player's shape.
-        if (c.hurt && !toward.empty()) EXPECT_GT(toward[0].y, 0.99);
+        if (c.hurt && !toward.empty()) {
+            EXPECT_GT(toward[0].y, 0.99);
+        }
         EXPECT_EQ(toward.size(), hurts.size());
         board = object_cast<Board>(id);
         if (c.breaks) {
