@@ -34,6 +34,11 @@ protected:
     void start(Role game_role) {
         using net::NetSession;
         const Role peer_role = game_role == Role::HOST ? Role::CLIENT : Role::HOST;
+        // A second start replaces the peer: its machine and poller go with it.
+        if (peer_) {
+            peer_->home->free();
+            peer_.reset();
+        }
         auto spy = [this](std::unique_ptr<net::Transport> t) {
             return std::make_unique<ff::test::Spy>(std::move(t), [this](const net::Message& m) { sent_.push_back(m); });
         };
