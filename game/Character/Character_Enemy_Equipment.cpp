@@ -29,18 +29,27 @@ const E::Slot E::SLOTS[SLOT_COUNT] = {
     {&E::Warhead_Upgrade_Available, &E::Warhead_Has_Upgrade, &E::Available_Warhead_List},
 };
 
+namespace {
+// The catalogue writes a place only for worn props, the one type the rule reads it for.
+bool row_has(const Dictionary& row, const char* key, bool log_missing) {
+    if (row.has(String(key))) return true;
+    if (log_missing) log_warning(cat("道具行缺少 ", key, "，敌人装备时忽略"));
+    return false;
+}
+}  // namespace
+
 String Character_Enemy::slot_kind_of(const Dictionary& row, bool log_missing) {
-    for (const char* key : {"Prop_Type", "Generate_Location", "Prop_Index"})
-        if (!row.has(String(key))) {
-            if (log_missing) log_warning(cat("道具行缺少 ", key, "，敌人装备时忽略"));
-            return "";
-        }
+    if (!row_has(row, "Prop_Type", log_missing) || !row_has(row, "Prop_Index", log_missing)) return "";
     const String type = row.get("Prop_Type").as_string();
-    const String place = row.get("Generate_Location").as_string();
+    if (type == "Passive_Props") {
+        if (!row_has(row, "Generate_Location", log_missing)) return "";
+        const String place = row.get("Generate_Location").as_string();
+        if (place == "Helmet") return "HeadProp";
+        if (place == "Back") return "BackProp";
+        return "";
+    }
     if (type == "Gun") return "Weapon";
-    if (type == "Passive_Props" && place == "Helmet") return "HeadProp";
     if (type == "Active_Props") return "ActiveProp";
-    if (type == "Passive_Props" && place == "Back") return "BackProp";
     if (type == "Warhead") return "Warhead";
     return "";
 }
