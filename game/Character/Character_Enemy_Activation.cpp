@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Area.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
 #include "game/Character/AI/Character_AI/AI.h"
@@ -15,6 +16,15 @@
 namespace ff::game {
 
 namespace {
+// The feelers a sleeper has no use for: its sight and its ladder tests. Its
+// hearing stays on, so a shot still turns it.
+void set_feelers(Node* enemy, bool on) {
+    for (const char* name : {"Visual", "Ladder_Test"})
+        if (Node* holder = enemy->get_node_or_null(name))
+            for (Node* child : holder->get_children())
+                if (auto* area = dynamic_cast<Area*>(child)) area->monitoring = on;
+}
+
 void unlist(ObjectId id) {
     Global* global = Global::get();
     if (!global) return;
@@ -47,6 +57,7 @@ void Character_Enemy::activate() {
     is_Activated = true;
     if (AI) AI->activate();
     set_physics_process(true);
+    set_feelers(this, true);
     if (Global* global = Global::get()) global->Enemy_Activated_List.push_back(get_instance_id());
 }
 
@@ -55,6 +66,7 @@ void Character_Enemy::deactivate() {
     signal_deactivate.emit();
     is_Activated = false;
     set_physics_process(false);
+    set_feelers(this, false);
     if (AI) AI->deactivate();
     stay();
     stay_Vertical();

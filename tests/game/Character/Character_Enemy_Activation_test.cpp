@@ -2,6 +2,7 @@
 // second: only an awake rat's tree ticks and only the awake are listed;
 // disabled, dead, always-awake and hanging rats keep their state; every rat
 // counts itself into the map once, whoever made it.
+#include "engine/physics/Area.h"
 #include "tests/game/Character/Enemy_Fixture.h"
 
 namespace ff::game::test {
@@ -50,6 +51,9 @@ TEST_F(ActivationTest, TheRatThinksOnlyWhileAPlayerIsWithin720Px) {
     player_->set_global_position({-1500, FLOOR_Y});
     ASSERT_TRUE(run_until([&] { return !e->is_Activated; }, ONE_CHECK));
     EXPECT_FALSE(listed(e));
+    auto* sight = dynamic_cast<Area*>(e->get_node_or_null("Visual/VisionArea"));
+    ASSERT_NE(sight, nullptr);
+    EXPECT_FALSE(sight->monitoring) << "a sleeper's sight rests";
     const int asleep_at = ticks->ticks;
     run_frames(30);
     EXPECT_EQ(ticks->ticks, asleep_at);
@@ -59,6 +63,7 @@ TEST_F(ActivationTest, TheRatThinksOnlyWhileAPlayerIsWithin720Px) {
     run_frames(10);
     EXPECT_GT(ticks->ticks, asleep_at);
     EXPECT_EQ(e->AI->Running_Node, holder);
+    EXPECT_TRUE(sight->monitoring);
 }
 
 TEST_F(ActivationTest, TheRangeIsStrict) {
