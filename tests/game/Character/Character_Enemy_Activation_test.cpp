@@ -99,6 +99,10 @@ TEST_F(ActivationTest, DisabledDeadAlwaysAwakeAndHangingRatsKeepTheirState) {
     always->deactivate();
     run_frames(ONE_CHECK);
     EXPECT_TRUE(always->is_Activated);
+    Character_Enemy* marcher = spawn_enemy(RAT, 0, Array(), Array(), {1900, FLOOR_Y}, Enemy_Entry::Marching, {100, FLOOR_Y}).enemy;
+    ASSERT_NE(marcher, nullptr);
+    EXPECT_TRUE(marcher->is_Activated && marcher->Always_Activated && marcher->Marching_Command);
+    EXPECT_EQ(marcher->Marching_Pos, Vector2(100, FLOOR_Y));
     Character_Enemy* hanging = rat(200);
     hanging->activate();
     hanging->in_Airdrop = true;

@@ -43,9 +43,9 @@ protected:
     }
     // A spawn message on the game's network manager from peer `from`.
     void send_spawn(size_t from, net::MessageKind kind, const String& path, const Array& equipment,
-                    const char* message = "instance_enemy") {
+                    const char* message = "instance_enemy", int64_t nid = 7) {
         ASSERT_TRUE(peers[from].session().send(kind, network().get_path(), message,
-                                               Array{int64_t(7), path, equipment, Vector2(300, 200)}));
+                                               Array{nid, path, equipment, Vector2(300, 200)}));
         run_frames(4);
     }
 
@@ -76,16 +76,20 @@ TEST_F(EnemyOnlineTest, TheHostAnnouncesItsEnemyUnderNamePlusIdWithItsProps) {
 TEST_F(EnemyOnlineTest, AClientMakesTheHostsEnemyWithItsPropsWithoutDrawing) {
     start_as_client();
     send_spawn(0, net::MessageKind::PUPPET, RAT, Array{String("W1"), String("W10")});
-    send_spawn(0, net::MessageKind::PUPPET, RAT, Array(), "instance_enemy_parachute");
     Character_Enemy* e = enemy_named("Enemy_Rat7");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->get_global_position().x, 300);
     EXPECT_NEAR(e->get_global_position().y, 200, 20) << "made where the host said, falling since";
+    send_spawn(0, net::MessageKind::PUPPET, RAT, Array(), "instance_enemy_parachute");
+    send_spawn(0, net::MessageKind::PUPPET, RAT, Array(), "instance_enemy_parachute", 8);
     ASSERT_NE(e->Equip_Manager, nullptr);
     EXPECT_EQ(e->Equip_Manager->Helmet_Prop_List.size(), 1);
     EXPECT_FALSE(e->Weapon_Has_Upgrade) << "the client replays, it does not draw";
     EXPECT_EQ(e->Activate_Timer, nullptr) << "the host decides when it wakes";
     EXPECT_EQ(log().count("无效，丢弃"), 1) << "the second message repeats the id";
+    Character_Enemy* hung = enemy_named("Enemy_Rat8");
+    ASSERT_NE(hung, nullptr);
+    EXPECT_TRUE(hung->in_Airdrop);
 }
 
 struct Forged_Case {
