@@ -119,6 +119,7 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
 Character_Enemy::Character_Enemy() {
     add_to_group("Character");
     add_to_group("Enemy");
+    Enemy_Camp = Array{Variant(int64_t(GameData::Ally))};
 }
 
 void Character_Enemy::_ready() {

@@ -34,7 +34,7 @@ public:
 
     // What every enemy scene holds, given to `enemy` named `name`: its body
     // box on the enemy layer standing on its origin, its picture, the
-    // hearing "Body_Area" and the motor's parts.
+    // hearing "BodyArea" and the motor's parts.
     static Character_Enemy* build_into(Character_Enemy* enemy, const String& name);
     // The rat's scene "Character/Character_Enemy": build_into and every part
     // the tree and the hurt protocol look up, with an AI root holding a Selector.
@@ -78,9 +78,11 @@ public:
     String Deadbody_Tex = "Placeholder/Character.png";
     String DeadBody_Path = "Character/DeadBody";
 
+    // The camps it treats as hostile: the players' side.
     Array Enemy_Camp;
     // A hand-held prop user rides on its body (the wolf family).
     bool Has_Prop_System = false;
+    // The behaviour tree's root child, found by this path when ready.
     String AI_Node_Path = "AI";
     game::AI* AI = nullptr;
     // The online control node's scene, made only in an online game; none yet for the rat.
@@ -118,10 +120,12 @@ public:
     Array Available_ActiveProp_List;
     Array Available_BackProp_List;
     Array Available_Warhead_List;
+    // Points still to spend, one prop each.
     int Equipment_Point = 0;
     // The room's prop rows; the same lists as the map's, only read here.
     Array Enemy_Available_Props_List;
     Array Enemy_Preferred_Props_List;
+    // The slot kinds still open to the random draw.
     Array Available_Upgrade_Equipment_List;
     // Spends the points; the prop indexes it equipped, a drawn weapon first.
     Array upgrade_equipment();

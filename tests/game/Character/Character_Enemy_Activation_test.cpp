@@ -32,6 +32,19 @@ protected:
     }
 };
 
+TEST_F(ActivationTest, TheRatsSceneHoldsEveryPartItsTreeAndHurtLookUp) {
+    Character_Enemy* e = rat(900);
+    for (const char* part : {"AnimationPlayer", "AnimationTree", "Trampled_AnimationPlayer", "HandSprite",
+                             "Body/BodySprite/equipment", "Sound_Character", "Under_Foot_Detect", "BodyArea", "Visual",
+                             "Wall_Detecter", "Ladder_Test", "GunPosition", "NPC_HP", "Emoji_System", "Dizzy",
+                             "NPC_Equip_Manager", "Temperature_System", "Fall_AnimationPlayer", "Blink_AnimationPlayer",
+                             "Invisible_AnimationPlayer", "AI/Selector", "Activate_Timer"})
+        EXPECT_NE(e->get_node_or_null(part), nullptr) << part;
+    EXPECT_NE(e->AI, nullptr);
+    EXPECT_NE(e->Gun_Pos, nullptr);
+    EXPECT_NE(e->Emoji, nullptr);
+}
+
 TEST_F(ActivationTest, TheRatThinksOnlyWhileAPlayerIsWithin720Px) {
     Character_Enemy* e = rat(900);
     Tick_Counter* ticks = counter(e);
