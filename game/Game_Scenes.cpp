@@ -259,7 +259,7 @@ void register_scenes() {
     r.add("Prop/Baseball", &Baseball::build);
     r.add("Prop/Decorate/Decorate_Chandelier", &Decorate_Chandelier::build);
     r.add("Effects/Small_Spark", &Small_Spark::build);
-    r.add("Character/Character_Enemy", [] { return static_cast<Node*>(Character_Enemy::build_into(new Character_Enemy(), "Enemy_Rat")); });
+    r.add("Character/Character_Enemy", &Character_Enemy::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);

@@ -45,7 +45,6 @@ constexpr Vector2 HP_POSITION{0, -50};
 constexpr Vector2 EMOJI_POSITION{0, -66};
 constexpr Vector2 BUBBLE_POSITION{0, -80};
 constexpr Vector2 DIZZY_POSITION{0, -52};
-constexpr Color DIZZY_COLOR = Color::from_rgba8(255, 220, 60);
 constexpr double WALL_REACH = 16;
 constexpr double UNDER_FOOT_LENGTH = 24;
 constexpr double FLASH_SECONDS = 0.1;
@@ -62,11 +61,7 @@ void add_body(Node* chick) {
 }
 
 void add_marks_and_animations(Node* chick) {
-    auto* dizzy = chick->add_new<Sprite>("Dizzy");
-    dizzy->set_texture_path("Placeholder/Particle.png");
-    dizzy->set_position(DIZZY_POSITION);
-    dizzy->set_modulate(DIZZY_COLOR);
-    dizzy->hide();
+    AI_Character::add_dizzy_stars(chick, DIZZY_POSITION);
     auto* blink = chick->add_new<AnimationPlayer>("Blink_AnimationPlayer");
     // A hit dims the body for a moment and ends in full view.
     blink->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 0.3, 1));

@@ -9,6 +9,7 @@
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/DeadBody.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Character/Visual.h"
@@ -32,6 +33,8 @@ constexpr int NORMAL_HIT = 0;
 constexpr int MELEE_HIT = 3;
 // The health bar floats this far over its head.
 constexpr double HP_BAR_LIFT = 8;
+// A fresh enemy looks this far to its left.
+constexpr double REST_AIM_LEFT = 100;
 }  // namespace
 
 void Character_Enemy::bind(ClassInfo& c) {
@@ -55,6 +58,34 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
     c.property("has_Talisman", &E::has_Talisman);
     c.method("restore_health", &E::restore_health, CALL_SCRIPT);
+    for (auto [name, member] :
+         {std::pair{"Has_Prop_System", &E::Has_Prop_System}, {"Always_Activated", &E::Always_Activated},
+          {"is_Activated", &E::is_Activated}, {"is_Disabled", &E::is_Disabled}, {"Marching_Command", &E::Marching_Command},
+          {"Weapon_Upgrade_Available", &E::Weapon_Upgrade_Available}, {"HeadProp_Upgrade_Available", &E::HeadProp_Upgrade_Available},
+          {"ActiveProp_Upgrade_Available", &E::ActiveProp_Upgrade_Available},
+          {"BackProp_Upgrade_Available", &E::BackProp_Upgrade_Available}, {"Warhead_Upgrade_Available", &E::Warhead_Upgrade_Available},
+          {"Weapon_Has_Upgrade", &E::Weapon_Has_Upgrade}, {"HeadProp_Has_Upgrade", &E::HeadProp_Has_Upgrade},
+          {"ActiveProp_Has_Upgrade", &E::ActiveProp_Has_Upgrade}, {"BackProp_Has_Upgrade", &E::BackProp_Has_Upgrade},
+          {"Warhead_Has_Upgrade", &E::Warhead_Has_Upgrade}})
+        c.property(name, member);
+    for (auto [name, member] :
+         {std::pair{"Enemy_Camp", &E::Enemy_Camp}, {"Enemy_Available_Props_List", &E::Enemy_Available_Props_List},
+          {"Enemy_Preferred_Props_List", &E::Enemy_Preferred_Props_List},
+          {"Available_Upgrade_Equipment_List", &E::Available_Upgrade_Equipment_List}})
+        c.property(name, member);
+    c.property("Equipment_Point", &E::Equipment_Point);
+    c.property("Marching_Pos", &E::Marching_Pos);
+    c.property("AI_Node_Path", &E::AI_Node_Path);
+    c.property("Network_Control", &E::Network_Control);
+    // The host's control node relays its waking and sleeping to the clients.
+    c.method("activate", &E::activate, CALL_FROM_HOST);
+    c.method("deactivate", &E::deactivate, CALL_FROM_HOST);
+    c.method("activate_check", &E::activate_check, CALL_SCRIPT);
+    c.method("upgrade_equipment", &E::upgrade_equipment, CALL_SCRIPT);
+    c.method("upgrade_equipment_real", &E::upgrade_equipment_real, CALL_SCRIPT);
+    c.method("set_parachute", &E::set_parachute, CALL_SCRIPT);
+    c.signal("activate", &E::signal_activate);
+    c.signal("deactivate", &E::signal_deactivate);
 }
 
 Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
@@ -69,7 +100,7 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     sprite->set_texture_path("Placeholder/Character_idle.png");
     sprite->set_hframes(4);
     sprite->set_position({0, -BODY_SIZE.y / 2});
-    auto* hearing = enemy->add_new<Area>("Body_Area");
+    auto* hearing = enemy->add_new<Area>("BodyArea");
     hearing->set_collision_layer(0);
     hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
     hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))
@@ -88,20 +119,35 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
 Character_Enemy::Character_Enemy() {
     add_to_group("Character");
     add_to_group("Enemy");
+    Enemy_Camp = Array{Variant(int64_t(GameData::Ally))};
 }
 
 void Character_Enemy::_ready() {
     AI_Character::_ready();
+    find_parts();
+    connect_senses();
+    arm();
+    forbid_prop_slot_without_user();
+    count_in();
+    start_activation_timer();
+    // A kind's own ready runs after this one; the waking waits for all of them.
+    signal_ready.connect(this, &Character_Enemy::on_whole_ready, CONNECT_ONESHOT);
+}
+
+void Character_Enemy::find_parts() {
     Current_Health = Health;
+    AI = dynamic_cast<game::AI*>(get_node_or_null(AI_Node_Path));
     Equip_Manager = dynamic_cast<NPC_Equip_Manager*>(get_node_or_null("NPC_Equip_Manager"));
     HP_UI = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"));
     if (HP_UI) {
         HP_UI->hide();
         HP_UI->set_HP(Health);
     }
-    count_in();
-    arm();
-    if (auto* area = dynamic_cast<Area*>(get_node_or_null("Body_Area")))
+    if (auto* stars = dynamic_cast<CanvasItem*>(get_node_or_null("Dizzy"))) stars->hide();
+}
+
+void Character_Enemy::connect_senses() {
+    if (auto* area = dynamic_cast<Area*>(get_node_or_null("BodyArea")))
         area->signal_area_entered.connect(this, [this](Node* a) { on_body_area_entered(a); });
 }
 
@@ -119,6 +165,7 @@ void Character_Enemy::arm() {
     weapons->Cooldown_fix = Cooldown_fix;
     weapons->BulletDeviation_fix = BulletDeviation_fix;
     if (!Initial_Weapon.empty()) weapons->add_initial_weapon(Initial_Weapon, false, "", 0);
+    Aim = {get_global_position().x - REST_AIM_LEFT, gun_height()};
 }
 
 void Character_Enemy::_physics_process(double delta) {
@@ -189,6 +236,7 @@ void Character_Enemy::restore_health(int value) {
 void Character_Enemy::Dead() {
     if (is_Dead) return;
     is_Dead = true;
+    sleep_for_good();
     if (GameData* data = GameData::get()) {
         data->add_kill_num(1);
         data->add_beast_card_num(Enemy_Level);

@@ -3,15 +3,24 @@
 // CurrentMap_Enemy_Amount, and enemy_dead on its character_dead), takes hits
 // through the hit protocol (offline or on the host it applies them), arms
 // itself with the pistol "W0" at its own fixes, hears gunshot alert circles
-// through its body area "Body_Area", and on its death counts the kill and
+// through its body area "BodyArea", and on its death counts the kill and
 // lets its weapon system go. Groups "Character" and "Enemy". The AI, the
 // corpse and the kinds' scenes build on it.
+//
+// It sleeps until a player comes within ACTIVATE_RANGE (checked each second
+// on the host or offline), then its tree ticks; it spends Equipment_Point on
+// the room's prop lists; spawn_enemy below is how every spawner makes one.
 #pragma once
 
 #include "game/Character/AI/AI_Character.h"
 
+namespace ff {
+class Timer;
+}
+
 namespace ff::game {
 
+class AI;
 class NPC_Equip_Manager;
 class NPC_HP;
 
@@ -25,8 +34,24 @@ public:
 
     // What every enemy scene holds, given to `enemy` named `name`: its body
     // box on the enemy layer standing on its origin, its picture, the
-    // hearing "Body_Area" and the motor's parts.
+    // hearing "BodyArea" and the motor's parts.
     static Character_Enemy* build_into(Character_Enemy* enemy, const String& name);
+    // The rat's scene "Character/Character_Enemy": build_into and every part
+    // the tree and the hurt protocol look up, with an AI root holding a Selector.
+    static Node* build();
+
+    // Players nearer than this wake it, px (strictly nearer).
+    static constexpr double ACTIVATE_RANGE = 720;
+    static constexpr double ACTIVATE_CHECK_SECONDS = 1;
+    static constexpr const char* PARACHUTE_SCENE = "Character/Parachute_Character";
+    // The kinds of slot a prop row may fill, in the order the draw lists them.
+    static constexpr const char* SLOT_KINDS[] = {"Weapon", "HeadProp", "ActiveProp", "BackProp", "Warhead"};
+    static constexpr int SLOT_COUNT = 5;
+    // The night flashlight, a warhead row.
+    static constexpr const char* NIGHT_FLASHLIGHT = "W20";
+    // The slot kind a prop row fills ("" for none); rows lacking a key are
+    // logged when `log_missing` and fill none.
+    static String slot_kind_of(const Dictionary& row, bool log_missing = false);
 
     Character_Enemy();
 
@@ -53,6 +78,62 @@ public:
     String Deadbody_Tex = "Placeholder/Character.png";
     String DeadBody_Path = "Character/DeadBody";
 
+    // The camps it treats as hostile: the players' side.
+    Array Enemy_Camp;
+    // A hand-held prop user rides on its body (the wolf family).
+    bool Has_Prop_System = false;
+    // The behaviour tree's root child, found by this path when ready.
+    String AI_Node_Path = "AI";
+    game::AI* AI = nullptr;
+    // The online control node's scene, made only in an online game; none yet for the rat.
+    String Network_Control;
+
+    // ---- activation ----
+    // Awake from start-up and never asleep by distance; set it before the add.
+    bool Always_Activated = false;
+    bool is_Activated = false;
+    // While set, activate does nothing (the boss before its battle).
+    bool is_Disabled = false;
+    // Walk to Marching_Pos (the march node reads them).
+    bool Marching_Command = false;
+    Vector2 Marching_Pos;
+    Timer* Activate_Timer = nullptr;
+    void activate();
+    void deactivate();
+    void activate_check();
+    Signal<> signal_activate;
+    Signal<> signal_deactivate;
+
+    // ---- equipment by points ----
+    bool Weapon_Upgrade_Available = true;
+    bool HeadProp_Upgrade_Available = true;
+    bool ActiveProp_Upgrade_Available = true;
+    bool BackProp_Upgrade_Available = true;
+    bool Warhead_Upgrade_Available = true;
+    bool Weapon_Has_Upgrade = false;
+    bool HeadProp_Has_Upgrade = false;
+    bool ActiveProp_Has_Upgrade = false;
+    bool BackProp_Has_Upgrade = false;
+    bool Warhead_Has_Upgrade = false;
+    Array Available_Weapon_List;
+    Array Available_HeadProp_List;
+    Array Available_ActiveProp_List;
+    Array Available_BackProp_List;
+    Array Available_Warhead_List;
+    // Points still to spend, one prop each.
+    int Equipment_Point = 0;
+    // The room's prop rows; the same lists as the map's, only read here.
+    Array Enemy_Available_Props_List;
+    Array Enemy_Preferred_Props_List;
+    // The slot kinds still open to the random draw.
+    Array Available_Upgrade_Equipment_List;
+    // Spends the points; the prop indexes it equipped, a drawn weapon first.
+    Array upgrade_equipment();
+    // Equips each prop index in order; the receiving side of an online spawn.
+    void upgrade_equipment_real(const Array& list);
+    // Hangs it under an enemy canopy and wakes it; it sleeps again only after landing.
+    void set_parachute();
+
     void hurt(int Power, Vector2 Direction, int type, double force) override;
     void real_hurt(int Power, Vector2 Direction, int type, double force) override;
     void Dead() override;
@@ -76,6 +157,26 @@ protected:
     void _physics_process(double delta) override;
 
 private:
+    struct Slot {
+        bool Character_Enemy::*allowed;
+        bool Character_Enemy::*taken;
+        Array Character_Enemy::*candidates;
+    };
+    static const Slot SLOTS[SLOT_COUNT];
+    static int slot_index(const String& kind);
+    bool slot_open(int slot) const;
+    void take_slot(int slot);
+    void spend_preferred(Array& result);
+    void sort_candidates();
+    void draw_random(Array& result, int draws);
+    void night_flashlight(Array& result, double chance);
+    void forbid_prop_slot_without_user();
+    void find_parts();
+    void connect_senses();
+    void start_activation_timer();
+    void on_whole_ready();
+    bool player_in_range() const;
+    void sleep_for_good();
     void count_in();
     void arm();
     void leave_corpse();
@@ -85,5 +186,22 @@ private:
     bool hit_armour(int Power, int type);
     void reduce_health(int Power);
 };
+
+// How a spawned enemy enters: asleep until a player nears, awake at once,
+// marching to a point (awake too), or under a parachute.
+enum class Enemy_Entry { Sleeps, At_Once, Marching, Parachute };
+
+struct Spawned_Enemy {
+    Character_Enemy* enemy = nullptr;
+    // The prop indexes upgrade_equipment returned; the clients replay them.
+    Array equipment;
+};
+
+// The one spawner recipe: the scene at `path` with the entry's points and the
+// room's two prop lists, added to the current scene at `position`, equipped,
+// and online announced to the clients as Name + network id. A path that makes
+// no enemy, or a call on a client, is logged and makes nothing.
+Spawned_Enemy spawn_enemy(const String& path, int points, const Array& available, const Array& preferred,
+                          Vector2 position, Enemy_Entry entry = Enemy_Entry::Sleeps, Vector2 marching_pos = {});
 
 }  // namespace ff::game

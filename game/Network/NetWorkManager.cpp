@@ -60,6 +60,7 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("instance_chick", &NetWorkManager::instance_chick, CALL_FROM_HOST);
     c.method("instance_pickable_prop", &NetWorkManager::instance_pickable_prop, CALL_FROM_HOST);
     c.method("instance_enemy", &NetWorkManager::instance_enemy, CALL_FROM_HOST);
+    c.method("instance_enemy_parachute", &NetWorkManager::instance_enemy_parachute, CALL_FROM_HOST);
     c.signal("player_connected", &NetWorkManager::signal_player_connected);
     c.signal("reset_network", &NetWorkManager::signal_reset_network);
 }
@@ -266,26 +267,6 @@ void NetWorkManager::instance_pickable_prop(int64_t nid, const String& prop_inde
     const int row_hp = data ? int(data->get_prop_row(prop_index).get("Prop_HP", 0).as_int()) : 0;
     item->Prop_HP = std::clamp(prop_hp, 0, std::max(row_hp, 1));
     item->Pickable_Player = std::clamp(owner, 0, 4);
-}
-
-void NetWorkManager::instance_enemy(int64_t nid, const String& path, const Array& list, Vector2 position) {
-    const GameData* data = GameData::get();
-    bool known = false;
-    if (data)
-        for (const Variant& row : data->All_Enemy_Character_List)
-            known = known || row.as_dictionary().get("Path").as_string() == path;
-    Global* global = Global::get();
-    Node* level = global ? global->get_current_scene() : nullptr;
-    if (nid <= 0 || !known || !list.empty() || !std::isfinite(position.x) || !std::isfinite(position.y) || !level ||
-        !instanced_ids_.insert(nid).second) {
-        log_warning(cat("联机敌人 ", path, " 的编号 ", nid, "、参数或位置无效，丢弃"));
-        return;
-    }
-    auto* enemy = dynamic_cast<Node2D*>(SceneRegistry::get().instance(path));
-    if (!enemy) return;
-    enemy->set_name(cat(enemy->get_name(), nid));
-    level->add_child(enemy);
-    enemy->set_global_position(position);
 }
 
 void NetWorkManager::reset_network() {

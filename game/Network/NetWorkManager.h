@@ -20,6 +20,8 @@
 
 namespace ff::game {
 
+class Character_Enemy;
+
 class NetWorkManager : public Node {
     FF_CLASS(NetWorkManager, Node)
 public:
@@ -109,9 +111,12 @@ public:
                       Vector2 position);
     // A carton's goods: the pick-up of that row with its charges, for `owner` only.
     void instance_pickable_prop(int64_t nid, const String& prop_index, int prop_hp, int owner, Vector2 position);
-    // A crate's rat and the like: an enemy of a catalogue row's scene, named
-    // by its node name and the id. `list` carries nothing yet and must be empty.
-    void instance_enemy(int64_t nid, const String& path, const Array& list, Vector2 position);
+    // The host's spawned enemy: the scene of an enemy the game knows, named
+    // its Name + nid, wearing the host's drawn props (`equipment`, at most one
+    // per slot kind). Anything else is logged and dropped.
+    void instance_enemy(int64_t nid, const String& path, const Array& equipment, Vector2 position);
+    // The same, hung under a parachute.
+    void instance_enemy_parachute(int64_t nid, const String& path, const Array& equipment, Vector2 position);
 
     // The host's re-created squad chick (Global's load_chick): made in the
     // current scene as "Chick" + nid with that skin, health and record; the
@@ -136,6 +141,8 @@ private:
     // a row without one or when there is no scene.
     Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);
     Task fit_chick_warhead_later(ObjectId chick, String type, int hp);
+    // The checked enemy of a spawn message, in the scene; null when refused.
+    Character_Enemy* make_enemy(int64_t nid, const String& path, const Array& equipment, Vector2 position);
 
     // Declared before the session, which keeps a reference to it.
     net::RpcDispatcher dispatcher_;

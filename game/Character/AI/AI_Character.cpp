@@ -1,5 +1,6 @@
 #include "game/Character/AI/AI_Character.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/CanvasItem.h"
 #include "game/Character/Visual.h"
 #include "game/Character/Wall_Detecter.h"
@@ -41,6 +42,18 @@ void AI_Character::bind(ClassInfo& c) {
     c.signal("get_dizzy", &A::signal_get_dizzy);
     c.signal("increase_feal", &A::signal_increase_feal);
     c.signal("quit_operation", &A::signal_quit_operation);
+}
+
+namespace {
+constexpr Color DIZZY_COLOR = Color::from_rgba8(255, 220, 60);
+}  // namespace
+
+void AI_Character::add_dizzy_stars(Node* character, Vector2 at) {
+    auto* dizzy = character->add_new<Sprite>("Dizzy");
+    dizzy->set_texture_path("Placeholder/Particle.png");
+    dizzy->set_position(at);
+    dizzy->set_modulate(DIZZY_COLOR);
+    dizzy->hide();
 }
 
 void AI_Character::_ready() {

@@ -19,6 +19,8 @@ public:
 
     // How far ahead a resting aim looks, px.
     static constexpr double AIM_AHEAD = 1000;
+    // The hidden "Dizzy" stars over `character`'s head, shown while dizzy.
+    static void add_dizzy_stars(Node* character, Vector2 at);
 
     // ---- sensing and mood ----
     String Name;

@@ -42,15 +42,7 @@ protected:
                 return static_cast<Node*>(body);
             });
     }
-    void listen_on_peers() {
-        for (NetPeer& p : peers) {
-            // In place of the machine's bare manager at the same path.
-            p.m->dispatcher.remove_root(p.m->manager);
-            auto* rec = p.m->home->add_new<Peer_Network_Manager>("Peer_Network_Manager");
-            p.m->dispatcher.add_root(rec, network().get_path());
-            recorders_.push_back(rec);
-        }
-    }
+    void listen_on_peers() { recorders_ = record_manager_calls<Peer_Network_Manager>("Peer_Network_Manager"); }
     Node* scene() { return global().get_current_scene(); }
     std::vector<Network_Rigidbody*> bodies() {
         std::vector<Network_Rigidbody*> out;

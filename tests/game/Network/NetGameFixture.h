@@ -6,6 +6,7 @@
 
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/NetSession.h"
+#include "game/Network/NetWorkManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/NetMachine.h"
 
@@ -43,6 +44,11 @@ protected:
     // A peer hosts; the game joins as player 2, then a peer as player 3.
     void start_as_client();
 
+    // On every peer a T in place of its bare network manager, answering to
+    // the game's manager path: it records what the game sends there.
+    template <class T>
+    std::vector<T*> record_manager_calls(const String& name);
+
     net::MemoryNetwork net{SEED};
     std::vector<NetPeer> peers;
 
@@ -50,5 +56,17 @@ private:
     NetPeer& add_peer(const String& label, net::NetSession::Role role, std::unique_ptr<net::Transport> t);
     bool all_joined();
 };
+
+template <class T>
+std::vector<T*> NetGameFixture::record_manager_calls(const String& name) {
+    std::vector<T*> recorders;
+    for (NetPeer& p : peers) {
+        p.m->dispatcher.remove_root(p.m->manager);
+        auto* rec = p.m->home->add_new<T>(name);
+        p.m->dispatcher.add_root(rec, network().get_path());
+        recorders.push_back(rec);
+    }
+    return recorders;
+}
 
 }  // namespace ff::game::test
