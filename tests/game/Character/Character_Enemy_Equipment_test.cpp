@@ -62,7 +62,9 @@ TEST_F(EquipmentTest, PointsBuyOnePropPerOpenKindAWeaponFirst) {
             const std::vector<String> got = kinds_of(e->upgrade_equipment());
             EXPECT_EQ(std::multiset<String>(got.begin(), got.end()), std::multiset<String>(c.kinds.begin(), c.kinds.end()))
                 << c.what << ", seed " << seed;
-            if (std::find(got.begin(), got.end(), "Weapon") != got.end()) EXPECT_EQ(got[0], "Weapon") << c.what;
+            if (std::find(got.begin(), got.end(), "Weapon") != got.end()) {
+                EXPECT_EQ(got[0], "Weapon") << c.what;
+            }
             e->queue_free();
             run_frames(1);
         }
