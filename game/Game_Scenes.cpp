@@ -151,6 +151,10 @@
 #include "game/Prop/Equipment/Infrared_Sight_Glass/Infrared_Sight_Glass.h"
 #include "game/Prop/Equipment/MedicalKit/MedicalKit.h"
 #include "game/Prop/Equipment/Tesla_Coil/Tesla_Coil.h"
+#include "game/Prop/Equipment/Cloak/Cloak.h"
+#include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
+#include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
+#include "game/Prop/Equipment/Jetpack/Jetpack.h"
 
 namespace ff::game {
 
@@ -316,6 +320,11 @@ void register_scenes() {
     r.add("Prop/Initiative_Props/Basketball/Basketball_Pick", &Basketball_Pick::build);
     r.add("Prop/Initiative_Props/Legion_Flag/Legion_Flag_Pick", &Legion_Flag_Pick::build);
     r.add("Effects/Shit_Break", &Shit_Break::build);
+    // flight and dash equipment
+    r.add("Prop/Equipment/Jetpack/Jetpack", &Jetpack::build);
+    r.add("Prop/Equipment/Fire_Balloon/Fire_Balloon", &Fire_Balloon::build);
+    r.add("Prop/Equipment/Cloak/Cloak", &Cloak::build);
+    r.add("Prop/Equipment/Cloak/Dodge_Dir_Indicator", &Dodge_Dir_Indicator::build);
 }
 
 }  // namespace ff::game

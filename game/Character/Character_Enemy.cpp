@@ -55,6 +55,7 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
     c.property("has_Talisman", &E::has_Talisman);
     c.method("restore_health", &E::restore_health, CALL_SCRIPT);
+    c.signal("alert", &E::signal_alert);
 }
 
 Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {
