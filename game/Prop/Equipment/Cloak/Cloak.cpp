@@ -22,6 +22,11 @@ FF_IMPLEMENT_CLASS(Cloak)
 
 namespace {
 constexpr Vector2 BAR_OFFSET{0, 16};
+// A faint violet mist around the wearer while the cloak works.
+constexpr int MIST_AMOUNT = 20;
+constexpr double MIST_LIFETIME = 0.5;
+constexpr double MIST_SPEED = 30;
+constexpr double MIST_SIZE = 3;
 }  // namespace
 
 void Cloak::bind(ClassInfo& c) {
@@ -44,7 +49,15 @@ void Cloak::bind(ClassInfo& c) {
 Node* Cloak::build() {
     auto* cloak = new Cloak();
     cloak->add_new<Sprite>("Sprite")->set_texture_path("Picture/Prop/Equipment/Cloak.png");
-    cloak->add_new<CPUParticles>("Particles2D")->set_emitting(false);
+    auto* mist = cloak->add_new<CPUParticles>("Particles2D");
+    mist->set_amount(MIST_AMOUNT);
+    mist->set_lifetime(MIST_LIFETIME);
+    mist->spread = 180;
+    mist->initial_velocity = MIST_SPEED;
+    mist->gravity = Vector2();
+    mist->scale_amount = MIST_SIZE;
+    mist->set_color_ramp({{0, Color(0.6, 0.5, 0.9, 0.8)}, {1, Color(0.3, 0.2, 0.5, 0)}});
+    mist->set_emitting(false);
     cloak->add_new<Light2D>("Light2D")->set_enabled(false);
     cloak->add_new<Timer>("Effect_Timer", EFFECT_SECONDS, true);
     cloak->add_new<Timer>("Dodge_Cooldown_Timer", DODGE_COOLDOWN, true);

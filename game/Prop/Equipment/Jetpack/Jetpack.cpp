@@ -28,6 +28,12 @@ constexpr Vector2 BAR_OFFSET{0, 14};
 constexpr Vector2 FLAME_POINT{0, 14};
 constexpr Vector2 REVEAL_SIZE{96, 96};
 constexpr double LAUNCH_SECONDS = 0.2;
+// A short downward jet of sparks from the nozzle.
+constexpr int FLAME_AMOUNT = 24;
+constexpr double FLAME_LIFETIME = 0.3;
+constexpr double FLAME_SPREAD = 12;
+constexpr double FLAME_SPEED = 120;
+constexpr double FLAME_SIZE = 3;
 using Dir_V = Character_basics::Dir_V_Map;
 }  // namespace
 
@@ -53,6 +59,13 @@ Node* Jetpack::build() {
     jet->add_new<Sprite>("Sprite")->set_texture_path("Picture/Prop/Equipment/Jetpack.png");
     auto* flame = jet->add_new<CPUParticles>("Flame");
     flame->set_position(FLAME_POINT);
+    flame->set_amount(FLAME_AMOUNT);
+    flame->set_lifetime(FLAME_LIFETIME);
+    flame->direction = {0, 1};
+    flame->spread = FLAME_SPREAD;
+    flame->initial_velocity = FLAME_SPEED;
+    flame->scale_amount = FLAME_SIZE;
+    flame->set_color_ramp({{0, Color(1, 0.9, 0.4, 1)}, {1, Color(1, 0.3, 0.1, 0)}});
     flame->set_emitting(false);
     auto* light = jet->add_new<Light2D>("Light2D");
     light->set_position(FLAME_POINT);
