@@ -112,7 +112,8 @@ void Fire_Balloon::activate() {
 }
 
 bool Fire_Balloon::decides_here() const {
-    return dynamic_cast<const Character_Player_Basic*>(owner()) || acts_here();
+    const auto* player = dynamic_cast<const Character_Player_Basic*>(owner());
+    return player ? !player->is_Network_Player : acts_here();
 }
 
 void Fire_Balloon::switch_() {

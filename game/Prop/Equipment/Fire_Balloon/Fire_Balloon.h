@@ -62,7 +62,8 @@ private:
     void recharge();
     void refill();
     void show_folded(bool on);
-    // An AI's balloon is decided on the host; a client's copy follows it.
+    // A player's balloon is decided on its own machine, an AI's on the host;
+    // the other copies follow their messages.
     bool decides_here() const;
 
     bool flying_ = false;

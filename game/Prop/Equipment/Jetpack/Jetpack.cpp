@@ -192,7 +192,9 @@ void Jetpack::launch_real() {
 
 void Jetpack::shut_down() {
     if (!is_Launched) return;
-    tell_clients("shut_down");
+    // Another machine's player flies by its own machine's word, not the host's copy.
+    const auto* player = dynamic_cast<const Character_Player_Basic*>(owner());
+    if (!player || !player->is_Network_Player) tell_clients("shut_down");
     show_flame(false);
     if (auto* fuel = dynamic_cast<Timer*>(get_node_or_null("Fuel_Timer"))) fuel->stop();
     is_Launched = false;

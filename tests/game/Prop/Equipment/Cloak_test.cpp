@@ -3,6 +3,8 @@
 #include "engine/net/Codec.h"
 #include "game/Prop/Equipment/Cloak/Cloak.h"
 #include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
+#include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
+#include "game/Prop/Equipment/Jetpack/Jetpack.h"
 #include "tests/game/Network/NetGameFixture.h"
 #include "tests/game/Prop/Equipment/Flight_Fixture.h"
 
@@ -118,6 +120,35 @@ TEST_F(CloakTest, NoChargesNoHover) {
     hover();
     EXPECT_FALSE(cloak->in_Hold);
     EXPECT_EQ(tint(cloak), Color(0.5, 0.5, 0.5, 1));
+}
+
+// Who may move a worn item from another machine: a player's own machine for
+// a player's item (player 2 here), the host for an AI's; other calls pass.
+TEST_F(CloakTest, TheOwnersMessagesAreTakenOnlyFromTheOwnersMachine) {
+    player_->Player_Num = 2;
+    auto* jet = wear<Jetpack>("Prop/Equipment/Jetpack/Jetpack", "L4", 1, 100);
+    auto* balloon = wear<Fire_Balloon>("Prop/Equipment/Fire_Balloon/Fire_Balloon", "L12", 2, 1);
+    Cloak* cloak = wear_cloak();
+    Character_Chick* c = chick("Chick", 300);
+    auto* ai_jet = static_cast<Jetpack*>(fit(c, {"L4"})[0]);
+    struct Case {
+        Equipment_Basic* item;
+        const char* method;
+        int sender;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {jet, "launch_real", 2, true},         {jet, "launch_real", 3, false},
+        {jet, "launch_real", 1, false},        {ai_jet, "launch_real", 1, true},
+        {ai_jet, "launch_real", 2, false},     {balloon, "trun_on_real", 2, true},
+        {balloon, "turn_off_real", 3, false},  {cloak, "hold_real", 2, true},
+        {cloak, "dodge_real", 1, false},       {cloak, "interrupt_real", 4, false},
+        {balloon, "hit", 1, true},             {jet, "shut_down", 1, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.item->get_name() << "." << k.method << " from " << k.sender);
+        EXPECT_EQ(k.item->remote_call_allowed(k.method, k.sender), k.allowed);
+    }
 }
 
 // The game hosts; peers 2 and 3 are clients. Player 2's copy wears a cloak.
