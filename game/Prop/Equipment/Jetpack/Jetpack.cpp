@@ -1,5 +1,8 @@
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
 
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
 #include "engine/render/CPUParticles.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
@@ -7,9 +10,7 @@
 #include "engine/scene/Timer.h"
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Character_Player_Control.h"
-#include "game/Character/Invisible_Enemy_Detect_Area.h"
 #include "game/Character/Visual.h"
-#include "game/Game_Data/Collision_Layers.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Equipment/Equipment_HP_Bar.h"
 #include "game/Sound/Sound_Character.h"
@@ -20,8 +21,6 @@
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Jetpack)
-
-namespace L = Collision_Layers;
 
 namespace {
 constexpr Vector2 BAR_OFFSET{0, 14};
@@ -73,10 +72,11 @@ Node* Jetpack::build() {
     jet->add_new<Timer>("Fuel_Timer", FUEL_TICK);
     jet->add_new<Timer>("Launch_Cooldown_Timer", LAUNCH_COOLDOWN, true);
     jet->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("launch", fade_animation("Flame", LAUNCH_SECONDS, 0, 1));
-    auto* reveal = Invisible_Enemy_Detect_Area::build(REVEAL_SIZE, L::bit(L::ENEMY) | L::bit(L::HIDDEN_PLAYER));
-    reveal->set_name("Invisible_Detect_Area");
+    // Hidden characters whose body area meets it count as lit, as by a loud shot.
+    auto* reveal = jet->add_new<Area>("Invisible_Detect_Area");
+    reveal->add_to_group("Invisible_Detect_Area");
     reveal->monitoring = false;
-    jet->add_child(reveal);
+    reveal->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(REVEAL_SIZE))->set_disabled(true);
     Equipment_HP_Bar::add_to(jet, BAR_OFFSET);
     return jet;
 }
@@ -185,7 +185,7 @@ void Jetpack::launch_real() {
         o->Audio_System->play_effect_sound(LAUNCH_SOUND);
         if (!o->is_in_group("Ally")) o->Audio_System->play_effect_sound(ENEMY_LAUNCH_SOUND);
     }
-    switch_sensor("Invisible_Detect_Area", true);
+    light_reveal(true);
     in_Launch_Cooldown = true;
     if (auto* cooldown = dynamic_cast<Timer*>(get_node_or_null("Launch_Cooldown_Timer"))) cooldown->start();
 }
@@ -199,7 +199,7 @@ void Jetpack::shut_down() {
     if (auto* fuel = dynamic_cast<Timer*>(get_node_or_null("Fuel_Timer"))) fuel->stop();
     is_Launched = false;
     stop_owner_sound();
-    switch_sensor("Invisible_Detect_Area", false);
+    light_reveal(false);
 }
 
 void Jetpack::end_cooldown() { in_Launch_Cooldown = false; }
@@ -224,6 +224,11 @@ bool Jetpack::remote_call_allowed(const String& method, int sender) const {
 void Jetpack::show_flame(bool on) {
     if (auto* flame = dynamic_cast<CPUParticles*>(get_node_or_null("Flame"))) flame->set_emitting(on);
     if (auto* light = dynamic_cast<Light2D*>(get_node_or_null("Light2D"))) light->set_enabled(on);
+}
+
+void Jetpack::light_reveal(bool on) {
+    if (auto* shape = dynamic_cast<CollisionShape*>(get_node_or_null("Invisible_Detect_Area/CollisionShape2D")))
+        shape->set_disabled(!on);
 }
 
 void Jetpack::stop_owner_sound() {

@@ -58,6 +58,7 @@ private:
     void enemy_control();
     void thrust();
     void show_flame(bool on);
+    void light_reveal(bool on);
     void stop_owner_sound();
     void end_cooldown();
 };

@@ -1,5 +1,6 @@
 // The fire balloon: the player's slow flight, the pop by another camp's
 // bullet and the balloon's return, for the player and for an AI wearer.
+#include "game/Character/Visual.h"
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "tests/game/Prop/Equipment/Flight_Fixture.h"
 
@@ -93,6 +94,44 @@ TEST_F(FireBalloonTest, AnAisPoppedBalloonComesBackAfterItsRechargeTime) {
     run_frames(10);
     EXPECT_FALSE(b->is_Dead);
     EXPECT_EQ(b->Prop_HP, 1);
+}
+
+// `from_point`: the target's height against the point NPC_Fly_Dis_y under
+// the balloon (negative above it); the enemy's vertical speed after 30 steps.
+TEST_F(FireBalloonTest, AnEnemysBalloonOpensAtItsAlertAndFliesTowardItsTargetsHeight) {
+    struct Case {
+        const char* name;
+        bool attacking;
+        double from_point;
+        bool launched;
+        double min_vy, max_vy;
+    };
+    const Case cases[] = {
+        {"Enemy", true, -100, true, -120, -90},  // climbs toward it
+        {"Enemy", true, 100, true, 90, 120},     // flies down to it
+        {"Enemy", false, -100, true, 0, 20},     // idles in a slow sink
+        {"Ninja_Cat", true, 100, false, 0, 2000},  // a melee enemy drops instead
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.name << " " << k.attacking << " " << k.from_point);
+        Character_Enemy* e = nullptr;
+        auto* b = airborne_enemy_with<Fire_Balloon>(k.name, "L12", &e);
+        if (k.name == String("Ninja_Cat"))
+            e->signal_try_to_jump.emit();
+        else
+            e->signal_alert.emit();
+        ASSERT_TRUE(b->is_Launched);
+        e->in_Attacking = k.attacking;
+        for (int i = 0; i < 30; ++i) {
+            e->Visual->Target_Pos = b->get_global_position() + Vector2(0, b->NPC_Fly_Dis_y + k.from_point);
+            run_frames(1);
+        }
+        EXPECT_EQ(b->is_Launched, k.launched);
+        EXPECT_GE(e->Velocity.y, k.min_vy);
+        EXPECT_LE(e->Velocity.y, k.max_vy);
+        e->queue_free();
+        run_frames(1);
+    }
 }
 
 TEST_F(FireBalloonTest, TakingItOffGivesTheOwnerItsFallBack) {

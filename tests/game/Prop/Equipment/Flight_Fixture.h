@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "game/Character/Visual.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "tests/game/Prop/Equipment/Worn_Fixture.h"
@@ -13,6 +14,7 @@ namespace ff::game::test {
 class FlightTest : public WornTest {
 protected:
     static constexpr double AIR_Y = FLOOR_Y - 400;
+    static constexpr double AIR_X = 600;
 
     void SetUp() override {
         WornTest::SetUp();
@@ -46,6 +48,18 @@ protected:
         player_->set_global_position({0, y});
         player_->Velocity = Vector2();
         run_frames(frames);
+    }
+    // An enemy of kind `name` in the air wearing the row `index`, its sight
+    // shut so that the test sets its target; the item back.
+    template <class T>
+    T* airborne_enemy_with(const char* name, const char* index, Character_Enemy** out) {
+        Character_Enemy* e = enemy(name, AIR_X, GameData::Enemy, 5);
+        e->Name = name;
+        e->Visual->set_physics_process(false);
+        auto* item = static_cast<T*>(fit(e, {index})[0]);
+        e->set_global_position({AIR_X, AIR_Y});
+        *out = e;
+        return item;
     }
     static void press(const char* action) { Input::get_singleton().action_press(action); }
     static void release(const char* action) { Input::get_singleton().action_release(action); }

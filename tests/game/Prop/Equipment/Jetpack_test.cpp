@@ -1,6 +1,7 @@
 // The jetpack: the player's flight on its fuel, and the chick's and the
 // enemy's own steering.
 #include "engine/audio/AudioStreamPlayer2D.h"
+#include "engine/physics/CollisionShape.h"
 #include "game/Character/Visual.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
@@ -56,11 +57,16 @@ TEST_F(JetpackTest, NoThrustWhileRisingFasterThanTheFlyingSpeed) {
 
 TEST_F(JetpackTest, ItShutsDownOnALadderAndAtNoChargesAndARechargeTurnsItWhite) {
     Jetpack* jet = wear_jetpack();
+    auto* reveal = dynamic_cast<CollisionShape*>(jet->get_node("Invisible_Detect_Area/CollisionShape2D"));
+    ASSERT_TRUE(jet->get_node("Invisible_Detect_Area")->is_in_group("Invisible_Detect_Area"));
+    EXPECT_TRUE(reveal->is_disabled());
     take_off();
     ASSERT_TRUE(jet->is_Launched);
+    EXPECT_FALSE(reveal->is_disabled());
     player_->is_Climbing_Ladder = true;
     run_frames(1);
     EXPECT_FALSE(jet->is_Launched);
+    EXPECT_TRUE(reveal->is_disabled());
     player_->is_Climbing_Ladder = false;
     release("jump");
     run_frames(30);
@@ -132,11 +138,8 @@ TEST_F(JetpackTest, AnAttackingEnemyFliesWhileItsTargetIsWithinReachBelow) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.name << " " << k.below << " " << k.attacking);
-        Character_Enemy* e = enemy(k.name, 600, GameData::Enemy, 5);
-        e->Name = k.name;
-        e->Visual->set_physics_process(false);
-        auto* jet = static_cast<Jetpack*>(fit(e, {"L4"})[0]);
-        e->set_global_position({600, AIR_Y});
+        Character_Enemy* e = nullptr;
+        auto* jet = airborne_enemy_with<Jetpack>(k.name, "L4", &e);
         e->in_Attacking = k.attacking;
         for (int i = 0; i < 3; ++i) {
             e->Visual->Target_Pos = jet->get_global_position() + Vector2(0, k.below);
