@@ -180,6 +180,10 @@
 #include "game/Environment/Bonfire.h"
 #include "game/Environment/Bush.h"
 #include "game/Environment/Pine.h"
+#include "game/Prop/Equipment/Cloak/Cloak.h"
+#include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
+#include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
+#include "game/Prop/Equipment/Jetpack/Jetpack.h"
 
 namespace ff::game {
 
@@ -381,6 +385,11 @@ void register_scenes() {
         Furniture_Parts::lay_furniture(piece, "Maps/Furniture_Piece.json");
         return static_cast<Node*>(piece);
     });
+    // flight and dash equipment
+    r.add("Prop/Equipment/Jetpack/Jetpack", &Jetpack::build);
+    r.add("Prop/Equipment/Fire_Balloon/Fire_Balloon", &Fire_Balloon::build);
+    r.add("Prop/Equipment/Cloak/Cloak", &Cloak::build);
+    r.add("Prop/Equipment/Cloak/Dodge_Dir_Indicator", &Dodge_Dir_Indicator::build);
 }
 
 }  // namespace ff::game

@@ -185,6 +185,8 @@ void Object::set_deferred(const String& property, Variant value) {
     });
 }
 
+bool Object::remote_call_allowed(const String&, int) const { return true; }
+
 void Object::free() { delete this; }
 
 }  // namespace ff

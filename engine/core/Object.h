@@ -45,6 +45,11 @@ public:
     void call_deferred(const String& method, Array args = Array());
     void set_deferred(const String& property, Variant value);
 
+    // Whether player `sender` may make the peer call `method` here. The
+    // dispatcher asks before the call runs or is relayed, so a thing that
+    // belongs to one player can refuse the others and nobody hears of it.
+    virtual bool remote_call_allowed(const String& method, int sender) const;
+
     // Destroys the object now. Nodes normally use queue_free instead.
     virtual void free();
 

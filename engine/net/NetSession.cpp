@@ -142,7 +142,7 @@ void NetSession::on_received(PeerId peer, int channel, const std::vector<uint8_t
     }
     const int sender = sender_of(peer, m, from);
     if (sender == RpcDispatcher::NO_SENDER) return;
-    Object* target = dispatcher_.accept(m, from, sender == HOST_PLAYER);
+    Object* target = dispatcher_.accept(m, from, sender, sender == HOST_PLAYER);
     if (!target) return;
     // Relayed before it runs here, so what the call sends follows it everywhere.
     if (is_host() && m.kind == MessageKind::REMOTE) relay(peer, channel, m, sender);

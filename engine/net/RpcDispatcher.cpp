@@ -110,13 +110,17 @@ bool RpcDispatcher::call_fits(Object* target, const Message& m, const String& pe
     return true;
 }
 
-Object* RpcDispatcher::accept(const Message& m, const String& peer, bool from_host) const {
+Object* RpcDispatcher::accept(const Message& m, const String& peer, int sender, bool from_host) const {
     if (m.kind == MessageKind::WELCOME) {
         log_refusal(peer, "welcome 不是调用");
         return nullptr;
     }
     Node* target = resolve(m.path, peer);
     if (!target || !call_fits(target, m, peer, from_host)) return nullptr;
+    if (!target->remote_call_allowed(m.method, sender)) {
+        log_refusal(peer, cat(target->get_class(), ".", printable(m.method), " 不归玩家", sender, "调用"));
+        return nullptr;
+    }
     return target;
 }
 

@@ -25,8 +25,10 @@ public:
     String path_of(const Node* node) const;
 
     // The node `m` may call, after every check; nullptr, logged as from `peer`.
-    // `from_host`: the host sent the call itself (not relayed another's).
-    Object* accept(const Message& m, const String& peer, bool from_host) const;
+    // `sender`: the player who first sent it; `from_host`: the host sent the
+    // call itself (not relayed another's). The target has the last word
+    // (Object::remote_call_allowed).
+    Object* accept(const Message& m, const String& peer, int sender, bool from_host) const;
     // The call of an accepted message, `sender` being the player who sent it.
     void run(Object* target, const Message& m, int sender);
     // The player number of the message whose call is running; NO_SENDER

@@ -88,6 +88,8 @@ void Character_Chick::bind(ClassInfo& c) {
 
 Character_Chick::Character_Chick() {
     add_to_group("Character");
+    // Worn items that steer for a chick tell it by this group.
+    add_to_group("Chick");
     add_to_group("Ally");
     add_to_group("Player_Side");
     Camp = GameData::Ally;

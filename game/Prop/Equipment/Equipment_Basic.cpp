@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/physics/Area.h"
+#include "engine/scene/CanvasItem.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Game_Data/Game_Data.h"
@@ -92,6 +93,22 @@ void Equipment_Basic::switch_sensor(const char* name, bool on) {
     MessageQueue::get().push(get_instance_id(), [this, path, on] {
         if (auto* sensor = dynamic_cast<Area*>(get_node_or_null(path))) sensor->monitoring = on;
     });
+}
+
+void Equipment_Basic::tell_others(const char* method) {
+    if (NetWorkManager* net = NetWorkManager::get_online()) net->remote_rpc(this, method, Array());
+}
+
+bool Equipment_Basic::sent_by_owner(int sender) const {
+    constexpr int HOST_PLAYER = 1;
+    const auto* player = dynamic_cast<const Character_Player_Basic*>(owner());
+    return sender == (player ? player->Player_Num : HOST_PLAYER);
+}
+
+void Equipment_Basic::paint_charges() {
+    constexpr Color SPENT{0.5, 0.5, 0.5, 1};
+    if (auto* sprite = dynamic_cast<CanvasItem*>(get_node_or_null("Sprite")))
+        sprite->set_modulate(Prop_HP > 0 ? Color(1, 1, 1, 1) : SPENT);
 }
 
 int Equipment_Basic::owner_camp() const {

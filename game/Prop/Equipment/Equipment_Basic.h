@@ -69,6 +69,13 @@ protected:
     void switch_sensor(const char* name, bool on);
     // The owner's camp; -1 without an owner.
     int owner_camp() const;
+    // Online, the other machines' copies of this item run `method`.
+    void tell_others(const char* method);
+    // Whether player `sender` speaks for the owner: a player's item only its
+    // own player, an AI's only the host.
+    bool sent_by_owner(int sender) const;
+    // The item's "Sprite" grey while it has no charges, white otherwise.
+    void paint_charges();
 };
 
 }  // namespace ff::game

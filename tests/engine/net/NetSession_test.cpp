@@ -371,6 +371,21 @@ TEST_F(NetSessionTest, AHostOnlyReceiverRunsOnlyTheHostsOwnCalls) {
     EXPECT_EQ(clients[0].nodes.player->calls, twice);
 }
 
+// The target has the last word before the host runs or relays a call: a
+// call its owner did not send reaches no machine.
+TEST_F(NetSessionTest, ACallItsTargetRefusesRunsNowhereAndIsNotRelayed) {
+    join_three();
+    for (Machine* m : {&host, &clients[0], &clients[1], &clients[2]}) m->nodes.player->hit_owner = 3;
+    ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{1, "forged"}));
+    run_frames(4);
+    EXPECT_TRUE(log().contains("拒绝来自 玩家2 的网络消息: Receiver.\"hit\" 不归玩家2调用"));
+    for (Machine* m : {&host, &clients[1], &clients[2]}) EXPECT_TRUE(m->nodes.player->calls.empty());
+    ASSERT_TRUE(clients[1].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{1, "own"}));
+    run_frames(4);
+    const Array once{Variant(Array{"hit", 1, "own"})};
+    for (Machine* m : {&host, &clients[0], &clients[2]}) EXPECT_EQ(m->nodes.player->calls, once);
+}
+
 // A client trusts only its host for host-only kinds, and takes no master.
 TEST_F(NetSessionTest, ClientRefusesMasterAndASecondWelcome) {
     join_three();

@@ -37,6 +37,12 @@ public:
     void vanish() { free(); }                      // frees itself while it runs
     void host_only() { calls.push_back(Array{"host_only"}); }
 
+    // When set, "hit" belongs to this player alone, as a player's item does.
+    int hit_owner = 0;
+    bool remote_call_allowed(const String& method, int sender) const override {
+        return hit_owner == 0 || method != "hit" || sender == hit_owner;
+    }
+
     const net::RpcDispatcher* dispatcher = nullptr;  // its machine's
     std::vector<int> senders;                      // the sender "who" read, per call
     void who() { senders.push_back(dispatcher->sender()); }
