@@ -157,6 +157,12 @@ void Character_Morv::send_to_others(const char* method, const Array& args) {
     if (NetWorkManager* net = NetWorkManager::get_online()) net->remote_rpc(this, method, args);
 }
 
+bool Character_Morv::remote_call_allowed(const String& method, int sender) const {
+    if (method != "shoot_arrow_real" && method != "play_shoot_aim" && method != "stop_shoot_aim") return true;
+    const Character_Player_Basic* p = player();
+    return p && p->is_Network_Player && sender == p->Player_Num;
+}
+
 bool Character_Morv::from_owner(const char* what) const {
     const NetWorkManager* net = NetWorkManager::get();
     const int sender = net ? net->rpc_sender() : 0;

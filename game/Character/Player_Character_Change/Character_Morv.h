@@ -63,6 +63,8 @@ protected:
 
 private:
     Character_Player_Basic* player() const;
+    // The bow's messages come only from the machine of the player it belongs to, refused before any relay.
+    bool remote_call_allowed(const String& method, int sender) const override;
     bool is_local() const;
     // A peer's call is taken only from the machine of the player it belongs to.
     bool from_owner(const char* what) const;

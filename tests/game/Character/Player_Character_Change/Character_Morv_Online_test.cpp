@@ -86,7 +86,9 @@ TEST_F(MorvOnlineTest, AnArrowOrDrawFromAnotherMachineOrAtNoPlaceIsDropped) {
     form_->shoot_arrow_real(Vector2(nan, 500), Vector2(400, 500));
     EXPECT_TRUE(arrows().empty());
     EXPECT_FALSE(form_->Animation_Player->is_playing());
-    EXPECT_TRUE(log().contains("不是来自该玩家"));
+    // Refused before the host could relay it to anyone.
+    EXPECT_TRUE(log().contains("Character_Morv.\"shoot_arrow_real\" 不归玩家3"));
+    EXPECT_TRUE(log().contains("Character_Morv.\"play_shoot_aim\" 不归玩家3"));
     EXPECT_TRUE(log().contains("弓箭的位置或瞄准点无效"));
 }
 
