@@ -313,7 +313,7 @@ void NetWorkManager::reset_network() {
     is_Server = false;
     My_Player_Num = 0;
     // Fresh containers: whoever kept the old ones keeps what they held.
-    free_network_characters();
+    release_players();
     Network_Player_List = Dictionary();
     Network_Ready_List = Array();
     Player_Info = Dictionary();

@@ -184,8 +184,9 @@ private:
     Character_Player_Basic* character_of(const Variant& player) const;
     void refuse(const char* what, const String& why) const;
     bool prop_hp_fits(const String& prop_index, int prop_hp, const char* what) const;
-    // The other players' characters, when the game goes offline: they stood for machines gone.
-    void free_network_characters();
+    // Going offline: the other players' characters stood for machines that
+    // are gone, and the own player is player 1 again, as offline.
+    void release_players();
     // The row's pick-up named by `nid` in the current scene; null, logged, for
     // a row without one or when there is no scene.
     Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);

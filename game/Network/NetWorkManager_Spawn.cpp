@@ -236,10 +236,11 @@ void NetWorkManager::load_save() {
     send_player_info();
 }
 
-void NetWorkManager::free_network_characters() {
+void NetWorkManager::release_players() {
     for (const Variant& key : Network_Player_List.keys()) {
         Character_Player_Basic* body = character_of(key);
         if (body && body->is_Network_Player) body->queue_free();
+        if (body && !body->is_Network_Player) body->Player_Num = net::NetSession::HOST_PLAYER;
     }
 }
 

@@ -251,6 +251,7 @@ TEST_F(NetPlayersTest, AClientFollowsTheHostsRosterAndLosingTheHostEndsAtTheMain
 
 TEST_F(NetPlayersTest, ResetRestoresEveryOnlineMemberButTheIdCount) {
     start_as_host(1);
+    global().get_player()->Player_Num = 3;  // as a client's own player would be
     ASSERT_FALSE(HasFatalFailure());
     NetWorkManager& n = network();
     n.Current_Airdrop_Index = 2;
@@ -283,7 +284,8 @@ TEST_F(NetPlayersTest, ResetRestoresEveryOnlineMemberButTheIdCount) {
     EXPECT_TRUE(n.Online_Save_Data.empty());
     EXPECT_EQ(n.Network_ID_Count, ids);
     EXPECT_EQ(object_cast<Node>(copy), nullptr) << "the other machine's character goes";
-    EXPECT_NE(global().get_player(), nullptr);
+    ASSERT_NE(global().get_player(), nullptr);
+    EXPECT_EQ(global().get_player()->Player_Num, 1);
 }
 
 TEST_F(NetPlayersTest, ASavedOnlineGameComesBackAndReachesTheClients) {
