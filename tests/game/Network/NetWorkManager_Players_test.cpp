@@ -197,6 +197,20 @@ TEST_F(NetPlayersTest, TwoClientsSupplyDropsInOneFrameGetDistinctIdsAndAReadyRep
     EXPECT_EQ(network().Network_Ready_List, (Array{int64_t(2)}));
 }
 
+// A shop's goods: the host's own purchase and a client's, each made once here.
+TEST_F(NetPlayersTest, ShopGoodsAreMadeByTheHostForItselfAndForAClient) {
+    start_as_host(1);
+    ASSERT_FALSE(HasFatalFailure());
+    Node* level = global().get_current_scene();
+    const int64_t before = level->get_child_count();
+    const int64_t ids = network().Network_ID_Count;
+    network().master_instance_node("W0", Vector2(300, 100));
+    to_manager(2, MessageKind::MASTER, "master_instance_node", Array{"W0", Vector2(320, 100)});
+    run_frames(3);
+    EXPECT_EQ(level->get_child_count(), before + 2);
+    EXPECT_EQ(network().Network_ID_Count, ids + 2);
+}
+
 TEST_F(NetPlayersTest, APlayerLeavingTakesItsCharacterAndEntriesWithIt) {
     start_as_host(3);
     ASSERT_FALSE(HasFatalFailure());
