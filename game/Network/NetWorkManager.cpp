@@ -232,7 +232,7 @@ Node* NetWorkManager::instance_pick(int64_t nid, const String& prop_index, Vecto
     Global* global = Global::get();
     Node* level = global ? global->get_current_scene() : nullptr;
     if (scene.empty() || !SceneRegistry::get().has(scene) || !level) {
-        log_warning(cat("拒绝来自 ", peer_label(), " 的联机物体 ", prop_index, "：没有可用的场景"));
+        refuse("联机物体", cat(prop_index, " 没有可用的场景"));
         return nullptr;
     }
     Node* body = SceneRegistry::get().instance(scene);
@@ -252,7 +252,7 @@ void NetWorkManager::instance_gun(int64_t nid, const String& prop_index, int amm
     const GameData* data = GameData::get();
     const int64_t full = data ? data->get_prop_row(prop_index).get("Ammo", 0).as_int() : 0;
     if (ammo < 0 || ammo > full || warhead_hp < 0 || warhead_hp > WARHEAD_POINTS) {
-        log_warning(cat("拒绝来自 ", peer_label(), " 的 instance_gun：弹药 ", ammo, " 或弹头 ", warhead_hp, " 超出范围"));
+        refuse("instance_gun", cat("弹药 ", ammo, " 或弹头 ", warhead_hp, " 超出范围"));
         return;
     }
     auto* gun = dynamic_cast<Pickable_Weapon*>(instance_pick(nid, prop_index, position));
@@ -276,7 +276,7 @@ void NetWorkManager::instance_pickable_prop(int64_t nid, const String& prop_inde
                                             Vector2 position) {
     if (!prop_hp_fits(prop_index, prop_hp, "instance_pickable_prop")) return;
     if (owner < 0 || owner > net::NetSession::MAX_PLAYERS) {
-        log_warning(cat("拒绝来自 ", peer_label(), " 的 instance_pickable_prop：玩家编号无效 ", owner));
+        refuse("instance_pickable_prop", cat("玩家编号无效 ", owner));
         return;
     }
     auto* item = dynamic_cast<Props_Pick*>(instance_pick(nid, prop_index, position));
