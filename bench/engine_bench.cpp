@@ -204,6 +204,7 @@ const std::map<std::string, Goal> GOALS = {
     {"BM_Task_Wait_Resume", {"wait+resume", 0.5}},
     {"BM_Task_Wait_Resume_Frame", {"wait+resume", 0.5}},
     {"BM_Net_Encode_Decode_100000", {"100 000 messages encoded and decoded", 50000.0}},
+    {"BM_Net_Dispatch_10000", {"10 000 allowed messages checked and run", 10000.0}},
     {"BM_Save_Encode_Decode_200KB", {"encode+decode", 5000.0}},
     {"BM_Mover_Slide_40", {"move_and_slide_with_snap", 5.0}},
     {"BM_Physics_Step_Busy", {"busy room frame", 1500.0}},

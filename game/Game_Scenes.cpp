@@ -43,6 +43,7 @@
 #include "game/UI/PlayerUI.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Network/Network_Chick_Control.h"
+#include "game/Network/Network_Player_Control.h"
 #include "game/Skill/Player_Rebirth.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
@@ -228,6 +229,13 @@ void register_scenes() {
     r.add("UI/PlayerUI", &PlayerUI::build);
     r.add("Character/Character_Chick", &Character_Chick::build);
     r.add("Network/Network_Chick_Control", &Network_Chick_Control::build);
+    r.add("Network/Network_Player_Control", &Network_Player_Control::build);
+    // Another machine's player: the player scene that takes no local input.
+    r.add("Character/Network_Character_Player", [] {
+        auto* body = static_cast<Character_Player_Control*>(Character_Player_Control::build());
+        body->is_Network_Player = true;
+        return static_cast<Node*>(body);
+    });
     r.add("Skill/Player_Rebirth", &Player_Rebirth::build);
     r.add("UI/GameOverMenu", &GameOverMenu::build);
     r.add("UI/Skill_UI/Skill_Locator", &Skill_Locator::build);

@@ -228,6 +228,13 @@ void Character_Player_Control::_ready() {
     Quick_Item_Menu = dynamic_cast<class Quick_Item_Menu*>(get_node_or_null("Quick_Item_Menu"));
     DeviceUI = dynamic_cast<class DeviceUI*>(get_node_or_null("DeviceUI"));
     connect_inputs();
+    // Another machine's player: the camera, the keys and the screens are its
+    // own machine's; here it only shows what that machine sends.
+    if (is_Network_Player) {
+        set_process_input(false);
+        if (auto* ui = dynamic_cast<PlayerUI*>(get_node_or_null("UI/PlayerUI"))) ui->hide();
+        return;
+    }
     connect_global_inputs();
     if (Player_Camera) Player_Camera->make_current();
     if (Global* global = Global::get()) global->set_player(this);
@@ -308,8 +315,10 @@ void Character_Player_Control::revive() {
 // ---- the physics step ----------------------------------------------------------------
 
 void Character_Player_Control::_physics_process(double delta) {
-    aim();
-    shoot_control();
+    if (!is_Network_Player) {
+        aim();
+        shoot_control();
+    }
     Character_Player_Basic::_physics_process(delta);
 }
 

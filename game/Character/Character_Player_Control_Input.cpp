@@ -78,6 +78,7 @@ void Character_Player_Control::shoot_control() {
 }
 
 void Character_Player_Control::movement_player() {
+    if (is_Network_Player) return;  // the keys here are this machine's player's
     keys_to_intents();
     stick_to_intents();
 }

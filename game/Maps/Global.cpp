@@ -257,7 +257,12 @@ void Global::_ready() {
     load_Ad_Plugin();
 }
 
-void Global::set_player(Node* body) { Player = body ? body->get_instance_id() : ObjectId{}; }
+// Online, the new player and the others' characters join the player list
+// once the player stands in its scene.
+void Global::set_player(Node* body) {
+    Player = body ? body->get_instance_id() : ObjectId{};
+    if (NetWorkManager* net = NetWorkManager::get_online(); net && body) net->call_deferred("set_up_players");
+}
 
 void Global::change_scene_to(const String& target_scene_name) {
     String Global::*member = scene_member(target_scene_name);

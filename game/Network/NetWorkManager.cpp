@@ -23,6 +23,8 @@ using net::MessageKind;
 
 constexpr bool RELIABLE = true;
 constexpr bool UNRELIABLE = false;
+// A fitted warhead's points: equip_warhead gives every warhead this many.
+constexpr int WARHEAD_POINTS = 60;
 }  // namespace
 
 void NetWorkManager::bind(ClassInfo& c) {
@@ -61,6 +63,20 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("instance_pickable_prop", &NetWorkManager::instance_pickable_prop, CALL_FROM_HOST);
     c.method("instance_enemy", &NetWorkManager::instance_enemy, CALL_FROM_HOST);
     c.method("instance_enemy_parachute", &NetWorkManager::instance_enemy_parachute, CALL_FROM_HOST);
+    c.method("set_up_players", &NetWorkManager::set_up_players, CALL_SCRIPT);
+    c.method("master_player_name", &NetWorkManager::master_player_name, CALL_SCRIPT | CALL_REMOTE);
+    c.method("puppet_player_info", &NetWorkManager::puppet_player_info, CALL_FROM_HOST);
+    c.method("instance_prop", &NetWorkManager::instance_prop, CALL_FROM_HOST);
+    // Launched by their owner, so any player may send these; the owner is checked.
+    c.method("instance_supply", &NetWorkManager::instance_supply, CALL_SCRIPT | CALL_REMOTE);
+    c.method("instance_chick_delivery", &NetWorkManager::instance_chick_delivery, CALL_SCRIPT | CALL_REMOTE);
+    c.method("instance_Airdrop_Pod", &NetWorkManager::instance_Airdrop_Pod, CALL_SCRIPT | CALL_REMOTE);
+    c.method("master_instance_node", &NetWorkManager::master_instance_node, CALL_SCRIPT | CALL_REMOTE);
+    c.method("master_pick_prop", &NetWorkManager::master_pick_prop, CALL_SCRIPT | CALL_REMOTE);
+    c.method("master_remove_prop", &NetWorkManager::master_remove_prop, CALL_SCRIPT | CALL_REMOTE);
+    c.method("save_data", &NetWorkManager::save_data, CALL_SCRIPT);
+    c.method("load_save", &NetWorkManager::load_save, CALL_SCRIPT);
+    c.signal("player_left", &NetWorkManager::signal_player_left);
     c.signal("player_connected", &NetWorkManager::signal_player_connected);
     c.signal("reset_network", &NetWorkManager::signal_reset_network);
 }
@@ -120,7 +136,8 @@ void NetWorkManager::_process(double delta) {
     Node::_process(delta);
 }
 
-bool NetWorkManager::start_session(net::NetSession::Role role, std::unique_ptr<net::Transport> transport) {
+bool NetWorkManager::start_session(net::NetSession::Role role, std::unique_ptr<net::Transport> transport,
+                                   const String& name) {
     if (session_) reset_network();
     if (!transport) {
         log_error("无法开始联机游戏: 网络连接未能建立");
@@ -128,12 +145,14 @@ bool NetWorkManager::start_session(net::NetSession::Role role, std::unique_ptr<n
     }
     session_ = std::make_unique<net::NetSession>(role, std::move(transport), dispatcher_);
     roots_set_ = false;
+    my_name_ = name;
     sync_roots();
-    session_->signal_player_joined.connect(this, [this](const int& player) { signal_player_connected.emit(player); });
+    session_->signal_player_joined.connect(this, [this](const int& player) { on_player_joined(player); });
+    session_->signal_player_left.connect(this, [this](const int& player) { on_player_left(player); });
     session_->signal_joined.connect(this, [this](const int& player) { on_joined(player); });
     // Offline again at once, so no branch waits on a host that is gone.
     session_->signal_full.connect(this, [this] { reset_network(); });
-    session_->signal_closed.connect(this, [this] { reset_network(); });
+    session_->signal_closed.connect(this, [this] { on_host_lost(); });
     if (session_->is_host()) on_joined(session_->my_player_num());
     return true;
 }
@@ -143,7 +162,11 @@ void NetWorkManager::on_joined(int player) {
     is_Server = session_ && session_->is_host();
     My_Player_Num = player;
     log_info(cat("联机游戏开始: 玩家", player, is_Server ? " (主机)" : ""));
-    if (!is_Server) signal_player_connected.emit(player);
+    Player_Info.set(player, Dictionary{{"Name", player_name(my_name_, player)}});
+    set_up_players();
+    if (is_Server) return;
+    master_rpc(this, "master_player_name", Array{my_name_});
+    signal_player_connected.emit(player);
 }
 
 // The roots are rebuilt when the current scene is another node than before;
@@ -216,7 +239,7 @@ void NetWorkManager::announce_node(Node* body, const char* message, const Array&
 // The index is a peer's: it names a row, and the row names the scene.
 Node* NetWorkManager::instance_pick(int64_t nid, const String& prop_index, Vector2 position) {
     if (nid <= 0 || !std::isfinite(position.x) || !std::isfinite(position.y) || !instanced_ids_.insert(nid).second) {
-        log_warning(cat("联机物体 ", prop_index, " 的编号 ", nid, " 或位置无效，丢弃"));
+        log_warning(cat("联机物体 ", prop_index, " 的编号 ", nid, " 或位置无效，丢弃（来自 ", peer_label(), "）"));
         return nullptr;
     }
     const GameData* data = GameData::get();
@@ -224,7 +247,7 @@ Node* NetWorkManager::instance_pick(int64_t nid, const String& prop_index, Vecto
     Global* global = Global::get();
     Node* level = global ? global->get_current_scene() : nullptr;
     if (scene.empty() || !SceneRegistry::get().has(scene) || !level) {
-        log_warning(cat("无法创建联机物体 ", prop_index, "：没有可用的场景"));
+        refuse("联机物体", cat(prop_index, " 没有可用的场景"));
         return nullptr;
     }
     Node* body = SceneRegistry::get().instance(scene);
@@ -241,9 +264,15 @@ void NetWorkManager::instance_node(int64_t nid, const String& prop_index, Vector
 
 void NetWorkManager::instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type,
                                   int warhead_hp, Vector2 position) {
+    const GameData* data = GameData::get();
+    const int64_t full = data ? data->get_prop_row(prop_index).get("Ammo", 0).as_int() : 0;
+    if (ammo < 0 || ammo > full || warhead_hp < 0 || warhead_hp > WARHEAD_POINTS) {
+        refuse("instance_gun", cat("弹药 ", ammo, " 或弹头 ", warhead_hp, " 超出范围"));
+        return;
+    }
     auto* gun = dynamic_cast<Pickable_Weapon*>(instance_pick(nid, prop_index, position));
     if (!gun) return;
-    gun->Ammo = std::max(ammo, 0);
+    gun->Ammo = ammo;
     gun->set_warhead(warhead_type, warhead_hp);
 }
 
@@ -260,13 +289,15 @@ void NetWorkManager::master_network_player_ready(int64_t platform_id) {
 
 void NetWorkManager::instance_pickable_prop(int64_t nid, const String& prop_index, int prop_hp, int owner,
                                             Vector2 position) {
+    if (!prop_hp_fits(prop_index, prop_hp, "instance_pickable_prop")) return;
+    if (owner < 0 || owner > net::NetSession::MAX_PLAYERS) {
+        refuse("instance_pickable_prop", cat("玩家编号无效 ", owner));
+        return;
+    }
     auto* item = dynamic_cast<Props_Pick*>(instance_pick(nid, prop_index, position));
     if (!item) return;
-    // A peer's count: never more than the row's full charge.
-    const GameData* data = GameData::get();
-    const int row_hp = data ? int(data->get_prop_row(prop_index).get("Prop_HP", 0).as_int()) : 0;
-    item->Prop_HP = std::clamp(prop_hp, 0, std::max(row_hp, 1));
-    item->Pickable_Player = std::clamp(owner, 0, 4);
+    item->Prop_HP = prop_hp;
+    item->Pickable_Player = owner;
 }
 
 void NetWorkManager::reset_network() {
@@ -277,9 +308,21 @@ void NetWorkManager::reset_network() {
     is_Server = false;
     My_Player_Num = 0;
     // Fresh containers: whoever kept the old ones keeps what they held.
+    release_players();
     Network_Player_List = Dictionary();
     Network_Ready_List = Array();
     Player_Info = Dictionary();
+    Player_Info_Save = Dictionary();
+    Current_Airdrop_Index = -1;
+    LOBBY_ID = 0;
+    LOBBY_MAX_MEMBERS = 4;
+    LOBBY_VOTE_KICK = false;
+    First_in_Oline_Game = true;
+    DATA = Variant();
+    Send_Data = Dictionary();
+    Send_Packet_Open = false;
+    Player_Avatar_List = Dictionary();
+    Online_Save_Data = Dictionary();
     // Another host numbers its nodes from 1 again.
     instanced_ids_.clear();
     if (was_online) log_info("已离开联机游戏");

@@ -21,6 +21,8 @@
 namespace ff::game {
 
 class Character_Enemy;
+class BackpackUI;
+class Character_Player_Basic;
 
 class NetWorkManager : public Node {
     FF_CLASS(NetWorkManager, Node)
@@ -64,8 +66,10 @@ public:
     // Into an online game over `transport`: the host at once, a client once
     // the host has numbered it. A session already running is left first. A
     // null transport (a listen or connect that failed) is logged and the game
-    // stays offline; false then.
-    bool start_session(net::NetSession::Role role, std::unique_ptr<net::Transport> transport);
+    // stays offline; false then. `name` is this player's name as the others
+    // read it (checked as any peer's).
+    bool start_session(net::NetSession::Role role, std::unique_ptr<net::Transport> transport,
+                       const String& name = "");
     // The running session; null offline.
     net::NetSession* get_session() const { return session_.get(); }
 
@@ -123,11 +127,48 @@ public:
     // host's messages drive it from then on. A bad record is logged and dropped.
     void instance_chick(int64_t nid, int skin, int hp, const Dictionary& record, Vector2 position);
 
+    // ---- the players ----
+    // A client's name, once it has its number; the host files it under the
+    // sender and tells everyone the new Player_Info.
+    void master_player_name(const String& name);
+    // The host's Player_Info: each client keeps it and makes the characters it names.
+    void puppet_player_info(const Dictionary& info);
+    // Every player's character in Network_Player_List, each with its control:
+    // the own one is Global's player (nothing is made before there is one),
+    // the others network characters beside it. Players no longer in
+    // Player_Info lose theirs.
+    void set_up_players();
+    // Plain text of at most 32 characters without control characters; "玩家" + number otherwise.
+    static String player_name(const String& name, int player);
+    static constexpr int64_t NAME_MAX_CHARS = 32;
+
+    // ---- creation and backpacks (each refused whole, with a log line naming the peer) ----
+    void instance_prop(int64_t nid, const String& prop_index, int prop_hp, Vector2 position);
+    // A supply drop under a parachute: a row's pick-up, or the life bottle's.
+    void instance_supply(const String& text_id, const String& supply, Vector2 position);
+    // A squad chick delivered to the sender: `list` holds the loadout's
+    // weapon and three backpack indexes; "D0" by parachute, "D1" by drop pod.
+    void instance_chick_delivery(const String& text_id, int skin, int troop, const String& delivery,
+                                 const Array& list, Vector2 position);
+    // The clone assist's drop pod for the sender's own player.
+    void instance_Airdrop_Pod(int64_t nid, int player, Vector2 position);
+    // The host makes a shop's goods on every machine; a client asks for it.
+    void master_instance_node(const String& prop_index, Vector2 position);
+    // A client's own backpack on the host: a prop in as saved, a field (0 to 8) emptied.
+    void master_pick_prop(int player, const String& prop_index, int prop_hp);
+    void master_remove_prop(int player, int field);
+    // The online game's own data beside a save, kept in memory; load_save
+    // brings it back and sends it to the clients.
+    void save_data();
+    void load_save();
+    Dictionary Online_Save_Data;
+
     // Leaves the online game (closing the session) and clears its state.
     void reset_network();
 
     Signal<int> signal_player_connected;  // a player's number, as it joins
     Signal<> signal_reset_network;
+    Signal<int> signal_player_left;  // host: a client's number, after its character is gone
 
 protected:
     void _ready() override;
@@ -137,6 +178,24 @@ private:
     void send(net::MessageKind kind, Node* node, const String& func_name, const Array& args, bool reliable);
     void sync_roots();
     void on_joined(int player);
+    void on_player_joined(int player);
+    void on_player_left(int player);
+    void on_host_lost();
+    void send_player_info();
+    Node* make_network_character(int player, Node* beside);
+    // Peer checks of the receivers: each logs, naming the sender, when false.
+    bool sender_is(int player, const char* what) const;
+    bool client_spawn_id(const String& text_id, const char* what) const;
+    Dictionary checked_row(const String& prop_index, const char* what) const;
+    BackpackUI* backpack_of(int player, const char* what) const;
+    String peer_label() const;
+    // The live character of Network_Player_List's entry `player`; null when none.
+    Character_Player_Basic* character_of(const Variant& player) const;
+    void refuse(const char* what, const String& why) const;
+    bool prop_hp_fits(const String& prop_index, int prop_hp, const char* what) const;
+    // Going offline: the other players' characters stood for machines that
+    // are gone, and the own player is player 1 again, as offline.
+    void release_players();
     // The row's pick-up named by `nid` in the current scene; null, logged, for
     // a row without one or when there is no scene.
     Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);
@@ -150,6 +209,7 @@ private:
     std::unique_ptr<net::NetSession> session_;
     ObjectId scene_root_;
     bool roots_set_ = false;
+    String my_name_;
 };
 
 }  // namespace ff::game

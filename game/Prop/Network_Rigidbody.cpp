@@ -29,6 +29,7 @@ void Network_Rigidbody::bind(ClassInfo& c) {
     using B = Network_Rigidbody;
     c.property("Name", &B::Name);
     c.property("Network_ID", &B::Network_ID);
+    c.property("Prop_HP", &B::Prop_HP);
     c.property("is_Server", &B::is_Server);
     c.property("Parachute", &B::Parachute);
     c.property("Sync_Countdown", &B::Sync_Countdown);

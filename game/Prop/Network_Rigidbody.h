@@ -33,6 +33,8 @@ public:
     String Name;
     // 0 until set_network_ID names it.
     int64_t Network_ID = 0;
+    // The charges it carries: a pick-up's, kept by a thrown-away item.
+    int Prop_HP = 1;
     // The host of a running online game; fixed as the body enters the scene.
     bool is_Server = false;
     // The goods parachute hanging on the body, if any.

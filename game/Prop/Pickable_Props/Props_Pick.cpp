@@ -74,7 +74,7 @@ void Props_Pick::dress_item(Props_Pick* item, const String& index) {
 
 void Props_Pick::bind(ClassInfo& c) {
     c.property("Prop_Data_Index", &Props_Pick::Prop_Data_Index);
-    c.property("Prop_HP", &Props_Pick::Prop_HP);
+    c.property("Prop_Name", &Props_Pick::Prop_Name);
     c.property("Pickable_Player", &Props_Pick::Pickable_Player);
     c.property("is_Important_Prop", &Props_Pick::is_Important_Prop);
     c.property("can_be_Picked", &Props_Pick::can_be_Picked);
@@ -96,6 +96,7 @@ void Props_Pick::_ready() {
         return;
     }
     Interactive_Project = row.get("Name_UI", "").as_string();
+    Prop_Name = row.get("Name", "").as_string();
     auto* delay = add_new<Timer>("Pick_Timer", PICK_DELAY, true);
     delay->signal_timeout.connect(this, &Props_Pick::set_picked);
     delay->start();

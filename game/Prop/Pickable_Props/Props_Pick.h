@@ -25,8 +25,8 @@ public:
 
     // The item's catalogue row; an unknown one frees the item on entry.
     String Prop_Data_Index = "W0";
-    // Its charges; a thrown-away item keeps its own.
-    int Prop_HP = 1;
+    // The row's Name, once the item is in the scene.
+    String Prop_Name;
     // 0: anyone may take it; 1 to 4: only that player (a parcel's goods).
     int Pickable_Player = 0;
     // Announced with the large notice when taken.

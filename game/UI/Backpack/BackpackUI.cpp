@@ -84,8 +84,7 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
         log_warning(cat("存档背包道具未知，已跳过：", index));
         return false;
     }
-    const bool resource = row->get("Prop_Type") == Variant("Resources");
-    const int cap = resource ? RESOURCE_STACK : int(row->get("Prop_HP").as_int());
+    const int cap = stack_rule(*row);
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
         fill_field(field, index, row->get("Name").as_string(), std::clamp(HP, 0, std::max(cap, 0)));
@@ -93,6 +92,11 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
     }
     log_warning(cat("背包已满，存档道具未放入：", index));
     return false;
+}
+
+int BackpackUI::stack_rule(const Dictionary& row) {
+    if (row.get("Prop_Type") == Variant("Resources")) return RESOURCE_STACK;
+    return int(row.get("Prop_HP", 0).as_int());
 }
 
 bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {

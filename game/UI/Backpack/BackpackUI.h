@@ -49,6 +49,8 @@ public:
     // the HP clamped by the stack rule (resources 3, else the row's Prop_HP),
     // so saved stacks and resource rows are not merged or cut to one.
     bool restore_saved_prop(const String& index, int HP);
+    // The most one field holds of `row`: 3 for a resource, else the row's Prop_HP.
+    static int stack_rule(const Dictionary& row);
     // A picked-up prop: a resource tops up a field of its kind below the
     // stack, anything else takes the first empty field. False, with the
     // full-backpack notice, when nothing took it; a client character's copy

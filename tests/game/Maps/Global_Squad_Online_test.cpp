@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_F(SquadHost, EachReCreatedChickIsSentUnderTheNameItHasHere) {
-    // Player 2 left since its squad was recorded.
-    global().Follower_List = Dictionary{{1, Array{RECORD, RECORD}}, {2, Array{RECORD}}};
+    // Player 4 left since its squad was recorded; players 2 and 3 are here.
+    global().Follower_List = Dictionary{{1, Array{RECORD, RECORD}}, {4, Array{RECORD}}};
     global().Player_has_Follower = true;
     global().is_In_Mission_Map = true;
     global().load_chick();

@@ -64,7 +64,8 @@ TEST_F(WornOnlineTest, AChicksDeathOnTheHostAnnouncesEachDropByIdWithItsWear) {
     EXPECT_EQ(lying.count(0), 0u);
 }
 
-TEST_F(WornOnlineTest, AClientMakesTheHostsPickUpsByIdAndCutsChargesToTheRow) {
+// More charges than the row holds is no host's honest count: refused whole.
+TEST_F(WornOnlineTest, AClientMakesTheHostsPickUpsByIdAndRefusesChargesBeyondTheRow) {
     start(Role::CLIENT);
     ASSERT_FALSE(HasFatalFailure());
     const String manager = network().get_path();
@@ -72,8 +73,9 @@ TEST_F(WornOnlineTest, AClientMakesTheHostsPickUpsByIdAndCutsChargesToTheRow) {
                               Array{int64_t(52), "S4", int64_t(99), int64_t(0), Vector2(340, 200)}})
         ASSERT_TRUE(peer_->session->send(MessageKind::PUPPET, manager, "instance_pickable_prop", args));
     run_frames(3);
-    const std::map<int64_t, std::pair<String, int>> expected{{51, {"W10", 2}}, {52, {"S4", 3}}};
+    const std::map<int64_t, std::pair<String, int>> expected{{51, {"W10", 2}}};
     EXPECT_EQ(picks(), expected);
+    EXPECT_TRUE(log().contains("拒绝来自 主机 的 instance_pickable_prop：道具 S4 的数值 99 超出范围"));
 }
 
 TEST_F(WornOnlineTest, TheBubbleBreaksOnlyAtTheHostsWord) {

@@ -1,0 +1,247 @@
+// NetWorkManager's creation receivers and the clients' backpack requests.
+// Everything in a message is a peer's word: a prop index must name a row, a
+// count must fit the row, a client's object must carry its own name, and a
+// refused message changes nothing.
+#include "engine/core/Log.h"
+#include "engine/net/NetworkId.h"
+#include "engine/scene/Node2D.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/Character/Character_Chick.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Pickable_Props/Props_Pick.h"
+#include "game/UI/Backpack/BackpackUI.h"
+#include "game/UI/Backpack/Backpack_Field.h"
+
+#include <cmath>
+
+namespace ff::game {
+
+namespace {
+
+// The only scene a sender may name: the life bottle's drop.
+const char* const LIFE_BOTTLE_PICK = "Prop/Drug/Assist_Life_Bottle/Life_Bottle_Pick";
+constexpr int MAX_SKIN = 2;
+constexpr int MAX_TROOP = 9;
+constexpr int BACKPACK_FIELDS = 9;
+const char* const LOADOUT_KEYS[] = {"Weapon", "BackPack_01", "BackPack_02", "BackPack_03"};
+
+bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+const Dictionary* catalogue_row(const String& prop_index) {
+    const GameData* data = GameData::get();
+    const Variant* found = data ? data->All_Props.find(prop_index) : nullptr;
+    return found ? found->get_if<Dictionary>() : nullptr;
+}
+
+Node* current_level() {
+    Global* global = Global::get();
+    return global ? global->get_current_scene() : nullptr;
+}
+
+}  // namespace
+
+void NetWorkManager::refuse(const char* what, const String& why) const {
+    log_warning(cat("拒绝来自 ", peer_label(), " 的 ", what, "：", why));
+}
+
+bool NetWorkManager::sender_is(int player, const char* what) const {
+    const int sender = rpc_sender();
+    if (sender == 0 || player == sender) return true;
+    refuse(what, cat("玩家编号 ", player, " 不是发送者自己"));
+    return false;
+}
+
+// "<n>_<the sender's character name>": ids drawn on two machines never meet.
+bool NetWorkManager::client_spawn_id(const String& text_id, const char* what) const {
+    const int sender = rpc_sender();
+    const Node* body = character_of(sender);
+    const String suffix = body ? "_" + body->get_name() : String();
+    const size_t cut = text_id.find('_');
+    const bool numbered = cut != String::npos && cut > 0 &&
+                          text_id.find_first_not_of("0123456789") == cut && text_id.substr(cut) == suffix;
+    if (sender == 0 || (body && numbered)) return true;
+    refuse(what, cat("编号 ", text_id, " 不是发送者的"));
+    return false;
+}
+
+Dictionary NetWorkManager::checked_row(const String& prop_index, const char* what) const {
+    const Dictionary* row = catalogue_row(prop_index);
+    if (row && !row->get("Pick_Path", "").as_string().empty()) return *row;
+    refuse(what, cat("道具 ", prop_index, " 没有拾取物"));
+    return {};
+}
+
+bool NetWorkManager::prop_hp_fits(const String& prop_index, int prop_hp, const char* what) const {
+    const Dictionary row = checked_row(prop_index, what);
+    if (row.empty()) return false;
+    if (prop_hp >= 0 && prop_hp <= BackpackUI::stack_rule(row)) return true;
+    refuse(what, cat("道具 ", prop_index, " 的数值 ", prop_hp, " 超出范围"));
+    return false;
+}
+
+BackpackUI* NetWorkManager::backpack_of(int player, const char* what) const {
+    const Character_Player_Basic* body = character_of(player);
+    auto* pack = body ? object_cast<BackpackUI>(body->Backpack) : nullptr;
+    if (!pack) refuse(what, cat("玩家", player, " 没有背包"));
+    return pack;
+}
+
+void NetWorkManager::instance_prop(int64_t nid, const String& prop_index, int prop_hp, Vector2 position) {
+    if (!prop_hp_fits(prop_index, prop_hp, "instance_prop")) return;
+    if (auto* item = dynamic_cast<Props_Pick*>(instance_pick(nid, prop_index, position))) item->Prop_HP = prop_hp;
+}
+
+void NetWorkManager::instance_supply(const String& text_id, const String& supply, Vector2 position) {
+    if (!client_spawn_id(text_id, "instance_supply")) return;
+    String scene = supply;
+    if (supply != LIFE_BOTTLE_PICK) {
+        const Dictionary row = checked_row(supply, "instance_supply");
+        if (row.empty()) return;
+        scene = row.get("Pick_Path").as_string();
+    }
+    Node* level = current_level();
+    if (!finite(position) || !level) {
+        refuse("instance_supply", "位置无效或没有当前场景");
+        return;
+    }
+    Node* goods = SceneRegistry::get().instance(scene);
+    if (!goods) return;
+    if (!net::add_network_child(*level, goods, text_id)) {
+        goods->free();
+        return;
+    }
+    if (auto* at = dynamic_cast<Node2D*>(goods)) at->set_global_position(position);
+    if (goods->has_method("set_parachute")) goods->call("set_parachute");
+}
+
+void NetWorkManager::instance_chick_delivery(const String& text_id, int skin, int troop, const String& delivery,
+                                             const Array& list, Vector2 position) {
+    const char* what = "instance_chick_delivery";
+    if (!client_spawn_id(text_id, what)) return;
+    bool loadout = list.size() <= int64_t(std::size(LOADOUT_KEYS));
+    Dictionary record;
+    for (int64_t i = 0; loadout && i < list.size(); ++i) {
+        const String index = list[i].type() == Variant::STRING ? list[i].as_string() : String("?");
+        loadout = index.empty() || catalogue_row(index);
+        record.set(LOADOUT_KEYS[i], index);
+    }
+    Node* level = current_level();
+    if (skin < 0 || skin > MAX_SKIN || troop < 0 || troop > MAX_TROOP || !loadout || !finite(position) || !level) {
+        refuse(what, cat("皮肤 ", skin, "、编队 ", troop, "、装备或位置无效"));
+        return;
+    }
+    if (delivery != "D0") {
+        // The drop pod is a map object this build does not have yet.
+        refuse(what, cat("送达方式 ", delivery, " 无法生成"));
+        return;
+    }
+    auto* chick = SceneRegistry::get().instance_as<Character_Chick>(Global::get()->Chick_Path);
+    if (!chick) return;
+    chick->Has_Initial_Weapon = false;
+    chick->Troop_Num = troop;
+    if (!net::add_network_child(*level, chick, chick->Name + text_id)) {
+        chick->free();
+        return;
+    }
+    chick->set_global_position(position);
+    chick->set_equipment(record);
+    chick->set_parachute();
+    chick->set_skin(int64_t(skin));
+}
+
+void NetWorkManager::instance_Airdrop_Pod(int64_t nid, int player, Vector2 position) {
+    const char* what = "instance_Airdrop_Pod";
+    if (!sender_is(player, what)) return;
+    if (nid <= 0 || !finite(position) || instanced_ids_.count(nid)) {
+        refuse(what, cat("编号 ", nid, " 或位置无效"));
+        return;
+    }
+    // The pod itself is a map object this build does not have yet.
+    refuse(what, "空投舱场景尚未加入");
+}
+
+void NetWorkManager::master_instance_node(const String& prop_index, Vector2 position) {
+    const char* what = "master_instance_node";
+    if (is_client()) {
+        if (rpc_sender() == 0) master_rpc(this, what, Array{prop_index, position});
+        return;
+    }
+    const GameData* data = GameData::get();
+    bool sold = false;
+    if (data)
+        for (const Array* list : {&data->Weapon_Shop_Unlock_Weapon_Array, &data->Weapon_Shop_Unlock_Ammo_Array,
+                                  &data->Weapon_Shop_Unlock_Armor_Array, &data->VictorProp_Shop_Unlock_Warhead_Array,
+                                  &data->VictorProp_Shop_Unlock_Equipment_Array, &data->Ed_Pharmacy_Unlock_Drug_Array,
+                                  &data->Ed_Pharmacy_Unlock_Prop_Array, &data->Delivery_Equipment_Unlock_Array})
+            sold = sold || list->has(prop_index);
+    if (!sold || checked_row(prop_index, what).empty()) {
+        if (!sold) refuse(what, cat("道具 ", prop_index, " 不在商店的商品中"));
+        return;
+    }
+    const int64_t nid = new_nid();
+    if (!instance_pick(nid, prop_index, position)) return;
+    puppet_rpc(this, "instance_node", Array{nid, prop_index, position});
+}
+
+void NetWorkManager::master_pick_prop(int player, const String& prop_index, int prop_hp) {
+    const char* what = "master_pick_prop";
+    if (!is_Server || !sender_is(player, what)) return;
+    const Dictionary* row = catalogue_row(prop_index);
+    if (!row || prop_hp < 0 || prop_hp > BackpackUI::stack_rule(*row)) {
+        refuse(what, cat("道具 ", prop_index, " 或数值 ", prop_hp, " 无效"));
+        return;
+    }
+    // As saved, not as picked up: a locker's stack comes back whole.
+    if (BackpackUI* pack = backpack_of(player, what)) pack->restore_saved_prop(prop_index, prop_hp);
+}
+
+void NetWorkManager::master_remove_prop(int player, int field) {
+    const char* what = "master_remove_prop";
+    if (!is_Server || !sender_is(player, what)) return;
+    if (field < 0 || field >= BACKPACK_FIELDS) {
+        refuse(what, cat("背包格 ", field, " 无效"));
+        return;
+    }
+    BackpackUI* pack = backpack_of(player, what);
+    if (Backpack_Field* cell = pack ? pack->field(field + 1) : nullptr) cell->clear_field();
+}
+
+void NetWorkManager::save_data() {
+    const GameData* data = GameData::get();
+    if (!data) return;
+    Online_Save_Data = Dictionary{{"NEWS_Dic_Net", data->NEWS_Dic_Net.duplicate(true)},
+                                  {"NPC_Unlock_State_Net", data->NPC_Unlock_State_Net.duplicate(true)},
+                                  {"Delivery_Prop_List_Net", data->Delivery_Prop_List_Net.duplicate(true)},
+                                  {"Player_Info", Player_Info.duplicate(true)}};
+}
+
+// Names come back only for players still here: one who left stays gone.
+void NetWorkManager::load_save() {
+    GameData* data = GameData::get();
+    if (!data || Online_Save_Data.empty()) {
+        log_info("没有联机存档数据可恢复");
+        return;
+    }
+    data->NEWS_Dic_Net = Online_Save_Data.get("NEWS_Dic_Net").as_dictionary().duplicate(true);
+    data->NPC_Unlock_State_Net = Online_Save_Data.get("NPC_Unlock_State_Net").as_dictionary().duplicate(true);
+    data->Delivery_Prop_List_Net = Online_Save_Data.get("Delivery_Prop_List_Net").as_dictionary().duplicate(true);
+    const Dictionary saved = Online_Save_Data.get("Player_Info").as_dictionary();
+    for (const Variant& key : Player_Info.keys())
+        if (saved.has(key)) Player_Info.set(key, saved.get(key).as_dictionary().duplicate(true));
+    if (!is_Server) return;
+    puppet_rpc(data, "puppet_set_net_NEWS", Array{data->NEWS_Dic_Net});
+    send_player_info();
+}
+
+void NetWorkManager::release_players() {
+    for (const Variant& key : Network_Player_List.keys()) {
+        Character_Player_Basic* body = character_of(key);
+        if (body && body->is_Network_Player) body->queue_free();
+        if (body && !body->is_Network_Player) body->Player_Num = net::NetSession::HOST_PLAYER;
+    }
+}
+
+}  // namespace ff::game
