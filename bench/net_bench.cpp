@@ -86,7 +86,7 @@ void BM_Net_Dispatch_10000(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < DISPATCHED; ++i) {
             const ff::net::Message& m = messages[size_t(i) & 63];
-            ff::Object* target = dispatcher.accept(m, "玩家2", false);
+            ff::Object* target = dispatcher.accept(m, "玩家2", 2, false);
             if (target) dispatcher.run(target, m, 2);
             refused += target == nullptr;
         }
