@@ -113,9 +113,10 @@ TEST_F(JetpackTest, TakingItOffStopsTheOwnersSound) {
         return false;
     };
     ASSERT_TRUE(sounding());
+    const ObjectId id = jet->get_instance_id();
     jet->remove();
     run_frames(1);
-    EXPECT_FALSE(is_instance_valid(jet->get_instance_id()));
+    EXPECT_FALSE(is_instance_valid(id));
     EXPECT_FALSE(sounding());
 }
 
