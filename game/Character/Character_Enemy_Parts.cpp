@@ -58,6 +58,10 @@ void add_senses(Node* enemy) {
 
 Node* Character_Enemy::build() {
     auto* enemy = build_into(new Character_Enemy(), "Enemy_Rat");
+    // Its own body, so a rat never reads as the commander on screen.
+    enemy->Body_Sheet = "Picture/Character/Enemy_rat/Enemy_Rat_Animation_body";
+    if (auto* body = dynamic_cast<Sprite*>(enemy->get_node_or_null("Body/BodySprite")))
+        body->set_texture_path(enemy->Body_Sheet + "_idle.png");
     // The rat carries no hand-held prop user.
     enemy->ActiveProp_Upgrade_Available = false;
     add_senses(enemy);

@@ -370,6 +370,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Basketball_Game_Launcher.png", 96, 64, "#dc7828", Shape::BOX, false),
         // The Morv form: its body sheet and bow, the default form's hands, the arrow.
         figure("Picture/Character/Morv/Morv_Animation.png", 32, 48, "#c86ad8", Shape::ELLIPSE, true, body_strips()),
+        // The rat's body sheet: grey-brown, never the commander's orange.
+        figure("Picture/Character/Enemy_rat/Enemy_Rat_Animation_body.png", 32, 48, "#8a7a6a", Shape::CAPSULE, true,
+               body_strips()),
         figure("Picture/Character/Morv/Morv_Bow.png", 12, 40, "#8a5a2a", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand_Idle.png", 10, 10, "#e8a33d", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand.png", 10, 10, "#c8832d", Shape::ELLIPSE, false),
