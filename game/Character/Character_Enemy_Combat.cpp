@@ -178,20 +178,9 @@ void Character_Enemy::hit_by_type(int Power, int type) {
     }
 }
 
-Node* Character_Enemy::first_armour() const {
-    if (!Equip_Manager) return nullptr;
-    for (const Variant& v : Equip_Manager->Helmet_Prop_List)
-        if (auto* item = dynamic_cast<Equipment_Basic*>(v.as_object()); item && item->Equipment_Type == Equipment_Basic::Armor)
-            return item;
-    return nullptr;
-}
+Node* Character_Enemy::first_armour() const { return Equip_Manager ? Equip_Manager->first_armour_on_head() : nullptr; }
 
-Node* Character_Enemy::first_talisman() const {
-    if (!Equip_Manager) return nullptr;
-    for (const Variant& v : Equip_Manager->Prop_List)
-        if (auto* item = dynamic_cast<Equipment_Basic*>(v.as_object()); item && item->Prop_Name == "Talisman") return item;
-    return nullptr;
-}
+Node* Character_Enemy::first_talisman() const { return Equip_Manager ? Equip_Manager->first_named("Talisman") : nullptr; }
 
 // A talisman gives a killing hit back and spends itself; a talisman flag
 // with no talisman worn saves nothing.
