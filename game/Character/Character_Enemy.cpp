@@ -60,9 +60,9 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("increase_feal", &E::increase_feal, CALL_SCRIPT);
     c.method("ladder_in", &E::ladder_in, CALL_SCRIPT);
     c.method("ladder_out", &E::ladder_out, CALL_SCRIPT);
-    for (auto [name, method] : {std::pair{"smoke_hide", &E::smoke_hide}, {"smoke_show", &E::smoke_show},
-                                {"quit_on_ladder", &E::quit_on_ladder}})
-        c.method(name, method, CALL_SCRIPT);
+    c.method("smoke_hide", &E::smoke_hide, CALL_SCRIPT);
+    c.method("smoke_show", &E::smoke_show, CALL_SCRIPT);
+    c.method("quit_on_ladder", &E::quit_on_ladder, CALL_SCRIPT);
     for (auto [name, member] : {std::pair{"allow_Shoot", &E::allow_Shoot}, {"is_Shooting", &E::is_Shooting},
                                 {"in_Shoot_Coodown", &E::in_Shoot_Coodown}})
         c.property(name, member);

@@ -161,19 +161,6 @@ void Character_Enemy::quit_on_ladder() {
 
 // ---- stealth -------------------------------------------------------------------------
 
-void Character_Enemy::smoke_hide() {
-    if (in_Smoke_Hide) return;
-    in_Smoke_Hide = true;
-    set_invisible_state();
-}
-
-// Only the last smoke to leave shows it again.
-void Character_Enemy::smoke_show() {
-    if (!Smoke_Array.empty() || !in_Smoke_Hide) return;
-    in_Smoke_Hide = false;
-    set_invisible_state();
-}
-
 void Character_Enemy::invisible_hide() {
     if (is_Invisible) return;
     is_Invisible = true;
