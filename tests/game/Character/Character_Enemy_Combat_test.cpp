@@ -5,6 +5,7 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
+#include "engine/scene/CanvasItem.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Label.h"
 #include "game/Character/DeadBody.h"
@@ -323,6 +324,21 @@ TEST_F(EnemyCombatTest, ComradesOverlappingAreCountedAndTheCountNeverFallsBelow0
     b->set_global_position({4000, FLOOR_Y});
     run_frames(3);
     EXPECT_EQ(a->Overlaps_Number, 0);
+}
+
+// The bark bubble shows an alert line for 2 s; a hit hides it.
+TEST_F(EnemyCombatTest, AnAlertBarkShowsALineForTwoSecondsAndAHitHidesIt) {
+    Character_Enemy* e = facing_right(2000, 3);
+    auto* box = e->get_node_as<CanvasItem>("Enemy_Dialogue_System/Dialog_Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->is_visible());
+    e->signal_show_alert_dialogue.emit();
+    EXPECT_TRUE(box->is_visible());
+    run_frames(125);
+    EXPECT_FALSE(box->is_visible());
+    e->signal_show_alert_dialogue.emit();
+    e->hurt(1, {-1, 0}, NORMAL, 0);
+    EXPECT_FALSE(box->is_visible());
 }
 
 }  // namespace
