@@ -7,6 +7,10 @@
 // lets its weapon system go. Groups "Character" and "Enemy". The AI, the
 // corpse and the kinds' scenes build on it.
 //
+// Its fighting half (burst fire, stiffness, the hurt chain, death and loot)
+// is in Character_Enemy_Combat.cpp, what it notices and suffers in
+// Character_Enemy_Senses.cpp.
+//
 // It sleeps until a player comes within ACTIVATE_RANGE (checked each second
 // on the host or offline), then its tree ticks; it spends Equipment_Point on
 // the room's prop lists; spawn_enemy below is how every spawner makes one.
