@@ -43,7 +43,7 @@ void Character_Enemy::cliff_step() {
     is_on_Cliff = on_Floor && foot && !foot->is_colliding();
 }
 
-// The sprites, the toes' ray and the sight follow the side its aim is on.
+// The sprites, the toes' ray, the sight and the worn equipment follow the side its aim is on.
 void Character_Enemy::face_step() {
     const double dx = Aim.x - get_global_position().x;
     if (dx == 0) return;
@@ -59,6 +59,8 @@ void Character_Enemy::face_step() {
         if (Direction > 0) Visual->face_to_right();
         else Visual->face_to_left();
     }
+    if (auto* holder = dynamic_cast<Node2D*>(get_node_or_null("Body/BodySprite/equipment")))
+        holder->set_scale({double(Direction), 1});
 }
 
 // ---- marks and voices ----------------------------------------------------------------

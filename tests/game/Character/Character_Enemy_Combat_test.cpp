@@ -93,6 +93,24 @@ TEST_F(EnemyCombatTest, ThreeHitsInOneStepLeaveItStiffFor78Steps) {
     EXPECT_EQ(e->Stiff_Time, 0);
 }
 
+// An awake rat faces its aim: the toes' ray and the worn equipment mirror with it.
+TEST_F(EnemyCombatTest, AnAwakeRatTurnsItsRayAndEquipmentTowardItsAim) {
+    Character_Enemy* e = facing_right(1500, 3);
+    e->Always_Activated = true;
+    e->activate();
+    auto* foot = e->get_node_as<Node2D>("Under_Foot_Detect");
+    auto* holder = e->get_node_as<Node2D>("Body/BodySprite/equipment");
+    ASSERT_NE(foot, nullptr);
+    ASSERT_NE(holder, nullptr);
+    for (int side : {-1, 1}) {
+        e->Aim = e->get_global_position() + Vector2{300.0 * side, 0};
+        run_frames(1);
+        EXPECT_EQ(e->Direction, side);
+        EXPECT_GT(foot->get_position().x * side, 0);
+        EXPECT_DOUBLE_EQ(holder->get_scale().x, side);
+    }
+}
+
 TEST_F(EnemyCombatTest, AHitShortensTheDazeAndTheDiscoveryAndThawsTheIce) {
     Character_Enemy* e = facing_right(2000, 10);
     e->in_Dizzy = true;
