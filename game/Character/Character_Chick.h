@@ -133,8 +133,6 @@ public:
     void ladder_in(Node* ladder);
     void ladder_out(Node* ladder);
     void quit_on_ladder() override;
-    void smoke_hide() override;
-    void smoke_show() override;
     void invisible_hide() override;
     void invisible_show() override;
 

@@ -79,25 +79,9 @@ void Character_Chick::hit_by_type(int Power, int type) {
     reduce_health(type);
 }
 
-Node* Character_Chick::first_armour() const {
-    if (!Equip_Manager) return nullptr;
-    const Array& stack = Equip_Manager->Helmet_Prop_List;
-    for (int64_t i = 0; i < stack.size(); ++i) {
-        auto* item = dynamic_cast<Equipment_Basic*>(stack[i].as_object());
-        if (item && item->Equipment_Type == Equipment_Basic::Armor) return item;
-    }
-    return nullptr;
-}
+Node* Character_Chick::first_armour() const { return Equip_Manager ? Equip_Manager->first_armour_on_head() : nullptr; }
 
-Node* Character_Chick::first_talisman() const {
-    if (!Equip_Manager) return nullptr;
-    const Array& props = Equip_Manager->Prop_List;
-    for (int64_t i = 0; i < props.size(); ++i) {
-        auto* item = dynamic_cast<Equipment_Basic*>(props[i].as_object());
-        if (item && item->Prop_Name == "Talisman") return item;
-    }
-    return nullptr;
-}
+Node* Character_Chick::first_talisman() const { return Equip_Manager ? Equip_Manager->first_named("Talisman") : nullptr; }
 
 // A talisman flag with no talisman left is stale: it saves nothing.
 void Character_Chick::reduce_health(int type) {

@@ -44,19 +44,6 @@ void Character_Chick::on_area_exited(Node* area) {
 
 // ---- stealth ----------------------------------------------------------------------------
 
-void Character_Chick::smoke_hide() {
-    if (in_Smoke_Hide) return;
-    in_Smoke_Hide = true;
-    set_invisible_state();
-}
-
-// Only the last smoke to leave shows the chick again.
-void Character_Chick::smoke_show() {
-    if (!Smoke_Array.empty() || !in_Smoke_Hide) return;
-    in_Smoke_Hide = false;
-    set_invisible_state();
-}
-
 void Character_Chick::invisible_hide() {
     if (is_Invisible) return;
     is_Invisible = true;

@@ -10,15 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/AI/Character_AI/AI.h"
-#include "game/Character/DeadBody.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Character/Visual.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
-#include "game/Prop/Equipment/Equipment_Basic.h"
-#include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/UI/NPC_HP.h"
@@ -29,8 +26,6 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Character_Enemy)
 
 namespace {
-constexpr int NORMAL_HIT = 0;
-constexpr int MELEE_HIT = 3;
 // The health bar floats this far over its head.
 constexpr double HP_BAR_LIFT = 8;
 // A fresh enemy looks this far to its left.
@@ -52,10 +47,34 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.property("Shoot_Cooldown_fix_m", &E::Shoot_Cooldown_fix_m);
     c.property("Discover_time_fix_m", &E::Discover_time_fix_m);
     c.method("hurt", &E::hurt, CALL_SCRIPT);
-    // The host's accepted hits reach the clients' copies.
+    // The host's accepted hits reach the clients' copies; checked before use.
     c.method("real_hurt", &E::real_hurt, CALL_FROM_HOST);
+    c.method("hurt_normal", &E::hurt_normal, CALL_SCRIPT);
+    c.method("reduce_health", &E::reduce_health, CALL_SCRIPT);
     c.method("Dead", &E::Dead, CALL_SCRIPT);
+    c.method("dead_drop", &E::dead_drop, CALL_SCRIPT);
+    c.method("dead_truly", &E::dead_truly, CALL_SCRIPT);
+    c.method("enter_stiff", &E::enter_stiff, CALL_SCRIPT);
+    c.method("quit_stiff", &E::quit_stiff, CALL_SCRIPT);
     c.method("discover_gunshots", &E::discover_gunshots, CALL_SCRIPT);
+    c.method("increase_feal", &E::increase_feal, CALL_SCRIPT);
+    c.method("ladder_in", &E::ladder_in, CALL_SCRIPT);
+    c.method("ladder_out", &E::ladder_out, CALL_SCRIPT);
+    c.method("smoke_hide", &E::smoke_hide, CALL_SCRIPT);
+    c.method("smoke_show", &E::smoke_show, CALL_SCRIPT);
+    c.method("quit_on_ladder", &E::quit_on_ladder, CALL_SCRIPT);
+    for (auto [name, member] : {std::pair{"allow_Shoot", &E::allow_Shoot}, {"is_Shooting", &E::is_Shooting},
+                                {"in_Shoot_Coodown", &E::in_Shoot_Coodown}})
+        c.property(name, member);
+    c.property("Stiff_Time", &E::Stiff_Time);
+    c.signal("alert", &E::signal_alert);
+    for (auto [name, sig] : {std::pair{"show_discover_dialogue", &E::signal_show_discover_dialogue},
+                             {"show_discover_nothing_dialogue", &E::signal_show_discover_nothing_dialogue},
+                             {"show_alert_dialogue", &E::signal_show_alert_dialogue},
+                             {"show_exit_alert_dialogue", &E::signal_show_exit_alert_dialogue},
+                             {"show_discover_mark", &E::signal_show_discover_mark},
+                             {"show_alert_mark", &E::signal_show_alert_mark}, {"show_feal_mark", &E::signal_show_feal_mark}})
+        c.signal(name, sig);
     c.property("has_Talisman", &E::has_Talisman);
     c.method("restore_health", &E::restore_health, CALL_SCRIPT);
     for (auto [name, member] :
@@ -103,7 +122,9 @@ Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const Strin
     sprite->set_position({0, -BODY_SIZE.y / 2});
     auto* hearing = enemy->add_new<Area>("BodyArea");
     hearing->set_collision_layer(0);
-    hearing->set_collision_mask(L::bit(L::GUNSHOT_ALERT));
+    // It hears gunshots, hides in smoke, is shown by reveal areas and feels
+    // its comrades: it meets everything and the groups decide.
+    hearing->set_collision_mask(~0u);
     hearing->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))
         ->set_position({0, -BODY_SIZE.y / 2});
     add_motor_parts(enemy);
@@ -148,8 +169,13 @@ void Character_Enemy::find_parts() {
 }
 
 void Character_Enemy::connect_senses() {
-    if (auto* area = dynamic_cast<Area*>(get_node_or_null("BodyArea")))
+    if (auto* area = dynamic_cast<Area*>(get_node_or_null("BodyArea"))) {
         area->signal_area_entered.connect(this, [this](Node* a) { on_body_area_entered(a); });
+        area->signal_area_exited.connect(this, [this](Node* a) { on_body_area_exited(a); });
+        area->signal_body_entered.connect(this, [this](Node* b) { on_body_entered(b); });
+        area->signal_body_exited.connect(this, [this](Node* b) { on_body_exited(b); });
+    }
+    make_weapon_timer();
 }
 
 // Every enemy counts itself; spawners add nothing.
@@ -170,118 +196,11 @@ void Character_Enemy::arm() {
 }
 
 void Character_Enemy::_physics_process(double delta) {
+    cliff_step();
+    face_step();
     movement();
+    stiff_step();
     AI_Character::_physics_process(delta);
-}
-
-// ---- hits ----------------------------------------------------------------------------------
-
-void Character_Enemy::hurt(int Power, Vector2 Direction, int type, double force) {
-    if (is_Dead) return;
-    // Every hit breaks the ice; the freeze's own lands before the ice is there.
-    call_part(Temperature_System, "unfreeze");
-    Hurt_Power = Power + Hurt_Fix;
-    signal_under_attack.emit(Hurt_Power, Direction, type, force);
-    if (!NetWorkManager::is_client()) real_hurt(Hurt_Power, Direction, type, force);
-}
-
-bool Character_Enemy::relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const {
-    if (!NetWorkManager::in_peer_call()) return true;
-    return NetWorkManager::peer_call_in_scene(this, "real_hurt") &&
-           hit_is_sane(Power, Direction, type, force);
-}
-
-void Character_Enemy::real_hurt(int Power, Vector2 Direction, int type, double force) {
-    if (is_Dead || !relayed_hit_allowed(Power, Direction, type, force)) return;
-    Deadimpulse.x = DEAD_IMPULSE_X * Direction.x;
-    recoil_force(Direction, force * Force_Strength);
-    if (!hit_armour(Power, type)) reduce_health(Power);
-}
-
-// A worn flag with no armour on the head is stale: health pays.
-bool Character_Enemy::hit_armour(int Power, int type) {
-    if ((type != NORMAL_HIT && type != MELEE_HIT) || !is_Armed || !Equip_Manager) return false;
-    for (const Variant& v : Equip_Manager->Helmet_Prop_List) {
-        auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());
-        if (!item || item->Equipment_Type != Equipment_Basic::Armor) continue;
-        item->hurt(type == MELEE_HIT ? std::min(1, Power) : Power);
-        return true;
-    }
-    return false;
-}
-
-// A worn talisman gives the killing hit back and spends itself.
-void Character_Enemy::reduce_health(int Power) {
-    Current_Health -= Power;
-    Equipment_Basic* talisman = nullptr;
-    if (has_Talisman && Equip_Manager)
-        for (const Variant& v : Equip_Manager->Prop_List)
-            if (auto* item = dynamic_cast<Equipment_Basic*>(v.as_object()); item && item->Prop_Name == "Talisman" && !talisman)
-                talisman = item;
-    if (Current_Health <= 0 && talisman) {
-        Current_Health += Power;
-        talisman->hurt(1);
-    }
-    if (HP_UI) {
-        HP_UI->show();
-        HP_UI->update_HP(Current_Health);
-    }
-    if (Current_Health <= 0) Dead();
-}
-
-void Character_Enemy::restore_health(int value) {
-    Current_Health = std::min(Health, Current_Health + std::max(0, value));
-    if (HP_UI) HP_UI->update_HP(Current_Health);
-}
-
-void Character_Enemy::Dead() {
-    if (is_Dead) return;
-    is_Dead = true;
-    sleep_for_good();
-    if (GameData* data = GameData::get()) {
-        data->add_kill_num(1);
-        data->add_beast_card_num(Enemy_Level);
-    }
-    signal_character_dead.emit();
-    if (Has_Weapon_System && !NetWorkManager::is_client()) call_part(Gun, "dead");
-    if (Equip_Manager) Equip_Manager->throw_all_prop();
-    leave_corpse();
-    queue_free();
-}
-
-// Handed to the scene first, so the corpse's voice waits for its ready.
-void Character_Enemy::leave_corpse() {
-    auto* corpse = dynamic_cast<DeadBody*>(
-        Global::spawn_in_scene(DeadBody_Path, get_global_position(), Deadimpulse, true, this));
-    if (!corpse) return;
-    corpse->set_deadbody(Deadbody_Tex, Audio_System ? Audio_System->Die_Voice_ID : 0);
-}
-
-// ---- marks ---------------------------------------------------------------------------------
-
-void Character_Enemy::show_discover_mark() {
-    if (Emoji) Emoji->show_emoji("Question");
-}
-
-void Character_Enemy::show_alert_mark() {
-    if (Emoji) Emoji->show_emoji("Alert");
-}
-
-void Character_Enemy::show_feal_mark() {
-    if (Emoji) Emoji->show_emoji("Feal");
-}
-
-// ---- hearing -------------------------------------------------------------------------------
-
-void Character_Enemy::discover_gunshots(Vector2 aim_pos) {
-    Aim = aim_pos;
-    signal_discover_gunshots.emit();
-}
-
-void Character_Enemy::on_body_area_entered(Node* area) {
-    auto* circle = dynamic_cast<Gunshots_Alert_Area*>(area);
-    if (!circle || !circle->is_in_group("Gunshots_Alert_Area") || circle->Owner == get_instance_id()) return;
-    discover_gunshots(circle->get_global_position());
 }
 
 }  // namespace ff::game

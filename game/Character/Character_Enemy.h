@@ -7,6 +7,10 @@
 // lets its weapon system go. Groups "Character" and "Enemy". The AI, the
 // corpse and the kinds' scenes build on it.
 //
+// Its fighting half (burst fire, stiffness, the hurt chain, death and loot)
+// is in Character_Enemy_Combat.cpp, what it notices and suffers in
+// Character_Enemy_Senses.cpp.
+//
 // It sleeps until a player comes within ACTIVATE_RANGE (checked each second
 // on the host or offline), then its tree ticks; it spends Equipment_Point on
 // the room's prop lists; spawn_enemy below is how every spawner makes one.
@@ -15,6 +19,7 @@
 #include "game/Character/AI/AI_Character.h"
 
 namespace ff {
+class AnimationPlayer;
 class Timer;
 }
 
@@ -85,6 +90,8 @@ public:
     // The behaviour tree's root child, found by this path when ready.
     String AI_Node_Path = "AI";
     game::AI* AI = nullptr;
+    // Its alert mark: worn equipment such as the fire balloon reacts.
+    Signal<> signal_alert;
     // The online control node's scene, made only in an online game; none yet for the rat.
     String Network_Control;
 
@@ -134,11 +141,52 @@ public:
     // Hangs it under an enemy canopy and wakes it; it sleeps again only after landing.
     void set_parachute();
 
+    // ---- burst fire, on the one weapon timer ----
+    static constexpr double Shoot_Duration = 1.5;
+    static constexpr double Shoot_Cooldown = 0.5;
+    bool allow_Shoot = true;
+    bool is_Shooting = false;
+    bool in_Shoot_Coodown = false;
+    Timer* Weapon_Timer = nullptr;
+    void shoot() override;
+
+    // ---- stiffness, counted in physics steps (not scaled by the time scale) ----
+    static constexpr int STIFF_STEPS_PER_POWER = 26;
+    int Stiff_Time = 0;
+    void enter_stiff(int frames);
+    void quit_stiff();
+
+    // ---- the hurt chain; types 0 normal, 1 electric, 2 ice, 3 melee ----
     void hurt(int Power, Vector2 Direction, int type, double force) override;
     void real_hurt(int Power, Vector2 Direction, int type, double force) override;
+    // The snapping turtle answers hits its own way.
+    virtual void hurt_normal(int Power, Vector2 Direction, int type, double force);
+    void reduce_health(int type);
     void Dead() override;
+    void dead_drop();
+    void dead_truly();
     // A loud shot at aim_pos: it aims there and tells the tree ("discover_gunshots").
     void discover_gunshots(Vector2 aim_pos);
+
+    // ---- what status effects do to it ----
+    void get_dizzy(double time) override;
+    void exit_dizzy() override;
+    void fall_down() override;
+    void EMP_shock(double time) override;
+    void trampled(Node* body) override;
+    void increase_feal(int value);
+    void ladder_in(Node* ladder);
+    void ladder_out(Node* ladder);
+    void quit_on_ladder() override;
+    void invisible_hide() override;
+    void invisible_show() override;
+    Signal<> signal_show_discover_dialogue;
+    Signal<> signal_show_discover_nothing_dialogue;
+    Signal<> signal_show_alert_dialogue;
+    Signal<> signal_show_exit_alert_dialogue;
+    Signal<> signal_show_discover_mark;
+    Signal<> signal_show_alert_mark;
+    Signal<> signal_show_feal_mark;
 
     // ---- worn equipment ----
     // A worn talisman undoes a killing hit (NPC_Equip_Manager keeps it true).
@@ -183,10 +231,27 @@ private:
     void arm();
     void leave_corpse();
     void on_body_area_entered(Node* area);
+    void on_body_area_exited(Node* area);
+    void on_body_entered(Node* body);
+    void on_body_exited(Node* body);
+    void make_weapon_timer();
+    void on_weapon_timeout();
+    void face_step();
+    void cliff_step();
+    void stiff_step();
     bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;
-    // Normal and melee hits on a helmet spend its points, not health.
-    bool hit_armour(int Power, int type);
-    void reduce_health(int Power);
+    bool hit_is_usable(int Power, Vector2 Direction, int type) const;
+    bool backstab(int Power, Vector2 Direction);
+    void hit_by_type(int Power, int type);
+    // The first armour of its helmet slots, the first talisman of its props.
+    Node* first_armour() const;
+    Node* first_talisman() const;
+    void hurt_feedback(int type);
+    void hide_speech();
+    void stop_for_death();
+    void frighten_watchers();
+    Task end_trample();
+    Task free_after_death();
 };
 
 // How a spawned enemy enters: asleep until a player nears, awake at once,

@@ -11,6 +11,7 @@
 #include "game/Character/AI/Logic_Node/Selector.h"
 #include "game/Character/Ladder_Test.h"
 #include "game/Character/Wall_Detecter.h"
+#include "game/Dialogue/Enemy_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -43,6 +44,7 @@ void add_marks_and_animations(Node* enemy) {
     invisible->add_animation("Invisible", fade_animation("Body", FADE_SECONDS, 1, 0));
     invisible->add_animation("Show", fade_animation("Body", FADE_SECONDS, 0, 1));
     enemy->add_child(Emoji_System::build(EMOJI_POSITION));
+    enemy->add_child(Enemy_Dialogue_System::build(EMOJI_POSITION));
 }
 
 void add_senses(Node* enemy) {

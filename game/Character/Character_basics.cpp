@@ -709,6 +709,18 @@ void Character_basics::set_invisible_state() {
     if (dark_here) invisible_hide();
 }
 
+void Character_basics::smoke_hide() {
+    if (in_Smoke_Hide) return;
+    in_Smoke_Hide = true;
+    set_invisible_state();
+}
+
+void Character_basics::smoke_show() {
+    if (!Smoke_Array.empty() || !in_Smoke_Hide) return;
+    in_Smoke_Hide = false;
+    set_invisible_state();
+}
+
 void Character_basics::show_enemy_infrared_mark() {
     if (infrared_mark_) infrared_mark_->show();
     has_Showed_Infrared_Mark = true;

@@ -236,8 +236,9 @@ public:
     virtual void reduce_temperature(int value);
     virtual void invisible_hide() {}
     virtual void invisible_show() {}
-    virtual void smoke_hide() {}
-    virtual void smoke_show() {}
+    // Hidden while any smoke holds it; only the last smoke to leave shows it.
+    virtual void smoke_hide();
+    virtual void smoke_show();
     virtual void Dead();
 
     // ---- the hit protocol, answered by the kinds ----

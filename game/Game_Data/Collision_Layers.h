@@ -27,6 +27,8 @@ inline constexpr int DODGING_PLAYER = 11;
 inline constexpr int PLATFORM = 13;
 // Smoke clouds: the body areas of the player and the chicks hide in them.
 inline constexpr int SMOKE = 14;
+// An enemy hidden in smoke or the dark: off the enemy layer, so sights and bullets pass it.
+inline constexpr int HIDDEN_ENEMY = 14;
 // The top of a ladder: stood on, dropped through by turning this mask bit off.
 inline constexpr int LADDER_TOP = 17;
 // A player or a squad chick hidden in smoke or the dark.

@@ -175,21 +175,25 @@ void NPC_Equip_Manager::lay_out(const Array& list, bool head) {
     }
 }
 
-bool NPC_Equip_Manager::any_armour_on_head() const {
+Equipment_Basic* NPC_Equip_Manager::first_armour_on_head() const {
     for (const Variant& v : Helmet_Prop_List) {
         auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());
-        if (item && item->Equipment_Type == Equipment_Basic::Armor) return true;
+        if (item && item->Equipment_Type == Equipment_Basic::Armor) return item;
     }
-    return false;
+    return nullptr;
 }
 
-bool NPC_Equip_Manager::any_named(const String& name) const {
+Equipment_Basic* NPC_Equip_Manager::first_named(const String& name) const {
     for (const Variant& v : Prop_List) {
         auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());
-        if (item && item->Prop_Name == name) return true;
+        if (item && item->Prop_Name == name) return item;
     }
-    return false;
+    return nullptr;
 }
+
+bool NPC_Equip_Manager::any_armour_on_head() const { return first_armour_on_head() != nullptr; }
+
+bool NPC_Equip_Manager::any_named(const String& name) const { return first_named(name) != nullptr; }
 
 void NPC_Equip_Manager::remove_prop(Node* prop) {
     auto* item = dynamic_cast<Equipment_Basic*>(prop);

@@ -46,6 +46,9 @@ public:
     // The hand's equip_prop_NPC, then the hand shows.
     bool equip_active_prop(const String& prop_index);
     void remove_prop(Node* prop);
+    // The first armour of the helmet slots, the first worn prop of that name; null for none.
+    Equipment_Basic* first_armour_on_head() const;
+    Equipment_Basic* first_named(const String& name) const;
     void remove_prop_by_name(const String& prop_name);
     void throw_prop(Node* prop, Vector2 dir);
     void throw_all_prop();

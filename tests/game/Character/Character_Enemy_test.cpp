@@ -27,7 +27,9 @@ TEST_F(EnemyTest, ThreePower1HitsKillAHealth3EnemyAndTheCountsMoveByOne) {
     // The dead ignore further hits and die once.
     e->hurt(1, {1, 0}, 0, 1);
     EXPECT_EQ(game_data().Kill_Num, kills + 1);
-    run_frames(1);
+    // Hidden at once, freed half a second later.
+    EXPECT_FALSE(e->is_visible());
+    run_frames(32);
     EXPECT_TRUE(lying<Character_Enemy>().empty());
 }
 
@@ -47,7 +49,10 @@ TEST_F(EnemyTest, AHitPushesTheEnemyAlongTheBlowByItsForce) {
     run_frames(5);
     e->Force = {};
     e->hurt(1, {1, 0}, 0, 2);
-    EXPECT_NEAR(e->Force.x, 2 * e->Force_Strength, 1e-9);
+    // A hit lifts the blow by 0.4 before it pushes.
+    const Vector2 along = Vector2(1, -0.4).normalized();
+    EXPECT_NEAR(e->Force.x, 2 * e->Force_Strength * along.x, 1e-9);
+    EXPECT_NEAR(e->Force.y, 2 * e->Force_Strength * along.y, 1e-9);
     EXPECT_EQ(e->Current_Health, 9);
 }
 

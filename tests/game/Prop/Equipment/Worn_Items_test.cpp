@@ -37,17 +37,18 @@ TEST_F(WornItemsTest, AThreePointHelmetHitByFiveBreaksOffAndTheNextHitReachesHea
     EXPECT_EQ(c->Current_Health, 4);
 }
 
-TEST_F(WornItemsTest, HelmetsTakeAtMostOnePointOfAMeleeHitAndTheEnemysBarFollows) {
+// An enemy's helmet takes a melee hit less 2, at least 1.
+TEST_F(WornItemsTest, HelmetsTakeAMeleeHitLessTwoAndTheEnemysBarFollows) {
     Character_Enemy* e = enemy("Enemy", 400, GameData::Enemy, 3);
     const std::vector<Equipment_Basic*> head = fit(e, {"W11", "W10"});
     EXPECT_EQ(bar_of(e)->Max_Armor, 8);
     e->hurt(4, {-1, 0}, MELEE, 1);
-    EXPECT_EQ(head[0]->Prop_HP, 4);
+    EXPECT_EQ(head[0]->Prop_HP, 3);
     EXPECT_EQ(e->Current_Health, 3);
-    EXPECT_EQ(bar_of(e)->Current_Armor, 7);
+    EXPECT_EQ(bar_of(e)->Current_Armor, 6);
     e->hurt(2, {-1, 0}, NORMAL, 1);
-    EXPECT_EQ(head[0]->Prop_HP, 2);
-    EXPECT_EQ(bar_of(e)->Current_Armor, 5);
+    EXPECT_EQ(head[0]->Prop_HP, 1);
+    EXPECT_EQ(bar_of(e)->Current_Armor, 4);
     e->hurt(1, {-1, 0}, ELECTRIC, 1);
     EXPECT_EQ(e->Current_Health, 2);
 }

@@ -174,6 +174,8 @@ TEST_F(GunTest, AMissingWarheadBulletSceneSpendsTheCartridgeAndMakesNoBullet) {
 TEST_F(GunTest, AnUnsilencedShotMakesANearbyEnemyButNotItsOwnerTurnToTheCircle) {
     aimed("W0");
     Character_Enemy* near = enemy("Near", 150);
+    // Only a patrolling sentry turns to a shot.
+    near->in_Patrol = true;
     std::vector<Vector2> heard;
     near->signal_discover_gunshots.connect([&] { heard.push_back(near->Aim); });
     run_frames(2);

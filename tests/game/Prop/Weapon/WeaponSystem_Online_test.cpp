@@ -278,7 +278,8 @@ TEST_F(WeaponOnlineTest, AClientAppliesTheHostsHitsAndDamageButNotBadValues) {
     EXPECT_EQ(soil->cell_health(3, 3), 3);
     EXPECT_TRUE(mirror->is_Activated);
 
-    peer_sends_to(rat, MessageKind::PUPPET, "real_hurt", Array{int64_t(1), Vector2{1, 0}, int64_t(0), 1.0});
+    // From the front: a blow from behind would cost the rat a back-stab point more.
+    peer_sends_to(rat, MessageKind::PUPPET, "real_hurt", Array{int64_t(1), Vector2{-1, 0}, int64_t(0), 1.0});
     peer_sends_to(soil, MessageKind::PUPPET, "real_damage", Array{Array{Vector2(3, 3)}, Vector2(3, 3), int64_t(1)});
     run_frames(10);
     EXPECT_EQ(rat->Current_Health, rat->Health - 1);
