@@ -105,7 +105,6 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.method("set_parachute", &E::set_parachute, CALL_SCRIPT);
     c.signal("activate", &E::signal_activate);
     c.signal("deactivate", &E::signal_deactivate);
-    c.signal("alert", &E::signal_alert);
 }
 
 Character_Enemy* Character_Enemy::build_into(Character_Enemy* enemy, const String& name) {

@@ -199,8 +199,6 @@ public:
     void show_discover_mark() override;
     void show_alert_mark() override;
     void show_feal_mark() override;
-    // The tree's alert: worn items that wake at it (the fire balloon) listen.
-    Signal<> signal_alert;
 
 protected:
     void _ready() override;

@@ -68,7 +68,9 @@ TEST_F(EnemyCombatTest, TheHurtChainByPowerDirectionTypeAndArmour) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         Character_Enemy* e = facing_right(x += 100, 2);
-        if (r.helmet) ASSERT_TRUE(e->Equip_Manager->equip_prop("W10"));
+        if (r.helmet) {
+            ASSERT_TRUE(e->Equip_Manager->equip_prop("W10"));
+        }
         Equipment_Basic* helmet = r.helmet ? first_prop(e) : nullptr;
         const int armour_before = helmet ? helmet->Prop_HP : 0;
         e->Metal_Level = r.metal;
@@ -76,7 +78,9 @@ TEST_F(EnemyCombatTest, TheHurtChainByPowerDirectionTypeAndArmour) {
         EXPECT_EQ(e->Current_Health, r.health_after);
         EXPECT_EQ(e->is_Dead, r.health_after <= 0);
         EXPECT_EQ(fight_text(e), String(r.text));
-        if (helmet) EXPECT_EQ(armour_before - helmet->Prop_HP, r.armour_loss);
+        if (helmet) {
+            EXPECT_EQ(armour_before - helmet->Prop_HP, r.armour_loss);
+        }
     }
 }
 
@@ -308,7 +312,9 @@ TEST_F(EnemyCombatTest, OnlyACalmPatrollingRatWithOpenEyesTurnsToAShot) {
         const Vector2 shot = e->get_global_position() + Vector2{-300, -20};
         e->discover_gunshots(shot);
         EXPECT_EQ(heard, r.heard ? 1 : 0);
-        if (r.heard) EXPECT_EQ(e->Aim, shot);
+        if (r.heard) {
+            EXPECT_EQ(e->Aim, shot);
+        }
     }
 }
 
