@@ -111,6 +111,8 @@ struct Transform2D {
     constexpr Transform2D() = default;
     constexpr Transform2D(Vector2 x_, Vector2 y_, Vector2 o) : x(x_), y(y_), origin(o) {}
     static Transform2D from(double rotation, Vector2 position, Vector2 scale = {1, 1}) {
+        // Most items never turn, and global transforms pay this per ancestor.
+        if (rotation == 0) return {Vector2(scale.x, 0), Vector2(0, scale.y), position};
         double c = std::cos(rotation), s = std::sin(rotation);
         return {Vector2(c, s) * scale.x, Vector2(-s, c) * scale.y, position};
     }

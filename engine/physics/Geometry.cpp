@@ -207,7 +207,29 @@ Separation separation(const Convex& a, const Convex& b) {
     return s;
 }
 
-bool overlaps(const Convex& a, const Convex& b) { return separation(a, b).distance < 0; }
+namespace {
+// A rectangle that never turned: its bounds are its shape.
+bool axis_box(const Convex& c) {
+    if (c.count != 4 || c.radius != 0) return false;
+    for (int i = 0; i < 4; ++i) {
+        const b2Vec2& a = c.p[i];
+        const b2Vec2& b = c.p[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+}
+}  // namespace
+
+// Most area tests are between unturned boxes, where the bounds answer alone.
+bool overlaps(const Convex& a, const Convex& b) {
+    if (axis_box(a) && axis_box(b)) {
+        b2Vec2 alo, ahi, blo, bhi;
+        a.bounds(alo, ahi);
+        b.bounds(blo, bhi);
+        return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
+    }
+    return separation(a, b).distance < 0;
+}
 
 namespace {
 
