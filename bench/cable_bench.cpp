@@ -1,5 +1,5 @@
 // The power network at its busiest: a generator feeding a run of 199 cables
-// (200 pieces) carries one pulse to the far end and one outage wave back to
+// (200 parts) carries one pulse to the far end and one outage wave back to
 // dark. One iteration is that whole cycle; the figure is per physics step.
 //   BM_Cable_Network_Step   goal: under 0.2 ms per step
 #include "bench/budget.h"

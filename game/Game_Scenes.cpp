@@ -5,7 +5,7 @@
 #include "game/Building/Trap/Cable.h"
 #include "game/Building/Trap/Cable_Branch.h"
 #include "game/Building/Trap/Cable_Connector.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "game/Building/Trap/Generator.h"
 #include "game/Building/Trap/Machine_Basic.h"
 #include "game/Environment/WorldEnvironment.h"
@@ -337,7 +337,7 @@ void register_scenes() {
     r.add("Building/Trap/Generator", &Generator::build);
     r.add("Maps/Cable_Network_Test", [] {
         auto* network = new Node2D("Cable_Network_Test");
-        Cable_Pieces::lay_network(network, "Maps/Cable_Network_Test.json");
+        Cable_Parts::lay_network(network, "Maps/Cable_Network_Test.json");
         return static_cast<Node*>(network);
     });
     // thrown bodies
@@ -378,7 +378,7 @@ void register_scenes() {
     r.add("Effects/Morv_Change_Effect", &Morv_Change_Effect::build);
     // The bow's arrow: a bullet with an arrow's picture.
     r.add("Prop/Weapon/Arrow", [] { return static_cast<Node*>(Bullet::build_into(new Bullet(), "Arrow", {28, 4})); });
-    // small map furniture, and a map piece holding every kind
+    // small map furniture, and a map brick holding every kind
     r.add("Environment/Bush", &Bush::build);
     r.add("Environment/Pine", &Pine::build);
     r.add("Environment/Bonfire", &Bonfire::build);
@@ -388,10 +388,10 @@ void register_scenes() {
     r.add("Building/Neutral_Buildings/Rope_Piece", &Rope_Piece::build);
     r.add("Building/Neutral_Buildings/Rope_Piece2", &Rope_Piece2::build);
     r.add("Building/Neutral_Buildings/Board", &Board::build);
-    r.add("Maps/Furniture_Piece", [] {
-        auto* piece = new Node2D("Furniture_Piece");
-        Furniture_Parts::lay_furniture(piece, "Maps/Furniture_Piece.json");
-        return static_cast<Node*>(piece);
+    r.add("Maps/Furniture_Layout", [] {
+        auto* item = new Node2D("Furniture_Layout");
+        Furniture_Parts::lay_furniture(item, "Maps/Furniture_Layout.json");
+        return static_cast<Node*>(item);
     });
     // flight and dash equipment
     r.add("Prop/Equipment/Jetpack/Jetpack", &Jetpack::build);

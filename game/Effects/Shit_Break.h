@@ -1,4 +1,4 @@
-// Shit_Break: the splatter where an excreta piece broke under a character; no sound of its own.
+// Shit_Break: the splatter where an excreta dropping broke under a character; no sound of its own.
 #pragma once
 
 #include "game/Effects/One_Shot_Effect.h"

@@ -1,4 +1,4 @@
-// Bonfire: a fire placed in a map piece (group "Combustible"). While it burns
+// Bonfire: a fire placed in a map brick (group "Combustible"). While it burns
 // it heats every character and burnable body in its burn area, at once on
 // entering and at each heat tick, and its light area ("Invisible_Detect_Area")
 // shows whoever stands in it at night. Any cooling puts it out and any

@@ -1,4 +1,4 @@
-// Brick_Fence01: a wooden fence of a map piece. It stops walkers and
+// Brick_Fence01: a wooden fence of a room. It stops walkers and
 // bullets and never breaks, whatever hits it.
 #pragma once
 

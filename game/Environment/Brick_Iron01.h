@@ -1,4 +1,4 @@
-// Brick_Iron01: an iron plate of a map piece, in three looks. It stops
+// Brick_Iron01: an iron plate of a room, in three looks. It stops
 // walkers and bullets and never breaks.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Brick_Stairs: wooden stairs of a map piece. They wear down silently
+// Brick_Stairs: wooden stairs of a room. They wear down silently
 // under hits, burn through their temperature node, and break into splinters.
 #pragma once
 

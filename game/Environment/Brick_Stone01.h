@@ -1,4 +1,4 @@
-// Brick_Stone01: a stone block of a map piece, in plain, building and gold-ore
+// Brick_Stone01: a stone block of a room, in plain, building and gold-ore
 // looks. Cracked at its last hit point, it breaks with a flash into stone
 // debris; gold ore then throws out coins, dropped by the host (or offline)
 // and announced to the clients, who drop none of their own. Heat does

@@ -1,4 +1,4 @@
-// Brick_Stone01_Fall: a loose stone held in a map piece's ceiling. A character
+// Brick_Stone01_Fall: a loose stone held in a room's ceiling. A character
 // walking under it, or any hit, makes it shake once; after the shake timer it
 // drops as a free body, hurting and stunning whoever it lands on hard enough
 // and breaking itself on a hard landing. It takes hits by the brick protocol

@@ -1,4 +1,4 @@
-// Bricks_Basic: the breakable brick of a map piece (group "Bricks"), a
+// Bricks_Basic: the breakable brick of a room (group "Bricks"), a
 // static block that bullets, blasts, blades and crushers wear down through
 // damage(Power). Each kind is a subclass with its own Brick_Row: its frames,
 // its crack, whether it burns, and how it breaks. The damage protocol here

@@ -1,4 +1,4 @@
-// Plant: a burnable plant placed in a map piece (group "Combustible"). Heat
+// Plant: a burnable plant placed in a map brick (group "Combustible"). Heat
 // goes to its temperature node; once burning it wears down by the burn
 // ticks and, burnt out, keeps its burnt tint and never burns again. Bush and
 // Pine extend it with their pictures. The bonfire and fires find it through

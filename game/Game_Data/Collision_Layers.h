@@ -52,7 +52,7 @@ inline constexpr uint32_t FOOTING_MASK = bit(GROUND) | bit(PLATFORM);
 inline constexpr int BULLET_STOP = 7;
 // Gunshot alert circles, heard by the body areas of enemies and chicks.
 inline constexpr int GUNSHOT_ALERT = 8;
-// The power network's pieces: nothing walks on them, their rays find each
+// The power network's parts: nothing walks on them, their rays find each
 // other, bullets and blasts break them.
 inline constexpr int CABLE = 9;
 // What a bullet meets: characters, the ground, loose bodies, the stop areas and cables.

@@ -377,7 +377,7 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand_Idle.png", 10, 10, "#e8a33d", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand.png", 10, 10, "#c8832d", Shape::ELLIPSE, false),
         figure("Picture/Prop/Weapon/Arrow.png", 28, 4, "#d8c8a0", Shape::BOX, false),
-        // flight and dash equipment: the worn pieces, the open balloon, the dash arrow
+        // flight and dash equipment: the worn items, the open balloon, the dash arrow
         figure("Picture/Prop/Equipment/Jetpack.png", 14, 24, "#8a8a9a", Shape::CAPSULE, false),
         figure("Picture/Prop/Equipment/Fire_Balloon.png", 14, 16, "#a86a3a", Shape::BOX, false),
         figure("Picture/Prop/Equipment/Fire_Balloon_Off.png", 16, 10, "#e8803d", Shape::ELLIPSE, false),

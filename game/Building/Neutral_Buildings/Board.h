@@ -1,4 +1,4 @@
-// Board: a wooden board hanging in a map piece on rope pieces (groups
+// Board: a wooden board hanging in a map brick on ropes (groups
 // "Combustible", "Wood"). Let go, it falls as a free body: its landing area
 // takes its vertical speed as it nears a body, and the touch that follows
 // raises dust, hurts a character and wears the board down by that speed.

@@ -1,4 +1,4 @@
-// Container01: a shipping container standing in a map piece, three pictures
+// Container01: a shipping container standing in a map brick, three pictures
 // over one solid body. It only takes the night tint.
 #pragma once
 

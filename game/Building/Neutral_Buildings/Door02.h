@@ -1,4 +1,4 @@
-// Door02: a swing door in a map piece. A character walking into its trigger
+// Door02: a swing door in a map brick. A character walking into its trigger
 // area swings it open away from them; one coming later from the other side
 // swings it over once the first opening has closed. It never closes again.
 #pragma once

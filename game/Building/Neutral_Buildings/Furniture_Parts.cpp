@@ -30,7 +30,7 @@ Variant read_rows(const String& game_path) {
     if (!text.ok()) return Variant();
     const Result<Variant> parsed = read_json(text.value, game_path);
     if (!parsed.ok() || parsed.value.type() != Variant::DICTIONARY) return Variant();
-    return parsed.value.get<Dictionary>().get("pieces", Variant());
+    return parsed.value.get<Dictionary>().get("parts", Variant());
 }
 
 bool read_position(const Variant& v, Vector2& out) {
@@ -39,21 +39,21 @@ bool read_position(const Variant& v, Vector2& out) {
     return std::isfinite(out.x) && std::isfinite(out.y);
 }
 
-// "Child/value" sets the child's value; a plain key the piece's own.
-bool set_value(Node* piece, const String& key, const Variant& value) {
+// "Child/value" sets the child's value; a plain key the item's own.
+bool set_value(Node* item, const String& key, const Variant& value) {
     const size_t slash = key.rfind('/');
-    Node* target = slash == String::npos ? piece : piece->get_node_or_null(key.substr(0, slash));
+    Node* target = slash == String::npos ? item : item->get_node_or_null(key.substr(0, slash));
     return target && target->set(slash == String::npos ? key : key.substr(slash + 1), value);
 }
 
 void lay_row(Node* parent, const Dictionary& row, const String& game_path) {
     const String scene = row.get("scene", "").as_string();
     Vector2 at;
-    Node* piece = read_position(row.get("position", Variant()), at) ? SceneRegistry::get().instance(scene) : nullptr;
-    auto* placed = dynamic_cast<Node2D*>(piece);
+    Node* item = read_position(row.get("position", Variant()), at) ? SceneRegistry::get().instance(scene) : nullptr;
+    auto* placed = dynamic_cast<Node2D*>(item);
     if (!placed) {
         log_warning(cat("家具布局的一行无效，跳过：", scene, "（", game_path, "）"));
-        delete piece;
+        delete item;
         return;
     }
     placed->set_position(at);
@@ -104,14 +104,14 @@ uint32_t character_layers() {
 }
 
 // The host may be acting on a client's request (a peer call) and still tells everyone.
-bool host_decides(Node* piece, const char* method, const Array& args) {
+bool host_decides(Node* item, const char* method, const Array& args) {
     NetWorkManager* net = NetWorkManager::get_online();
     if (!net) return true;
     if (net->is_Server) {
-        net->puppet_rpc(piece, method, args);
+        net->puppet_rpc(item, method, args);
         return true;
     }
-    return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(piece, method);
+    return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(item, method);
 }
 
 void lay_furniture(Node* parent, const String& game_path) {

@@ -1,7 +1,7 @@
 // Furniture_Parts: what the small map furniture (plants, the bonfire, the
 // doors, ropes and boards) shares in its scenes and scripts: a picture, an
 // object's temperature node, a shape switched at the end of the frame, and
-// the online rule for the few pieces the host decides.
+// the online rule for the few items the host decides.
 #pragma once
 
 #include "engine/core/Variant.h"
@@ -25,11 +25,11 @@ Area* add_area(Node* owner, const String& name, Vector2 size, uint32_t mask, Vec
 void set_shape_later(Node* owner, const String& path, bool on);
 // The layers of every walking character's body.
 uint32_t character_layers();
-// Whether this machine changes a host-decided piece now: offline yes; the
+// Whether this machine changes a host-decided item now: offline yes; the
 // host yes, telling the clients `method` with `args` first; a client only
 // while running the host's message (the receiver is host-only).
-bool host_decides(Node* piece, const char* method, const Array& args);
-// A map piece's furniture from the layout file at `game_path` under
+bool host_decides(Node* item, const char* method, const Array& args);
+// A map brick's furniture from the layout file at `game_path` under
 // `parent`: rows of "scene", "name", "position" and values to set, a value
 // of a child named by its path ("PinJoint2D/node_b"). Bad rows are logged
 // and skipped.

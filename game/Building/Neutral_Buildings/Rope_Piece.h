@@ -1,7 +1,7 @@
-// Rope_Piece: a length of rope fixed in a map piece (group "Rope"), holding
+// Rope_Piece: a length of rope fixed in a map brick (group "Rope"), holding
 // what hangs on it by its joint. A bullet's hit, of any power, plays "dead"
-// and lets every joint of the piece go at the end of the frame, once; the
-// piece itself stays. Rope_Piece2 is the drawbridge's, with two joints.
+// and lets every joint it holds go at the end of the frame, once; the
+// rope itself stays. Rope_Piece2 is the drawbridge's, with two joints.
 #pragma once
 
 #include "engine/physics/RigidBody.h"
@@ -22,7 +22,7 @@ public:
     bool is_released() const { return released_; }
 
 protected:
-    // The piece's scene with its joints named `joints`, each at the rope's lower end.
+    // The rope's scene with its joints named `joints`, each at the rope's lower end.
     static Rope_Piece* build_into(Rope_Piece* rope, const String& name, std::initializer_list<const char*> joints);
 
 private:

@@ -1,4 +1,4 @@
-// Rope_Piece2: the drawbridge's rope piece, whose two joints hold the two
+// Rope_Piece2: the drawbridge's rope, whose two joints hold the two
 // leaves of the bridge; a hit lets both go.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Wood_Door01: a wooden door in a map piece that a player opens and closes
+// Wood_Door01: a wooden door in a map brick that a player opens and closes
 // (group "Interactive_Building", also offered to another machine's player)
 // and that burns and breaks (group "Combustible"). Open, its body lets
 // everything through. Online the host decides every change and sends it to

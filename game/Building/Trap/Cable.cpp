@@ -7,8 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Timer.h"
-#include "game/Building/Trap/Cable_Pieces.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -41,11 +40,11 @@ void Cable::bind(ClassInfo& c) {
 
 Node* Cable::build() {
     auto* cable = new Cable();
-    Cable_Pieces::add_piece_parts(cable, "Picture/Building/Trap/Cable.png", FRAMES);
-    Cable_Pieces::add_rays(cable, "Cable", RAY_COUNT);
+    Cable_Parts::add_body_parts(cable, "Picture/Building/Trap/Cable.png", FRAMES);
+    Cable_Parts::add_rays(cable, "Cable", RAY_COUNT);
     auto* power = cable->add_new<AnimationPlayer>("AnimationPlayer");
-    power->add_animation("recharge", Cable_Pieces::pulse("Sprite", DELIVER_SECONDS));
-    power->add_animation("Pass_Order", Cable_Pieces::pulse("Sprite", ORDER_DELIVER_SECONDS));
+    power->add_animation("recharge", Cable_Parts::pulse("Sprite", DELIVER_SECONDS));
+    power->add_animation("Pass_Order", Cable_Parts::pulse("Sprite", ORDER_DELIVER_SECONDS));
     cable->add_new<Timer>("Deliver_Timer", DELIVER_SECONDS, true);
     cable->add_new<Timer>("Order_Deliver_Timer", ORDER_DELIVER_SECONDS, true);
     return cable;
@@ -60,10 +59,10 @@ Cable::Cable() {
 
 void Cable::_ready() {
     StaticBody::_ready();
-    Cable_Pieces::night_tint(this);
+    Cable_Parts::night_tint(this);
     Activated = false;
-    Cable_Pieces::show_power(this, false);
-    Cable_Pieces::flash_off(this);
+    Cable_Parts::show_power(this, false);
+    Cable_Parts::flash_off(this);
     set_type(type_);
     if (Timer* deliver = timer(this, "Deliver_Timer"))
         deliver->signal_timeout.connect(this, [this] { _on_Deliver_Timer_timeout(); });
@@ -78,7 +77,7 @@ void Cable::set_type(int value) {
     RayCast_1 = cat("RayCast_", RAYS_OF[type_][0]);
     RayCast_2 = cat("RayCast_", RAYS_OF[type_][1]);
     for (int i = 1; i <= RAY_COUNT; ++i)
-        if (RayCast* r = Cable_Pieces::ray(this, i)) r->enabled = i == RAYS_OF[type_][0] || i == RAYS_OF[type_][1];
+        if (RayCast* r = Cable_Parts::ray(this, i)) r->enabled = i == RAYS_OF[type_][0] || i == RAYS_OF[type_][1];
     if (auto* sprite = dynamic_cast<Sprite*>(get_node_or_null("Sprite"))) sprite->set_frame(type_);
 }
 
@@ -87,7 +86,7 @@ void Cable::connect_cable() {
     int side = 0;
     for (ObjectId* neighbour : {&Connected_Cable_1, &Connected_Cable_2}) {
         auto* r = dynamic_cast<RayCast*>(get_node_or_null(side++ == 0 ? RayCast_1 : RayCast_2));
-        *neighbour = Cable_Pieces::neighbour_of(r);
+        *neighbour = Cable_Parts::neighbour_of(r);
         if (r) r->enabled = false;
     }
 }
@@ -98,23 +97,23 @@ ObjectId Cable::other_side(ObjectId sender) const {
 
 void Cable::recharge(Node* body) {
     Activated = true;
-    Cable_Pieces::show_power(this, true);
+    Cable_Parts::show_power(this, true);
     if (!has_Connected) connect_cable();
-    Cable_Pieces::replay(this, "AnimationPlayer", "recharge");
+    Cable_Parts::replay(this, "AnimationPlayer", "recharge");
     if (Timer* deliver = timer(this, "Deliver_Timer")) deliver->start();
     Current_Recharge_Body = body ? body->get_instance_id() : ObjectId{};
 }
 
-// A run's end, or a piece freed since, keeps the power.
+// A run's end, or a part freed since, keeps the power.
 void Cable::_on_Deliver_Timer_timeout() {
     if (!Activated || !object_from_id(Connected_Cable_1) || !object_from_id(Connected_Cable_2)) return;
-    Cable_Pieces::send(other_side(Current_Recharge_Body), "recharge", Array{Variant(static_cast<Node*>(this))});
+    Cable_Parts::send(other_side(Current_Recharge_Body), "recharge", Array{Variant(static_cast<Node*>(this))});
 }
 
 void Cable::pass_order(bool flag, Node* body) {
     if (!Activated) return;
     if (!has_Connected) connect_cable();
-    Cable_Pieces::replay(this, "AnimationPlayer", "Pass_Order");
+    Cable_Parts::replay(this, "AnimationPlayer", "Pass_Order");
     spawn(deliver_order(flag, body ? body->get_instance_id() : ObjectId{}));
 }
 
@@ -125,7 +124,7 @@ Task Cable::deliver_order(bool flag, ObjectId sender) {
     wait_for->start();
     co_await signal(wait_for->signal_timeout);
     if (!Activated || !object_from_id(Connected_Cable_1) || !object_from_id(Connected_Cable_2)) co_return;
-    Cable_Pieces::send(other_side(sender), "pass_order", Array{flag, Variant(static_cast<Node*>(this))});
+    Cable_Parts::send(other_side(sender), "pass_order", Array{flag, Variant(static_cast<Node*>(this))});
 }
 
 void Cable::power_outage() {
@@ -133,7 +132,7 @@ void Cable::power_outage() {
     Activated = false;
     if (Timer* deliver = timer(this, "Deliver_Timer")) deliver->stop();
     if (!has_Connected) connect_cable();
-    Cable_Pieces::show_power(this, false);
+    Cable_Parts::show_power(this, false);
     spawn(deliver_outage());
 }
 
@@ -142,8 +141,8 @@ Task Cable::deliver_outage() {
     if (!wait_for) co_return;
     wait_for->start();
     co_await signal(wait_for->signal_timeout);
-    Cable_Pieces::send(Connected_Cable_1, "power_outage");
-    Cable_Pieces::send(Connected_Cable_2, "power_outage");
+    Cable_Parts::send(Connected_Cable_1, "power_outage");
+    Cable_Parts::send(Connected_Cable_2, "power_outage");
 }
 
 // Online only the host decides a hit; it tells the clients, then applies it.
@@ -154,9 +153,9 @@ void Cable::damage(int Power) {
 }
 
 void Cable::real_damage(int Power) {
-    if (!Cable_Pieces::relayed_power_allowed(this, Power, "real_damage") || is_Dead) return;
+    if (!Cable_Parts::relayed_power_allowed(this, Power, "real_damage") || is_Dead) return;
     Health -= Power;
-    Cable_Pieces::replay(this, "Blink", "damage");
+    Cable_Parts::replay(this, "Blink", "damage");
     if (Health <= 0) dead();
 }
 
@@ -165,10 +164,10 @@ void Cable::dead() {
     if (is_Dead) return;
     is_Dead = true;
     power_outage();
-    Cable_Pieces::disable_shape(this);
+    Cable_Parts::disable_shape(this);
     if (Timer* deliver = timer(this, "Deliver_Timer")) deliver->wait_time = DELIVER_SECONDS;
     if (Global* global = Global::get()) global->instance_effect("Effects/Cable_Break", get_global_position());
-    Cable_Pieces::free_after_blink(this);
+    Cable_Parts::free_after_blink(this);
 }
 
 }  // namespace ff::game

@@ -1,4 +1,4 @@
-// Cable: one straight or bent piece of the power network. Its `type` picks
+// Cable: one straight or bent part of the power network. Its `type` picks
 // its picture and the two of its four rays that find its neighbours, once,
 // on the first message. Power goes on to the other neighbour after
 // "Deliver_Timer", orders and outages after "Order_Deliver_Timer"; bullets

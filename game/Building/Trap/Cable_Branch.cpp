@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/AnimationPlayer.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "game/Game_Data/Collision_Layers.h"
 
 namespace ff::game {
@@ -22,8 +22,8 @@ void Cable_Branch::bind(ClassInfo& c) {
 
 Node* Cable_Branch::build() {
     auto* branch = new Cable_Branch();
-    Cable_Pieces::add_piece_parts(branch, "Picture/Building/Trap/Cable_Branch.png", 1);
-    Cable_Pieces::add_rays(branch, "Cable_Branch", 3);
+    Cable_Parts::add_body_parts(branch, "Picture/Building/Trap/Cable_Branch.png", 1);
+    Cable_Parts::add_rays(branch, "Cable_Branch", 3);
     return branch;
 }
 
@@ -38,8 +38,8 @@ void Cable_Branch::connect_cable() {
     has_Connected = true;
     int number = 1;
     for (ObjectId* side : {&Cable_A, &Cable_B1, &Cable_B2}) {
-        RayCast* r = Cable_Pieces::ray(this, number++);
-        *side = Cable_Pieces::neighbour_of(r);
+        RayCast* r = Cable_Parts::ray(this, number++);
+        *side = Cable_Parts::neighbour_of(r);
         if (r) r->enabled = false;
     }
 }
@@ -47,10 +47,10 @@ void Cable_Branch::connect_cable() {
 bool Cable_Branch::route(const char* method, const Array& args, Node* body) {
     if (!object_from_id(Cable_A)) return false;
     if (body && body->get_instance_id() == Cable_A) {
-        Cable_Pieces::send(Cable_B1, method, args);
-        Cable_Pieces::send(Cable_B2, method, args);
+        Cable_Parts::send(Cable_B1, method, args);
+        Cable_Parts::send(Cable_B2, method, args);
     } else {
-        Cable_Pieces::send(Cable_A, method, args);
+        Cable_Parts::send(Cable_A, method, args);
     }
     return true;
 }
@@ -71,22 +71,22 @@ void Cable_Branch::pass_order(bool flag, Node* body) {
 void Cable_Branch::power_outage() {
     if (!Activated) return;
     Activated = false;
-    for (ObjectId side : {Cable_A, Cable_B1, Cable_B2}) Cable_Pieces::send(side, "power_outage");
+    for (ObjectId side : {Cable_A, Cable_B1, Cable_B2}) Cable_Parts::send(side, "power_outage");
 }
 
 void Cable_Branch::damage(int Power) {
     if (is_Dead || Power <= 0) return;
     Health -= Power;
-    Cable_Pieces::replay(this, "Blink", "damage");
+    Cable_Parts::replay(this, "Blink", "damage");
     if (Health <= 0) dead();
 }
 
 void Cable_Branch::dead() {
     if (is_Dead) return;
     is_Dead = true;
-    Cable_Pieces::disable_shape(this);
+    Cable_Parts::disable_shape(this);
     power_outage();
-    Cable_Pieces::free_after_blink(this);
+    Cable_Parts::free_after_blink(this);
 }
 
 }  // namespace ff::game

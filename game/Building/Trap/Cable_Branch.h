@@ -1,4 +1,4 @@
-// Cable_Branch: the T piece of the power network. `Cable_A` is the trunk,
+// Cable_Branch: the T part of the power network. `Cable_A` is the trunk,
 // `Cable_B1` and `Cable_B2` the legs; it passes every message on at once:
 // from the trunk into both legs, from a leg to the trunk only. Bullets and
 // blasts break it through the group "Cable_Damage".

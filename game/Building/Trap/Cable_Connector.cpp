@@ -4,7 +4,7 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Timer.h"
 #include "game/Building/Trap/Cable_Connector_Body.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 
@@ -37,13 +37,13 @@ Node* Cable_Connector::build() {
         auto* body = connector->add_new<Cable_Connector_Body>(BODY_NAMES[side]);
         body->set_position({side == 0 ? -BODY_X : BODY_X, 0});
         body->add_child(new CollisionShape(Shape2D::rectangle(BODY_SIZE)));
-        Cable_Pieces::add_rays(body, BODY_NAMES[side], 1);
+        Cable_Parts::add_rays(body, BODY_NAMES[side], 1);
     }
     auto* power = connector->add_new<AnimationPlayer>("AnimationPlayer");
     auto* orders = connector->add_new<AnimationPlayer>("Order_AnimationPlayer");
-    for (const char* name : {"recharge_1", "recharge_2"}) power->add_animation(name, Cable_Pieces::pulse("Sprite", DELIVER_SECONDS));
+    for (const char* name : {"recharge_1", "recharge_2"}) power->add_animation(name, Cable_Parts::pulse("Sprite", DELIVER_SECONDS));
     for (const char* name : {"pass_order_1", "pass_order_2"})
-        orders->add_animation(name, Cable_Pieces::pulse("Sprite", ORDER_DELIVER_SECONDS));
+        orders->add_animation(name, Cable_Parts::pulse("Sprite", ORDER_DELIVER_SECONDS));
     connector->add_new<Timer>("Deliver_Timer", DELIVER_SECONDS, true);
     connector->add_new<Timer>("Order_Deliver_Timer", ORDER_DELIVER_SECONDS, true);
     return connector;
@@ -65,8 +65,8 @@ void Cable_Connector::connect_cable() {
     has_Connected = true;
     for (int side = 0; side < 2; ++side) {
         Node* b = body(side);
-        RayCast* r = b ? Cable_Pieces::ray(b, 1) : nullptr;
-        const ObjectId found = Cable_Pieces::neighbour_of(r);
+        RayCast* r = b ? Cable_Parts::ray(b, 1) : nullptr;
+        const ObjectId found = Cable_Parts::neighbour_of(r);
         (side == 0 ? Connected_Cable_1 : Connected_Cable_2) = found;
         if (r) r->enabled = false;
     }
@@ -76,11 +76,11 @@ bool Cable_Connector::both_sides() const { return object_from_id(Connected_Cable
 
 void Cable_Connector::recharge(Node* sender) {
     Activated = true;
-    Cable_Pieces::show_power(this, true);
+    Cable_Parts::show_power(this, true);
     if (!has_Connected) connect_cable();
     if (!both_sides()) return;
     const bool from_1 = sender && sender->get_instance_id() == Connected_Cable_1;
-    Cable_Pieces::replay(this, "AnimationPlayer", from_1 ? "recharge_2" : "recharge_1");
+    Cable_Parts::replay(this, "AnimationPlayer", from_1 ? "recharge_2" : "recharge_1");
     if (Timer* deliver = timer(this, "Deliver_Timer")) deliver->start();
     Current_Deliver_Cable = from_1 ? Connected_Cable_2 : Connected_Cable_1;
     Node* from_body = body(from_1 ? 1 : 0);
@@ -88,7 +88,7 @@ void Cable_Connector::recharge(Node* sender) {
 }
 
 void Cable_Connector::_on_Deliver_Timer_timeout() {
-    Cable_Pieces::send(Current_Deliver_Cable, "recharge", Array{Variant(object_from_id(Current_Deliver_Body))});
+    Cable_Parts::send(Current_Deliver_Cable, "recharge", Array{Variant(object_from_id(Current_Deliver_Body))});
 }
 
 void Cable_Connector::pass_order(bool flag, Node* sender) {
@@ -96,7 +96,7 @@ void Cable_Connector::pass_order(bool flag, Node* sender) {
     if (!has_Connected) connect_cable();
     if (!both_sides()) return;
     const bool from_1 = sender && sender->get_instance_id() == Connected_Cable_1;
-    Cable_Pieces::replay(this, "Order_AnimationPlayer", from_1 ? "pass_order_2" : "pass_order_1");
+    Cable_Parts::replay(this, "Order_AnimationPlayer", from_1 ? "pass_order_2" : "pass_order_1");
     Node* from_body = body(from_1 ? 1 : 0);
     spawn(deliver_order(flag, from_1 ? Connected_Cable_2 : Connected_Cable_1,
                         from_body ? from_body->get_instance_id() : ObjectId{}));
@@ -107,7 +107,7 @@ Task Cable_Connector::deliver_order(bool flag, ObjectId cable, ObjectId from_bod
     if (!wait_for) co_return;
     wait_for->start();
     co_await signal(wait_for->signal_timeout);
-    if (Activated) Cable_Pieces::send(cable, "pass_order", Array{flag, Variant(object_from_id(from_body))});
+    if (Activated) Cable_Parts::send(cable, "pass_order", Array{flag, Variant(object_from_id(from_body))});
 }
 
 void Cable_Connector::power_outage() {
@@ -115,7 +115,7 @@ void Cable_Connector::power_outage() {
     if (Timer* deliver = timer(this, "Deliver_Timer")) deliver->stop();
     Activated = false;
     if (!has_Connected) connect_cable();
-    Cable_Pieces::show_power(this, false);
+    Cable_Parts::show_power(this, false);
     spawn(deliver_outage());
 }
 
@@ -125,8 +125,8 @@ Task Cable_Connector::deliver_outage() {
     delay->start();
     co_await signal(delay->signal_timeout);
     delay->queue_free();
-    Cable_Pieces::send(Connected_Cable_1, "power_outage");
-    Cable_Pieces::send(Connected_Cable_2, "power_outage");
+    Cable_Parts::send(Connected_Cable_1, "power_outage");
+    Cable_Parts::send(Connected_Cable_2, "power_outage");
 }
 
 }  // namespace ff::game

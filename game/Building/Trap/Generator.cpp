@@ -10,7 +10,7 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "game/Building/Trap/Machine_HP.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Effects/Electromagnetic02.h"
@@ -98,7 +98,7 @@ Node* Generator::build() {
     sprite->set_centered(true);
     sprite->set_scale({2, 2});
     generator->add_child(new CollisionShape(Shape2D::rectangle(SIZE)));
-    Cable_Pieces::add_rays(generator, "Generator", 4);
+    Cable_Parts::add_rays(generator, "Generator", 4);
     generator->add_new<Timer>("Timer", PULSE_SECONDS, false);
     generator->add_new<Timer>("Cooldown_Timer", COOLDOWN_SECONDS, true);
     auto* area = generator->add_new<Area>("Interactive_Area");
@@ -115,7 +115,7 @@ Node* Generator::build() {
     auto* animation = generator->add_new<AnimationPlayer>("AnimationPlayer");
     animation->add_animation("switch_on", switch_on_animation());
     animation->add_animation("running", running_animation());
-    generator->add_new<AnimationPlayer>("Blink")->add_animation("damage", Cable_Pieces::blink("self_modulate", BLINK_SECONDS));
+    generator->add_new<AnimationPlayer>("Blink")->add_animation("damage", Cable_Parts::blink("self_modulate", BLINK_SECONDS));
     Machine_HP* hp = Machine_HP::build(SIZE.x);
     hp->set_position({0, -SIZE.y / 2 - 12});
     generator->add_child(hp);
@@ -144,8 +144,8 @@ void Generator::_ready() {
         switch_on();
     }
     if (auto* bar = part<Machine_HP>(this, "Machine_HP")) bar->set_HP(Health);
-    Cable_Pieces::flash_off(this);
-    Cable_Pieces::night_tint(this);
+    Cable_Parts::flash_off(this);
+    Cable_Parts::night_tint(this);
 }
 
 bool Generator::mirrored(const char* method, const Array& args) {
@@ -161,12 +161,12 @@ void Generator::connect_cable() {
     has_Connected = true;
     int number = 1;
     for (ObjectId* side : {&Cable_1, &Cable_2, &Cable_3, &Cable_4})
-        *side = Cable_Pieces::neighbour_of(Cable_Pieces::ray(this, number++));
+        *side = Cable_Parts::neighbour_of(Cable_Parts::ray(this, number++));
 }
 
 void Generator::send_all(const char* method) {
     const Array args = std::string_view(method) == "recharge" ? Array{Variant(static_cast<Node*>(this))} : Array();
-    for (ObjectId side : {Cable_1, Cable_2, Cable_3, Cable_4}) Cable_Pieces::send(side, method, args);
+    for (ObjectId side : {Cable_1, Cable_2, Cable_3, Cable_4}) Cable_Parts::send(side, method, args);
 }
 
 // Power back through a loop goes out on all four sides again.
@@ -186,7 +186,7 @@ void Generator::power_outage() {
 
 void Generator::set_rays(bool on) {
     for (int i = 1; i <= 4; ++i)
-        if (RayCast* r = Cable_Pieces::ray(this, i)) r->enabled = on;
+        if (RayCast* r = Cable_Parts::ray(this, i)) r->enabled = on;
 }
 
 void Generator::switch_on() {
@@ -277,11 +277,11 @@ void Generator::shut_down() {
 }
 
 void Generator::damage(int Power) {
-    if (is_Dead || !Cable_Pieces::relayed_power_allowed(this, Power, "damage") || Power <= 0) return;
+    if (is_Dead || !Cable_Parts::relayed_power_allowed(this, Power, "damage") || Power <= 0) return;
     if (!mirrored("damage", Array{Power})) return;
     Applying local(applying_);
     Health -= Power;
-    Cable_Pieces::replay(this, "Blink", "damage");
+    Cable_Parts::replay(this, "Blink", "damage");
     if (auto* bar = part<Machine_HP>(this, "Machine_HP")) bar->reduce_HP(Power);
     if (Health <= 0) dead();
 }
@@ -307,7 +307,7 @@ void Generator::dead() {
             global->instance_effect("Effects/Explosion/Explode_EMP", at);
         }
     });
-    Cable_Pieces::disable_shape(this);
+    Cable_Parts::disable_shape(this);
     set_area(false);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AnimationPlayer.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "game/Building/Trap/Machine_HP.h"
 #include "game/Game_Data/Collision_Layers.h"
 
@@ -51,8 +51,8 @@ void Machine_Basic::add_machine_parts(Machine_Basic* machine, const String& pict
     hp->set_position({0, -size.y / 2 - 10});
     machine->add_child(hp);
     auto* blinker = machine->add_new<AnimationPlayer>("AnimationPlayer");
-    blinker->add_animation("damage", Cable_Pieces::blink("modulate", BLINK_SECONDS));
-    blinker->add_animation("dead", Cable_Pieces::blink("modulate", BLINK_SECONDS * 3));
+    blinker->add_animation("damage", Cable_Parts::blink("modulate", BLINK_SECONDS));
+    blinker->add_animation("dead", Cable_Parts::blink("modulate", BLINK_SECONDS * 3));
 }
 
 Node* Machine_Basic::build() {
@@ -71,12 +71,12 @@ Machine_Basic::Machine_Basic() {
 void Machine_Basic::_ready() {
     StaticBody::_ready();
     initialize();
-    Cable_Pieces::night_tint(this);
+    Cable_Parts::night_tint(this);
 }
 
 void Machine_Basic::initialize() {
     if (Machine_HP* bar = hp_bar()) bar->set_HP(Health);
-    Cable_Pieces::flash_off(this);
+    Cable_Parts::flash_off(this);
     is_Closed = true;
     Activated = false;
     show_lamp(false);

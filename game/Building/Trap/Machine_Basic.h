@@ -30,7 +30,7 @@ public:
     bool is_Dead = false;
     // Powered. Set by initialize(), whatever it starts as.
     bool Activated = false;
-    // The cable pieces either side in its run, by node path; one at a run's end.
+    // The cable parts either side in its run, by node path; one at a run's end.
     String Connected_Cable_1, Connected_Cable_2;
     // Switched off. Set by initialize(), whatever it starts as.
     bool is_Closed = true;

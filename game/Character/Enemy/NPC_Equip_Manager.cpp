@@ -164,13 +164,13 @@ void NPC_Equip_Manager::update_equipment_position(const String& location, Node*)
 void NPC_Equip_Manager::lay_out(const Array& list, bool head) {
     const int64_t count = list.size();
     for (int64_t i = 0; i < count; ++i) {
-        auto* piece = dynamic_cast<Node2D*>(list[i].as_object());
-        if (!piece) continue;
+        auto* item = dynamic_cast<Node2D*>(list[i].as_object());
+        if (!item) continue;
         if (head) {
-            piece->set_position(HELMET_STEP * double(i));
-            piece->set_rotation(deg2rad(HELMET_TURN_DEGREES * double(i)));
+            item->set_position(HELMET_STEP * double(i));
+            item->set_rotation(deg2rad(HELMET_TURN_DEGREES * double(i)));
         } else {
-            piece->set_position({BACK_STEP * double(count - 1 - i), 0});
+            item->set_position({BACK_STEP * double(count - 1 - i), 0});
         }
     }
 }
@@ -255,7 +255,7 @@ void NPC_Equip_Manager::announce_pick_up(Node* pick, const String& index, int hp
     NetWorkManager::announce_node(pick, "instance_pickable_prop", Array{index, int64_t(hp), int64_t(0), at});
 }
 
-// Over a copy: each throw takes its piece off the list.
+// Over a copy: each throw takes its item off the list.
 void NPC_Equip_Manager::throw_all_prop() {
     for (const Variant& v : Prop_List.duplicate()) {
         auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());

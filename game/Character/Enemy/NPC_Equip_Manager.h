@@ -19,19 +19,19 @@ class NPC_Equip_Manager : public Node2D {
 public:
     static void bind(ClassInfo& c);
 
-    // Each head piece sits this much above, left of and turned from the one below.
+    // Each head item sits this much above, left of and turned from the one below.
     static constexpr Vector2 HELMET_STEP{-2, -8};
     static constexpr double HELMET_TURN_DEGREES = -5;
-    // Each older back piece sits this far left of the newer one.
+    // Each older back item sits this far left of the newer one.
     static constexpr double BACK_STEP = -16;
-    // Thrown pieces start this far above the holder and fly this hard.
+    // Thrown items start this far above the holder and fly this hard.
     static constexpr double THROW_LIFT = 48;
     static constexpr double THROW_IMPULSE = 500;
 
     NPC_Equip_Manager();
 
     ObjectId Owner;
-    // Every piece fitted here, in the order fitted (no guns or warheads).
+    // Every item fitted here, in the order fitted (no guns or warheads).
     Array Prop_List;
     // The head stack, bottom first; armour among it takes the owner's hits.
     Array Helmet_Prop_List;
@@ -52,9 +52,9 @@ public:
     void remove_prop_by_name(const String& prop_name);
     void throw_prop(Node* prop, Vector2 dir);
     void throw_all_prop();
-    // Lays the pieces of "Helmet" or "Back" out by their place in the list.
+    // Lays the items of "Helmet" or "Back" out by their place in the list.
     void update_equipment_position(const String& location, Node* equipment);
-    // The one layout of worn pieces, the player's backpack's too: a head
+    // The one layout of worn items, the player's backpack's too: a head
     // stack leaning back from the bottom, or a back row ending at the anchor.
     static void lay_out(const Array& list, bool head);
 

@@ -1,6 +1,6 @@
 // Excreta_Grenade: the excreta bag in flight (scene
 // "Prop/Initiative_Props/Excreta_Grenade/Excreta_Grenade"); an impact grenade whose burst
-// leaves eight excreta pieces.
+// leaves eight excreta droppings.
 #pragma once
 
 #include "game/Prop/Initiative_Props/Molotov.h"

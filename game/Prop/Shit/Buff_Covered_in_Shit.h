@@ -1,6 +1,6 @@
-// Buff_Covered_in_Shit: what an excreta piece leaves on a character. The
+// Buff_Covered_in_Shit: what an excreta dropping leaves on a character. The
 // body is tinted and marked, burning goes out, stealth ends, and each jump
-// or roll shakes five seconds off. A second piece only lengthens the first.
+// or roll shakes five seconds off. A second dropping only lengthens the first.
 #pragma once
 
 #include "game/Prop/Drug/Buff_Basic.h"

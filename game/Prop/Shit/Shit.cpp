@@ -28,17 +28,17 @@ void Shit::bind(ClassInfo& c) {
 
 Node* Shit::build() {
     namespace L = Collision_Layers;
-    auto* piece = new Shit();
-    add_body_parts(piece, "Picture/Prop/Shit/Shit.png", SIZE);
-    auto* sensor = piece->add_new<Area>("Trip_Area");
+    auto* dropping = new Shit();
+    add_body_parts(dropping, "Picture/Prop/Shit/Shit.png", SIZE);
+    auto* sensor = dropping->add_new<Area>("Trip_Area");
     sensor->set_collision_layer(0);
     sensor->set_collision_mask(L::bit(L::PLAYER) | L::bit(L::ENEMY) | L::bit(L::CHICK));
     auto* shape = sensor->add_new<CollisionShape>("CollisionShape2D");
     shape->set_shape(Shape2D::rectangle(TRIP_SIZE));
-    // A piece fresh from the burst trips nobody.
+    // A dropping fresh from the burst trips nobody.
     shape->set_disabled(true);
-    piece->add_new<Timer>("Arm_Timer", ARM_SECONDS, true, true);
-    return piece;
+    dropping->add_new<Timer>("Arm_Timer", ARM_SECONDS, true, true);
+    return dropping;
 }
 
 Shit::Shit() {

@@ -1,7 +1,7 @@
-// Shit: an excreta piece (scene "Prop/Shit/Shit"), thrown out by the
+// Shit: an excreta dropping (scene "Prop/Shit/Shit"), thrown out by the
 // excreta grenade's burst or left by a fleeing character. Once its timer
 // has armed it, the first character to step in it falls, is covered in it
-// and the piece splatters.
+// and the dropping splatters.
 #pragma once
 
 #include "game/Prop/Network_Rigidbody.h"

@@ -1,4 +1,4 @@
-// Overlap tests between convex pieces: unturned boxes answer from their
+// Overlap tests between convex shapes: unturned boxes answer from their
 // bounds, turned ones through the exact separation; both must agree.
 #include "engine/physics/Geometry.h"
 #include "engine/physics/Shape2D.h"

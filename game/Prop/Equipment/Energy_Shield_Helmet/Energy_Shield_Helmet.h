@@ -1,4 +1,4 @@
-// Energy_Shield_Helmet: a head piece that feeds one layer of its owner's
+// Energy_Shield_Helmet: a head item that feeds one layer of its owner's
 // energy bubble (Energy_Shield_Manager). A blocked bullet switches it off
 // ("off" picture) until its recover timer brings the layer back.
 #pragma once

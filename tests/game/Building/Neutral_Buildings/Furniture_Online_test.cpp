@@ -48,33 +48,33 @@ namespace {
 
 using net::MessageKind;
 
-// The piece at `path` in the current scene, and on each peer a recorder at
+// The item at `path` in the current scene, and on each peer a recorder at
 // the same path standing for that machine's copy.
 template <class T, class Recorder>
 class FurnitureOnlineTest : public NetGameFixture {
 protected:
-    void lay_piece(const String& path) {
+    void lay_item(const String& path) {
         Node* scene = global().get_current_scene();
         ASSERT_NE(scene, nullptr);
-        piece = SceneRegistry::get().instance_as<T>(path);
-        ASSERT_NE(piece, nullptr);
+        item = SceneRegistry::get().instance_as<T>(path);
+        ASSERT_NE(item, nullptr);
         for (NetPeer& p : peers) {
             p.m->dispatcher.add_root(p.m->scene, scene->get_path());
-            recorders.push_back(p.m->scene->add_new<Recorder>(piece->get_name()));
+            recorders.push_back(p.m->scene->add_new<Recorder>(item->get_name()));
         }
-        piece->set_position({-5000, -5000});
-        scene->add_child(piece);
+        item->set_position({-5000, -5000});
+        scene->add_child(item);
         run_frames(2);
     }
-    T* piece = nullptr;
+    T* item = nullptr;
     std::vector<Recorder*> recorders;
 };
 
 class WoodDoorOnlineTest : public FurnitureOnlineTest<Wood_Door01, Wood_Door_Recorder> {
 protected:
     void lay() {
-        lay_piece("Building/Neutral_Buildings/Wood_Door01");
-        door = piece;
+        lay_item("Building/Neutral_Buildings/Wood_Door01");
+        door = item;
     }
     bool from_host(const char* method, const Array& args = Array{}) {
         return peers[0].session().send(MessageKind::PUPPET, door->get_path(), method, args);
@@ -153,8 +153,8 @@ TEST_F(WoodDoorOnlineTest, AsClient_InteractAsksTheHostAndTheHostsOpeningOpensIt
 class BonfireOnlineTest : public FurnitureOnlineTest<Bonfire, Bonfire_Recorder> {
 protected:
     void lay() {
-        lay_piece("Environment/Bonfire");
-        fire = piece;
+        lay_item("Environment/Bonfire");
+        fire = item;
     }
     Bonfire* fire = nullptr;
 };

@@ -43,13 +43,13 @@ class FurnitureTest : public BulletRoomTest {
 protected:
     template <class T = Node2D>
     T* lay(const String& path, Vector2 at) {
-        auto* piece = SceneRegistry::get().instance_as<T>(path);
-        EXPECT_NE(piece, nullptr) << path;
-        if (!piece) return nullptr;
-        piece->set_position(at);
-        room_->add_child(piece);
+        auto* item = SceneRegistry::get().instance_as<T>(path);
+        EXPECT_NE(item, nullptr) << path;
+        if (!item) return nullptr;
+        item->set_position(at);
+        room_->add_child(item);
         run_frames(2);
-        return piece;
+        return item;
     }
     static Temperature_System* heat_of(Node* n) {
         return dynamic_cast<Temperature_System*>(n->get_node_or_null("Temperature_System"));
@@ -282,25 +282,25 @@ TEST_F(FurnitureTest, ShootingTheRopeAboveABoardDropsItAndItsJointLetsGoOnce) {
 }
 
 TEST_F(FurnitureTest, TheDrawbridgeRopeReleasesBothItsJoints) {
-    Node* piece = SceneRegistry::get().instance("Maps/Furniture_Piece");
-    ASSERT_NE(piece, nullptr);
-    piece->set("position", Variant(Vector2(3000, 0)));
-    room_->add_child(piece);
+    Node* item = SceneRegistry::get().instance("Maps/Furniture_Layout");
+    ASSERT_NE(item, nullptr);
+    item->set("position", Variant(Vector2(3000, 0)));
+    room_->add_child(item);
     run_frames(SECOND);
-    auto* rope = dynamic_cast<Rope_Piece*>(piece->get_node("Drawbridge_Rope"));
+    auto* rope = dynamic_cast<Rope_Piece*>(item->get_node("Drawbridge_Rope"));
     ASSERT_NE(rope, nullptr);
     auto* left = dynamic_cast<PinJoint*>(rope->get_node("PinJoint2D"));
     auto* right = dynamic_cast<PinJoint*>(rope->get_node("PinJoint2D2"));
     ASSERT_TRUE(left->is_holding());
     ASSERT_TRUE(right->is_holding());
-    auto* leaf = dynamic_cast<Node2D*>(piece->get_node("Drawbridge_R"));
+    auto* leaf = dynamic_cast<Node2D*>(item->get_node("Drawbridge_R"));
     const double y = leaf->get_global_position().y;
     rope->damage(1);
     run_frames(SECOND);
     EXPECT_FALSE(left->is_holding());
     EXPECT_FALSE(right->is_holding());
     EXPECT_GT(leaf->get_global_position().y, y + 10);
-    EXPECT_TRUE(dynamic_cast<PinJoint*>(piece->get_node("Hinge_R/PinJoint2D"))->is_holding());
+    EXPECT_TRUE(dynamic_cast<PinJoint*>(item->get_node("Hinge_R/PinJoint2D"))->is_holding());
 }
 
 TEST_F(FurnitureTest, ABoardLandingOnACharacterActsByItsSpeed) {

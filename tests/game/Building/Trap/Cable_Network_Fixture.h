@@ -9,7 +9,7 @@
 #include "game/Building/Trap/Cable.h"
 #include "game/Building/Trap/Cable_Branch.h"
 #include "game/Building/Trap/Cable_Connector.h"
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 #include "game/Building/Trap/Generator.h"
 #include "game/Building/Trap/Machine_Basic.h"
 #include "tests/game/Character/Motor_Fixture.h"
@@ -19,22 +19,22 @@ namespace ff::game::test {
 class CableNetworkTest : public MotorTest {
 protected:
     static constexpr const char* LAYOUT = "Maps/Cable_Network_Test.json";
-    // Every piece that shows power, in the order a pulse reaches it.
+    // Every part that shows power, in the order a pulse reaches it.
     static constexpr const char* LIT[] = {"Cable_1", "Cable_2",   "Cable_3", "Machine_1", "Cable_4",
                                           "Cable_5", "Cable_7",   "Cable_6", "Machine_2", "Cable_8"};
 
     void SetUp() override {
         MotorTest::SetUp();
-        Cable_Pieces::lay_network(room_, LAYOUT);
+        Cable_Parts::lay_network(room_, LAYOUT);
     }
 
-    Node* piece(const String& name) { return room_->get_node_or_null(name); }
-    Cable* cable(int n) { return dynamic_cast<Cable*>(piece(cat("Cable_", n))); }
-    Generator* generator() { return dynamic_cast<Generator*>(piece("Generator")); }
-    Cable_Branch* branch() { return dynamic_cast<Cable_Branch*>(piece("Cable_Branch")); }
-    Cable_Connector* connector() { return dynamic_cast<Cable_Connector*>(piece("Cable_Connector")); }
+    Node* part(const String& name) { return room_->get_node_or_null(name); }
+    Cable* cable(int n) { return dynamic_cast<Cable*>(part(cat("Cable_", n))); }
+    Generator* generator() { return dynamic_cast<Generator*>(part("Generator")); }
+    Cable_Branch* branch() { return dynamic_cast<Cable_Branch*>(part("Cable_Branch")); }
+    Cable_Connector* connector() { return dynamic_cast<Cable_Connector*>(part("Cable_Connector")); }
     bool lit(const String& name) {
-        Node* p = piece(name);
+        Node* p = part(name);
         return p && p->get("Activated").as_bool();
     }
     bool all_lit() {

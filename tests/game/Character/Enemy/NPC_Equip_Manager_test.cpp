@@ -103,7 +103,7 @@ TEST_F(EquipTest, AChicksDeathDropsEachWornItemAsItsPickUpWithItsWear) {
     EXPECT_EQ(dropped, (std::multiset<std::pair<String, int>>{{"W10", 1}, {"W11", 4}, {"S4", 2}}));
 }
 
-// The shock blast knocks a piece off by name, with the piece's id.
+// The shock blast knocks a item off by name, with the item's id.
 TEST_F(EquipTest, APieceThrownByNameDropsItsPickUpAndComesOff) {
     Character_Enemy* e = enemy("Enemy", 500);
     Equipment_Basic* helmet = fit(e, {"W11"})[0];

@@ -1,4 +1,4 @@
-// The excreta piece: unarmed it trips nobody; armed, the first character to
+// The excreta dropping: unarmed it trips nobody; armed, the first character to
 // step in it falls, is covered in dung and it splatters.
 #include "game/Effects/Shit_Break.h"
 #include "game/Maps/Global.h"
@@ -23,10 +23,10 @@ protected:
 
 TEST_F(ShitTest, UnarmedItTripsNobodyAndArmedTheFirstCharacterFallsIsCoveredAndItSplatters) {
     run_until([this] { return player_->on_Floor; }, 60);
-    auto* piece = SceneRegistry::get().instance_as<Shit>("Prop/Shit/Shit");
-    piece->set_position({0, FLOOR_Y - 4});
-    map()->add_child(piece);
-    const ObjectId id = piece->get_instance_id();
+    auto* dropping = SceneRegistry::get().instance_as<Shit>("Prop/Shit/Shit");
+    dropping->set_position({0, FLOOR_Y - 4});
+    map()->add_child(dropping);
+    const ObjectId id = dropping->get_instance_id();
     run_frames(20);
     EXPECT_FALSE(player_->in_Fall_Down);
     player_->set_global_position({-300, FLOOR_Y});

@@ -1,4 +1,4 @@
-#include "game/Building/Trap/Cable_Pieces.h"
+#include "game/Building/Trap/Cable_Parts.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -20,13 +20,13 @@
 #include <cmath>
 #include <memory>
 
-namespace ff::game::Cable_Pieces {
+namespace ff::game::Cable_Parts {
 
 namespace {
 constexpr size_t MAX_BYTES = 16 * 1024;
 constexpr size_t MAX_LAYOUT_BYTES = 256 * 1024;
 constexpr Vector2 FALLBACK{28, 0};
-constexpr Vector2 PIECE_SIZE{30, 30};
+constexpr Vector2 PART_SIZE{30, 30};
 constexpr double BLINK_SECONDS = 0.2;
 constexpr int MAX_POWER = 1000;
 
@@ -47,16 +47,16 @@ bool read_position(const Variant& v, Vector2& out) {
     return std::isfinite(out.x) && std::isfinite(out.y);
 }
 
-void lay_piece(Node* parent, const Dictionary& row) {
+void lay_row(Node* parent, const Dictionary& row) {
     const String scene = row.get("scene", "").as_string();
     Vector2 at;
-    Node* piece = scene.rfind("Building/Trap/", 0) == 0 && read_position(row.get("position", Variant()), at)
+    Node* part = scene.rfind("Building/Trap/", 0) == 0 && read_position(row.get("position", Variant()), at)
                       ? SceneRegistry::get().instance(scene)
                       : nullptr;
-    auto* placed = dynamic_cast<Node2D*>(piece);
+    auto* placed = dynamic_cast<Node2D*>(part);
     if (!placed) {
         log_warning(cat("电网布局的一行无效，跳过：", scene));
-        delete piece;
+        delete part;
         return;
     }
     placed->set_position(at);
@@ -70,7 +70,7 @@ void lay_piece(Node* parent, const Dictionary& row) {
     parent->add_child(placed);
 }
 
-// Read once: every piece of every map lays its rays from the same table.
+// Read once: every part of every map lays its rays from the same table.
 const Dictionary& table() {
     static const Dictionary rays = [] {
         const Variant data = read_data(FILE, MAX_BYTES);
@@ -95,20 +95,20 @@ bool read_ray(const Variant& entry, Vector2& out) {
 }
 }  // namespace
 
-Vector2 cast_of(const String& piece, int index) {
-    const Variant rays = table().get(piece, Variant());
+Vector2 cast_of(const String& part, int index) {
+    const Variant rays = table().get(part, Variant());
     Vector2 tip;
     if (rays.type() == Variant::ARRAY && index < int(rays.get<Array>().size()) && read_ray(rays.get<Array>()[index], tip))
         return tip;
-    log_warning(cat("电缆射线缺失：", piece, " 第 ", index + 1, " 条，用默认值"));
+    log_warning(cat("电缆射线缺失：", part, " 第 ", index + 1, " 条，用默认值"));
     return FALLBACK;
 }
 
-void add_rays(Node* owner, const String& piece, int count) {
+void add_rays(Node* owner, const String& part, int count) {
     namespace L = Collision_Layers;
     for (int i = 0; i < count; ++i) {
         auto* r = owner->add_new<RayCast>(cat("RayCast_", i + 1));
-        r->cast_to = cast_of(piece, i);
+        r->cast_to = cast_of(part, i);
         r->collision_mask = L::bit(L::CABLE) | L::bit(L::GROUND);
     }
 }
@@ -152,13 +152,13 @@ AnimationRef blink(const char* property, double seconds) {
     return anim;
 }
 
-void add_piece_parts(CollisionObject* piece, const String& picture, int frames) {
-    auto* sprite = piece->add_new<Sprite>("Sprite");
+void add_body_parts(CollisionObject* part, const String& picture, int frames) {
+    auto* sprite = part->add_new<Sprite>("Sprite");
     sprite->set_texture_path(picture);
     sprite->set_centered(true);
     sprite->set_hframes(frames);
-    piece->add_child(new CollisionShape(Shape2D::rectangle(PIECE_SIZE)));
-    auto* blinker = piece->add_new<AnimationPlayer>("Blink");
+    part->add_child(new CollisionShape(Shape2D::rectangle(PART_SIZE)));
+    auto* blinker = part->add_new<AnimationPlayer>("Blink");
     blinker->add_animation("damage", blink("self_modulate", BLINK_SECONDS));
     blinker->add_animation("dead", blink("self_modulate", BLINK_SECONDS * 3));
 }
@@ -187,34 +187,34 @@ bool relayed_power_allowed(Node* target, int Power, const char* what) {
     return false;
 }
 
-void disable_shape(Node* piece) {
-    MessageQueue::get().push(piece->get_instance_id(), [piece] {
-        for (Node* child : piece->get_children())
+void disable_shape(Node* part) {
+    MessageQueue::get().push(part->get_instance_id(), [part] {
+        for (Node* child : part->get_children())
             if (auto* shape = dynamic_cast<CollisionShape*>(child)) shape->set_disabled(true);
     });
 }
 
-void free_after_blink(Node* piece) {
-    auto* blinker = dynamic_cast<AnimationPlayer*>(piece->get_node_or_null("Blink"));
+void free_after_blink(Node* part) {
+    auto* blinker = dynamic_cast<AnimationPlayer*>(part->get_node_or_null("Blink"));
     if (!blinker) {
-        piece->queue_free();
+        part->queue_free();
         return;
     }
-    blinker->signal_animation_finished.connect(piece, [piece](const String&) { piece->queue_free(); }, CONNECT_ONESHOT);
+    blinker->signal_animation_finished.connect(part, [part](const String&) { part->queue_free(); }, CONNECT_ONESHOT);
     blinker->stop();
     blinker->play("dead");
 }
 
 void lay_network(Node* parent, const String& game_path) {
     const Variant data = read_data(game_path, MAX_LAYOUT_BYTES);
-    const Variant rows = data.type() == Variant::DICTIONARY ? data.get<Dictionary>().get("pieces", Variant()) : Variant();
+    const Variant rows = data.type() == Variant::DICTIONARY ? data.get<Dictionary>().get("parts", Variant()) : Variant();
     if (rows.type() != Variant::ARRAY) {
         log_warning(cat("电网布局无法读取：", game_path));
         return;
     }
     for (const Variant& row : rows.get<Array>())
-        if (row.type() == Variant::DICTIONARY) lay_piece(parent, row.get<Dictionary>());
+        if (row.type() == Variant::DICTIONARY) lay_row(parent, row.get<Dictionary>());
         else log_warning(cat("电网布局的一行无效，跳过：", game_path));
 }
 
-}  // namespace ff::game::Cable_Pieces
+}  // namespace ff::game::Cable_Parts
