@@ -129,7 +129,8 @@ struct Transform2D {
     constexpr Transform2D operator*(const Transform2D& o) const {
         return {basis_xform(o.x), basis_xform(o.y), xform(o.origin)};
     }
-    double get_rotation() const { return std::atan2(x.y, x.x); }
+    // Most items are never turned: skip the arc tangent for them.
+    double get_rotation() const { return x.y == 0 && x.x > 0 ? 0.0 : std::atan2(x.y, x.x); }
     Vector2 get_scale() const {
         double det_sign = sign(x.x * y.y - x.y * y.x);
         return {x.length(), det_sign * y.length()};

@@ -40,7 +40,8 @@ bool Area::overlaps_area(const Node* area) const { return contains(areas_, area)
 void Area::update_overlaps() {
     std::vector<Entry> bodies, areas;
     PhysicsWorld* world = get_world();
-    if (monitoring && world && has_pieces()) {
+    // A mask of nothing finds nothing: no query.
+    if (monitoring && world && get_collision_mask() != 0 && has_pieces()) {
         const Transform2D gt = get_global_transform();
         const Vector2 ref = gt.origin;
         const double angle = gt.get_rotation();

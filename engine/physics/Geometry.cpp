@@ -208,9 +208,9 @@ Separation separation(const Convex& a, const Convex& b) {
 }
 
 namespace {
-// A rectangle that never turned: its bounds are its shape.
-bool axis_box(const Convex& c) {
-    if (c.count != 4 || c.radius != 0) return false;
+// Four corners whose edges all run level or upright.
+bool axis_corners(const Convex& c) {
+    if (c.count != 4) return false;
     for (int i = 0; i < 4; ++i) {
         const b2Vec2& a = c.p[i];
         const b2Vec2& b = c.p[(i + 1) % 4];
@@ -218,16 +218,67 @@ bool axis_box(const Convex& c) {
     }
     return true;
 }
+
+// A rectangle that never turned: its bounds are its shape.
+bool axis_box(const Convex& c) { return c.radius == 0 && axis_corners(c); }
 }  // namespace
 
-// Most area tests are between unturned boxes, where the bounds answer alone.
-bool overlaps(const Convex& a, const Convex& b) {
-    if (axis_box(a) && axis_box(b)) {
-        b2Vec2 alo, ahi, blo, bhi;
-        a.bounds(alo, ahi);
-        b.bounds(blo, bhi);
-        return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
+namespace {
+// Unturned shapes whose core is its own bounds: a point (circle), an
+// upright or level segment (capsule) or an unturned box, each with its radius.
+bool axis_core(const Convex& c, b2Vec2& lo, b2Vec2& hi) {
+    const bool ok = c.count == 1 || (c.count == 2 && (c.p[0].x == c.p[1].x || c.p[0].y == c.p[1].y)) ||
+                    axis_corners(c);
+    if (!ok) return false;
+    lo = hi = c.p[0];
+    for (int i = 1; i < c.count; ++i) {
+        lo = b2Min(lo, c.p[i]);
+        hi = b2Max(hi, c.p[i]);
     }
+    return true;
+}
+
+// Polygons without radius: the interiors meet unless an edge normal of
+// either parts their shadows (touching parts them too).
+bool parted_by_edges(const Convex& p, const Convex& q) {
+    for (int i = 0; i < p.count; ++i) {
+        const b2Vec2 e = p.p[(i + 1) % p.count] - p.p[i];
+        const b2Vec2 n(-e.y, e.x);
+        float pmin = b2Dot(n, p.p[0]), pmax = pmin, qmin = b2Dot(n, q.p[0]), qmax = qmin;
+        for (int k = 1; k < p.count; ++k) {
+            const float d = b2Dot(n, p.p[k]);
+            pmin = std::min(pmin, d);
+            pmax = std::max(pmax, d);
+        }
+        for (int k = 1; k < q.count; ++k) {
+            const float d = b2Dot(n, q.p[k]);
+            qmin = std::min(qmin, d);
+            qmax = std::max(qmax, d);
+        }
+        if (pmax <= qmin || qmax <= pmin) return true;
+    }
+    return false;
+}
+
+bool polygons_overlap(const Convex& a, const Convex& b) { return !parted_by_edges(a, b) && !parted_by_edges(b, a); }
+}  // namespace
+
+// Area tests run every step between every pair of nearby shapes: closed forms
+// answer for polygons and for unturned circles and capsules, and shapes whose
+// bounds do not meet never need the exact distance.
+bool overlaps(const Convex& a, const Convex& b) {
+    b2Vec2 alo, ahi, blo, bhi;
+    a.bounds(alo, ahi);
+    b.bounds(blo, bhi);
+    if (!(alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y)) return false;
+    if (axis_box(a) && axis_box(b)) return true;
+    const float r = a.radius + b.radius;
+    if (r > 0 && axis_core(a, alo, ahi) && axis_core(b, blo, bhi)) {
+        const float dx = std::max(0.0f, std::max(blo.x - ahi.x, alo.x - bhi.x));
+        const float dy = std::max(0.0f, std::max(blo.y - ahi.y, alo.y - bhi.y));
+        return dx * dx + dy * dy < r * r;
+    }
+    if (r == 0 && a.count >= 3 && b.count >= 3) return polygons_overlap(a, b);
     return separation(a, b).distance < 0;
 }
 

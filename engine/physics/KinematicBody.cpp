@@ -23,6 +23,9 @@ constexpr double ONE_WAY_NORMAL = 0.7;  // cos of the steepest one-way surface t
 constexpr double ONE_WAY_DEPTH = 1.0;   // px a body may sink into a one-way top and still stand on it
 constexpr double CAST_GAP_SHARE = 0.5;  // of the skin gap, where casts stop
 constexpr double MIN_MOTION = 1e-3;     // px
+// A resting body's casts still travel by rounding noise; moving it by that
+// would tell its whole subtree it moved, every step, for nothing.
+constexpr double NOISE_TRAVEL = 1e-6;   // px
 
 Vector2 slide(Vector2 v, Vector2 n) { return v - n * v.dot(n); }
 
@@ -186,10 +189,14 @@ bool KinematicBody::sweep(const Transform2D& from, Vector2 motion, KinematicColl
     return true;
 }
 
+void KinematicBody::shift(Vector2 travel) {
+    if (travel.length_squared() >= NOISE_TRAVEL * NOISE_TRAVEL) set_global_position(get_global_position() + travel);
+}
+
 bool KinematicBody::move_and_collide(Vector2 motion, KinematicCollision& out, bool test_only) {
     const Transform2D gt = get_global_transform();
     const bool hit = sweep(gt, motion, out);
-    if (!test_only) set_global_position(gt.origin + out.travel);
+    if (!test_only) shift(out.travel);
     return hit;
 }
 
@@ -274,7 +281,7 @@ Vector2 KinematicBody::move_and_slide(Vector2 velocity, Vector2 up_direction, bo
             const bool standing = (velocity_dir + up).length() < 0.01 || (velocity_dir + c.normal).length() < 0.01;
             if (stop_on_slope && standing && c.travel.length() < 1) {
                 // Standing on a slope: undo the slide down it.
-                set_global_position(get_global_position() - slide(c.travel, up));
+                shift(-slide(c.travel, up));
                 return Vector2();
             }
         }
@@ -303,7 +310,7 @@ Vector2 KinematicBody::move_and_slide_with_snap(Vector2 velocity, Vector2 snap, 
         // Depenetration may stray sideways; keep only the snap along up.
         if (stop_on_slope) c.travel = up * up.dot(c.travel);
     }
-    set_global_position(get_global_position() + c.travel);
+    shift(c.travel);
     return ret;
 }
 

@@ -78,6 +78,8 @@ private:
         Vector2 up;
     };
     bool sweep(const Transform2D& from, Vector2 motion, KinematicCollision& out);
+    // Moves the body by `travel` unless that is only rounding noise.
+    void shift(Vector2 travel);
     void gather(const Transform2D& from, Vector2 motion);
     Vector2 depenetrate(Vector2 motion);
     bool cast_motion(Vector2 offset, Vector2 motion, double& fraction, KinematicCollision& out);

@@ -29,15 +29,24 @@ void CanvasItem::bind(ClassInfo& c) {
 CanvasItem* CanvasItem::get_parent_item() const { return class_cast<CanvasItem>(get_parent()); }
 
 Transform2D CanvasItem::get_global_item_transform() const {
-    Transform2D t = get_item_transform();
-    for (const CanvasItem* p = get_parent_item(); p; p = p->get_parent_item()) t = p->get_item_transform() * t;
-    return t;
+    if (global_known_) return global_;
+    const CanvasItem* p = get_parent_item();
+    global_ = p ? p->get_global_item_transform() * get_item_transform() : get_item_transform();
+    global_known_ = true;
+    return global_;
 }
 
 void CanvasItem::propagate_item_transform_changed(bool own) {
+    global_known_ = false;
     _item_transform_changed(own);
-    for (Node* c : get_children())
-        if (auto* item = class_cast<CanvasItem>(c)) item->propagate_item_transform_changed(false);
+    for (Node* c : get_children()) {
+        auto* item = class_cast<CanvasItem>(c);
+        if (item && item->global_known_) item->propagate_item_transform_changed(false);
+    }
+}
+
+void CanvasItem::_parent_changed() {
+    if (global_known_) propagate_item_transform_changed(false);
 }
 
 void CanvasItem::set_visible(bool v) {

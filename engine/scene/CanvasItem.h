@@ -97,6 +97,7 @@ protected:
     virtual void _item_transform_changed(bool own) {}
     // Tells this item and every item chained below it, whatever their kind.
     void propagate_item_transform_changed(bool own);
+    void _parent_changed() override;
 
 private:
     void propagate_visibility_changed(bool now_visible);
@@ -104,6 +105,11 @@ private:
     Color modulate_;
     Color self_modulate_;
     ShaderMaterialRef material_;
+    // Global transforms are read far more often than items move. A stale
+    // item's chained descendants are stale too and were told already, so a
+    // second move in the same frame stops at them.
+    mutable Transform2D global_;
+    mutable bool global_known_ = false;
     int z_index_ = 0;
     bool z_relative_ = true;
     bool visible_ = true;

@@ -143,6 +143,7 @@ void Node::add_child(Node* child) {
     child->parent_ = this;
     children_.push_back(child);
     child_names_[child->name_] = child;
+    child->_parent_changed();
     if (tree_) {
         tree_->mark_dirty();
         child->propagate_enter_tree(tree_);
@@ -161,6 +162,7 @@ void Node::remove_child(Node* child) {
     if (it != children_.end()) children_.erase(it);
     child_names_.erase(child->name_);
     child->parent_ = nullptr;
+    child->_parent_changed();
 }
 
 void Node::move_child(Node* child, int to_index) {

@@ -126,6 +126,8 @@ protected:
     virtual void _physics_process(double delta) {}
     virtual void _input(const InputEvent& event) {}
     virtual void _unhandled_input(const InputEvent& event) {}
+    // After this node was given a parent or taken from one.
+    virtual void _parent_changed() {}
 
 private:
     bool subtree_busy() const;

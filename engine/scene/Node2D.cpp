@@ -21,17 +21,22 @@ void Node2D::bind(ClassInfo& c) {
     c.method("set_global_position", &Node2D::set_global_position, CALL_SCRIPT);
 }
 
+// Setting what is already there tells nobody: movers re-set their place
+// every step, and each telling walks the whole subtree.
 void Node2D::set_position(Vector2 p) {
+    if (p == position_) return;
     position_ = p;
     propagate_item_transform_changed(true);
 }
 
 void Node2D::set_rotation(double radians) {
+    if (radians == rotation_) return;
     rotation_ = radians;
     propagate_item_transform_changed(true);
 }
 
 void Node2D::set_scale(Vector2 s) {
+    if (s == scale_) return;
     scale_ = s;
     propagate_item_transform_changed(true);
 }

@@ -231,16 +231,45 @@ void SceneTree::rebuild_lists() {
     lists_version_ = version_;
 }
 
+namespace {
+
+// A node whose class keeps the empty base handler would be called for
+// nothing; rooms hold thousands of such nodes. g++ can read which function a
+// node's virtual slot holds; other compilers call every node, as before.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+template <auto Handler>
+bool handles(Node* n) {
+    using Fn = void (*)();
+    // Read once off a short-lived plain node, so no object outlives the call.
+    static const Fn base = [] {
+        Node plain;
+        return reinterpret_cast<Fn>(plain.*Handler);
+    }();
+    return reinterpret_cast<Fn>(n->*Handler) != base;
+}
+#pragma GCC diagnostic pop
+#else
+template <auto Handler>
+bool handles(Node*) {
+    return true;
+}
+#endif
+
+}  // namespace
+
 void SceneTree::collect(Node* n, bool parent_runs) {
     bool runs = parent_runs;
     if (n->pause_mode_ == Node::PAUSE_MODE_PROCESS) runs = true;
     if (n->pause_mode_ == Node::PAUSE_MODE_STOP) runs = !paused_;
     if (runs) {
         Entry e{n, n->get_instance_id()};
-        if (n->process_) process_list_.push_back(e);
-        if (n->physics_process_) physics_list_.push_back(e);
-        if (n->process_input_) input_list_.push_back(e);
-        if (n->process_unhandled_input_) unhandled_list_.push_back(e);
+        if (n->process_ && handles<&Node::_process>(n)) process_list_.push_back(e);
+        if (n->physics_process_ && handles<&Node::_physics_process>(n)) physics_list_.push_back(e);
+        if (n->process_input_ && handles<&Node::_input>(n)) input_list_.push_back(e);
+        if (n->process_unhandled_input_ && handles<&Node::_unhandled_input>(n)) unhandled_list_.push_back(e);
     }
     for (Node* c : n->children_) collect(c, runs);
 }

@@ -42,8 +42,47 @@ TEST_F(Node2DTest, GlobalTransformFollowsTheChain) {
 TEST_F(Node2DTest, ChangesReachDescendants) {
     auto* a = root()->add_new<Node2D>("A");
     auto* w = a->add_new<Watcher>("W");
+    w->get_global_position();
     a->set_position({1, 1});
     w->set_position({2, 2});
     EXPECT_EQ(w->inherited, 1);
     EXPECT_EQ(w->own, 1);
+    EXPECT_EQ(w->get_global_position(), Vector2(3, 3));
+}
+
+// A descendant hears once of an ancestor's moves until it reads its place
+// again, and what it reads is always the newest place.
+TEST_F(Node2DTest, MovesAreToldOnceUntilThePlaceIsReadAgain) {
+    auto* a = root()->add_new<Node2D>("A");
+    auto* b = a->add_new<Node2D>("B");
+    auto* w = b->add_new<Watcher>("W");
+    EXPECT_EQ(w->get_global_position(), Vector2(0, 0));
+    a->set_position({1, 0});
+    a->set_position({2, 0});
+    b->set_position({0, 5});
+    EXPECT_EQ(w->inherited, 1);
+    EXPECT_EQ(w->get_global_position(), Vector2(2, 5));
+    a->set_position({3, 0});
+    EXPECT_EQ(w->inherited, 2);
+    EXPECT_EQ(w->get_global_position(), Vector2(3, 5));
+    // Setting the place it already has tells nobody.
+    a->set_position({3, 0});
+    EXPECT_EQ(w->inherited, 2);
+}
+
+// A cached place follows the item to a new parent.
+TEST_F(Node2DTest, APlaceReadBeforeAMoveToAnotherParentIsNotKept) {
+    auto* a = root()->add_new<Node2D>("A");
+    auto* b = root()->add_new<Node2D>("B");
+    a->set_position({10, 0});
+    b->set_position({0, 20});
+    auto* w = a->add_new<Watcher>("W");
+    auto* leaf = w->add_new<Node2D>("Leaf");
+    leaf->set_position({1, 1});
+    EXPECT_EQ(leaf->get_global_position(), Vector2(11, 1));
+    a->remove_child(w);
+    EXPECT_EQ(leaf->get_global_position(), Vector2(1, 1));
+    b->add_child(w);
+    EXPECT_EQ(leaf->get_global_position(), Vector2(1, 21));
+    EXPECT_EQ(w->get_global_position(), Vector2(0, 20));
 }

@@ -176,14 +176,19 @@ TEST_F(LayoutTest, ANode2DOnAControlIsWhereTheRendererDrawsIt) {
     dot->set_global_position({300, 300});
     EXPECT_EQ(dot->get_global_position(), Vector2(300, 300));
 
-    // Moving, turning or resizing-and-moving a control tells the Node2Ds on it.
+    // Moving, turning or resizing-and-moving a control tells the Node2Ds on
+    // it (once until they read their place again).
     auto* watch = dot->add_new<Watch>("Watch");
+    watch->get_global_position();
     p->set_position({0, 0});
+    watch->get_global_position();
     inner->set_rotation(0.5);
+    watch->get_global_position();
     p->set_size({200, 100});  // inner's anchors are at 0: it does not move
     EXPECT_EQ(watch->inherited, 2);
     inner->set_anchors_preset(Control::PRESET_CENTER, true);
     EXPECT_GE(watch->inherited, 3);
+    EXPECT_EQ(watch->get_global_position(), inner->get_global_transform().xform(dot->get_position()));
 }
 
 }  // namespace
