@@ -8,6 +8,7 @@
 #include "game/Character/AI/Logic_Node/Selector.h"
 #include "game/Character/AI/Logic_Node/Sequences.h"
 #include "game/Character/Character_Chick.h"
+#include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 #include "tests/game/Character/AI/Tree_Fixture.h"
 
 namespace ff::game::test {
@@ -228,6 +229,22 @@ TEST_F(DiscoverTest, AChickHearsNoShotButDiscoversBySight) {
     chick->Aim = chick->get_global_position() + Vector2{-1000, 0};
     ASSERT_TRUE(run_until([&] { return discovery->in_Discover_Time; }, 60));
     EXPECT_TRUE(chick->is_see_enemy);
+}
+
+TEST_F(DiscoverTest, TheNinjaCatRunsOnceEngagedAndWalksWhenItGivesUp) {
+    auto* cat = new Ninja_Cat();
+    Character_Enemy::build_into(cat, "Ninja_Cat");
+    cat->set_position({RAT_X, FLOOR_Y});
+    cat->Always_Activated = true;
+    cat->Discover_time = 0.1;
+    hang_node<Discover>(hang_node<Selector>(cat->add_new<AI>("AI"), "Selector"), "Discover");
+    room_->add_child(cat);
+    ASSERT_TRUE(run_until([&] { return cat->is_Runing; }, 120));
+    EXPECT_TRUE(cat->in_Attacking);
+    player_away();
+    // Alert_Time's 3 s of search, then it walks again.
+    ASSERT_TRUE(run_until([&] { return !cat->is_Runing; }, 4 * 60));
+    EXPECT_FALSE(cat->in_Alert);
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ TEST_F(BasicNodeTest, TheWolfRollsUnderABulletAndFailsItsPropNodesEmptyHanded) {
     room_->add_child(wolf);
     ASSERT_TRUE(run_until([wolf] { return wolf->on_Floor; }, 30));
     EXPECT_NE(wolf->Prop_Use_System, nullptr);
+    // Without a hand picture of its own the hand keeps the placeholder.
+    EXPECT_FALSE(log().contains("图片加载失败"));
     auto* shield = node_for<Use_Shield>(wolf, "Shield");
     auto* missile = node_for<Use_Projectile_Prop>(wolf, "Missile");
     auto* roll = node_for<Roll_Dodge>(wolf, "Roll");
