@@ -55,6 +55,7 @@
 #include "game/Prop/Pickable_Props/Coin.h"
 // world props
 #include "game/Character/Character_Enemy.h"
+#include "game/Character/Enemy/Enemy_Wolf.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
 #include "game/Prop/Big_Crate.h"
@@ -272,6 +273,7 @@ void register_scenes() {
     r.add("Prop/Decorate/Decorate_Chandelier", &Decorate_Chandelier::build);
     r.add("Effects/Small_Spark", &Small_Spark::build);
     r.add("Character/Character_Enemy", &Character_Enemy::build);
+    r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);

@@ -45,7 +45,7 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.property("Buff_List", &E::Buff_List);
     c.property("Current_Fear_Level", &E::Current_Fear_Level);
     c.property("Shoot_Cooldown_fix_m", &E::Shoot_Cooldown_fix_m);
-    c.property("Discover_time_fix_m", &E::Discover_time_fix_m);
+    c.property("Bullet_Detected", &E::Bullet_Detected);
     c.method("hurt", &E::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies; checked before use.
     c.method("real_hurt", &E::real_hurt, CALL_FROM_HOST);

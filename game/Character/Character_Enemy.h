@@ -76,12 +76,16 @@ public:
     // The active buffs; each lists itself here.
     Array Buff_List;
     int Current_Fear_Level = 0;
-    // Factors on the pause between bursts and the time to discover a target.
+    // Factor on the pause between bursts; the one on the time to discover a
+    // heard shot is AI_Character's Discover_time_fix_m, which the tree reads.
     double Shoot_Cooldown_fix_m = 1;
-    double Discover_time_fix_m = 1;
     // The picture its corpse shows.
     String Deadbody_Tex = "Placeholder/Character.png";
     String DeadBody_Path = "Character/DeadBody";
+
+    // A hostile bullet it watches has come close; the kinds that dodge or
+    // parry (wolf, hyena, ninja cat) set it, and their tree nodes clear it.
+    bool Bullet_Detected = false;
 
     // The camps it treats as hostile: the players' side.
     Array Enemy_Camp;

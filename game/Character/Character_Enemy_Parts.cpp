@@ -8,7 +8,11 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/AI/Character_AI/AI.h"
+#include "game/Character/AI/Action_Node/Discover.h"
+#include "game/Character/AI/Basic_Action_Node/Aim_Default_Position.h"
+#include "game/Character/AI/Basic_Action_Node/Shoot.h"
 #include "game/Character/AI/Logic_Node/Selector.h"
+#include "game/Character/AI/Logic_Node/Sequences.h"
 #include "game/Character/Ladder_Test.h"
 #include "game/Character/Wall_Detecter.h"
 #include "game/Dialogue/Enemy_Dialogue_System.h"
@@ -56,6 +60,15 @@ void add_senses(Node* enemy) {
     enemy->add_child(Ladder_Test::build(Character_Enemy::BODY_SIZE));
     enemy->add_new<Node2D>("GunPosition")->set_position(GUN_POSITION);
 }
+
+// A rat fights what it has found and otherwise keeps its gun pointed ahead.
+void add_tree(Node* enemy) {
+    auto* root = hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
+    auto* fight = hang_node<Sequences>(root, "Sequences");
+    hang_node<Discover>(fight, "Discover");
+    hang_node<Shoot>(fight, "Shoot");
+    hang_node<Aim_Default_Position>(root, "Aim_Default_Position");
+}
 }  // namespace
 
 Node* Character_Enemy::build() {
@@ -69,7 +82,7 @@ Node* Character_Enemy::build() {
     add_senses(enemy);
     add_marks_and_animations(enemy);
     if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) enemy->add_child(weapons);
-    hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
+    add_tree(enemy);
     return enemy;
 }
 

@@ -150,8 +150,9 @@ void Prop_Use_System::_ready() {
     if (body && !body->is_in_group("Player")) {
         if (auto* at = dynamic_cast<Node2D*>(body->get_node_or_null("Secondary_Weapon_Position")); at && hand_)
             hand_->set_global_position(at->get_global_position());
-        const String picture = get_if_present(body, "Hand_Sprite_M").as_string();
-        if (!picture.empty()) set_handsprite(picture);
+        // An owner without a hand picture of its own keeps the placeholder hand.
+        const Variant picture = get_if_present(body, "Hand_Sprite_M");
+        if (picture.is<String>() && !picture.as_string().empty()) set_handsprite(picture.as_string());
     }
     if (hand_) hand_offset_ = hand_->get_position();
     if (attack_position_ && hand_) attack_position_->set_position({0, hand_offset_.y});

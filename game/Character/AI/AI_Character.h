@@ -64,9 +64,11 @@ public:
     Signal<> signal_increase_feal;
     Signal<> signal_quit_operation;
 
+    // The height it aims at when it aims ahead: its gun marker's, else its feet's.
+    double gun_height() const;
+
 protected:
     void _ready() override;
-    double gun_height() const;
 };
 
 }  // namespace ff::game

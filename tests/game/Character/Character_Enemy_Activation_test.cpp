@@ -26,9 +26,12 @@ namespace {
 
 class ActivationTest : public EnemyRoomTest {
 protected:
-    // The counting leaf under the rat's root selector.
+    // The counting leaf first under the rat's root selector, so every tick reaches it.
     static Tick_Counter* counter(Character_Enemy* e) {
-        return hang_node<Tick_Counter>(e->get_node_or_null("AI/Selector"), "Tick_Counter");
+        Node* selector = e->get_node_or_null("AI/Selector");
+        auto* leaf = hang_node<Tick_Counter>(selector, "Tick_Counter");
+        selector->move_child(leaf, 0);
+        return leaf;
     }
 };
 

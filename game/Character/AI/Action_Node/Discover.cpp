@@ -2,45 +2,44 @@
 
 #include "engine/scene/Timer.h"
 #include "game/Character/AI/AI_Character.h"
+#include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 #include "game/Character/Visual.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Discover)
 
-namespace {
-// Counters count ticks in units of 60 a second of their setting.
-constexpr double TICKS_PER_SECOND_SET = 60;
-}  // namespace
-
 void Discover::bind(ClassInfo& c) {
     c.property("in_Discover_Time", &Discover::in_Discover_Time);
     c.property("has_Discovered", &Discover::has_Discovered);
     c.property("in_Alert_Time", &Discover::in_Alert_Time);
     c.property("Alert_Time", &Discover::Alert_Time);
+    c.property("Last_Target_Pos", &Discover::Last_Target_Pos);
 }
 
-Discover* Discover::build_into(Node* parent) {
-    auto* node = hang_node<Discover>(parent, "Discover");
-    node->add_new<Timer>("Alert_Timer", node->Alert_Time, true);
-    return node;
+Discover* Discover::build_into(Node* parent) { return hang_node<Discover>(parent, "Discover"); }
+
+void set_run_state(AI_Character* c, bool running) {
+    if (c->Name != "Ninja_Cat") return;
+    if (auto* cat = dynamic_cast<Ninja_Cat*>(c)) cat->change_run_state(running);
 }
 
 void Discover::_ready() {
     AI_Node_Basic::_ready();
-    alert_timer_ = dynamic_cast<Timer*>(get_node_or_null("Alert_Timer"));
-    if (alert_timer_) alert_timer_->signal_timeout.connect(this, &Discover::on_alert_timeout);
+    alert_timer_ = own_timer("Alert_Timer", Alert_Time, &Discover::on_alert_timeout);
 }
 
 void Discover::initialize() {
     if (auto* c = character_as<AI_Character>()) c->signal_discover_gunshots.connect(this, &Discover::on_heard);
 }
 
+// The character has turned its Aim to the shot before it tells the tree.
 void Discover::on_heard() {
     auto* c = character_as<AI_Character>();
     if (!c || has_Discovered || in_Discover_Time) return;
     c->show_discover_mark();
     in_Discover_Time = true;
+    Last_Target_Pos = c->Aim;
     c->Discover_Time_Left = TICKS_PER_SECOND_SET * c->Discover_time * c->Discover_time_fix_m;
 }
 
@@ -49,14 +48,20 @@ AI_Node_Basic::States Discover::process() {
     if (!c) return Failure;
     c->is_see_enemy = c->Visual && c->Visual->get_visual();
     const bool seeing = c->is_see_enemy;
+    if (seeing) Last_Target_Pos = c->Visual->Aim;
     if (!has_Discovered) return in_Discover_Time ? in_delay(c, seeing) : idle(c, seeing);
     return in_Alert_Time ? searching(c, seeing) : engaged(c, seeing);
 }
 
+void Discover::give_up(AI_Character* c) {
+    aim_ahead(c);
+    c->in_Alert = c->in_Attacking = false;
+    set_run_state(c, false);
+}
+
 AI_Node_Basic::States Discover::idle(AI_Character* c, bool seeing) {
     if (!seeing) {
-        aim_ahead(c);
-        c->in_Alert = c->in_Attacking = false;
+        give_up(c);
         return Failure;
     }
     c->show_discover_mark();
@@ -69,19 +74,7 @@ AI_Node_Basic::States Discover::idle(AI_Character* c, bool seeing) {
 }
 
 AI_Node_Basic::States Discover::in_delay(AI_Character* c, bool seeing) {
-    if (c->Discover_Time_Left <= 0) {
-        in_Discover_Time = false;
-        if (!seeing) {
-            c->in_Alert = c->in_Attacking = false;
-            aim_ahead(c);
-            return Failure;
-        }
-        has_Discovered = true;
-        c->show_alert_mark();
-        aim_at_target(c);
-        c->in_Alert = c->in_Attacking = true;
-        return Success;
-    }
+    if (c->Discover_Time_Left <= 0) return end_delay(c, seeing);
     if (c->on_Floor) {
         c->stay();
         c->stay_Vertical();
@@ -91,6 +84,20 @@ AI_Node_Basic::States Discover::in_delay(AI_Character* c, bool seeing) {
     c->in_Alert = true;
     c->in_Attacking = false;
     return Running;
+}
+
+AI_Node_Basic::States Discover::end_delay(AI_Character* c, bool seeing) {
+    in_Discover_Time = false;
+    if (!seeing) {
+        give_up(c);
+        return Failure;
+    }
+    has_Discovered = true;
+    c->show_alert_mark();
+    set_run_state(c, true);
+    aim_at_target(c);
+    c->in_Alert = c->in_Attacking = true;
+    return Success;
 }
 
 AI_Node_Basic::States Discover::engaged(AI_Character* c, bool seeing) {
@@ -130,15 +137,18 @@ void Discover::on_alert_timeout() {
     if (c) c->in_Alert = c->in_Attacking = false;
 }
 
-// The last seen point stands while nothing is seen.
-void Discover::aim_at_target(AI_Character* c) {
-    if (c->is_see_enemy && c->Visual) c->Aim = c->Visual->Aim;
+void Discover::aim_at(AI_Character* c, Vector2 at) {
+    c->Aim = at;
     c->update_Aim();
 }
 
-void Discover::aim_ahead(AI_Character* c) {
+void Discover::aim_ahead_of(AI_Character* c) {
     c->aim_default();
     c->update_Aim();
 }
+
+void Discover::aim_at_target(AI_Character* c) { aim_at(c, Last_Target_Pos); }
+
+void Discover::aim_ahead(AI_Character* c) { aim_ahead_of(c); }
 
 }  // namespace ff::game

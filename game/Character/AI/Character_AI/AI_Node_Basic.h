@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/Timer.h"
 
 #include <initializer_list>
 #include <utility>
@@ -53,6 +54,17 @@ protected:
     void put_in_slot();
     bool holds_slot() const;
     game::AI* root() const;
+    // The node's one-shot timer child `name`, made when the scene gave none,
+    // running `period` (the node's exported value, so a scene's override
+    // wins), its timeout calling `on_timeout` of this node. Called when ready.
+    template <class T>
+    Timer* own_timer(const String& name, double period, void (T::*on_timeout)()) {
+        auto* timer = dynamic_cast<Timer*>(get_node_or_null(name));
+        if (!timer) timer = add_new<Timer>(name, period, true);
+        timer->wait_time = period;
+        timer->signal_timeout.connect(static_cast<T*>(this), on_timeout);
+        return timer;
+    }
     // The character as the kind this node drives. A character of another
     // kind is a fault of the scene: logged once per node, and the node fails.
     template <class T>

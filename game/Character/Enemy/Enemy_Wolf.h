@@ -1,0 +1,41 @@
+// Enemy_Wolf: the wolf family's walker, which dodges bullets by rolling and
+// fights with a hand-held prop (a thrown missile or a raised shield). The
+// dodge and prop tree nodes read and drive what is declared here; the hand
+// (Prop_Use_System) copies the held prop's kind into Prop_Equipped and
+// Prop_Type, and lets go of a use when "cancel_prop_use" is emitted.
+#pragma once
+
+#include "game/Character/Character_Enemy.h"
+#include "game/Prop/Initiative_Props/Prop_Basic.h"
+
+namespace ff::game {
+
+class Prop_Use_System;
+
+class Enemy_Wolf : public Character_Enemy {
+    FF_CLASS(Enemy_Wolf, Character_Enemy)
+public:
+    static void bind(ClassInfo& c);
+    // The scene "Character/Enemy/Enemy_Wolf": an enemy with a gun and a hand.
+    static Node* build();
+
+    Enemy_Wolf();
+
+    // ---- the hand, its state written by the hand and the prop nodes ----
+    bool Prop_Equipped = false;
+    int Prop_Type = Dagger;
+    bool in_Prop_Using = false;
+    game::Prop_Use_System* Prop_Use_System = nullptr;
+    // Breaks off a use under way; also on its own death.
+    void prop_use_interrupt();
+    Signal<> signal_cancel_prop_use;
+
+    // A dodge roll; nothing while it already rolls.
+    void roll_dodge();
+
+protected:
+    void _ready() override;
+    void quit_roll_state() override;
+};
+
+}  // namespace ff::game
