@@ -6,14 +6,23 @@
 #pragma once
 
 #include "engine/physics/Area.h"
+#include "engine/render/Sprite.h"
 
 #include <vector>
 
-namespace ff {
-class Sprite;
-}
-
 namespace ff::game {
+
+// One 64-unit piece of a ladder, with the area "Ladder_Area" that a climber
+// feels; the ladder marks its top and bottom piece so a climber knows which
+// way the ladder goes from where it stands.
+class Ladder_Piece : public Sprite {
+    FF_CLASS(Ladder_Piece, Sprite)
+public:
+    static void bind(ClassInfo& c);
+    static Ladder_Piece* build(const String& name);
+    bool is_top_Ladder = false;
+    bool is_bottom_Ladder = false;
+};
 
 class Ladder : public Area {
     FF_CLASS(Ladder, Area)
@@ -48,6 +57,7 @@ protected:
 
 private:
     void rebuild();
+    void mark_bottom();
     void dress();
     String piece_picture() const;
     String top_picture() const;
