@@ -9,6 +9,8 @@
 #include "engine/scene/AnimationTree.h"
 #include "engine/ui/Label.h"
 #include "game/Character/DeadBody.h"
+#include "game/Character/Enemy/NPC_Equip_Manager.h"
+#include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/Effects/Enemy_Hit01.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Ladder.h"
@@ -113,9 +115,16 @@ TEST_F(EnemyFSM, APatrolTurnsAtAWallAndStopsAtACliff) {
 // ---- discover and alert --------------------------------------------------------------
 
 TEST_F(EnemyFSM, ASeenTargetIsQuestionedThenAfterDiscoverTimeFiredAt) {
-    FSM* e = awake_rat(350, true);
+    Rng::global().seed(3);
+    FSM* e = fsm_rat(350);
+    int lines = 0;
+    e->signal_show_discover_dialogue.connect([&] { ++lines; });
+    e->activate();
     ASSERT_TRUE(run_until([e] { return e->state == S::DISCOVER; }, ONE_SECOND));
     EXPECT_EQ(e->Timer_State, "Discover");
+    auto* mark = dynamic_cast<CanvasItem*>(e->get_node_or_null("Emoji_System/Emoji"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NE(mark->is_visible(), lines == 1) << "the question mark, or else a line";
     run_frames(ONE_SECOND / 2);
     EXPECT_EQ(e->state, S::DISCOVER);
     ASSERT_TRUE(run_until([e] { return e->state == S::ALERT; }, ONE_SECOND));
@@ -173,15 +182,21 @@ TEST_F(EnemyFSM, EachKindOfHitHurtsByItsOwnRule) {
         {"electric with metal", 1, 2, {1, 0}, [](E* e) { e->Metal_Level = 1; }, 2},
         {"ice", 2, 2, {1, 0}, {}, 2},
         {"melee", 3, 2, {1, 0}, {}, 0},
-        {"normal on an armed body goes to the armour", 0, 2, {1, 0}, [](E* e) { e->is_Armed = true; }, 0},
+        {"normal on a helmet goes to the armour", 0, 2, {1, 0}, [](E* e) { e->Equip_Manager->equip_prop("W10"); }, 0},
         {"a back-stab costs one more", 0, 2, {-1, 0}, {}, 3},
     };
     for (const Hurt_Case& c : cases) {
         FSM* e = fsm_rat(600, [](FSM* r) { r->Health = 10; });
         run_frames(1);
         if (c.setup) c.setup(e);
+        auto* helmet = e->Equip_Manager->first_armour_on_head();
+        const int armour_before = helmet ? helmet->Prop_HP : 0;
         e->hurt(c.power, c.direction, c.type, 0);
         EXPECT_EQ(e->Current_Health, 10 - c.health_lost) << c.what;
+        if (helmet) {
+            EXPECT_TRUE(e->is_Armed);
+            EXPECT_EQ(armour_before - helmet->Prop_HP, c.power) << c.what;
+        }
         auto* info = dynamic_cast<Label*>(e->get_node_or_null("Emoji_System/Fight_Information"));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->is_visible() && info->get_text() == "K_Backstab", c.direction.x < 0) << c.what;
