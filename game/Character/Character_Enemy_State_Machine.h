@@ -218,6 +218,7 @@ private:
     void shoot();
     void on_weapon_timeout();
     void freeze_if_dizzy();
+    void thaw();
 
     // ---- ladders ----
     void ladder_in(Node* piece);

@@ -112,7 +112,10 @@ void FSM::shorten_state_timer() {
     const bool hastens = state == DISCOVER && is_see_enemy;
     if (!hastens && state != DIZZY) return;
     start_state_timer(Timer_State.c_str(), State_Timer->get_time_left() - HIT_CUTS_WAIT);
-    if (state != DIZZY || !frozen()) return;
+    if (state == DIZZY && frozen()) thaw();
+}
+
+void FSM::thaw() {
     call_part(Temperature_System, "unfreeze");
     Friction_strength = NORMAL_FRICTION;
 }

@@ -211,9 +211,13 @@ void FSM::enter_dizzy() {
     show_gun(true);
 }
 
+// Ice that melted by itself (no hit broke it) lets it come round on the next step.
 void FSM::dizzy_step() {
     aim_ahead();
     stay();
+    if (!State_Timer->is_stopped() || frozen()) return;
+    thaw();
+    start_state_timer("Dizzy", 0);
 }
 
 // An enemy dazed at a machine stays out of the fight for good.

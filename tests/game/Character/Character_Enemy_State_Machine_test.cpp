@@ -274,6 +274,17 @@ TEST_F(EnemyFSM, IceHoldsItDizzyAndSlidingUntilAHitThawsIt) {
     EXPECT_TRUE(tree->is_active());
 }
 
+TEST_F(EnemyFSM, IceThatMeltsByItselfLetsItComeRound) {
+    FSM* e = awake_rat(600);
+    auto* ice = object_cast<Temperature_System>(e->Temperature_System);
+    e->reduce_temperature(10);
+    ASSERT_EQ(e->state, S::DIZZY);
+    ASSERT_TRUE(run_until([ice] { return !ice->is_Frozen; }, 20 * ONE_SECOND));
+    run_frames(2);
+    EXPECT_EQ(e->state, S::PATROL);
+    EXPECT_DOUBLE_EQ(e->Friction_strength, 0.2);
+}
+
 // ---- fear and fire -------------------------------------------------------------------
 
 TEST_F(EnemyFSM, ThreeFrightsMakeAPatrolFleeFiveSecondsWithTheGunHidden) {
