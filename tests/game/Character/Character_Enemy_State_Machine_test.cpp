@@ -16,7 +16,9 @@
 #include "game/Prop/Ladder.h"
 #include "game/Prop/Pickable_Props/Coin.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
+#include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 
 namespace ff::game::test {
 namespace {
@@ -412,6 +414,31 @@ TEST_F(EnemyFSM, DeathCountsOutLeavesACorpseFrightensWatchersAndFreesAtOnce) {
     EXPECT_EQ(lying<DeadBody>().size(), corpses + 1);
     EXPECT_EQ(lying<Enemy_Hit01>().size(), 1u);
     EXPECT_TRUE(lying<Coin>().empty() && lying<Props_Pick>().empty()) << "no loot";
+}
+
+// ---- who places it ------------------------------------------------------------------
+
+TEST_F(EnemyFSM, NoCatalogueRowOrSpawnerPlacesIt) {
+    for (const Variant& row : game_data().All_Enemy_Character_List)
+        EXPECT_NE(row.as_dictionary().get("Path", "").as_string(), FSM_RAT);
+    for (const Variant& key : game_data().All_Enemy_Data.keys())
+        EXPECT_NE(game_data().All_Enemy_Data.get(key).as_dictionary().get("Path", "").as_string(), FSM_RAT);
+    EXPECT_EQ(spawn_enemy(FSM_RAT, 0, Array(), Array(), {600, FLOOR_Y}).enemy, nullptr);
+    EXPECT_TRUE(log().contains("不是敌人"));
+}
+
+TEST_F(EnemyFSM, ItSleepsUntilActivatedAndStartsWithThePistol) {
+    FSM* e = fsm_rat(600);
+    run_frames(30);
+    EXPECT_FALSE(e->is_Activated);
+    EXPECT_EQ(e->Timer_State, "") << "no patrol before it is woken";
+    auto* guns = object_cast<WeaponSystem>(e->Gun);
+    ASSERT_NE(guns, nullptr);
+    ASSERT_NE(guns->slot_gun(1), nullptr);
+    EXPECT_EQ(guns->slot_gun(1)->Weapon_Index, "W0");
+    e->activate();
+    run_frames(1);
+    EXPECT_EQ(e->Timer_State, "Patrol");
 }
 
 }  // namespace
