@@ -1,8 +1,10 @@
 // Ladder: a climbable ladder of wood or metal, Ladder_Height pieces of 64
 // units below its top piece. It is the area the characters' ladder feelers
 // meet (group "Ladder"); climbers read Top_Position, Bottom_Position and
-// Ladder_Type, the step sounds Ladder_Type. It rebuilds whenever its height
-// or kind is set once in the tree.
+// Ladder_Type, the step sounds Ladder_Type. Its pieces (the top "Top" and
+// "Piece1".. below) each carry a "Ladder_Area" for climbers that feel pieces,
+// the top and bottom piece marked. It rebuilds whenever its height or kind
+// is set once in the tree.
 #pragma once
 
 #include "engine/physics/Area.h"
