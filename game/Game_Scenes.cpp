@@ -56,6 +56,7 @@
 // world props
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
+#include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
 #include "game/Prop/Big_Crate.h"
@@ -400,6 +401,8 @@ void register_scenes() {
     r.add("Prop/Equipment/Fire_Balloon/Fire_Balloon", &Fire_Balloon::build);
     r.add("Prop/Equipment/Cloak/Cloak", &Cloak::build);
     r.add("Prop/Equipment/Cloak/Dodge_Dir_Indicator", &Dodge_Dir_Indicator::build);
+    // the state-machine enemy: only tests and hand-made maps place it
+    r.add("Character/Enemy/Enemy_Rat_FSM", &Character_Enemy_State_Machine::build);
 }
 
 }  // namespace ff::game

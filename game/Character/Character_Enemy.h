@@ -138,6 +138,31 @@ public:
     Array Enemy_Preferred_Props_List;
     // The slot kinds still open to the random draw.
     Array Available_Upgrade_Equipment_List;
+    // What the preferred and random passes read and mark on an enemy of
+    // either controller, by kind in SLOT_KINDS order.
+    struct Equipment_Slots {
+        bool* allowed[SLOT_COUNT];
+        bool* taken[SLOT_COUNT];
+        Array* candidates[SLOT_COUNT];
+        Array* open_kinds;
+        int* points;
+        const Array* preferred;
+        const Array* available;
+    };
+    template <class Enemy>
+    static Equipment_Slots slots_of(Enemy& e) {
+        return {{&e.Weapon_Upgrade_Available, &e.HeadProp_Upgrade_Available, &e.ActiveProp_Upgrade_Available,
+                 &e.BackProp_Upgrade_Available, &e.Warhead_Upgrade_Available},
+                {&e.Weapon_Has_Upgrade, &e.HeadProp_Has_Upgrade, &e.ActiveProp_Has_Upgrade, &e.BackProp_Has_Upgrade,
+                 &e.Warhead_Has_Upgrade},
+                {&e.Available_Weapon_List, &e.Available_HeadProp_List, &e.Available_ActiveProp_List,
+                 &e.Available_BackProp_List, &e.Available_Warhead_List},
+                &e.Available_Upgrade_Equipment_List, &e.Equipment_Point, &e.Enemy_Preferred_Props_List,
+                &e.Enemy_Available_Props_List};
+    }
+    // The preferred pass, then random draws for the points left: the chosen
+    // prop rows, a drawn weapon first. Nothing without points.
+    static Array choose_equipment_rows(const Equipment_Slots& slots);
     // Spends the points; the prop indexes it equipped, a drawn weapon first.
     Array upgrade_equipment();
     // Equips each prop index in order; the receiving side of an online spawn.
@@ -209,18 +234,7 @@ protected:
     void _physics_process(double delta) override;
 
 private:
-    struct Slot {
-        bool Character_Enemy::*allowed;
-        bool Character_Enemy::*taken;
-        Array Character_Enemy::*candidates;
-    };
-    static const Slot SLOTS[SLOT_COUNT];
     static int slot_index(const String& kind);
-    bool slot_open(int slot) const;
-    void take_slot(int slot);
-    void spend_preferred(Array& result);
-    void sort_candidates();
-    void draw_random(Array& result, int draws);
     void night_flashlight(Array& result, double chance);
     void forbid_prop_slot_without_user();
     void find_parts();

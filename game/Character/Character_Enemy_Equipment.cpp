@@ -20,15 +20,6 @@ constexpr double FLASHLIGHT_WITHOUT_POINTS = 0.2;
 constexpr int NO_SLOT = -1;
 }  // namespace
 
-using E = Character_Enemy;
-const E::Slot E::SLOTS[SLOT_COUNT] = {
-    {&E::Weapon_Upgrade_Available, &E::Weapon_Has_Upgrade, &E::Available_Weapon_List},
-    {&E::HeadProp_Upgrade_Available, &E::HeadProp_Has_Upgrade, &E::Available_HeadProp_List},
-    {&E::ActiveProp_Upgrade_Available, &E::ActiveProp_Has_Upgrade, &E::Available_ActiveProp_List},
-    {&E::BackProp_Upgrade_Available, &E::BackProp_Has_Upgrade, &E::Available_BackProp_List},
-    {&E::Warhead_Upgrade_Available, &E::Warhead_Has_Upgrade, &E::Available_Warhead_List},
-};
-
 namespace {
 // The catalogue writes a place only for worn props, the one type the rule reads it for.
 bool row_has(const Dictionary& row, const char* key, bool log_missing) {
@@ -60,12 +51,6 @@ int Character_Enemy::slot_index(const String& kind) {
     return NO_SLOT;
 }
 
-bool Character_Enemy::slot_open(int slot) const {
-    return slot != NO_SLOT && this->*SLOTS[slot].allowed && !(this->*SLOTS[slot].taken);
-}
-
-void Character_Enemy::take_slot(int slot) { this->*SLOTS[slot].taken = true; }
-
 // Without a hand-held prop user an active prop would hang on nothing.
 void Character_Enemy::forbid_prop_slot_without_user() {
     if (Has_Prop_System || !ActiveProp_Upgrade_Available) return;
@@ -79,11 +64,7 @@ Array Character_Enemy::upgrade_equipment() {
     const Global* global = Global::get();
     const bool night = global && global->is_Night;
     if (Equipment_Point > 0) {
-        spend_preferred(result);
-        if (Equipment_Point > 0) {
-            sort_candidates();
-            draw_random(result, Equipment_Point);
-        }
+        for (const Variant& row : choose_equipment_rows(slots_of(*this))) result.push_back(row.as_dictionary().get("Prop_Index"));
         if (night) night_flashlight(result, FLASHLIGHT_WITH_POINTS);
     } else if (night) {
         night_flashlight(result, FLASHLIGHT_WITHOUT_POINTS);
@@ -92,52 +73,69 @@ Array Character_Enemy::upgrade_equipment() {
     return result;
 }
 
-void Character_Enemy::spend_preferred(Array& result) {
-    for (const Variant& v : Enemy_Preferred_Props_List) {
-        if (Equipment_Point <= 0) return;
+namespace {
+using Slots = Character_Enemy::Equipment_Slots;
+
+bool kind_open(const Slots& s, int slot) { return slot != NO_SLOT && *s.allowed[slot] && !*s.taken[slot]; }
+
+void spend_preferred(const Slots& s, int (*index_of)(const Dictionary&), Array& result) {
+    for (const Variant& v : *s.preferred) {
+        if (*s.points <= 0) return;
         const Dictionary row = v.as_dictionary();
-        const int slot = slot_index(slot_kind_of(row, true));
-        if (!slot_open(slot)) continue;
-        result.push_back(row.get("Prop_Index"));
-        take_slot(slot);
-        --Equipment_Point;
+        const int slot = index_of(row);
+        if (!kind_open(s, slot)) continue;
+        result.push_back(row);
+        *s.taken[slot] = true;
+        --*s.points;
     }
 }
 
 // Fresh lists each time: the kinds still open, each with rows to draw from.
-void Character_Enemy::sort_candidates() {
-    for (const Slot& s : SLOTS) this->*s.candidates = Array();
-    for (const Variant& v : Enemy_Available_Props_List) {
+void sort_candidates(const Slots& s, int (*index_of)(const Dictionary&)) {
+    for (Array* list : s.candidates) *list = Array();
+    for (const Variant& v : *s.available) {
         const Dictionary row = v.as_dictionary();
-        if (const int slot = slot_index(slot_kind_of(row, true)); slot != NO_SLOT)
-            (this->*SLOTS[slot].candidates).push_back(row);
+        if (const int slot = index_of(row); slot != NO_SLOT) s.candidates[slot]->push_back(row);
     }
-    Available_Upgrade_Equipment_List = Array();
-    for (int i = 0; i < SLOT_COUNT; ++i)
-        if (slot_open(i) && !(this->*SLOTS[i].candidates).empty())
-            Available_Upgrade_Equipment_List.push_back(String(SLOT_KINDS[i]));
+    *s.open_kinds = Array();
+    for (int i = 0; i < Character_Enemy::SLOT_COUNT; ++i)
+        if (kind_open(s, i) && !s.candidates[i]->empty()) s.open_kinds->push_back(String(Character_Enemy::SLOT_KINDS[i]));
 }
 
 // The points stay as they are: a draw that finds no open kind is lost.
-void Character_Enemy::draw_random(Array& result, int draws) {
+void draw_random(const Slots& s, int (*kind_index)(const String&), Array& result) {
     Rng& rng = Rng::global();
-    for (int n = 0; n < draws && !Available_Upgrade_Equipment_List.empty(); ++n) {
-        const int64_t k = rng.randi_range(0, int64_t(Available_Upgrade_Equipment_List.size()) - 1);
-        const int slot = slot_index(Available_Upgrade_Equipment_List[k].as_string());
-        const Array& rows = this->*SLOTS[slot].candidates;
+    for (int n = 0; n < *s.points && !s.open_kinds->empty(); ++n) {
+        const int64_t k = rng.randi_range(0, int64_t(s.open_kinds->size()) - 1);
+        const int slot = kind_index((*s.open_kinds)[k].as_string());
+        const Array& rows = *s.candidates[slot];
         const Dictionary row = rows[rng.randi_range(0, int64_t(rows.size()) - 1)].as_dictionary();
-        take_slot(slot);
-        Available_Upgrade_Equipment_List.remove(k);
-        if (slot == slot_index("Weapon")) result.insert(0, row.get("Prop_Index"));
-        else result.push_back(row.get("Prop_Index"));
+        *s.taken[slot] = true;
+        s.open_kinds->remove(k);
+        if (slot == kind_index("Weapon")) result.insert(0, row);
+        else result.push_back(row);
     }
+}
+}  // namespace
+
+Array Character_Enemy::choose_equipment_rows(const Equipment_Slots& slots) {
+    Array result;
+    if (*slots.points <= 0) return result;
+    auto index_of = [](const Dictionary& row) { return slot_index(slot_kind_of(row, true)); };
+    spend_preferred(slots, index_of, result);
+    if (*slots.points > 0) {
+        sort_candidates(slots, index_of);
+        draw_random(slots, &slot_index, result);
+    }
+    return result;
 }
 
 void Character_Enemy::night_flashlight(Array& result, double chance) {
     const int slot = slot_index("Warhead");
-    if (!slot_open(slot) || Rng::global().randf() >= chance) return;
+    const Equipment_Slots slots = slots_of(*this);
+    if (!kind_open(slots, slot) || Rng::global().randf() >= chance) return;
     result.push_back(String(NIGHT_FLASHLIGHT));
-    take_slot(slot);
+    *slots.taken[slot] = true;
 }
 
 void Character_Enemy::upgrade_equipment_real(const Array& list) {

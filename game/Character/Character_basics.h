@@ -202,7 +202,7 @@ public:
     // ---- shoves and knock-back ----
     void push_right(double speed);
     void push_left(double speed);
-    void recoil_force(Vector2 dir, double power);
+    virtual void recoil_force(Vector2 dir, double power);
 
     // ---- ladders ----
     void ladder_top_in(Node* ladder);

@@ -13,6 +13,8 @@ inline constexpr int PLAYER = 0;
 inline constexpr int ENEMY = 1;
 // The map's solid ground: level floors, walls, bricks and tile maps.
 inline constexpr int GROUND = 2;
+// The pieces of a ladder ("Ladder_Area"), felt by the body areas that look for ladders.
+inline constexpr int LADDER = 3;
 // Loose bodies: crates, barrels, pick-ups, thrown props.
 inline constexpr int PROP = 4;
 // Another machine's player's body (its copy here), and the squad chicks'

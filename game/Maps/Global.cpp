@@ -106,6 +106,7 @@ void Global::bind(ClassInfo& c) {
     c.method("Start_Game_debug", &Global::Start_Game_debug, CALL_SCRIPT);
     c.method("back_to_mainmenu", &Global::back_to_mainmenu, CALL_SCRIPT);
     c.method("enemy_dead", &Global::enemy_dead, CALL_SCRIPT);
+    c.method("play_enemy_hit", &Global::play_enemy_hit, CALL_SCRIPT);
     c.method("chick_dead", &Global::chick_dead, CALL_SCRIPT);
     // Mission life: the host decides, the clients mirror its messages.
     c.property("Current_Intelligence", &Global::Current_Intelligence);
@@ -472,6 +473,10 @@ Node* Global::instance_effect(const String& path, Vector2 position) {
         return nullptr;
     }
     return spawn_in_scene(path, position, Vector2(), false, nullptr);
+}
+
+void Global::play_enemy_hit(Vector2 position) {
+    if (get_current_scene()) instance_effect("Effects/Enemy_Hit01", position);
 }
 
 Node* Global::spawn_in_scene(const String& path, Vector2 at, Vector2 impulse, bool deferred, const Node* beside) {

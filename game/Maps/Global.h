@@ -237,6 +237,9 @@ public:
     // waits for the end of the frame: a death may come from inside a physics
     // step. Null, logged by the registry, for an unknown path.
     static Node* spawn_in_scene(const String& path, Vector2 at, Vector2 impulse, bool deferred, const Node* beside);
+    // The enemy-hit effect "Effects/Enemy_Hit01" at `position` in the
+    // current scene; nothing when there is none.
+    void play_enemy_hit(Vector2 position);
 
     // ---- bullet time, the input bus, screen focus and pause ----
     void enter_bullet_time(Node* character);

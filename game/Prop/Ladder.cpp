@@ -4,12 +4,32 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
+#include "game/Game_Data/Collision_Layers.h"
 
 #include <algorithm>
 
 namespace ff::game {
 
+FF_IMPLEMENT_CLASS(Ladder_Piece)
 FF_IMPLEMENT_CLASS(Ladder)
+
+void Ladder_Piece::bind(ClassInfo& c) {
+    c.property("is_top_Ladder", &Ladder_Piece::is_top_Ladder);
+    c.property("is_bottom_Ladder", &Ladder_Piece::is_bottom_Ladder);
+}
+
+// The area undoes the picture's doubling, so it covers one piece wherever scale counts.
+Ladder_Piece* Ladder_Piece::build(const String& name) {
+    auto* piece = new Ladder_Piece();
+    piece->set_name(name);
+    piece->set_scale({Ladder::PICTURE_SCALE, Ladder::PICTURE_SCALE});
+    auto* area = piece->add_new<Area>("Ladder_Area");
+    area->set_collision_layer(Collision_Layers::bit(Collision_Layers::LADDER));
+    area->set_collision_mask(0);
+    area->set_scale({1 / Ladder::PICTURE_SCALE, 1 / Ladder::PICTURE_SCALE});
+    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle({Ladder::WIDTH, Ladder::PIECE}));
+    return piece;
+}
 
 void Ladder::bind(ClassInfo& c) {
     c.property("Ladder_Type", &Ladder::get_Ladder_Type, &Ladder::set_Ladder_Type);
@@ -24,8 +44,10 @@ Node* Ladder::build() {
     ladder->set_collision_layer(0);
     ladder->set_collision_mask(0);
     ladder->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle({WIDTH, PIECE}));
-    auto* top = ladder->add_new<Sprite>("Top");
-    top->set_scale({PICTURE_SCALE, PICTURE_SCALE});
+    Ladder_Piece* top = Ladder_Piece::build("Top");
+    top->is_top_Ladder = true;
+    top->is_bottom_Ladder = true;
+    ladder->add_child(top);
     ladder->add_new<Node2D>("Top_Position")->set_position({0, -PIECE / 2});
     ladder->add_new<Node2D>("Bottom_Position")->set_position({0, FOOT_OFFSET});
     return ladder;
@@ -66,11 +88,12 @@ void Ladder::rebuild() {
         if (auto* piece = dynamic_cast<Node*>(object_from_id(id))) piece->queue_free();
     Ladder_List.clear();
     for (int i = 1; i < Ladder_Height; ++i) {
-        auto* piece = add_new<Sprite>(cat("Piece", i));
-        piece->set_scale({PICTURE_SCALE, PICTURE_SCALE});
+        Ladder_Piece* piece = Ladder_Piece::build(cat("Piece", i));
         piece->set_position({0, PIECE * i});
+        add_child(piece);
         Ladder_List.push_back(piece->get_instance_id());
     }
+    mark_bottom();
     const double half = PIECE / 2 * Ladder_Height;
     if (auto* shape = dynamic_cast<CollisionShape*>(get_node_or_null("CollisionShape2D"))) {
         shape->set_shape(Shape2D::rectangle({WIDTH, half * 2}));
@@ -78,6 +101,13 @@ void Ladder::rebuild() {
     }
     if (Bottom_Position) Bottom_Position->set_position({0, PIECE * (Ladder_Height - 1) + FOOT_OFFSET});
     dress();
+}
+
+void Ladder::mark_bottom() {
+    auto* top = dynamic_cast<Ladder_Piece*>(get_node_or_null("Top"));
+    if (top) top->is_bottom_Ladder = Ladder_List.empty();
+    if (auto* last = Ladder_List.empty() ? nullptr : object_cast<Ladder_Piece>(Ladder_List.back()))
+        last->is_bottom_Ladder = true;
 }
 
 void Ladder::dress() {

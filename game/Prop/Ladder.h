@@ -1,19 +1,30 @@
 // Ladder: a climbable ladder of wood or metal, Ladder_Height pieces of 64
 // units below its top piece. It is the area the characters' ladder feelers
 // meet (group "Ladder"); climbers read Top_Position, Bottom_Position and
-// Ladder_Type, the step sounds Ladder_Type. It rebuilds whenever its height
-// or kind is set once in the tree.
+// Ladder_Type, the step sounds Ladder_Type. Its pieces (the top "Top" and
+// "Piece1".. below) each carry a "Ladder_Area" for climbers that feel pieces,
+// the top and bottom piece marked. It rebuilds whenever its height or kind
+// is set once in the tree.
 #pragma once
 
 #include "engine/physics/Area.h"
+#include "engine/render/Sprite.h"
 
 #include <vector>
 
-namespace ff {
-class Sprite;
-}
-
 namespace ff::game {
+
+// One 64-unit piece of a ladder, with the area "Ladder_Area" that a climber
+// feels; the ladder marks its top and bottom piece so a climber knows which
+// way the ladder goes from where it stands.
+class Ladder_Piece : public Sprite {
+    FF_CLASS(Ladder_Piece, Sprite)
+public:
+    static void bind(ClassInfo& c);
+    static Ladder_Piece* build(const String& name);
+    bool is_top_Ladder = false;
+    bool is_bottom_Ladder = false;
+};
 
 class Ladder : public Area {
     FF_CLASS(Ladder, Area)
@@ -48,6 +59,7 @@ protected:
 
 private:
     void rebuild();
+    void mark_bottom();
     void dress();
     String piece_picture() const;
     String top_picture() const;
