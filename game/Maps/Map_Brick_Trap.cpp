@@ -22,7 +22,7 @@ const char* const TRAP_BOX_SCENE = "Prop/Treasure_Box/Treasure_Box_01";
 const char* const TRAP_DOOR_SCENE = "Building/Trap/Trap_Map_Door";
 const char* const PARATROOPER_SCENE = "Skill/Paratrooper_Support_Func";
 const char* const BOSS_NAME_KEY = "K_GreyWolf_Jack";
-const char* const BOSS_ICON = "Picture/UI/Enemy_Wolf_Jack_Icon";
+const char* const BOSS_ICON = "Picture/UI/Enemy_Wolf_Jack_Icon.png";
 
 template <class T>
 T* add_scene(Node* parent, const char* path, const char* name) {

@@ -162,6 +162,27 @@ TEST_F(MapBrickTest, SpawnPointsComeOneAFrameAndReuseOnlyTheBricksOwnMarkers) {
     EXPECT_EQ(at_branch, 1);
 }
 
+TEST_F(MapBrickTest, ABrickWithoutMarkersOrAlternativesLogsAndHoldsNothing) {
+    auto* bare = new Map_Brick();
+    bare->add_new<Node2D>("Map_Branch")->add_new<Node2D>("Empty_Point");
+    log().clear();
+    const int before = map_->All_Map_Branch_Num;
+    add_brick(bare, 0);
+    // The empty point is not waited for.
+    EXPECT_EQ(map_->All_Map_Branch_Num, before);
+    EXPECT_TRUE(log().contains("没有可选项"));
+    bare->set_map_branch();
+    bare->set_enemy();
+    EXPECT_FALSE(bare->Enemy_Generate_List.empty());
+    run_frames(2);
+    EXPECT_TRUE(log().contains("砖块缺少敌人出生点"));
+    EXPECT_EQ(bare->Generation_Num, 0);
+    EXPECT_FALSE(bare->is_processing());
+    // The entries stay in the menu for the paratroopers and reinforcements.
+    EXPECT_EQ(map_->Map_Enemy_Generate_List.size(), bare->Enemy_Generate_List.size());
+    EXPECT_TRUE(bare->Treasure_pos_List.empty());
+}
+
 TEST_F(MapBrickTest, ASpawnPointSpawnsStrictlyWithinAThousandPixels) {
     for (double distance : {999.0, 1000.0}) {
         SCOPED_TRACE(distance);
