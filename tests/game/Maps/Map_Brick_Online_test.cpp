@@ -6,6 +6,7 @@
 #include "game/Maps/Map_Brick.h"
 #include "game/Maps/Map_Start.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Prop/Treasure_Box/Treasure_Box_Basic.h"
 #include "tests/game/Network/NetGameFixture.h"
 
 namespace ff::game::test {
@@ -17,7 +18,13 @@ public:
     static void bind(ClassInfo& c) {
         c.method("set_map_branch_index", &PeerMapBrick::set_map_branch_index, CALL_REMOTE);
         c.method("free_map_branch", &PeerMapBrick::free_map_branch, CALL_REMOTE);
+        c.method("set_as_trap_real", &PeerMapBrick::set_as_trap_real, CALL_REMOTE);
+        c.method("trigger_trap", &PeerMapBrick::trigger_trap, CALL_REMOTE);
     }
+    std::vector<Vector2> traps;
+    int triggers = 0;
+    void set_as_trap_real(Vector2 pos) { traps.push_back(pos); }
+    void trigger_trap() { ++triggers; }
     std::vector<std::pair<int64_t, int64_t>> chosen;
     std::vector<String> freed;
     void set_map_branch_index(int64_t m, int64_t index) { chosen.emplace_back(m, index); }
@@ -72,6 +79,26 @@ TEST_F(MapBrickNet, AsHostEachBranchPointSendsItsChoiceOnceAndItsLosersFreeing) 
             EXPECT_EQ(rec->freed[m], cat("Map_Branch/Branch_Point", m, "/", lost));
         }
     }
+}
+
+TEST_F(MapBrickNet, AsHostTheTrapGoesOutWithItsPlaceAndItsSpringOnce) {
+    start_as_host();
+    auto* rec = peers[0].m->home->add_new<PeerMapBrick>("Map_Brick0");
+    peers[0].m->dispatcher.add_root(rec, BRICK_PATH);
+    Map_Brick* brick = add_room_with_brick(0);
+    brick->set_as_trap();
+    run_frames(3);
+    auto* box = dynamic_cast<Treasure_Box_Basic*>(brick->get_node_or_null("Trap_Treasure_Box"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(rec->traps.size(), 1u);
+    EXPECT_EQ(rec->traps[0], box->get_global_position());
+    box->signal_open_box.emit();
+    run_frames(80);
+    EXPECT_EQ(rec->triggers, 0);
+    run_frames(20);
+    box->signal_open_box.emit();
+    run_frames(100);
+    EXPECT_EQ(rec->triggers, 1);
 }
 
 TEST_F(MapBrickNet, AsClientTheHostsChoiceIsKeptAndEveryOtherMessageDropped) {

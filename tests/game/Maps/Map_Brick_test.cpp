@@ -3,9 +3,11 @@
 // room, the intelligence spot and the two special bricks.
 #include "engine/core/Rng.h"
 #include "engine/scene/Timer.h"
+#include "engine/ui/Label.h"
 #include "game/Building/Furniture/Storage_Box.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Trap/Trap_Map_Door.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Maps/Enemies_Birth_Position.h"
 #include "game/Maps/Main_Missions/Wolf_Jack/Map_Piece_City03.h"
@@ -403,6 +405,16 @@ TEST_F(MapBrickTest, TheCityMapPieceBrickLetsTheHelicopterGoOnlyWithAMapPiece) {
     ASSERT_NE(pack, nullptr);
     global().signal_player_in_boarding_area.emit(heli);
     EXPECT_FALSE(heli->is_Available);
+    ASSERT_TRUE(player_->Dialogue_System && player_->Dialogue_System->Dialog_Box);
+    Control* bubble = player_->Dialogue_System->Dialog_Box;
+    auto* line = dynamic_cast<Label*>(bubble->get_node_or_null("Label"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(bubble->is_visible());
+    EXPECT_EQ(line->get_text(), "K_CB_Map_Piece_NoFound_0");
+    run_frames(170);
+    EXPECT_TRUE(bubble->is_visible());
+    run_frames(20);
+    EXPECT_FALSE(bubble->is_visible());
     Backpack_Field* field = pack->field(1);
     ASSERT_NE(field, nullptr);
     field->Status = true;
