@@ -1,7 +1,11 @@
 // The registry of the game's scenes: each path as the game's data writes it,
 // built by the builder beside its root script.
 #include "engine/scene/SceneRegistry.h"
+#include "game/Building/Furniture/Storage_Box.h"
 #include "game/Building/Trap/Bunker.h"
+#include "game/Building/Trap/Trap_Map_Door.h"
+#include "game/Maps/Enemies_Birth_Position.h"
+#include "game/Skill/Paratrooper_Support_Func.h"
 #include "game/Building/Trap/Cable.h"
 #include "game/Building/Trap/Cable_Branch.h"
 #include "game/Building/Trap/Cable_Connector.h"
@@ -403,6 +407,11 @@ void register_scenes() {
     r.add("Prop/Equipment/Cloak/Dodge_Dir_Indicator", &Dodge_Dir_Indicator::build);
     // the state-machine enemy: only tests and hand-made maps place it
     r.add("Character/Enemy/Enemy_Rat_FSM", &Character_Enemy_State_Machine::build);
+    // map bricks' spawners, the trap room's door and the intelligence spot's box
+    r.add("Maps/Enemies_Birth_Position", &Enemies_Birth_Position::build);
+    r.add("Skill/Paratrooper_Support_Func", &Paratrooper_Support_Func::build);
+    r.add("Building/Trap/Trap_Map_Door", &Trap_Map_Door::build);
+    r.add("Building/Furniture/File_Deak01", [] { return Storage_Box::build_named("File_Deak01"); });
 }
 
 }  // namespace ff::game

@@ -45,6 +45,7 @@ void Dialogue_System::bind(ClassInfo& c) {
     c.method("next", &Dialogue_System::next, CALL_SCRIPT);
     c.method("quit_conversation", &Dialogue_System::quit_conversation, CALL_SCRIPT);
     c.method("display_dialogue", &Dialogue_System::display_dialogue, CALL_SCRIPT);
+    c.method("display_dialogue_2", &Dialogue_System::display_dialogue_2, CALL_SCRIPT);
     c.method("hide_box", &Dialogue_System::hide_box, CALL_SCRIPT);
     c.signal("end_conversation", &Dialogue_System::signal_end_conversation);
 }
@@ -77,6 +78,16 @@ void Dialogue_System::show_dialog_box(Control* box, const String& text) {
     const double height = text_height + 2 * BOX_PAD;
     box->set_rect(Rect2(-BOX_WIDTH / 2, -height, BOX_WIDTH, height));
     box->show();
+}
+
+void Dialogue_System::display_dialogue_2(const String& text, double seconds) {
+    display_dialogue(text);
+    spawn(hide_line_later(seconds, timed_line_));
+}
+
+Task Dialogue_System::hide_line_later(double seconds, int line) {
+    co_await wait(seconds);
+    if (line == timed_line_) hide_box();
 }
 
 void Dialogue_System::hide_dialog_box(Control* box) {
@@ -196,7 +207,10 @@ void Dialogue_System::quit_conversation() {
     log_info("结束对话");
 }
 
-void Dialogue_System::display_dialogue(const String& text) { show_dialog_box(Dialog_Box, text); }
+void Dialogue_System::display_dialogue(const String& text) {
+    ++timed_line_;
+    show_dialog_box(Dialog_Box, text);
+}
 
 void Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
 
 namespace ff {
@@ -42,6 +43,8 @@ public:
     void quit_conversation();
     // This character's own bubble, untimed.
     void display_dialogue(const String& text);
+    // The same for `seconds`, unless a later line replaces it first.
+    void display_dialogue_2(const String& text, double seconds);
     void hide_box();
 
     Signal<> signal_end_conversation;
@@ -50,6 +53,8 @@ protected:
     void _ready() override;
 
 private:
+    Task hide_line_later(double seconds, int line);
+    int timed_line_ = 0;
     Node* partner() const;
     Object* partner_bubble() const;
     void show_line();

@@ -97,20 +97,7 @@ void Map_Start::register_scenes() {
         const String name = last_part(path);
         r.add(path, [name] { return floor_piece(name); });
     }
-    const std::vector<Array>& lists = GameData::map_brick_lists();
-    for (size_t l = 0; l < lists.size(); ++l)
-        for (const Variant& path : lists[l]) {
-            // The City list names one scene twice.
-            if (r.has(path.as_string())) continue;
-            // The intelligence bricks carry a branch point; the normal ones none.
-            const int branches = l % 2;
-            const bool intelligence = l % 2 == 1;
-            r.add(path.as_string(), [branches, intelligence] {
-                auto* brick = static_cast<Map_Brick*>(Map_Brick::build_layout(branches));
-                brick->Map_Intelligence = intelligence;
-                return brick;
-            });
-        }
+    Map_Brick::register_scenes();
 }
 
 }  // namespace ff::game

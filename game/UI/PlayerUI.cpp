@@ -16,6 +16,7 @@
 #include "game/Maps/Global.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
+#include "game/UI/Notification_UI/NPC_Communication_UI.h"
 #include "game/UI/Player_UI/Armor_UI.h"
 #include "game/UI/Player_UI/Buff_Icon_UI.h"
 #include "game/UI/TipsUI.h"
@@ -211,6 +212,7 @@ Node* PlayerUI::build() {
     notices->set_position({24, 220});
     notices->set_size({360, 200});
     layer->add_new<class Notification_UI>("Notification_UI");
+    layer->add_new<class NPC_Communication_UI>("NPC_Communication_UI");
     return layer;
 }
 
@@ -235,6 +237,7 @@ void PlayerUI::_ready() {
     Blurry_Effects_Tex = dynamic_cast<CanvasItem*>(get_node_or_null("Blurry_Effects_Tex"));
     Mission_Target_UI = dynamic_cast<class Mission_Target_UI*>(get_node_or_null("Mission_Target_UI"));
     Notification_UI = dynamic_cast<class Notification_UI*>(get_node_or_null("../Notification_UI"));
+    NPC_Communication_UI = dynamic_cast<class NPC_Communication_UI*>(get_node_or_null("../NPC_Communication_UI"));
     coin_m_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_M_Label"));
     mission_title_ = dynamic_cast<Label*>(get_node_or_null("Mission_Title"));
     buff_row_ = dynamic_cast<Control*>(get_node_or_null("Buff_UI"));

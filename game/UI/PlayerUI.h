@@ -16,6 +16,7 @@ namespace ff::game {
 
 class Notification_S_UI;
 class Notification_UI;
+class NPC_Communication_UI;
 class TipsUI;
 class Mission_Target_UI;
 class Armor_UI;
@@ -38,6 +39,8 @@ public:
     // ---- mission life ----
     // The large notice beside the short ones.
     ::ff::game::Notification_UI* Notification_UI = nullptr;
+    // The radio, beside the notices under "UI".
+    ::ff::game::NPC_Communication_UI* NPC_Communication_UI = nullptr;
     // How often the new-save dialog was asked for; the dialog itself comes later.
     int New_Save_Asked = 0;
     // The shared purse of an online mission, from Coin_M of Global.

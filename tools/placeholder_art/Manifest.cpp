@@ -384,6 +384,8 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Equipment/Fire_Balloon_Up.png", 40, 48, "#e8803d", Shape::ELLIPSE, false),
         figure("Picture/Prop/Equipment/Cloak.png", 18, 28, "#4a3a6a", Shape::TRIANGLE, false),
         figure("Picture/Prop/Equipment/Dodge_Dir_Arrow.png", 24, 10, "#f0f0f0", Shape::TRIANGLE, false),
+        // the trap room's radio portrait
+        figure("Picture/UI/Enemy_Wolf_Jack_Icon.png", 64, 64, "#7a7f8c", Shape::ELLIPSE, false),
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "game/UI/Notification_UI/Notification_UI.h"
 
+#include "game/UI/Notification_UI/Notice_Panel.h"
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
@@ -26,23 +28,14 @@ void Notification_UI::bind(ClassInfo& c) {
 
 Notification_UI::Notification_UI() {
     set_name("Notification_UI");
-    set_rect(NOTICE_RECT);
-    set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* back = add_new<ColorRect>("Back", "Back", NOTICE_BACK);
-    back->set_size(NOTICE_RECT.size);
-    back->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    icon_ = add_new<TextureRect>("Icon");
-    icon_->set_rect(Rect2({PAD, PAD}, ICON_SIZE));
-    icon_->set_expand(true);
-    const double text_x = 2 * PAD + ICON_SIZE.x, text_w = NOTICE_RECT.size.x - text_x - PAD;
-    note_1_ = add_new<Label>("Note_1");
-    note_1_->set_rect(Rect2(text_x, PAD, text_w, 32));
-    note_2_ = add_new<Label>("Note_2");
+    const Notice_Panel panel = build_notice_panel(*this, NOTICE_RECT, ICON_SIZE, PAD, NOTICE_BACK, 32, SHOW_SECONDS);
+    icon_ = panel.icon;
+    note_1_ = panel.line_1;
+    note_2_ = panel.line_2;
     // Area names and numbers, never keys.
     note_2_->set_translate(false);
-    note_2_->set_rect(Rect2(text_x, PAD + 34, text_w, 32));
     note_2_->add_color_override("font_color", NOTE_2_COLOR);
-    timer_ = add_new<Timer>("Show_Timer", SHOW_SECONDS, true);
+    timer_ = panel.timer;
 }
 
 void Notification_UI::_ready() {

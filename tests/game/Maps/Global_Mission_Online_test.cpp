@@ -1,5 +1,8 @@
 #include "game/Maps/Map_Start.h"
+#include "game/Character/Character_Player_Control.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/UI/Notification_UI/NPC_Communication_UI.h"
+#include "game/UI/PlayerUI.h"
 #include "tests/game/Maps/Mission_Fixture.h"
 #include "tests/game/Network/NetGameFixture.h"
 
@@ -107,11 +110,16 @@ TEST_F(MissionClient, TheHostsCardIsCheckedAndATakenOneBringsTheAdjutant) {
     bad.set("Start_Map_Path", HOTEL_MAP);
     card_from_host(bad);
     EXPECT_NE(global().Current_Intelligence.get("Index"), Variant("N1"));
-    EXPECT_FALSE(log().contains("NPC_Communication_UI"));
+    Character_Player_Control* player = global().get_player();
+    ASSERT_TRUE(player && player->UI && player->UI->NPC_Communication_UI);
+    const NPC_Communication_UI& radio = *player->UI->NPC_Communication_UI;
+    EXPECT_EQ(radio.Current_Name, "");
     card_from_host(mission_card("Normal", "City", "N1"));
     card_from_host(mission_card("Normal", "City", "N1"));
     EXPECT_EQ(global().Current_Intelligence.get("Map_Area"), Variant("City"));
-    EXPECT_EQ(log().count("NPC_Communication_UI"), 1);
+    EXPECT_EQ(radio.Current_Name, "K_ChickAdjutant");
+    EXPECT_EQ(radio.Current_Text, "K_Current_Intelligence_Update");
+    EXPECT_TRUE(radio.is_visible());
 }
 
 }  // namespace
