@@ -101,6 +101,14 @@
 #include "game/Environment/Brick_Stone02.h"
 #include "game/Environment/Brick_StoneStairs02.h"
 #include "game/Environment/Brick_Stone01_Fall.h"
+// diggable soil, the drop pod and the bells
+#include "game/Building/Airdrop_Pod_1.h"
+#include "game/Building/Trap/Bell.h"
+#include "game/Building/Trap/Bell_Fall.h"
+#include "game/Effects/SoilBreak.h"
+#include "game/Effects/Tilemap_Break_Mark.h"
+#include "game/Environment/DamagedMark.h"
+#include "game/Environment/TileMap_soil.h"
 // timed buffs and consumables
 #include "game/Prop/Drug/Alcohol/Buff_Drunk_Beer.h"
 #include "game/Prop/Drug/Alcohol/Buff_Drunk_HoneyAgave.h"
@@ -398,6 +406,14 @@ void register_scenes() {
     r.add("Prop/Equipment/Fire_Balloon/Fire_Balloon", &Fire_Balloon::build);
     r.add("Prop/Equipment/Cloak/Cloak", &Cloak::build);
     r.add("Prop/Equipment/Cloak/Dodge_Dir_Indicator", &Dodge_Dir_Indicator::build);
+    // diggable soil, the drop pod and the bells
+    r.add("Environment/TileMap_soil", &TileMap_soil::build);
+    r.add("Environment/DamagedMark", &DamagedMark::build);
+    r.add("Effects/SoilBreak", &SoilBreak::build);
+    r.add("Effects/Tilemap_Break_Mark", &Tilemap_Break_Mark::build);
+    r.add("Building/Airdrop_Pod_1", &Airdrop_Pod_1::build);
+    r.add("Building/Trap/Bell", &Bell::build);
+    r.add("Building/Trap/Bell_Fall", &Bell_Fall::build);
 }
 
 }  // namespace ff::game

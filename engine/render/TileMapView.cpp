@@ -90,11 +90,8 @@ void TileMapView::update_borders() {
     border_w_ = border_h_ = 0;
     const TileMap* map = get_tile_map();
     if (!map) return;
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    map->for_each_cell([&](int x, int y, int) {
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    });
-    if (x1 < x0) return;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!map->get_used_bounds(x0, y0, x1, y1)) return;
     // A filled-cell grid with a one-cell empty margin, so no neighbour test leaves it.
     const int64_t w = int64_t(x1) - x0 + 1, h = int64_t(y1) - y0 + 1;
     if (w * h > MAX_BORDER_CELLS) {
