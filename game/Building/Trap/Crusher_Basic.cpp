@@ -10,6 +10,7 @@
 #include "game/Character/Character_basics.h"
 #include "game/Effects/Explosion/Explosion_Basic.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/Bullet.h"
 #include "game/Sound/Sound_Effect.h"
 
@@ -113,8 +114,15 @@ void Crusher_Basic::land(Vector2 pos) {
         log_warning(cat(get_name(), " 收到无效的落地位置，丢弃"));
         return;
     }
+    // After a landing here, the first word of the landing from another machine
+    // settles the spot; anything after that is dropped.
+    const bool from_peer = NetWorkManager::in_peer_call();
+    if (has_Landed && (!from_peer || spot_settled_)) {
+        log_info(cat(get_name(), " 已经落地，再次的 land 丢弃"));
+        return;
+    }
     if (!landing_allowed(pos)) return;
-    // A later word of the same landing only settles the spot.
+    spot_settled_ = from_peer;
     if (has_Landed) {
         set_global_position(pos);
         return;

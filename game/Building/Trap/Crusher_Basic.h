@@ -80,6 +80,7 @@ private:
 
     // Machines the damage area struck, with their Health before the blow.
     std::unordered_map<ObjectId, int64_t> struck_health_;
+    bool spot_settled_ = false;
 };
 
 }  // namespace ff::game
