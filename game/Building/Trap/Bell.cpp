@@ -139,8 +139,9 @@ void Bell::alert() {
     if (auto* sound = child<Sound_Effect>(this, "Sound_Effect")) sound->play_sound(ALERT_SOUND);
 }
 
+// A client's bullets are the host's mirrors: the host's own break is the one sent.
 void Bell::on_chain_area(Node* area) {
-    if (area && area->is_in_group("Bullet")) break_chain(0);
+    if (area && area->is_in_group("Bullet") && !NetWorkManager::is_client()) break_chain(0);
 }
 
 void Bell::break_chain(int64_t nid) {

@@ -2,8 +2,11 @@
 // applies only the host's cell lists and ends with the cells an offline
 // blast leaves; bad lists are dropped. A client's pod lands on the host's
 // word only when its owner says so, and every machine lands once, at one spot.
+// A bell's chain breaks on a client only on the host's word, under the host's id.
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/Airdrop_Pod_1.h"
+#include "game/Building/Trap/Bell.h"
+#include "game/Building/Trap/Bell_Fall.h"
 #include "game/Environment/TileMap_soil.h"
 #include "game/Maps/Global.h"
 #include "tests/game/Network/NetGameFixture.h"
@@ -154,6 +157,48 @@ TEST_F(SoilPodOnlineTest, TheOwnerOnAClientAsksTheHostToLandItsPod) {
     ASSERT_EQ(copies[0]->landings.size(), 1u);
     EXPECT_LT(copies[0]->landings[0].distance_to(at), 1e-6);
     EXPECT_TRUE(copies[1]->landings.empty());
+}
+
+TEST_F(SoilPodOnlineTest, ABellsChainBreaksOnceOnTheHostsWordUnderTheHostsId) {
+    start_as_client();
+    add_room();
+    auto* bell = SceneRegistry::get().instance_as<Bell>("Building/Trap/Bell");
+    room_->add_child(bell);
+    run_frames(2);
+    const auto falling = [&] {
+        std::vector<String> names;
+        for (Node* n : room_->get_children())
+            if (dynamic_cast<Bell_Fall*>(n)) names.push_back(n->get_name());
+        return names;
+    };
+    bell->break_chain(0);
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, bell->get_path(), "break_chain", Array{int64_t(0)}));
+    ASSERT_TRUE(peers[1].session().send(MessageKind::REMOTE, bell->get_path(), "break_chain", Array{int64_t(5)}));
+    run_frames(4);
+    EXPECT_FALSE(bell->Chain_Has_Broken);
+    EXPECT_TRUE(log().contains("无效的落钟编号 0"));
+
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, bell->get_path(), "break_chain", Array{int64_t(9)}));
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, bell->get_path(), "break_chain", Array{int64_t(10)}));
+    run_frames(4);
+    EXPECT_TRUE(bell->Chain_Has_Broken);
+    EXPECT_EQ(falling(), std::vector<String>{"Bell_Fall9"});
+}
+
+TEST_F(SoilPodOnlineTest, TheHostNamesTheFallingBellByTheIdItSends) {
+    start_as_host();
+    add_room();
+    auto* bell = SceneRegistry::get().instance_as<Bell>("Building/Trap/Bell");
+    room_->add_child(bell);
+    run_frames(2);
+    bell->break_chain(0);
+    run_frames(2);
+    Bell_Fall* fall = nullptr;
+    for (Node* n : room_->get_children())
+        if (auto* b = dynamic_cast<Bell_Fall*>(n)) fall = b;
+    ASSERT_NE(fall, nullptr);
+    EXPECT_GT(fall->Network_ID, 0);
+    EXPECT_EQ(fall->get_name(), cat("Bell_Fall", fall->Network_ID));
 }
 
 }  // namespace
