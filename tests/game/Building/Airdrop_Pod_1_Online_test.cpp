@@ -130,8 +130,10 @@ TEST_F(SoilPodOnlineTest, AClientsPodLandsOnlyOnItsOwnersWordAndOnceEverywhere) 
     run_frames(2);
     const Vector2 spot{120, 480};
     ASSERT_TRUE(peers[1].session().send(MessageKind::MASTER, p->get_path(), "land", Array{spot}));
+    ASSERT_TRUE(peers[1].session().send(MessageKind::MASTER, p->get_path(), "eject_character", Array{}));
     run_frames(3);
     EXPECT_FALSE(p->has_Landed);
+    EXPECT_FALSE(p->Has_Eject);
     EXPECT_TRUE(log().contains("不是舱的主人"));
 
     ASSERT_TRUE(peers[0].session().send(MessageKind::MASTER, p->get_path(), "land", Array{spot}));

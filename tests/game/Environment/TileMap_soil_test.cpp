@@ -7,6 +7,7 @@
 #include "game/Effects/SoilBreak.h"
 #include "game/Environment/DamagedMark.h"
 #include "game/Environment/TileMap_soil.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "tests/game/Character/Motor_Fixture.h"
 
@@ -196,6 +197,15 @@ TEST_F(SoilTest, ADamageMarkWithoutSoilDoesNothing) {
     run_frames(1);
     EXPECT_EQ(effects(), 0);
     EXPECT_NE(room_->get_node_or_null("DamagedMark"), nullptr);
+}
+
+TEST_F(SoilTest, ASoilMapReadyAtNightTakesTheNightColour) {
+    EXPECT_EQ(soil_->get_modulate(), Color());
+    global().is_Night = true;
+    auto* night = SceneRegistry::get().instance_as<TileMap_soil>("Environment/TileMap_soil");
+    room_->add_child(night);
+    EXPECT_EQ(night->get_modulate(), GameData::Night_Color);
+    global().is_Night = false;
 }
 
 TEST_F(SoilTest, BadValuesAreLoggedAndChangeNothing) {
