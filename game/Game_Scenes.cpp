@@ -107,6 +107,14 @@
 #include "game/Environment/Brick_Stone02.h"
 #include "game/Environment/Brick_StoneStairs02.h"
 #include "game/Environment/Brick_Stone01_Fall.h"
+// diggable soil, the drop pod and the bells
+#include "game/Building/Airdrop_Pod_1.h"
+#include "game/Building/Trap/Bell.h"
+#include "game/Building/Trap/Bell_Fall.h"
+#include "game/Effects/SoilBreak.h"
+#include "game/Effects/Tilemap_Break_Mark.h"
+#include "game/Environment/DamagedMark.h"
+#include "game/Environment/TileMap_soil.h"
 // timed buffs and consumables
 #include "game/Prop/Drug/Alcohol/Buff_Drunk_Beer.h"
 #include "game/Prop/Drug/Alcohol/Buff_Drunk_HoneyAgave.h"
@@ -412,6 +420,14 @@ void register_scenes() {
     r.add("Skill/Paratrooper_Support_Func", &Paratrooper_Support_Func::build);
     r.add("Building/Trap/Trap_Map_Door", &Trap_Map_Door::build);
     r.add("Building/Furniture/File_Deak01", [] { return Storage_Box::build_named("File_Deak01"); });
+    // diggable soil, the drop pod and the bells
+    r.add("Environment/TileMap_soil", &TileMap_soil::build);
+    r.add("Environment/DamagedMark", &DamagedMark::build);
+    r.add("Effects/SoilBreak", &SoilBreak::build);
+    r.add("Effects/Tilemap_Break_Mark", &Tilemap_Break_Mark::build);
+    r.add("Building/Airdrop_Pod_1", &Airdrop_Pod_1::build);
+    r.add("Building/Trap/Bell", &Bell::build);
+    r.add("Building/Trap/Bell_Fall", &Bell_Fall::build);
 }
 
 }  // namespace ff::game

@@ -3,6 +3,8 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ff {
@@ -43,6 +45,16 @@ int TileMap::get_cell(int x, int y) const {
 void TileMap::world_to_map(Vector2 local, int& x, int& y) const {
     x = int(std::floor(local.x / cell_size.x));
     y = int(std::floor(local.y / cell_size.y));
+}
+
+bool TileMap::get_used_bounds(int& x0, int& y0, int& x1, int& y1) const {
+    x0 = y0 = INT_MAX;
+    x1 = y1 = INT_MIN;
+    for (const auto& [k, tile] : cells_) {
+        x0 = std::min(x0, key_x(k)), y0 = std::min(y0, key_y(k));
+        x1 = std::max(x1, key_x(k)), y1 = std::max(y1, key_y(k));
+    }
+    return !cells_.empty();
 }
 
 int TileMap::get_chunk_shape_count(int x, int y) const {

@@ -41,6 +41,8 @@ public:
     void for_each_cell(F&& f) const {
         for (const auto& [k, tile] : cells_) f(key_x(k), key_y(k), tile);
     }
+    // Inclusive bounds of the used cells; false for an empty map.
+    bool get_used_bounds(int& x0, int& y0, int& x1, int& y1) const;
     Vector2 map_to_world(int x, int y) const { return {x * cell_size.x, y * cell_size.y}; }
     void world_to_map(Vector2 local, int& x, int& y) const;
     // Shapes the chunk holding cell (x, y) was last built with.

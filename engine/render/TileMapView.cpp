@@ -15,6 +15,8 @@ namespace ff {
 namespace {
 // Past this many cells in view (a far zoom-out), walking the used cells is cheaper.
 constexpr int64_t MAX_SCANNED_CELLS = 1 << 16;
+// A used rectangle past this (cells set far apart) is not worth a border grid.
+constexpr int64_t MAX_BORDER_CELLS = 1 << 22;
 
 int to_cell(double v, double size, bool upper) {
     const double c = upper ? std::ceil(v / size) - 1 : std::floor(v / size);
@@ -82,10 +84,46 @@ void TileMapView::_draw(Canvas& canvas) {
     });
 }
 
+void TileMapView::update_borders() {
+    ++border_updates_;
+    patterns_.clear();
+    border_w_ = border_h_ = 0;
+    const TileMap* map = get_tile_map();
+    if (!map) return;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!map->get_used_bounds(x0, y0, x1, y1)) return;
+    // A filled-cell grid with a one-cell empty margin, so no neighbour test leaves it.
+    const int64_t w = int64_t(x1) - x0 + 1, h = int64_t(y1) - y0 + 1;
+    if (w * h > MAX_BORDER_CELLS) {
+        log_warning(cat("图块地图 ", get_name(), " 的使用范围过大（", w, " × ", h, "），不更新边缘"));
+        return;
+    }
+    const int gw = int(w) + 2;
+    std::vector<uint8_t> filled(size_t(gw) * (h + 2), 0);
+    map->for_each_cell([&](int x, int y, int) { filled[size_t(y - y0 + 1) * gw + (x - x0 + 1)] = 1; });
+    border_x0_ = x0, border_y0_ = y0, border_w_ = int(w), border_h_ = int(h);
+    patterns_.assign(size_t(w * h), 0);
+    for (int y = 0; y < border_h_; ++y)
+        for (int x = 0; x < border_w_; ++x) {
+            const uint8_t* at = &filled[size_t(y + 1) * gw + (x + 1)];
+            patterns_[size_t(y) * border_w_ + x] = uint8_t((at[-gw] ? TileSet::TOP : 0) | (at[1] ? TileSet::RIGHT : 0) |
+                                                           (at[gw] ? TileSet::BOTTOM : 0) | (at[-1] ? TileSet::LEFT : 0));
+        }
+}
+
+int TileMapView::get_border_pattern(int x, int y) const {
+    if (x < border_x0_ || y < border_y0_ || x >= border_x0_ + border_w_ || y >= border_y0_ + border_h_) return -1;
+    return patterns_[size_t(y - border_y0_) * border_w_ + (x - border_x0_)];
+}
+
 void TileMapView::draw_cell(Canvas& canvas, const TileMap& map, int x, int y, int tile) {
     const Rect2 dst(map.map_to_world(x, y), map.cell_size);
     Rect2 region;
-    if (tile_set_->get_region(tile, region)) {
+    const int pattern = get_border_pattern(x, y);
+    const bool found = tile_set_->has_border_rule(tile)
+                           ? tile_set_->get_border_region(tile, pattern < 0 ? TileSet::PATTERNS - 1 : pattern, region)
+                           : tile_set_->get_region(tile, region);
+    if (found) {
         canvas.draw_texture_rect_region(tile_set_->get_atlas(), dst, region, tile_set_->get_modulate(tile));
     } else {
         if (reported_.insert(tile).second)

@@ -2,12 +2,15 @@
 // from a TileSet. The map is its parent unless one is named by path or id;
 // it is looked up every frame, never kept as a pointer. Only the cells
 // inside the camera's view are drawn, so a long level costs what is on screen.
+// Tiles with a border rule draw the region of their neighbour pattern, as the
+// last update_borders() found it: a map that loses cells calls it once after.
 #pragma once
 
 #include "engine/render/TileSet.h"
 #include "engine/scene/Node2D.h"
 
 #include <unordered_set>
+#include <vector>
 
 namespace ff {
 
@@ -39,6 +42,14 @@ public:
     };
     CellRange get_visible_cells(const TileMap& map, Rect2 world_rect) const;
 
+    // Finds every cell's pattern of filled neighbours over the map's used
+    // rectangle, for the border rule. Cells added later draw as fully enclosed
+    // until the next update.
+    void update_borders();
+    // The pattern update_borders() found for cell (x, y); -1 outside it.
+    int get_border_pattern(int x, int y) const;
+    int get_border_update_count() const { return border_updates_; }
+
     // Cells drawn by the last draw, for tests and benchmarks.
     int get_drawn_cell_count() const { return drawn_cells_; }
 
@@ -53,6 +64,10 @@ private:
     ObjectId map_id_;
     std::unordered_set<int> reported_;  // unknown ids already logged
     int drawn_cells_ = 0;
+    // Patterns over the used rectangle of the last update, row by row.
+    std::vector<uint8_t> patterns_;
+    int border_x0_ = 0, border_y0_ = 0, border_w_ = 0, border_h_ = 0;
+    int border_updates_ = 0;
 };
 
 }  // namespace ff

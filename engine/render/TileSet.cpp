@@ -33,4 +33,20 @@ Color TileSet::get_modulate(int id) const {
     return it == modulates_.end() ? Color() : it->second;
 }
 
+void TileSet::set_border_region(int id, int pattern, Rect2 region) {
+    if (pattern < 0 || pattern >= PATTERNS) return;
+    BorderRule& rule = borders_[id];
+    rule.regions[pattern] = region;
+    rule.set[pattern] = true;
+}
+
+bool TileSet::get_border_region(int id, int pattern, Rect2& out) const {
+    const auto it = borders_.find(id);
+    if (it != borders_.end() && pattern >= 0 && pattern < PATTERNS && it->second.set[pattern]) {
+        out = it->second.regions[pattern];
+        return true;
+    }
+    return get_region(id, out);
+}
+
 }  // namespace ff

@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -32,6 +33,16 @@ public:
     bool get_region(int id, Rect2& out) const;
     Color get_modulate(int id) const;
 
+    // Neighbour bits of a border pattern: which of the four sides hold a cell.
+    enum Side { TOP = 1, RIGHT = 2, BOTTOM = 4, LEFT = 8 };
+    static constexpr int PATTERNS = 16;
+    // Cell `id` with the neighbours `pattern` draws `region`.
+    void set_border_region(int id, int pattern, Rect2 region);
+    bool has_border_rule(int id) const { return borders_.count(id) > 0; }
+    // The region for that pattern; the tile's own region for a pattern
+    // without one, or an id without a rule.
+    bool get_border_region(int id, int pattern, Rect2& out) const;
+
     // The magenta checker drawn for ids the set does not have.
     const TextureRef& get_placeholder() const { return placeholder_; }
 
@@ -42,6 +53,11 @@ private:
     int columns_ = 0, rows_ = 0;
     std::unordered_map<int, Rect2> regions_;
     std::unordered_map<int, Color> modulates_;
+    struct BorderRule {
+        std::array<Rect2, PATTERNS> regions;
+        std::array<bool, PATTERNS> set{};
+    };
+    std::unordered_map<int, BorderRule> borders_;
 };
 
 }  // namespace ff

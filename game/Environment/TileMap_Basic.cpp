@@ -2,6 +2,7 @@
 
 #include "engine/render/TileMapView.h"
 #include "engine/render/TileSet.h"
+#include "game/Environment/Bricks_Basic.h"
 #include "game/Game_Data/Collision_Layers.h"
 
 namespace ff::game {
@@ -18,8 +19,15 @@ TileMap_Basic* TileMap_Basic::build_into(TileMap_Basic* map, const String& name)
 }
 
 TileMap_Basic::TileMap_Basic() {
+    // Ground: crushers land on it.
+    add_to_group("Environment");
     set_collision_layer(Collision_Layers::bit(Collision_Layers::GROUND));
     set_collision_mask(0);
+}
+
+void TileMap_Basic::_ready() {
+    TileMap::_ready();
+    Bricks_Basic::tint_at_night(this);
 }
 
 void TileMap_Basic::cell_at(Vector2 pos, int& x, int& y) const {

@@ -1,5 +1,6 @@
 // TileMap_Basic: the base of a map's tile maps: solid cells on the ground
-// layer, drawn by its child "TileMapView" from the placeholder tile atlas.
+// layer, drawn by its child "TileMapView" from the placeholder tile atlas,
+// tinted with the night colour when it becomes ready at night.
 #pragma once
 
 #include "engine/physics/TileMap.h"
@@ -19,6 +20,9 @@ public:
     void cell_at(Vector2 pos, int& x, int& y) const;
     // The centre of cell (x, y), in world coordinates.
     Vector2 cell_centre(int x, int y) const;
+
+protected:
+    void _ready() override;
 };
 
 }  // namespace ff::game

@@ -386,6 +386,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Equipment/Dodge_Dir_Arrow.png", 24, 10, "#f0f0f0", Shape::TRIANGLE, false),
         // the trap room's radio portrait
         figure("Picture/UI/Enemy_Wolf_Jack_Icon.png", 64, 64, "#7a7f8c", Shape::ELLIPSE, false),
+        // The soil's crack mark, the drop pod and the bell with its chain.
+        figure("Picture/Effects/Tilemap_Break_Mark.png", 32, 32, "#3a2a1a", Shape::DIAMOND, false),
+        figure("Picture/Building/Airdrop_Pod_1.png", 48, 80, "#6a8aa8", Shape::CAPSULE, false),
+        figure("Picture/Building/Airdrop_Pod_1_Door.png", 40, 48, "#4a6a88", Shape::BOX, false),
+        figure("Picture/Building/Trap/Bell.png", 40, 48, "#c8a03a", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Bell_Chain.png", 4, 40, "#7a7a7a", Shape::BOX, false),
+        figure("Picture/Building/Trap/Bell_Beam.png", 64, 8, "#6a4a2a", Shape::BOX, false),
     };
     return table;
 }

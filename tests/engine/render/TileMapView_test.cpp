@@ -174,5 +174,49 @@ TEST_F(TileMapDrawing, TheMapIsFoundByPathOrIdAndAFreedOneDrawsNothing) {
     EXPECT_EQ(view->get_drawn_cell_count(), 0);
 }
 
+// A plus of five cells and one alone: each cell's pattern names its filled
+// sides, the drawing takes that pattern's region, and a dug cell shows only
+// after the next update.
+TEST_F(TileMapDrawing, BordersFollowTheFilledNeighboursOfTheLastUpdate) {
+    TileMap* map = add_map({0, 0});
+    for (auto [x, y] : {std::pair{3, 3}, {2, 3}, {4, 3}, {3, 2}, {3, 4}, {7, 7}}) map->set_cell(x, y, 0);
+    for (int p = 0; p < TileSet::PATTERNS; ++p) tiles_->set_border_region(0, p, Rect2((p % 8) * 32, 32 + (p / 8) * 32, 32, 32));
+    view_->update_borders();
+    using S = TileSet;
+    const struct {
+        int x, y, pattern;
+    } cases[] = {
+        {3, 3, S::TOP | S::RIGHT | S::BOTTOM | S::LEFT},
+        {2, 3, S::RIGHT},
+        {4, 3, S::LEFT},
+        {3, 2, S::BOTTOM},
+        {3, 4, S::TOP},
+        {7, 7, 0},
+        {5, 5, 0},   // empty, inside the used rectangle
+        {8, 8, -1},  // outside it
+    };
+    for (const auto& c : cases) EXPECT_EQ(view_->get_border_pattern(c.x, c.y), c.pattern) << c.x << "," << c.y;
+    EXPECT_EQ(view_->get_border_update_count(), 1);
+
+    const auto pattern_colour = [&](int p) {
+        return rgba(tiles_->get_atlas()->get_pixel((p % 8) * 32 + 16, 32 + (p / 8) * 32 + 16));
+    };
+    test::Pixels shot = next_frame();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.pixel(3 * 32 + 16, 3 * 32 + 16), pattern_colour(15));
+    EXPECT_EQ(shot.pixel(2 * 32 + 16, 3 * 32 + 16), pattern_colour(S::RIGHT));
+
+    map->set_cell(3, 2, TileMap::INVALID_CELL);
+    EXPECT_EQ(next_frame().pixel(3 * 32 + 16, 3 * 32 + 16), pattern_colour(15));
+    view_->update_borders();
+    EXPECT_EQ(next_frame().pixel(3 * 32 + 16, 3 * 32 + 16), pattern_colour(S::RIGHT | S::BOTTOM | S::LEFT));
+    // A pattern the rule leaves out draws the tile's own region.
+    Rect2 r;
+    TileSetRef plain = TileSet::from_atlas("Placeholder/Tiles.png", {32, 32});
+    plain->set_border_region(5, S::TOP, Rect2(0, 0, 64, 64));
+    ASSERT_TRUE(plain->get_border_region(5, S::LEFT, r));
+    EXPECT_EQ(r, Rect2(160, 0, 32, 32));
+}
+
 }  // namespace
 }  // namespace ff

@@ -271,7 +271,7 @@ TEST_F(WeaponOnlineTest, AClientAppliesTheHostsHitsAndDamageButNotBadValues) {
 
     peer_sends_to(rat, MessageKind::PUPPET, "real_hurt", Array{int64_t(1), Vector2{1, 0}, int64_t(9), 1.0});
     peer_sends_to(rat, MessageKind::PUPPET, "real_hurt", Array{int64_t(-2), Vector2{1, 0}, int64_t(0), 1.0});
-    peer_sends_to(soil, MessageKind::PUPPET, "real_damage", Array{Array{Vector2(40, 3)}, Vector2(40, 3), int64_t(1)});
+    peer_sends_to(soil, MessageKind::PUPPET, "real_damage", Array{Array{Vector2(37, 0)}, Vector2(3, 3), int64_t(1)});
     peer_sends_to(mirror, MessageKind::PUPPET, "real_dead", Array{int64_t(9), at});
     run_frames(10);
     EXPECT_EQ(rat->Current_Health, rat->Health);
@@ -280,7 +280,7 @@ TEST_F(WeaponOnlineTest, AClientAppliesTheHostsHitsAndDamageButNotBadValues) {
 
     // From the front: a blow from behind would cost the rat a back-stab point more.
     peer_sends_to(rat, MessageKind::PUPPET, "real_hurt", Array{int64_t(1), Vector2{-1, 0}, int64_t(0), 1.0});
-    peer_sends_to(soil, MessageKind::PUPPET, "real_damage", Array{Array{Vector2(3, 3)}, Vector2(3, 3), int64_t(1)});
+    peer_sends_to(soil, MessageKind::PUPPET, "real_damage", Array{Array{Vector2(0, 0)}, Vector2(3, 3), int64_t(1)});
     run_frames(10);
     EXPECT_EQ(rat->Current_Health, rat->Health - 1);
     EXPECT_EQ(soil->cell_health(3, 3), 2);
