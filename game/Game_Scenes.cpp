@@ -35,7 +35,10 @@
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
+#include "game/UI/Button_Normal.h"
 #include "game/UI/Custom_Cursor.h"
+#include "game/UI/Prop_Description_UI.h"
+#include "game/UI/Selected_Prop.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -398,6 +401,10 @@ void register_scenes() {
     r.add("Prop/Equipment/Fire_Balloon/Fire_Balloon", &Fire_Balloon::build);
     r.add("Prop/Equipment/Cloak/Cloak", &Cloak::build);
     r.add("Prop/Equipment/Cloak/Dodge_Dir_Indicator", &Dodge_Dir_Indicator::build);
+    // the shared screen widgets
+    r.add("UI/Button_Normal", &Button_Normal::build);
+    r.add("UI/Prop_Description_UI", &Prop_Description_UI::build);
+    r.add("UI/Selected_Prop", &Selected_Prop::build);
 }
 
 }  // namespace ff::game

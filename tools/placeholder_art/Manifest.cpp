@@ -384,6 +384,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Equipment/Fire_Balloon_Up.png", 40, 48, "#e8803d", Shape::ELLIPSE, false),
         figure("Picture/Prop/Equipment/Cloak.png", 18, 28, "#4a3a6a", Shape::TRIANGLE, false),
         figure("Picture/Prop/Equipment/Dodge_Dir_Arrow.png", 24, 10, "#f0f0f0", Shape::TRIANGLE, false),
+        // The common button's two frames, pale so its theme colour tints them.
+        figure("Picture/UI/Button/Frame_1.png", 150, 24, "#e8e8e8", Shape::BOX, false),
+        figure("Picture/UI/Button/Frame_2.png", 150, 24, "#ffffff", Shape::CAPSULE, false),
     };
     return table;
 }
