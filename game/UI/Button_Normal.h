@@ -37,7 +37,7 @@ public:
     // A second caption; "" hides that label.
     String Text_2;
     // Tints the two frame pictures.
-    Color Theme_Color{0.16, 0.2, 0.3, 0.9};
+    Color Theme_Color{0.3, 0.45, 0.75, 0.75};
     // Tints both labels.
     Color Text_Color{1, 1, 1, 1};
     bool is_Disabled = false;

@@ -33,6 +33,15 @@ ArtEntry light(std::string game_path, int size) {
     return e;
 }
 
+ArtEntry panel(std::string game_path, int width, int height) {
+    ArtEntry e;
+    e.game_path = std::move(game_path);
+    e.kind = Kind::PANEL;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
 ArtEntry dot(std::string game_path, int size) {
     ArtEntry e = light(std::move(game_path), size);
     e.kind = Kind::DOT;
@@ -384,9 +393,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Prop/Equipment/Fire_Balloon_Up.png", 40, 48, "#e8803d", Shape::ELLIPSE, false),
         figure("Picture/Prop/Equipment/Cloak.png", 18, 28, "#4a3a6a", Shape::TRIANGLE, false),
         figure("Picture/Prop/Equipment/Dodge_Dir_Arrow.png", 24, 10, "#f0f0f0", Shape::TRIANGLE, false),
-        // The common button's two frames, pale so its theme colour tints them.
-        figure("Picture/UI/Button/Frame_1.png", 150, 24, "#e8e8e8", Shape::BOX, false),
-        figure("Picture/UI/Button/Frame_2.png", 150, 24, "#ffffff", Shape::CAPSULE, false),
+        // The common button's two frames, pale so its theme colour tints them:
+        // the plate, and the soft light of a hover.
+        panel("Picture/UI/Button/Frame_1.png", 96, 32),
+        light("Picture/UI/Button/Frame_2.png", 64),
     };
     return table;
 }
