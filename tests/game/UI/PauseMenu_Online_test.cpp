@@ -97,6 +97,21 @@ TEST_F(OnlinePause, AClientTakesTheHostsReloadOnlyInAMissionMap) {
     EXPECT_TRUE(global().Load_Checkpoint_Mode);
 }
 
+TEST_F(OnlinePause, DisconnectLeavesTheOnlineGameForTheMainMenu) {
+    start_as_client();
+    global().UI->Pause();
+    Button_Normal* leave = menu_->button("Disconnect");
+    leave->joypad_pressed();
+    ASSERT_TRUE(run_until([&] { return !menu_->is_visible(); }, PRESSED_FRAMES + 2));
+    EXPECT_TRUE(leave->is_Disabled);
+    EXPECT_FALSE(global().UI->isPaused);
+    EXPECT_EQ(NetWorkManager::get_online(), nullptr);
+    EXPECT_TRUE(run_until([&] {
+        const Node* s = global().get_current_scene();
+        return s && s->get_name() == "MainMenu";
+    }));
+}
+
 TEST_F(OnlinePause, AClientsOwnLastCheckpointIsDisabled) {
     start_as_client();
     global().is_In_Mission_Map = true;

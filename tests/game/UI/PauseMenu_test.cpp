@@ -168,6 +168,16 @@ TEST_F(PauseTest, AtTheBaseTheControllerWalksContinueOptionsAndMainMenuClamped) 
     EXPECT_FALSE(global().signal_action_interact.is_connected(menu_, &PauseMenu::action_interact));
 }
 
+// Outside a mission the handler itself refuses, whoever calls it.
+TEST_F(PauseTest, LastCheckpointOutsideAMissionDoesNothing) {
+    global().is_In_Mission_Map = false;
+    ui_->Pause();
+    menu_->on_last_checkpoint_pressed();
+    run_frames(2);
+    EXPECT_FALSE(global().Load_Checkpoint_Mode);
+    EXPECT_TRUE(menu_->is_visible());
+}
+
 TEST_F(PauseTest, TheMainMenuButtonEndsThePauseBeforeTheMenuLoads) {
     ui_->Pause();
     ASSERT_TRUE(paused());
