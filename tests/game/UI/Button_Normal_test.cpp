@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/UI/Button_Normal.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/SdlEvents.h"
 
 #include <cmath>
 
@@ -97,6 +98,23 @@ TEST_F(ButtonTest, TwoFastClicksEmitTwiceEachAfterItsOwnPressed) {
     EXPECT_EQ(presses_, 2);
     run_frames(PRESSED_FRAMES);
     EXPECT_EQ(presses_, 2);
+}
+
+// The mouse reaches it through the inner button: entering lights it, a
+// click presses it, leaving puts the light out.
+TEST_F(ButtonTest, TheMouseHoversAndClicksThroughTheInnerButton) {
+    button_->set_position({100, 100});
+    run_frames(1);
+    ff::test::push_mouse_motion(150, 120);
+    run_frames(1);
+    EXPECT_TRUE(button_->is_hovering());
+    ff::test::push_mouse_button(SDL_BUTTON_LEFT, true, 150, 120);
+    ff::test::push_mouse_button(SDL_BUTTON_LEFT, false, 150, 120);
+    run_frames(PRESSED_FRAMES + 1);
+    EXPECT_EQ(presses_, 1);
+    ff::test::push_mouse_motion(700, 600);
+    run_frames(1);
+    EXPECT_FALSE(button_->is_hovering());
 }
 
 TEST_F(ButtonTest, HoverLightsOnceAndHoverOffOnlyAfterAHover) {
