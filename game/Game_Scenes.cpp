@@ -39,7 +39,10 @@
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
+#include "game/UI/Button_Normal.h"
 #include "game/UI/Custom_Cursor.h"
+#include "game/UI/Prop_Description_UI.h"
+#include "game/UI/Selected_Prop.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -428,6 +431,10 @@ void register_scenes() {
     r.add("Building/Airdrop_Pod_1", &Airdrop_Pod_1::build);
     r.add("Building/Trap/Bell", &Bell::build);
     r.add("Building/Trap/Bell_Fall", &Bell_Fall::build);
+    // the shared screen widgets
+    r.add("UI/Button_Normal", &Button_Normal::build);
+    r.add("UI/Prop_Description_UI", &Prop_Description_UI::build);
+    r.add("UI/Selected_Prop", &Selected_Prop::build);
 }
 
 }  // namespace ff::game

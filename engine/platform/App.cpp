@@ -5,6 +5,7 @@
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/ui/Cursor.h"
@@ -174,7 +175,10 @@ int App::run() {
         if (!poll_events()) break;
         tree_->iteration(frame_time(last));
         // Headless, no one looks: the picture is drawn only when one is taken.
-        if (!options_.headless) show_frame(frame_start);
+        if (!options_.headless)
+            show_frame(frame_start);
+        else if (is_frame_capture_requested())
+            capture_frame();
     }
     log_info(cat("运行结束, 共 ", tree_->get_frame_count(), " 帧"));
     if (options_.screenshot.empty()) return 0;
@@ -187,9 +191,16 @@ int App::run() {
     return renderer_->capture(*tree_, options_.screenshot) ? 0 : 1;
 }
 
+void App::capture_frame() {
+    if (renderer_) renderer_->draw(*tree_);
+    answer_frame_capture(renderer_.get());
+}
+
 void App::show_frame(uint64_t frame_start) {
     if (renderer_) {
         renderer_->draw(*tree_);
+        // Read before presenting: the presented picture may be gone.
+        answer_frame_capture(renderer_.get());
         renderer_->present();
     } else {
         SDL_Delay(1);

@@ -68,6 +68,8 @@ private:
     bool poll_events();
     bool create_window();
     double frame_time(uint64_t& last) const;
+    // A headless frame drawn only for the nodes that asked for it.
+    void capture_frame();
     // A windowed frame: drawn, presented and held to the frame-rate cap.
     void show_frame(uint64_t frame_start);
 

@@ -11,6 +11,7 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/UI/PlayerUI.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +86,10 @@ void Character_Player_Basic::bind(ClassInfo& c) {
     c.method("real_interact", &P::real_interact, CALL_SCRIPT);
     c.method("quit_conversation", &P::quit_conversation, CALL_SCRIPT);
     c.method("enter_bar", &P::enter_bar, CALL_SCRIPT);
+    c.method("enter_conversation", &P::enter_conversation, CALL_SCRIPT);
+    c.property("Network_Player_Control", &P::Network_Player_Control);
+    c.property("UI", &P::UI);
+    c.property("Backpack", &P::Backpack);
     c.method("leave_bar", &P::leave_bar, CALL_SCRIPT);
     c.method("play_boarding_anim", &P::play_boarding_anim, CALL_SCRIPT);
     c.method("play_show_anim", &P::play_show_anim, CALL_SCRIPT);

@@ -45,6 +45,8 @@ constexpr double FRAME_HEIGHT = 48;
 constexpr double BODY_SCALE = 1.5;
 constexpr int CAMERA_BOTTOM = 720;
 constexpr double FALLING_TRAIL_PERIOD = 0.05;
+// From the helicopter's take-off to the mission's first map.
+constexpr double STAR_MISSION_COUNTDOWN_SECONDS = 1.0;
 // The camera looks a little above the feet, at the body.
 constexpr const char* DIZZY_PICTURE = "Placeholder/Particle.png";
 constexpr Vector2 DIZZY_POSITION{0, -86};
@@ -105,6 +107,11 @@ void add_player_parts(Node* player) {
     add_body_area(player);
     player->add_new<Timer>("Roll_Cooldown_Timer", Character_Player_Basic::ROLL_COOLDOWN_SECONDS, true);
     player->add_new<Tween>("Tween");
+    // The helicopter starts it as it takes off; its end begins the mission.
+    auto* countdown = player->add_new<Timer>("StarMissionCountdown", STAR_MISSION_COUNTDOWN_SECONDS, true);
+    countdown->signal_timeout.connect(countdown, [] {
+        if (Global* global = Global::get()) global->start_mission();
+    });
     if (Node* host = SceneRegistry::get().instance("Character/Buff_Manager")) player->add_child(host);
     // The pick-ups the body area meets become inventory through it.
     if (Node* props = SceneRegistry::get().instance("Character/Prop_Manager")) player->add_child(props);
@@ -165,6 +172,9 @@ void Character_Player_Control::bind(ClassInfo& c) {
     c.property("Controller_Move_Pressed", &C::Controller_Move_Pressed);
     c.property("Mobile_Shoot", &C::Mobile_Shoot);
     c.property("Quick_menu_is_showed", &C::Quick_menu_is_showed);
+    c.property("Player_Camera", &C::Player_Camera);
+    c.property("Quick_Item_Menu", &C::Quick_Item_Menu);
+    c.property("DeviceUI", &C::DeviceUI);
     c.method("set_controller_aim", &C::set_controller_aim, CALL_SCRIPT);
     c.method("set_controller_move", &C::set_controller_move, CALL_SCRIPT);
     c.method("shoot", &C::shoot, CALL_SCRIPT);

@@ -98,6 +98,11 @@ void Character_basics::bind(ClassInfo& c) {
     c.property("On_Ladder_Top", &Character_basics::On_Ladder_Top);
     c.property("is_Climbing_Ladder", &Character_basics::is_Climbing_Ladder);
     c.property("Current_Ladder", &Character_basics::Current_Ladder);
+    c.property("Speedup", &Character_basics::Speedup);
+    c.property("Min_Height", &Character_basics::Min_Height);
+    c.property("Up", &Character_basics::Up);
+    c.property("Helmet_Position", &Character_basics::Helmet_Position);
+    c.property("Back_Position", &Character_basics::Back_Position);
     c.property("in_Airdrop", &Character_basics::in_Airdrop);
     c.property("Parachute", &Character_basics::Parachute);
     c.property("In_Operation", &Character_basics::In_Operation);

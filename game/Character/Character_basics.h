@@ -65,6 +65,8 @@ public:
 
     // ---- fixed values; others change some of them for a while ----
     double Speedup = 50;
+    // The way up, for callers that push, jump or test a slope.
+    const Vector2 Up{0, -1};
     // The share of the way to standing still a step on the floor; states and
     // surfaces change it for a while and put this back.
     static constexpr double NORMAL_FRICTION = 0.2;

@@ -61,7 +61,12 @@ void Global::rebirth() {
 
 // ---- the last checkpoint -----------------------------------------------------------------
 
+// The host's reload reaches a client only for the mission map both are in.
 void Global::load_last_checkpoint() {
+    if (NetWorkManager::in_peer_call() && !is_In_Mission_Map) {
+        log_warning("不在任务地图中, 忽略主机的载入检查点消息");
+        return;
+    }
     send_msg("正在载入上一个检查点", "Yellow");
     if (UI) UI->hide_all();
     is_Game_Over = false;

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
+#include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
 #include "game/UI/PauseMenu.h"
@@ -49,10 +51,17 @@ void GameUI::_ready() {
     GameOverMenu = dynamic_cast<::ff::game::GameOverMenu*>(get_node_or_null("GameOverMenu"));
 }
 
-// The player's gun learns to hold fire with the weapon system.
 void GameUI::Pause() {
     if (isPaused || !PauseMenu) return;
     PauseMenu->Pause();
+    hold_fire(true);
+}
+
+// Online the game runs on under the menu: the local gun must not fire from it.
+void GameUI::hold_fire(bool on) {
+    const Global* global = Global::get();
+    const Character_Player_Control* player = global ? global->get_player() : nullptr;
+    if (auto* gun = player ? object_cast<WeaponSystem>(player->Gun) : nullptr) gun->Ceasefire = on;
 }
 
 void GameUI::continue_game() {
@@ -82,6 +91,7 @@ void GameUI::hide_all() {
 Task GameUI::end_pause_later() {
     co_await wait(CONTINUE_GRACE_SECONDS);
     isPaused = false;
+    hold_fire(false);
 }
 
 }  // namespace ff::game

@@ -44,6 +44,7 @@ protected:
 
 private:
     Task end_pause_later();
+    void hold_fire(bool on);
 };
 
 }  // namespace ff::game

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/platform/App.h"
+#include "engine/platform/FrameCapture.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -40,6 +41,7 @@ void Headless::SetUp() {
 }
 
 void Headless::TearDown() {
+    drop_frame_captures();
     renderer_.reset();
     tree_.reset();
     input_.reset();
@@ -61,6 +63,11 @@ void Headless::run_frames(int n) {
     for (int i = 0; i < n; ++i) {
         pump_input(*input_, *tree_);
         tree_->iteration(FRAME);
+        // As the app: the frame a node asked for is drawn and read at once.
+        if (is_frame_capture_requested()) {
+            renderer().draw(*tree_);
+            answer_frame_capture(&renderer());
+        }
     }
 }
 

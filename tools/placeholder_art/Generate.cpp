@@ -64,11 +64,25 @@ Picture paint_dot(const ArtEntry& e) {
     return pic;
 }
 
+// Opaque white inside a two-pixel rim of grey.
+Picture paint_panel(const ArtEntry& e) {
+    constexpr int RIM = 2;
+    Picture pic(e.width, e.height);
+    for (int y = 0; y < e.height; ++y)
+        for (int x = 0; x < e.width; ++x) {
+            const bool rim = x < RIM || y < RIM || x >= e.width - RIM || y >= e.height - RIM;
+            const uint8_t v = rim ? 150 : 255;
+            pic.set(x, y, {v, v, v, 255});
+        }
+    return pic;
+}
+
 Picture paint_single(const ArtEntry& e) {
     switch (e.kind) {
         case Kind::TILES: return paint_tiles(e);
         case Kind::LIGHT: return paint_round(e, 2.0);
         case Kind::DOT: return paint_dot(e);
+        case Kind::PANEL: return paint_panel(e);
         case Kind::FIGURE: break;
     }
     return paint_figure(e, Pose{});

@@ -33,6 +33,15 @@ ArtEntry light(std::string game_path, int size) {
     return e;
 }
 
+ArtEntry panel(std::string game_path, int width, int height) {
+    ArtEntry e;
+    e.game_path = std::move(game_path);
+    e.kind = Kind::PANEL;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
 ArtEntry dot(std::string game_path, int size) {
     ArtEntry e = light(std::move(game_path), size);
     e.kind = Kind::DOT;
@@ -393,6 +402,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Bell.png", 40, 48, "#c8a03a", Shape::TRIANGLE, false),
         figure("Picture/Building/Trap/Bell_Chain.png", 4, 40, "#7a7a7a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bell_Beam.png", 64, 8, "#6a4a2a", Shape::BOX, false),
+        // The common button's two frames, pale so its theme colour tints them:
+        // the plate, and the soft light of a hover.
+        panel("Picture/UI/Button/Frame_1.png", 96, 32),
+        light("Picture/UI/Button/Frame_2.png", 64),
     };
     return table;
 }

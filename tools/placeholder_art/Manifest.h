@@ -13,6 +13,7 @@ enum class Kind {
     TILES,   // an atlas of tiles laid out row by row
     LIGHT,   // white with a round alpha falloff
     DOT,     // a small white disc for particles
+    PANEL,   // a white plate with a darker rim, for interface frames tinted in the game
 };
 
 enum class Shape { BOX, ELLIPSE, CAPSULE, DIAMOND, TRIANGLE };
@@ -43,6 +44,7 @@ ArtEntry figure(std::string game_path, int width, int height, const char* color,
 ArtEntry tiles(std::string game_path, int tile, int columns, int rows);
 ArtEntry light(std::string game_path, int size);
 ArtEntry dot(std::string game_path, int size);
+ArtEntry panel(std::string game_path, int width, int height);
 
 const std::vector<ArtEntry>& manifest();
 
