@@ -35,8 +35,12 @@ TEST_F(EnemyFSMEquipment, ItChoosesTheTreeEnemysRowsAndFitsTheWarheadLast) {
         EXPECT_EQ(e->BackProp_Has_Upgrade, tree->BackProp_Has_Upgrade) << seed;
         EXPECT_EQ(e->Warhead_Has_Upgrade, tree->Warhead_Has_Upgrade) << seed;
         EXPECT_TRUE(log().contains("升级点数 3"));
-        if (tree_rows.has(Variant(String("W1")))) EXPECT_TRUE(log().contains("装备枪械SMG")) << seed;
-        if (tree_rows.has(Variant(String("W2")))) EXPECT_TRUE(log().contains("装备枪械Shotgun")) << seed;
+        if (tree_rows.has(Variant(String("W1")))) {
+            EXPECT_TRUE(log().contains("装备枪械SMG")) << seed;
+        }
+        if (tree_rows.has(Variant(String("W2")))) {
+            EXPECT_TRUE(log().contains("装备枪械Shotgun")) << seed;
+        }
         ASSERT_TRUE(tree_rows.has(Variant(String("L1")))) << "the preferred warhead";
         ++warheads;
         const Dictionary row = game_data().get_prop_row("L1");

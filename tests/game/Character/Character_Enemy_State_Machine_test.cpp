@@ -62,7 +62,9 @@ TEST_F(EnemyFSM, EveryTableEntryIsTakenAndEveryOtherRequestIgnored) {
             if (to == S::ON_LADDER) continue;
             EXPECT_EQ(emitted, std::vector<int>{to}) << what;
             EXPECT_EQ(e->Move_Dir_V, Character_basics::Dir_V_Map::Stay) << what;
-            if (to != S::PATROL) EXPECT_EQ(e->Move_Dir_H, Character_basics::Dir_H_Map::Stay) << what;
+            if (to != S::PATROL) {
+                EXPECT_EQ(e->Move_Dir_H, Character_basics::Dir_H_Map::Stay) << what;
+            }
             EXPECT_EQ(stars_shown(e), to == S::DIZZY) << what;
             EXPECT_TRUE(e->State_Timer->is_stopped() || timer_left(e) <= 5) << what;
         }
