@@ -176,8 +176,8 @@ TEST_F(SoilTest, ADamageMarkEmptiesACrackedCellThroughTheSoil) {
     const int before = border_updates();
     mark->Hit(10);
     EXPECT_FALSE(empty(12, 3));
-    EXPECT_EQ(mark->TilePosition, Vector2(12, 3));
     mark->Hit(5);
+    EXPECT_EQ(mark->TilePosition, Vector2(12, 3));
     run_frames(1);  // the spent mark frees itself
     EXPECT_TRUE(empty(12, 3));
     EXPECT_FALSE(soil_->Break_Cell_Dic.has(Vector2(12, 3)));
