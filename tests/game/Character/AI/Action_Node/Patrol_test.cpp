@@ -140,7 +140,9 @@ TEST_F(PatrolTest, AtACliffEdgeItStopsDeadWithItsSpeedZeroed) {
         run_frames(3);
         rat_->Velocity.x = -40;
         run_ticks(1);
-        if (row.edge) EXPECT_DOUBLE_EQ(rat_->Velocity.x, 0);
+        if (row.edge) {
+            EXPECT_DOUBLE_EQ(rat_->Velocity.x, 0);
+        }
         const double x = rat_->get_global_position().x;
         for (int i = 0; i < 10; ++i) {
             run_frames(1);

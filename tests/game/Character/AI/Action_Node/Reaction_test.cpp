@@ -11,6 +11,9 @@
 #include "game/Character/AI/Action_Node/Freeze.h"
 #include "game/Character/AI/Action_Node/Operation.h"
 #include "game/Character/AI/Action_Node/Patrol.h"
+#include "game/Character/AI/Action_Node/Turtle_Hide.h"
+#include "game/Character/AI/Logic_Node/Selector.h"
+#include "game/Character/Enemy/Enemy_Snapping_Turtle.h"
 #include "game/Character/Parachute_Basic.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Shit/Shit.h"
@@ -23,12 +26,22 @@ using S = AI_Node_Basic::States;
 using H = Character_basics::Dir_H_Map;
 using V = Character_basics::Dir_V_Map;
 
+// A child that answers what it is told.
+class Told : public AI_Node_Basic {
+    FF_CLASS(Told, AI_Node_Basic)
+public:
+    static void bind(ClassInfo&) {}
+    States Answer = Success;
+    States process() override { return Answer; }
+};
+FF_IMPLEMENT_CLASS(Told)
+
 class ReactionTest : public TreeTest {
 protected:
     // An awake rat out of the player's sight, its tree running.
-    Character_Enemy* lone_rat(const std::function<void(Character_Enemy*)>& setup = {}) {
+    Character_Enemy* lone_rat(const std::function<void(Character_Enemy*)>& setup = {}, double x = RAT_X) {
         player_away();
-        return watched_rat(setup);
+        return watched_rat(setup, x);
     }
     template <class T>
     T* node(const char* name) {
@@ -182,6 +195,74 @@ TEST_F(ReactionTest, AboutOneFleeInFourDropsADungPileAboveTheNodePushedUp) {
     EXPECT_LT(piles, ENTRIES / 4 + 20);
 }
 
+// Fleeing right from a rat that faced left: it jumps at a wall and at the
+// floor's end, and only there.
+TEST_F(ReactionTest, AFleeingRatJumpsAtWallsAndCliffEdges) {
+    struct Row {
+        const char* name;
+        double x;
+        bool wall, jumps;
+    };
+    for (Row row : {Row{"wall", 300, true, true}, Row{"cliff", 1990, false, true}, Row{"open floor", 300, false, false}}) {
+        SCOPED_TRACE(row.name);
+        StaticBody* wall = row.wall ? add_block("Wall", {row.x + 40, FLOOR_Y - 50}, {40, 100}) : nullptr;
+        lone_rat({}, row.x);
+        for (int i = 0; i < 3; ++i) rat_->increase_feal(1);
+        // The entry tick, then a flee that turns the toes' ray; the next reads it.
+        run_ticks(3);
+        bool jumped = false;
+        for (int i = 0; i < 3; ++i) {
+            run_ticks(1);
+            jumped = jumped || rat_->Move_Dir_V == V::Up;
+        }
+        EXPECT_EQ(jumped, row.jumps);
+        rat_->queue_free();
+        if (wall) wall->queue_free();
+        run_frames(1);
+    }
+}
+
+// A turtle whose fear comes while another reaction holds it leaves that one
+// in charge; once free it hides for its timer and then comes out by itself.
+TEST_F(ReactionTest, AFrightenedTurtleHidesInItsShellOnlyWhenNoOtherReactionHoldsIt) {
+    player_away();
+    auto* turtle = static_cast<Enemy_Snapping_Turtle*>(
+        Character_Enemy::build_into(new Enemy_Snapping_Turtle(), "Enemy_Snapping_Turtle"));
+    auto* selector = hang_node<Selector>(turtle->add_new<AI>("AI"), "Selector");
+    auto* other = hang_node<Told>(selector, "Other");
+    auto* hide = hang_node<Turtle_Hide>(selector, "Turtle_Hide");
+    turtle->Always_Activated = true;
+    turtle->set_position({RAT_X, FLOOR_Y});
+    room_->add_child(turtle);
+    run_frames(2);
+    turtle->AI->deactivate();
+    const ObjectId other_id = other->get_instance_id();
+    turtle->AI->Running_Node = other_id;
+    turtle->in_Special_Status = true;
+    for (int i = 0; i < 3; ++i) turtle->increase_feal(1);
+    ASSERT_TRUE(turtle->in_Escape);
+    EXPECT_EQ(hide->tick(), S::Failure);
+    EXPECT_EQ(turtle->AI->Running_Node, other_id);
+    EXPECT_EQ(turtle->Current_Action, Enemy_Snapping_Turtle::Actions::Normal);
+
+    turtle->in_Special_Status = false;
+    EXPECT_EQ(hide->tick(), S::Running);
+    EXPECT_EQ(turtle->AI->Running_Node, hide->get_instance_id());
+    EXPECT_EQ(turtle->Current_Action, Enemy_Snapping_Turtle::Actions::in_Turtle_Hide);
+    EXPECT_TRUE(turtle->can_Push);
+    ASSERT_TRUE(run_until([turtle] { return turtle->in_Turtle_Hide; }, 30));
+    EXPECT_DOUBLE_EQ(turtle->Friction_strength, Enemy_Snapping_Turtle::SHELL_FRICTION);
+    EXPECT_EQ(hide->tick(), S::Running);
+
+    ASSERT_TRUE(run_until([turtle] { return !turtle->in_Escape; }, 5 * 60));
+    EXPECT_EQ(hide->tick(), S::Failure);
+    EXPECT_EQ(turtle->AI->Running_Node, hide->get_instance_id());
+    EXPECT_FALSE(turtle->in_Turtle_Hide || turtle->in_Special_Status);
+    EXPECT_EQ(turtle->Current_Fear_Level, 0);
+    EXPECT_DOUBLE_EQ(turtle->Friction_strength, Character_basics::NORMAL_FRICTION);
+    ASSERT_TRUE(run_until([turtle] { return !turtle->can_Push; }, 60));
+}
+
 TEST_F(ReactionTest, FreezingWithAndWithoutAnAnimationTreeHoldsTheRatAndThawingLetsItGo) {
     struct Row {
         bool has_tree, operating;
@@ -254,15 +335,6 @@ TEST_F(ReactionTest, AnOperatorHoldsItsPostAndLeavesTheMachineOnceWhenTheSlotGoe
     EXPECT_EQ(leaves, 1);
 }
 
-// A child that answers what it is told.
-class Told : public AI_Node_Basic {
-    FF_CLASS(Told, AI_Node_Basic)
-public:
-    static void bind(ClassInfo&) {}
-    States Answer = Success;
-    States process() override { return Answer; }
-};
-FF_IMPLEMENT_CLASS(Told)
 
 TEST_F(ReactionTest, AlertHoldsTheSlotWhenAChildSucceedsOrRunsButNotWhenTheFirstFails) {
     lone_rat();
