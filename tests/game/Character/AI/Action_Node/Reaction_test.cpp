@@ -269,8 +269,10 @@ TEST_F(ReactionTest, FreezingWithAndWithoutAnAnimationTreeHoldsTheRatAndThawingL
     };
     for (Row row : {Row{true, false}, Row{false, false}, Row{true, true}}) {
         SCOPED_TRACE(testing::Message() << row.has_tree << row.operating);
-        lone_rat();
-        if (!row.has_tree) rat_->get_node("AnimationTree")->free();
+        // A scene without one: it goes before the rat starts up.
+        lone_rat([&](Character_Enemy* r) {
+            if (!row.has_tree) r->get_node("AnimationTree")->free();
+        });
         if (row.operating) node<Operation>("Operation")->free();
         rat_->In_Operation = row.operating;
         auto* freeze = node<Freeze>("Freeze");
