@@ -113,6 +113,23 @@ TEST_F(ReactionTest, ABurningRatHurtOncePerCoolingPeriodRunsOnlyWhileStiff) {
     EXPECT_LE(running, 30);
 }
 
+// The rat runs the way it aims (left, as it started); a wall there makes
+// its stiff ticks jumps until the jump lifts it past the wall's rays.
+TEST_F(ReactionTest, ABurningRatRunningIntoAWallJumpsAtIt) {
+    add_block("Wall", {RAT_X - 40, FLOOR_Y - 50}, {40, 100});
+    lone_rat();
+    set_burning();
+    run_ticks(1);
+    rat_->enter_stiff(Character_Enemy::STIFF_STEPS_PER_POWER);
+    run_ticks(1);
+    for (int i = 0; i < 2; ++i) {
+        run_ticks(1);
+        ASSERT_TRUE(rat_->in_Stiff) << i;
+        EXPECT_EQ(rat_->Move_Dir_H, H::Left) << i;
+        EXPECT_EQ(rat_->Move_Dir_V, V::Up) << i;
+    }
+}
+
 TEST_F(ReactionTest, EachCoolingTimeoutLowersTheTemperatureByTwoAndTheQuitShowsTheGun) {
     lone_rat();
     set_burning();
