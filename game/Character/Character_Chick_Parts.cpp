@@ -10,8 +10,10 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/AI/Action_Node/Airdrop.h"
+#include "game/Character/AI/Action_Node/Burn.h"
 #include "game/Character/AI/Action_Node/Discover.h"
 #include "game/Character/AI/Action_Node/Dizzy.h"
+#include "game/Character/AI/Action_Node/Freeze.h"
 #include "game/Character/AI/Action_Node/IF_Follow.h"
 #include "game/Character/AI/Action_Node/Move_Follow.h"
 #include "game/Character/AI/Basic_Action_Node/Shoot.h"
@@ -104,6 +106,9 @@ void add_squad_parts(Node* chick) {
     chick->add_child(bubble);
 }
 
+// Seconds of the burn's cooling, repeating through the fire.
+constexpr double BURN_COOLING = 2;
+
 // Follow first: a reaction that took the slot from Move_Follow would take
 // the chick out of its squad, so none stands ahead of it; a following chick
 // still fights.
@@ -118,6 +123,8 @@ void add_tree(Node* chick) {
     hang_node<Shoot>(fight_on_the_way, "Shoot");
     hang_node<Airdrop>(root, "Airdrop");
     hang_node<Dizzy>(root, "Dizzy");
+    hang_node<Freeze>(root, "Freeze");
+    hang_timer(hang_node<Burn>(root, "Burn"), BURN_COOLING, false);
     auto* fight = hang_node<Sequences>(root, "Fight");
     Discover::build_into(fight);
     hang_node<Shoot>(fight, "Shoot");

@@ -44,6 +44,8 @@ void Character_Enemy::bind(ClassInfo& c) {
     c.property("Deadbody_Tex", &E::Deadbody_Tex);
     c.property("Buff_List", &E::Buff_List);
     c.property("Current_Fear_Level", &E::Current_Fear_Level);
+    c.property("Max_Fear_Level", &E::Max_Fear_Level);
+    c.property("in_Escape", &E::in_Escape);
     c.property("Shoot_Cooldown_fix_m", &E::Shoot_Cooldown_fix_m);
     c.property("Bullet_Detected", &E::Bullet_Detected);
     c.method("hurt", &E::hurt, CALL_SCRIPT);

@@ -76,6 +76,9 @@ public:
     // The active buffs; each lists itself here.
     Array Buff_List;
     int Current_Fear_Level = 0;
+    // Fear at which it flees; the fear node sets in_Escape there and clears it after the flight.
+    int Max_Fear_Level = 3;
+    bool in_Escape = false;
     // Factor on the pause between bursts; the one on the time to discover a
     // heard shot is AI_Character's Discover_time_fix_m, which the tree reads.
     double Shoot_Cooldown_fix_m = 1;

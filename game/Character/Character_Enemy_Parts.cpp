@@ -8,8 +8,14 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/AI/Character_AI/AI.h"
+#include "game/Character/AI/Action_Node/Airdrop.h"
+#include "game/Character/AI/Action_Node/Burn.h"
 #include "game/Character/AI/Action_Node/Discover.h"
-#include "game/Character/AI/Basic_Action_Node/Aim_Default_Position.h"
+#include "game/Character/AI/Action_Node/Dizzy.h"
+#include "game/Character/AI/Action_Node/Escape.h"
+#include "game/Character/AI/Action_Node/Freeze.h"
+#include "game/Character/AI/Action_Node/Operation.h"
+#include "game/Character/AI/Action_Node/Patrol.h"
 #include "game/Character/AI/Basic_Action_Node/Shoot.h"
 #include "game/Character/AI/Logic_Node/Selector.h"
 #include "game/Character/AI/Logic_Node/Sequences.h"
@@ -61,13 +67,24 @@ void add_senses(Node* enemy) {
     enemy->add_new<Node2D>("GunPosition")->set_position(GUN_POSITION);
 }
 
-// A rat fights what it has found and otherwise keeps its gun pointed ahead.
+// A rat answers what befalls it first, then fights what it has found, and
+// otherwise patrols. Seconds of the reactions' timers: the burn's cooling
+// repeats through the fire, the flight is one.
+constexpr double BURN_COOLING = 2;
+constexpr double FLIGHT = 4;
+
 void add_tree(Node* enemy) {
     auto* root = hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
+    hang_node<Airdrop>(root, "Airdrop");
+    hang_node<Dizzy>(root, "Dizzy");
+    hang_node<Freeze>(root, "Freeze");
+    hang_timer(hang_node<Burn>(root, "Burn"), BURN_COOLING, false);
+    hang_timer(hang_node<Escape>(root, "Escape"), FLIGHT, true);
+    hang_node<Operation>(root, "Operation");
     auto* fight = hang_node<Sequences>(root, "Sequences");
     hang_node<Discover>(fight, "Discover");
     hang_node<Shoot>(fight, "Shoot");
-    hang_node<Aim_Default_Position>(root, "Aim_Default_Position");
+    hang_node<Patrol>(root, "Patrol");
 }
 }  // namespace
 

@@ -68,6 +68,31 @@ double AI_Character::gun_height() const {
     return Gun_Pos ? Gun_Pos->get_global_position().y : get_global_position().y;
 }
 
+bool AI_Character::on_wall(int side) const {
+    if (!Wall_Detecter) return false;
+    return side > 0 ? Wall_Detecter->is_on_Right_Wall : Wall_Detecter->is_on_Left_Wall;
+}
+
+void AI_Character::move_toward(int side) {
+    if (side > 0)
+        move_right();
+    else
+        move_left();
+}
+
+void AI_Character::show_gun(bool on) {
+    auto* weapons = Has_Weapon_System ? object_cast<WeaponSystem>(Gun) : nullptr;
+    if (!weapons) return;
+    if (on)
+        weapons->show();
+    else
+        weapons->hide();
+}
+
+void AI_Character::show_emoji(const String& name) {
+    if (Emoji) Emoji->show_emoji(name);
+}
+
 void AI_Character::aim_default() { Aim = {get_global_position().x + AIM_AHEAD * Direction, gun_height()}; }
 
 void AI_Character::update_Aim() { signal_update_Aim_position.emit(Aim); }

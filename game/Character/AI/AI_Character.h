@@ -66,6 +66,12 @@ public:
 
     // The height it aims at when it aims ahead: its gun marker's, else its feet's.
     double gun_height() const;
+    // What the status nodes do alike, by the sign of `side`: a wall there,
+    // a held step that way; the gun shown or hidden; an emoji in its bubble.
+    bool on_wall(int side) const;
+    void move_toward(int side);
+    void show_gun(bool on);
+    void show_emoji(const String& name);
 
 protected:
     void _ready() override;

@@ -1,14 +1,61 @@
 #include "game/Character/Enemy/Fly_Enemy_Basic.h"
 
+#include "engine/physics/RayCast.h"
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Fly_Enemy_Basic)
 
+const std::map<Fly_Enemy_Basic::All_Patrol_Dir, Vector2> Fly_Enemy_Basic::Patrol_Dir_Map = {
+    {DOWN, {0, 1}}, {DOWN_R, {1, 1}}, {RIGHT, {1, 0}}, {TOP_R, {1, -1}},
+    {TOP, {0, -1}}, {TOP_L, {-1, -1}}, {LEFT, {-1, 0}}, {DOWN_L, {-1, 1}},
+};
+
+const std::map<Fly_Enemy_Basic::All_Patrol_Dir, const char*> Fly_Enemy_Basic::Dir_Ray_Names = {
+    {DOWN, "Down_Ray"}, {DOWN_R, "Down_R_Ray"}, {RIGHT, "Right_Ray"}, {TOP_R, "Top_R_Ray"},
+    {TOP, "Top_Ray"},   {TOP_L, "Top_L_Ray"},   {LEFT, "Left_Ray"},   {DOWN_L, "Down_L_Ray"},
+};
+
 void Fly_Enemy_Basic::bind(ClassInfo& c) {
-    c.property("is_Attacking", &Fly_Enemy_Basic::is_Attacking);
-    c.property("in_Attack_Cooldown", &Fly_Enemy_Basic::in_Attack_Cooldown);
-    c.method("attack", &Fly_Enemy_Basic::attack, CALL_SCRIPT);
-    c.method("attack_hurt", &Fly_Enemy_Basic::attack_hurt, CALL_SCRIPT);
+    using F = Fly_Enemy_Basic;
+    c.property("Name", &F::Name);
+    c.property("Dircetion", &F::Dircetion);
+    c.property("Fly_Dir", &F::Fly_Dir);
+    c.property("Aim", &F::Aim);
+    c.property("Friction_strength", &F::Friction_strength);
+    for (auto [name, member] : {std::pair{"Friction", &F::Friction}, {"is_Falling", &F::is_Falling},
+                                {"is_Sleep", &F::is_Sleep}, {"can_Push", &F::can_Push},
+                                {"in_Special_Status", &F::in_Special_Status}, {"in_Patrol", &F::in_Patrol},
+                                {"is_Attacking", &F::is_Attacking}, {"in_Attack_Cooldown", &F::in_Attack_Cooldown}})
+        c.property(name, member);
+    c.property("Overlaps_Number", &F::Overlaps_Number);
+    c.method("fly", &F::fly, CALL_SCRIPT);
+    c.method("stay", &F::stay, CALL_SCRIPT);
+    c.method("go_sleep", &F::go_sleep, CALL_SCRIPT);
+    c.method("awake", &F::awake, CALL_SCRIPT);
+    c.method("attack", &F::attack, CALL_SCRIPT);
+    c.method("attack_hurt", &F::attack_hurt, CALL_SCRIPT);
 }
+
+void Fly_Enemy_Basic::_ready() {
+    KinematicBody::_ready();
+    if (Node* temperature = get_node_or_null("Temperature_System")) Temperature_System = temperature->get_instance_id();
+    Wall_Detect = dynamic_cast<Node2D*>(get_node_or_null("Wall_Detect"));
+    if (!Wall_Detect) return;
+    for (const auto& [dir, name] : Dir_Ray_Names)
+        if (auto* ray = dynamic_cast<RayCast*>(Wall_Detect->get_node_or_null(name))) Dir_Ray_Map[dir] = ray;
+}
+
+bool Fly_Enemy_Basic::ray_hits(All_Patrol_Dir dir) const {
+    auto it = Dir_Ray_Map.find(dir);
+    return it != Dir_Ray_Map.end() && it->second->is_colliding();
+}
+
+void Fly_Enemy_Basic::fly() {
+    Friction = false;
+    Fly_Dir = Fly_Dir.normalized();
+}
+
+void Fly_Enemy_Basic::stay() { Friction = true; }
 
 }  // namespace ff::game

@@ -1,10 +1,18 @@
 // Fly_Enemy_Basic: the flying enemies' base, a kinematic body of its own (it
 // does not walk, so it is no Character_basics). It keeps its own copies of
-// what the tree nodes read of a flier; the bat extends it with its bite,
-// which the attack node starts and then lets hurt once per bite.
+// what the tree nodes read of a flier: the eight patrol directions with the
+// rays of its "Wall_Detect" child, the flying facing and orders, sleep and
+// the status flags. The bat extends it with its bite, which the attack node
+// starts and then lets hurt once per bite, and with its sleep and wake.
 #pragma once
 
 #include "engine/physics/KinematicBody.h"
+
+#include <map>
+
+namespace ff {
+class RayCast;
+}
 
 namespace ff::game {
 
@@ -12,6 +20,57 @@ class Fly_Enemy_Basic : public KinematicBody {
     FF_CLASS(Fly_Enemy_Basic, KinematicBody)
 public:
     static void bind(ClassInfo& c);
+
+    static constexpr double NORMAL_FRICTION = 0.2;
+
+    enum All_Patrol_Dir { DOWN, DOWN_R, RIGHT, TOP, TOP_R, TOP_L, LEFT, DOWN_L };
+    // Each direction's unnormalised vector, and the name of its ray under "Wall_Detect".
+    static const std::map<All_Patrol_Dir, Vector2> Patrol_Dir_Map;
+    static const std::map<All_Patrol_Dir, const char*> Dir_Ray_Names;
+
+    // ---- what the tree reads and writes ----
+    String Name;
+    // The flying facing, -1 left or +1 right; spelt as the game spells it.
+    int Dircetion = -1;
+    Vector2 Fly_Dir;
+    Vector2 Aim;
+    All_Patrol_Dir Patrol_Dir = RIGHT;
+    // Braking instead of flying.
+    bool Friction = false;
+    double Friction_strength = NORMAL_FRICTION;
+    // Stunned or frozen: it falls under gravity.
+    bool is_Falling = false;
+    bool is_Sleep = false;
+    bool can_Push = false;
+    // A flier never works a machine.
+    const bool In_Operation = false;
+    bool in_Special_Status = false;
+    bool in_Patrol = false;
+    // Never changed by a flier: its patrol always rests.
+    int Overlaps_Number = 0;
+    ObjectId Temperature_System;
+    // The child holding the eight rays; its rays by direction, found when ready.
+    Node2D* Wall_Detect = nullptr;
+    std::map<All_Patrol_Dir, RayCast*> Dir_Ray_Map;
+
+    // Whether the ray of `dir` touches something; a missing ray touches nothing.
+    bool ray_hits(All_Patrol_Dir dir) const;
+
+    // ---- orders ----
+    // Stops braking and flies along Fly_Dir, normalised.
+    void fly();
+    // Brakes.
+    void stay();
+    void stay_Vertical() {}
+    // The base keeps the state; the bat turns its picture, sight and bite
+    // with it, and hangs or spreads its body.
+    bool is_face_to_right = true;
+    virtual void face_to_right() { is_face_to_right = true; }
+    virtual void face_to_left() { is_face_to_right = false; }
+    virtual void go_sleep() { is_Sleep = true; }
+    virtual void awake() { is_Sleep = false; }
+    // A flier shows no fear mark.
+    virtual void show_feal_mark() {}
 
     // ---- the bite ----
     // A bite is under way (its animation sets and clears it).
@@ -22,6 +81,9 @@ public:
     virtual void attack() = 0;
     // Hurts the bodies in reach, once per bite.
     virtual void attack_hurt() = 0;
+
+protected:
+    void _ready() override;
 };
 
 }  // namespace ff::game

@@ -2,6 +2,7 @@
 // following on a flat floor.
 #include "engine/audio/AudioStreamPlayer2D.h"
 #include "game/Character/AI/Character_AI/AI.h"
+#include "game/Effects/Temperature_System.h"
 #include "game/Maps/Global.h"
 #include "game/Sound/Sound_Character.h"
 #include "tests/game/Character/Chick_Fixture.h"
@@ -152,6 +153,39 @@ TEST_F(ChickTest, AStunnedFollowingChickStaysInTheSquad) {
     run_frames(30);
     EXPECT_TRUE(chick->isFollow);
     EXPECT_EQ(squad(), std::vector<ObjectId>{chick->get_instance_id()});
+}
+
+// Burn and Freeze stand behind the follow branch: they hold a chick on its
+// own, and a following one stays in the squad.
+TEST_F(ChickTest, BurningOrFrozenAChickOnItsOwnIsHeldButAFollowingOneStaysInTheSquad) {
+    struct Row {
+        bool burning, following;
+    };
+    for (Row row : {Row{true, false}, Row{false, false}, Row{true, true}, Row{false, true}}) {
+        SCOPED_TRACE(testing::Message() << row.burning << row.following);
+        Character_Chick* chick = settled_chick("A", 40);
+        if (row.following) join(chick);
+        auto* temperature = object_cast<Temperature_System>(chick->Temperature_System);
+        ASSERT_NE(temperature, nullptr);
+        if (row.burning) {
+            temperature->Current_Temperature = 50;
+            temperature->is_Burning = true;
+        } else {
+            chick->reduce_temperature(-temperature->Min_Temperature);
+            ASSERT_TRUE(temperature->is_Frozen);
+        }
+        run_frames(12);
+        const String holder = object_cast<Node>(chick->AI->Running_Node)->get_name();
+        if (row.following) {
+            EXPECT_TRUE(chick->isFollow);
+            EXPECT_EQ(holder, "Move_Follow");
+        } else {
+            EXPECT_EQ(holder, row.burning ? "Burn" : "Freeze");
+            EXPECT_TRUE(chick->in_Special_Status);
+        }
+        chick->queue_free();
+        run_frames(2);
+    }
 }
 
 }  // namespace ff::game::test

@@ -6,11 +6,6 @@ namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Turn)
 
-namespace {
-// A few pixels past the character, so the aim is never level with it.
-constexpr double PAST = 10;
-}  // namespace
-
 void Turn::bind(ClassInfo& c) { c.property("Direction", &Turn::Direction); }
 
 // The sign of Direction picks the side; the maps stand at positive x, where

@@ -11,6 +11,9 @@ class Turn : public AI_Node_Basic {
 public:
     static void bind(ClassInfo& c);
 
+    // A few pixels past the character, so the aim is never level with it.
+    static constexpr double PAST = 10;
+
     // The side it last turned to; the first tick turns left.
     int Direction = 1;
 

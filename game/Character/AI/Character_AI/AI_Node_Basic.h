@@ -59,9 +59,17 @@ protected:
     // wins), its timeout calling `on_timeout` of this node. Called when ready.
     template <class T>
     Timer* own_timer(const String& name, double period, void (T::*on_timeout)()) {
-        auto* timer = dynamic_cast<Timer*>(get_node_or_null(name));
-        if (!timer) timer = add_new<Timer>(name, period, true);
+        Timer* timer = timer_child(name, period, on_timeout);
         timer->wait_time = period;
+        return timer;
+    }
+    // The same for a node whose period is the scene's alone (no exported
+    // value): the scene's timer keeps its period, `fallback` is for a scene
+    // that gave none.
+    template <class T>
+    Timer* timer_child(const String& name, double fallback, void (T::*on_timeout)()) {
+        auto* timer = dynamic_cast<Timer*>(get_node_or_null(name));
+        if (!timer) timer = add_new<Timer>(name, fallback, true);
         timer->signal_timeout.connect(static_cast<T*>(this), on_timeout);
         return timer;
     }
@@ -89,6 +97,11 @@ T* hang_node(Node* parent, const String& name, std::initializer_list<std::pair<c
     for (const auto& [key, value] : values)
         if (!node->set(key, value)) log_warning(cat("AI节点 ", name, " 无法设置属性 ", key));
     return node;
+}
+
+// A node's timer child as scene data: `period` s, repeating unless `one_shot`.
+inline Timer* hang_timer(Node* node, double period, bool one_shot, const String& name = "Timer") {
+    return node->add_new<Timer>(name, period, one_shot);
 }
 
 }  // namespace ff::game

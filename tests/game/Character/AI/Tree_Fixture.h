@@ -1,4 +1,4 @@
-// The weapon room with an awake rat of the real scene at x 300, facing the
+// The weapon room with an awake rat of the real scene at x 300 (or another x), facing the
 // player at x 0, whose tree is counted tick by tick (20 a second).
 #pragma once
 
@@ -16,8 +16,8 @@ protected:
     static constexpr double OUT_OF_SIGHT_X = -1500;
 
     // The rat awake, with `setup` run before it enters; its discovery node found.
-    Character_Enemy* watched_rat(const std::function<void(Character_Enemy*)>& setup = {}) {
-        rat_ = rat_by_hand(RAT_X, [&](Character_Enemy* r) {
+    Character_Enemy* watched_rat(const std::function<void(Character_Enemy*)>& setup = {}, double x = RAT_X) {
+        rat_ = rat_by_hand(x, [&](Character_Enemy* r) {
             r->Always_Activated = true;
             if (setup) setup(r);
         });
