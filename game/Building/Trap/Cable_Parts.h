@@ -49,8 +49,13 @@ AnimationRef pulse(const String& sprite, double seconds);
 bool relayed_power_allowed(Node* target, int Power, const char* what);
 // The collision shape off at the end of the frame: a break mid-step waits.
 void disable_shape(Node* part);
-// Blinks "dead" and frees the part when the blink ends.
-void free_after_blink(Node* part);
+// The "Interactive_Area" the player's body area meets to offer its owner.
+void add_interactive_area(Node* owner, Vector2 size);
+// The collision shape of the child area `area` on or off at the end of the
+// frame: the player's sensor and the area pass never see it change mid-step.
+void set_area_enabled(Node* owner, const char* area, bool on);
+// Blinks `animation` of "Blink" and frees the part when the blink ends.
+void free_after_blink(Node* part, const char* animation = "dead");
 
 // Instances the parts a network layout under content/ lists into `parent`:
 // each its "scene", "name", "position" and any by-name values ("type",

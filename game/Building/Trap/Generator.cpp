@@ -91,7 +91,6 @@ void Generator::bind(ClassInfo& c) {
 }
 
 Node* Generator::build() {
-    namespace L = Collision_Layers;
     auto* generator = new Generator();
     auto* sprite = generator->add_new<Sprite>("Sprite");
     sprite->set_texture_path("Picture/Building/Trap/Generator.png");
@@ -101,11 +100,7 @@ Node* Generator::build() {
     Cable_Parts::add_rays(generator, "Generator", 4);
     generator->add_new<Timer>("Timer", PULSE_SECONDS, false);
     generator->add_new<Timer>("Cooldown_Timer", COOLDOWN_SECONDS, true);
-    auto* area = generator->add_new<Area>("Interactive_Area");
-    area->set_collision_layer(L::bit(L::PROP));
-    area->set_collision_mask(0);
-    area->monitoring = false;
-    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle(SIZE + Vector2{32, 0}));
+    Cable_Parts::add_interactive_area(generator, SIZE + Vector2{32, 0});
     auto* lamp = generator->add_new<Sprite>("Alert_Sprite");
     lamp->set_texture_path("Picture/Building/Trap/Machine_Alert.png");
     lamp->set_position({0, -SIZE.y / 2});
@@ -257,11 +252,7 @@ void Generator::toggle() {
     if (Timer* cooldown = part<Timer>(this, "Cooldown_Timer")) cooldown->start();
 }
 
-void Generator::set_area(bool on) {
-    MessageQueue::get().push(get_instance_id(), [this, on] {
-        if (auto* shape = part<CollisionShape>(this, "Interactive_Area/CollisionShape2D")) shape->set_disabled(!on);
-    });
-}
+void Generator::set_area(bool on) { Cable_Parts::set_area_enabled(this, "Interactive_Area", on); }
 
 void Generator::show_unavailable(Node* body) {
     auto* player = dynamic_cast<Character_Player_Basic*>(body);
