@@ -180,6 +180,15 @@ AnimationRef pulse(const String& sprite, double seconds) {
     return anim;
 }
 
+bool host_decides(Node* self, int depth, const char* method, const Array& args) {
+    if (depth > 0) return true;
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (!net) return true;
+    if (!net->is_Server) return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(self, method);
+    net->puppet_rpc(self, method, args);
+    return true;
+}
+
 bool relayed_power_allowed(Node* target, int Power, const char* what) {
     if (!NetWorkManager::in_peer_call()) return true;
     if (!NetWorkManager::peer_call_in_scene(target, what)) return false;

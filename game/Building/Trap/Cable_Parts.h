@@ -44,6 +44,12 @@ AnimationRef blink(const char* property, double seconds);
 void replay(Node* owner, const char* player, const char* animation);
 // A short flash of `sprite`, for the power and order animations.
 AnimationRef pulse(const String& sprite, double seconds);
+// Whether an operation the host decides goes on: online the host sends
+// `method` [args] to the clients unless `depth` says it is a step of an
+// operation already sent; a client goes on only with the host's message.
+// Offline it goes on. The network runs on every machine, so a client's own
+// pulses and hits are refused without a log line.
+bool host_decides(Node* self, int depth, const char* method, const Array& args);
 // A peer's hit is an integer of 1..1000 on a node of the current scene; this
 // machine's own calls always pass. Logged and false otherwise.
 bool relayed_power_allowed(Node* target, int Power, const char* what);

@@ -144,12 +144,7 @@ void Generator::_ready() {
 }
 
 bool Generator::mirrored(const char* method, const Array& args) {
-    if (applying_ > 0) return true;
-    NetWorkManager* net = NetWorkManager::get_online();
-    if (!net) return true;
-    if (!net->is_Server) return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(this, method);
-    net->puppet_rpc(this, method, args);
-    return true;
+    return Cable_Parts::host_decides(this, applying_, method, args);
 }
 
 void Generator::connect_cable() {

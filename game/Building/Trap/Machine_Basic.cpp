@@ -11,7 +11,6 @@
 #include "game/Effects/Electromagnetic02.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
-#include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_Effect.h"
 
 namespace ff::game {
@@ -125,13 +124,7 @@ void Machine_Basic::power_outage() {
 }
 
 bool Machine_Basic::host_decides(const char* method, const Array& args) {
-    if (deciding_ > 0) return true;
-    NetWorkManager* net = NetWorkManager::get_online();
-    if (!net) return true;
-    // The network runs on every machine: a client's own pulses and hits wait for the host's word.
-    if (!net->is_Server) return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(this, method);
-    net->puppet_rpc(this, method, args);
-    return true;
+    return Cable_Parts::host_decides(this, deciding_, method, args);
 }
 
 bool Machine_Basic::take_hit(int Power, const char* blink) {

@@ -53,9 +53,7 @@ public:
     void default_pass_order(bool flag, Node* body);
 
 protected:
-    // An operation the host decides: online the host sends `method` [args]
-    // to the clients (a step of an operation already sent sends nothing),
-    // and a client runs it only as the host's message. Offline it runs.
+    // Cable_Parts::host_decides with this machine's operation depth.
     bool host_decides(const char* method, const Array& args = Array());
     // Held through an operation host_decides let run.
     struct Deciding {

@@ -171,6 +171,22 @@ TEST_F(AlarmsTest, APlayerInAPoweredJammingTowerIsJammed_LeavingOrAnOutageBrings
     EXPECT_TRUE(player->DeviceUI->Equipment_Available);
 }
 
+TEST_F(AlarmsTest, WithTwoTowersJammingEquipmentReturnsOnlyWhenTheLastLetsGo) {
+    auto* device = dynamic_cast<DeviceUI*>(DeviceUI::build());
+    room_->add_child(device);
+    Node* first = room_->add_new<Node>("Tower_A");
+    Node* second = room_->add_new<Node>("Tower_B");
+    device->make_euipment_failure(first);
+    device->make_euipment_failure(second);
+    device->make_equipment_available(first);
+    EXPECT_FALSE(device->Equipment_Available);
+    device->make_equipment_available(first);
+    EXPECT_FALSE(device->Equipment_Available) << "leaving twice is one leave";
+    device->make_equipment_available(second);
+    EXPECT_TRUE(device->Equipment_Available);
+    EXPECT_TRUE(device->Jamming_Towers.empty());
+}
+
 TEST_F(AlarmsTest, TheLampIgnoresAnAlertWhileAlerting_AndStopsRingingAtTheEnd) {
     auto* lamp = machine<Alert_Light>("Alert_Light");
     auto* timer = dynamic_cast<Timer*>(lamp->get_node("Duration_Timer"));

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/Trap/AlarmTower.h"
 #include "game/Building/Trap/Alert_Light.h"
+#include "engine/physics/RayCast.h"
+#include "game/Building/Trap/Infrared.h"
 #include "game/Building/Trap/Infrared_Detector.h"
 #include "game/Maps/Global.h"
 #include "tests/game/Network/NetGameFixture.h"
@@ -94,6 +96,9 @@ TEST_F(OrderAlarmsOnlineTest, AsClient_OnlyTheHostsWordActs_AndNothingIsSent) {
     ASSERT_TRUE(peers[1].session().send(MessageKind::REMOTE, detector->get_path(), "trigger", Array()));
     run_frames(3);
     EXPECT_FALSE(detector->in_Cooldown);
+    auto* beam = dynamic_cast<Infrared*>(detector->get_node("Infrared"));
+    EXPECT_FALSE(dynamic_cast<RayCast*>(beam->get_node("RayCast2D"))->enabled) << "only the host sees";
+    EXPECT_TRUE(beam->is_visible());
     for (int64_t power : {int64_t(0), int64_t(1001)})
         ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, detector->get_path(), "damage", Array{power}));
     run_frames(3);
