@@ -16,7 +16,11 @@
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Skill/Paratrooper_Support_Func.h"
 #include "game/Sound/Sound_Effect.h"
+#include "engine/ui/Label.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
+#include "game/UI/Notification_UI/Notification_S_Component.h"
+#include "game/UI/Notification_UI/Notification_S_UI.h"
+#include "game/UI/PlayerUI.h"
 #include "tests/game/Character/Enemy_FSM_Fixture.h"
 #include "tests/game/Sound/Sound_Probe.h"
 
@@ -229,6 +233,31 @@ TEST_F(AlarmsTest, TheLoudspeakerSitsOutsideTheMachinesEMPReaches) {
     EXPECT_TRUE(speaker->is_in_group("Cable_Damage"));
     EXPECT_TRUE(speaker->is_in_group("Interactive_Building"));
     EXPECT_TRUE(machine<Node>("Controller")->is_in_group("Interactive_Building"));
+}
+
+class JammingNoticeTest : public GameFixture {
+protected:
+    bool shows(Character_Player_Control* player, const char* key, const char* colour) {
+        Color want;
+        if (!notification_color(colour, want)) return false;
+        for (Notification_S_Component* n : player->UI->Notification_S_UI->live_notices())
+            if (n->Notice_Ladel_1->get_text() == key && n->get_panel_color() == want) return true;
+        return false;
+    }
+};
+
+TEST_F(JammingNoticeTest, JammingShowsTheRedNoticeAndTheReturnTheWhiteOne) {
+    run_frames(1);
+    global().start_teach_level();
+    Character_Player_Control* player = global().get_player();
+    ASSERT_TRUE(player && player->DeviceUI && player->UI && player->UI->Notification_S_UI);
+    Node* tower = global().get_current_scene()->add_new<Node>("Tower");
+    player->DeviceUI->make_euipment_failure(tower);
+    run_frames(1);
+    EXPECT_TRUE(shows(player, "k设备受到干扰", "Red"));
+    player->DeviceUI->make_equipment_available(tower);
+    run_frames(1);
+    EXPECT_TRUE(shows(player, "k设备已恢复", "White"));
 }
 
 class LoudspeakerRatTest : public EnemyFSMTest {};
