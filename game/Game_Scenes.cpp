@@ -11,6 +11,15 @@
 #include "game/Building/Trap/Cable_Connector.h"
 #include "game/Building/Trap/Cable_Parts.h"
 #include "game/Building/Trap/Generator.h"
+#include "game/Building/Trap/Controller.h"
+#include "game/Building/Trap/Pedal.h"
+#include "game/Building/Trap/Infrared.h"
+#include "game/Building/Trap/Infrared_Detector.h"
+#include "game/Building/Trap/Buzzer.h"
+#include "game/Building/Trap/AlarmTower.h"
+#include "game/Building/Trap/Jamming_Tower01.h"
+#include "game/Building/Trap/Alert_Light.h"
+#include "game/Building/Trap/Audio_Equipment.h"
 #include "game/Building/Trap/Machine_Basic.h"
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
@@ -353,6 +362,16 @@ void register_scenes() {
     r.add("Building/Trap/Cable_Branch", &Cable_Branch::build);
     r.add("Building/Trap/Cable_Connector", &Cable_Connector::build);
     r.add("Building/Trap/Generator", &Generator::build);
+    // order sources and alarms
+    r.add("Building/Trap/Controller", &Controller::build);
+    r.add("Building/Trap/Pedal", &Pedal::build);
+    r.add("Building/Trap/Infrared", &Infrared::build);
+    r.add("Building/Trap/Infrared_Detector", &Infrared_Detector::build);
+    r.add("Building/Trap/Buzzer", &Buzzer::build);
+    r.add("Building/Trap/AlarmTower", &AlarmTower::build);
+    r.add("Building/Trap/Jamming_Tower01", &Jamming_Tower01::build);
+    r.add("Building/Trap/Alert_Light", &Alert_Light::build);
+    r.add("Building/Trap/Audio_Equipment", &Audio_Equipment::build);
     r.add("Maps/Cable_Network_Test", [] {
         auto* network = new Node2D("Cable_Network_Test");
         Cable_Parts::lay_network(network, "Maps/Cable_Network_Test.json");

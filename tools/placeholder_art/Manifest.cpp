@@ -192,6 +192,21 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
         figure("Picture/Building/Trap/Machine_Basic.png", 32, 32, "#8a8aa0", Shape::BOX, false),
         figure("Picture/Building/Trap/Machine_Alert.png", 8, 8, "#e84848", Shape::ELLIPSE, false),
+        // order sources and alarms
+        figure("Picture/Building/Trap/Controller.png", 24, 32, "#7a7a90", Shape::BOX, false),
+        figure("Picture/Building/Trap/Controller_Handle.png", 4, 20, "#d0d0d0", Shape::BOX, false),
+        figure("Picture/Building/Trap/Pedal.png", 48, 8, "#9a8a60", Shape::BOX, false),
+        figure("Picture/Building/Trap/Infrared_Detector.png", 24, 24, "#6a6a7a", Shape::DIAMOND, false),
+        figure("Picture/Building/Trap/Buzzer.png", 28, 28, "#c84040", Shape::ELLIPSE, false),
+        figure("Picture/Building/Trap/Buzzer_Range.png", 96, 96, "#ff6060", Shape::ELLIPSE, false),
+        figure("Picture/Building/Trap/AlarmTower.png", 32, 96, "#8a6a5a", Shape::BOX, false),
+        figure("Picture/Building/Trap/AlarmTower_Siren.png", 24, 16, "#ff3030", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Jamming_Tower01.png", 32, 80, "#5a7a8a", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Jamming_Waves.png", 96, 96, "#60c0ff", Shape::ELLIPSE, false),
+        figure("Picture/Building/Trap/Alert_Light.png", 16, 16, "#707070", Shape::BOX, false),
+        figure("Picture/Building/Trap/Alert_Light_On.png", 16, 16, "#ff4040", Shape::ELLIPSE, false),
+        figure("Picture/Building/Trap/Alert_Light_Beam.png", 48, 8, "#ff8080", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Audio_Equipment.png", 24, 32, "#404050", Shape::BOX, false),
         // Small map furniture: plants, the bonfire, the container, doors, ropes and boards
         // (the thin rope and board are drawn wider and stretched by their sprites).
         figure("Picture/Environment/Bush.png", 64, 40, "#4f9a3a", Shape::ELLIPSE, false),

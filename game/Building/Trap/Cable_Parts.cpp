@@ -5,6 +5,7 @@
 #include "engine/io/JsonReader.h"
 #include "engine/io/Paths.h"
 #include "engine/core/MessageQueue.h"
+#include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
@@ -179,6 +180,15 @@ AnimationRef pulse(const String& sprite, double seconds) {
     return anim;
 }
 
+bool host_decides(Node* self, int depth, const char* method, const Array& args) {
+    if (depth > 0) return true;
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (!net) return true;
+    if (!net->is_Server) return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(self, method);
+    net->puppet_rpc(self, method, args);
+    return true;
+}
+
 bool relayed_power_allowed(Node* target, int Power, const char* what) {
     if (!NetWorkManager::in_peer_call()) return true;
     if (!NetWorkManager::peer_call_in_scene(target, what)) return false;
@@ -194,7 +204,23 @@ void disable_shape(Node* part) {
     });
 }
 
-void free_after_blink(Node* part) {
+void add_interactive_area(Node* owner, Vector2 size) {
+    namespace L = Collision_Layers;
+    auto* area = owner->add_new<Area>("Interactive_Area");
+    area->set_collision_layer(L::bit(L::PROP));
+    area->set_collision_mask(0);
+    area->monitoring = false;
+    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle(size));
+}
+
+void set_area_enabled(Node* owner, const char* area, bool on) {
+    const String path = cat(area, "/CollisionShape2D");
+    MessageQueue::get().push(owner->get_instance_id(), [owner, path, on] {
+        if (auto* shape = dynamic_cast<CollisionShape*>(owner->get_node_or_null(path))) shape->set_disabled(!on);
+    });
+}
+
+void free_after_blink(Node* part, const char* animation) {
     auto* blinker = dynamic_cast<AnimationPlayer*>(part->get_node_or_null("Blink"));
     if (!blinker) {
         part->queue_free();
@@ -202,7 +228,7 @@ void free_after_blink(Node* part) {
     }
     blinker->signal_animation_finished.connect(part, [part](const String&) { part->queue_free(); }, CONNECT_ONESHOT);
     blinker->stop();
-    blinker->play("dead");
+    blinker->play(animation);
 }
 
 void lay_network(Node* parent, const String& game_path) {

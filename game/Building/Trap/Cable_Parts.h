@@ -44,13 +44,24 @@ AnimationRef blink(const char* property, double seconds);
 void replay(Node* owner, const char* player, const char* animation);
 // A short flash of `sprite`, for the power and order animations.
 AnimationRef pulse(const String& sprite, double seconds);
+// Whether an operation the host decides goes on: online the host sends
+// `method` [args] to the clients unless `depth` says it is a step of an
+// operation already sent; a client goes on only with the host's message.
+// Offline it goes on. The network runs on every machine, so a client's own
+// pulses and hits are refused without a log line.
+bool host_decides(Node* self, int depth, const char* method, const Array& args);
 // A peer's hit is an integer of 1..1000 on a node of the current scene; this
 // machine's own calls always pass. Logged and false otherwise.
 bool relayed_power_allowed(Node* target, int Power, const char* what);
 // The collision shape off at the end of the frame: a break mid-step waits.
 void disable_shape(Node* part);
-// Blinks "dead" and frees the part when the blink ends.
-void free_after_blink(Node* part);
+// The "Interactive_Area" the player's body area meets to offer its owner.
+void add_interactive_area(Node* owner, Vector2 size);
+// The collision shape of the child area `area` on or off at the end of the
+// frame: the player's sensor and the area pass never see it change mid-step.
+void set_area_enabled(Node* owner, const char* area, bool on);
+// Blinks `animation` of "Blink" and frees the part when the blink ends.
+void free_after_blink(Node* part, const char* animation = "dead");
 
 // Instances the parts a network layout under content/ lists into `parent`:
 // each its "scene", "name", "position" and any by-name values ("type",

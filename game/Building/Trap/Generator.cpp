@@ -91,7 +91,6 @@ void Generator::bind(ClassInfo& c) {
 }
 
 Node* Generator::build() {
-    namespace L = Collision_Layers;
     auto* generator = new Generator();
     auto* sprite = generator->add_new<Sprite>("Sprite");
     sprite->set_texture_path("Picture/Building/Trap/Generator.png");
@@ -101,11 +100,7 @@ Node* Generator::build() {
     Cable_Parts::add_rays(generator, "Generator", 4);
     generator->add_new<Timer>("Timer", PULSE_SECONDS, false);
     generator->add_new<Timer>("Cooldown_Timer", COOLDOWN_SECONDS, true);
-    auto* area = generator->add_new<Area>("Interactive_Area");
-    area->set_collision_layer(L::bit(L::PROP));
-    area->set_collision_mask(0);
-    area->monitoring = false;
-    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle(SIZE + Vector2{32, 0}));
+    Cable_Parts::add_interactive_area(generator, SIZE + Vector2{32, 0});
     auto* lamp = generator->add_new<Sprite>("Alert_Sprite");
     lamp->set_texture_path("Picture/Building/Trap/Machine_Alert.png");
     lamp->set_position({0, -SIZE.y / 2});
@@ -149,12 +144,7 @@ void Generator::_ready() {
 }
 
 bool Generator::mirrored(const char* method, const Array& args) {
-    if (applying_ > 0) return true;
-    NetWorkManager* net = NetWorkManager::get_online();
-    if (!net) return true;
-    if (!net->is_Server) return NetWorkManager::in_peer_call() && NetWorkManager::peer_call_in_scene(this, method);
-    net->puppet_rpc(this, method, args);
-    return true;
+    return Cable_Parts::host_decides(this, applying_, method, args);
 }
 
 void Generator::connect_cable() {
@@ -257,11 +247,7 @@ void Generator::toggle() {
     if (Timer* cooldown = part<Timer>(this, "Cooldown_Timer")) cooldown->start();
 }
 
-void Generator::set_area(bool on) {
-    MessageQueue::get().push(get_instance_id(), [this, on] {
-        if (auto* shape = part<CollisionShape>(this, "Interactive_Area/CollisionShape2D")) shape->set_disabled(!on);
-    });
-}
+void Generator::set_area(bool on) { Cable_Parts::set_area_enabled(this, "Interactive_Area", on); }
 
 void Generator::show_unavailable(Node* body) {
     auto* player = dynamic_cast<Character_Player_Basic*>(body);

@@ -1,12 +1,17 @@
 #include "game/Building/Trap/Machine_Basic.h"
 
+#include "engine/core/MessageQueue.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/Building/Trap/Cable_Parts.h"
 #include "game/Building/Trap/Machine_HP.h"
+#include "game/Effects/Electromagnetic02.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Maps/Global.h"
+#include "game/Sound/Sound_Effect.h"
 
 namespace ff::game {
 
@@ -50,9 +55,11 @@ void Machine_Basic::add_machine_parts(Machine_Basic* machine, const String& pict
     Machine_HP* hp = Machine_HP::build(size.x);
     hp->set_position({0, -size.y / 2 - 10});
     machine->add_child(hp);
-    auto* blinker = machine->add_new<AnimationPlayer>("AnimationPlayer");
+    auto* blinker = machine->add_new<AnimationPlayer>("Blink");
     blinker->add_animation("damage", Cable_Parts::blink("modulate", BLINK_SECONDS));
     blinker->add_animation("dead", Cable_Parts::blink("modulate", BLINK_SECONDS * 3));
+    machine->add_new<Sound_Effect>("Sound_Effect");
+    if (Node* spark = SceneRegistry::get().instance("Effects/Electromagnetic02")) machine->add_child(spark);
 }
 
 Node* Machine_Basic::build() {
@@ -114,6 +121,44 @@ void Machine_Basic::power_outage() {
     Activated = false;
     for (const String* path : {&Connected_Cable_1, &Connected_Cable_2})
         if (Node* next = cable(*path)) next->call("power_outage", Array());
+}
+
+bool Machine_Basic::host_decides(const char* method, const Array& args) {
+    return Cable_Parts::host_decides(this, deciding_, method, args);
+}
+
+bool Machine_Basic::take_hit(int Power, const char* blink) {
+    Health -= Power;
+    Cable_Parts::replay(this, "Blink", blink);
+    if (Machine_HP* bar = hp_bar()) bar->reduce_HP(Power);
+    return Health <= 0;
+}
+
+void Machine_Basic::die(const char* blink) {
+    if (is_Dead) return;
+    is_Dead = true;
+    const String effect = Machine_Explode;
+    const Vector2 at = get_global_position();
+    MessageQueue::get().push(get_instance_id(), [effect, at] {
+        if (Global* global = Global::get()) global->instance_effect(effect, at);
+    });
+    Cable_Parts::disable_shape(this);
+    Cable_Parts::free_after_blink(this, blink);
+    power_outage();
+}
+
+void Machine_Basic::emp_shut_down() {
+    if (!Activated) return;
+    if (auto* spark = dynamic_cast<Electromagnetic02*>(get_node_or_null("Electromagnetic02"))) spark->play();
+    power_outage();
+}
+
+void Machine_Basic::play_sound(uint32_t id) {
+    if (auto* sound = dynamic_cast<Sound_Effect*>(get_node_or_null("Sound_Effect"))) sound->play_sound(id);
+}
+
+void Machine_Basic::stop_sounds() {
+    if (auto* sound = dynamic_cast<Sound_Effect*>(get_node_or_null("Sound_Effect"))) sound->stop();
 }
 
 Node* Machine_Basic::cable(const String& path) const {

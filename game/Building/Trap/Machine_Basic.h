@@ -53,11 +53,31 @@ public:
     void default_pass_order(bool flag, Node* body);
 
 protected:
+    // Cable_Parts::host_decides with this machine's operation depth.
+    bool host_decides(const char* method, const Array& args = Array());
+    // Held through an operation host_decides let run.
+    struct Deciding {
+        explicit Deciding(Machine_Basic* m) : depth_(m->deciding_) { ++depth_; }
+        ~Deciding() { --depth_; }
+        int& depth_;
+    };
+    // The kinds' shared steps: a hit through `blink` that reports whether
+    // it was fatal; the death that frees it after "dead"'s blink; an EMP
+    // hit that sparks and cuts the power while powered.
+    bool take_hit(int Power, const char* blink = "damage");
+    void die(const char* blink = "dead");
+    void emp_shut_down();
+    void play_sound(uint32_t id);
+    void stop_sounds();
+
     void _ready() override;
     // The cable a path names; null when empty or gone.
     Node* cable(const String& path) const;
     Machine_HP* hp_bar() const;
     void show_lamp(bool on);
+
+private:
+    int deciding_ = 0;
 };
 
 }  // namespace ff::game

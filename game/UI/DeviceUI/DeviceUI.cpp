@@ -12,6 +12,10 @@
 #include "game/UI/DeviceUI/Equipped_Prop_UI.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Custom_Cursor.h"
+#include "game/UI/Notification_UI/Notification_S_UI.h"
+#include "game/UI/PlayerUI.h"
+
+#include <algorithm>
 
 namespace ff::game {
 
@@ -58,6 +62,9 @@ void DeviceUI::bind(ClassInfo& c) {
     c.method("add_warhead", &DeviceUI::add_warhead, CALL_SCRIPT);
     c.method("remove_warhead", &DeviceUI::remove_warhead, CALL_SCRIPT);
     c.property("Shown_Weapon_Slot", &DeviceUI::Shown_Weapon_Slot);
+    c.property("Equipment_Available", &DeviceUI::Equipment_Available);
+    c.method("make_euipment_failure", &DeviceUI::make_euipment_failure, CALL_SCRIPT);
+    c.method("make_equipment_available", &DeviceUI::make_equipment_available, CALL_SCRIPT);
 }
 
 Node* DeviceUI::build() {
@@ -87,6 +94,32 @@ void DeviceUI::_ready() {
     Character_Player_Control* owner = player();
     if (!owner) return;
     if (Node* backpack = get_node_or_null("Device_Screen/BackpackUI")) owner->Backpack = backpack->get_instance_id();
+}
+
+// The skill page shows its failed state once it exists; the record and the
+// notices are what every screen reads meanwhile.
+void DeviceUI::make_euipment_failure(Node* tower) {
+    if (!tower) return;
+    const ObjectId id = tower->get_instance_id();
+    if (std::find(Jamming_Towers.begin(), Jamming_Towers.end(), id) == Jamming_Towers.end()) Jamming_Towers.push_back(id);
+    if (!Equipment_Available) return;
+    Equipment_Available = false;
+    notify("k设备受到干扰", "Red");
+}
+
+void DeviceUI::make_equipment_available(Node* tower) {
+    if (Equipment_Available || !tower) return;
+    std::erase(Jamming_Towers, tower->get_instance_id());
+    std::erase_if(Jamming_Towers, [](ObjectId id) { return !object_from_id(id); });
+    if (!Jamming_Towers.empty()) return;
+    Equipment_Available = true;
+    const Character_Player_Control* owner = player();
+    if (!owner || !owner->is_Dead) notify("k设备已恢复", "White");
+}
+
+void DeviceUI::notify(const char* key, const char* colour) const {
+    Character_Player_Control* owner = player();
+    if (owner && owner->UI && owner->UI->Notification_S_UI) owner->UI->Notification_S_UI->display_notification(key, "", colour);
 }
 
 Character_Player_Control* DeviceUI::player() const { return dynamic_cast<Character_Player_Control*>(get_parent()); }

@@ -6,6 +6,7 @@
 #include "engine/render/CanvasLayer.h"
 
 #include <array>
+#include <vector>
 
 namespace ff {
 class Control;
@@ -47,6 +48,13 @@ public:
     // The slot flashed last; 0 before any.
     int Shown_Weapon_Slot = 0;
 
+    // ---- jamming: skills and equipment stop while any tower jams them ----
+    void make_euipment_failure(Node* tower);
+    void make_equipment_available(Node* tower);
+    bool Equipment_Available = true;
+    // Every tower jamming the player now; equipment returns when none is left.
+    std::vector<ObjectId> Jamming_Towers;
+
 protected:
     void _ready() override;
 
@@ -55,6 +63,7 @@ private:
     // The slot's picture; null for a slot value other than 1 to 3.
     TextureRect* slot_icon(int slot, const char* part) const;
     void show_slot_strip(bool on);
+    void notify(const char* key, const char* colour) const;
 
     Control* screen_ = nullptr;
 };

@@ -15,15 +15,6 @@
 namespace ff::game::test {
 
 namespace {
-// The files `node`'s sound node is playing.
-std::set<std::string> sounding(Node* node) {
-    std::set<std::string> out;
-    auto* sound = dynamic_cast<Sound_Effect*>(node->get_node_or_null("Sound_Effect"));
-    if (!sound) return out;
-    for (AudioStreamPlayer2D* p : sound->Audio_List)
-        if (std::string f = playing(p); !f.empty()) out.insert(f);
-    return out;
-}
 std::set<std::string> files(uint32_t id) { return files_of(Effect_Sound_Rows, id); }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/AudioStreamPlayer2D.h"
+#include "game/Sound/Sound_Effect.h"
 #include "game/Sound/Sound_Tables.h"
 
 #include <set>
@@ -25,6 +27,16 @@ inline std::set<std::string> files_of(std::span<const Sound_Row> rows, uint32_t 
         return {files.begin(), files.end()};
     }
     return {};
+}
+
+// The files the child "Sound_Effect" of `node` is playing.
+inline std::set<std::string> sounding(const Node* node) {
+    std::set<std::string> out;
+    auto* sound = dynamic_cast<const Sound_Effect*>(node->get_node_or_null("Sound_Effect"));
+    if (!sound) return out;
+    for (AudioStreamPlayer2D* p : sound->Audio_List)
+        if (std::string f = playing(p); !f.empty()) out.insert(f);
+    return out;
 }
 
 }  // namespace ff::game::test

@@ -1,7 +1,9 @@
 // The test power network of content/Maps/Cable_Network_Test.json laid in a
 // headless room: a generator, a trunk of cables through a machine into a
 // branch, one leg to a run end, one to a machine, and a connector whose far
-// side is empty. Laid in SetUp, before any frame runs.
+// side is empty; below the generator a run through a lever, a plate, a
+// trip-wire, a buzzer, an alarm tower and a jamming tower; a lamp and a
+// loudspeaker stand apart. Laid in SetUp, before any frame runs.
 #pragma once
 
 #include "engine/physics/PhysicsWorld.h"
@@ -57,6 +59,12 @@ protected:
         return player && player->get_current_animation() == "Pass_Order";
     }
     int64_t ray_queries() { return PhysicsWorld::get(tree()).ray_queries(); }
+    template <class T>
+    T* machine(const String& name) {
+        return dynamic_cast<T*>(part(name));
+    }
+    // The run below the generator lit down to its last machine.
+    bool run_lit() { return lit("Jamming_Tower01"); }
 };
 
 }  // namespace ff::game::test

@@ -49,11 +49,12 @@ TEST_F(CableNetworkTest, APulseOnTheFrameTheNetworkIsBuilt_FindsEveryNeighbour) 
 }
 
 TEST_F(CableNetworkTest, OnlyTheGeneratorCastsRaysOnceEveryPieceHasFoundItsNeighbours) {
-    ASSERT_TRUE(run_until([this] { return all_lit(); }, 120));
+    ASSERT_TRUE(run_until([this] { return all_lit() && run_lit(); }, 120));
     const int64_t before = ray_queries();
     constexpr int FRAMES = 150;  // past the next pulse
     run_frames(FRAMES);
-    EXPECT_EQ(ray_queries() - before, 4 * FRAMES);
+    // The generator's four, and the trip-wire's beam, which is its eye.
+    EXPECT_EQ(ray_queries() - before, 5 * FRAMES);
 }
 
 TEST_F(CableNetworkTest, PowerComingUpALeg_ReachesTheTrunkOnly) {
