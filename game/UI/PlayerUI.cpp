@@ -31,7 +31,7 @@ FF_IMPLEMENT_CLASS(PlayerUI)
 namespace {
 // The counters sit in the top-left corner, clear of the notices below them.
 constexpr Vector2 COUNTERS_AT{24, 24};
-constexpr Vector2 COUNTERS_SIZE{260, 112};
+constexpr Vector2 COUNTERS_SIZE{260, 76};
 constexpr double ROW_HEIGHT = 30, ROW_GAP = 6, TITLE_WIDTH = 100, PAD = 12;
 constexpr Color COUNTERS_BACK = Color::from_rgba8(16, 20, 32, 160);
 constexpr Color COIN_COLOR = Color::from_rgba8(255, 214, 92);
@@ -118,9 +118,11 @@ void build_counters(Control& ui) {
     counters->add_new<AnimationPlayer>("Money_Animation")->add_animation("Obtain_Coin", pulse("Money_Label", COIN_COLOR));
     counters->add_new<AnimationPlayer>("Beast_Card_Animation")
         ->add_animation("Update_Kill_Num", pulse("Beast_Card_Label", CARD_COLOR));
+    // Its own strip under the others, so an offline game shows no empty row.
     auto* coin_m = add_part<Control>(*counters, "Coin_M_UI");
-    coin_m->set_size(COUNTERS_SIZE);
-    add_row(coin_m, 2, "K_Coin_M", "Coin_M_Label", COIN_COLOR);
+    coin_m->set_rect(Rect2(0, COUNTERS_SIZE.y, COUNTERS_SIZE.x, ROW_HEIGHT + ROW_GAP));
+    add_part<ColorRect>(*coin_m, "Back", "Back", COUNTERS_BACK)->set_size(coin_m->get_size());
+    add_row(coin_m, 0, "K_Coin_M", "Coin_M_Label", COIN_COLOR);
     coin_m->add_new<AnimationPlayer>("Coin_M_Animation")->add_animation("Obtain_Coin", pulse("Coin_M_Label", COIN_COLOR));
 }
 
