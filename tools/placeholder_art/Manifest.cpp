@@ -420,6 +420,7 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Weapon_UI/UI_Bullet03_Shell.png", 6, 10, "#4080a0", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/UI_Bullet04.png", 168, 24, "#7a8a50", Shape::CAPSULE, false),
         figure("Picture/UI/Weapon_UI/UI_Bullet04_Shell.png", 20, 12, "#4a5a30", Shape::BOX, false),
+        panel("Picture/UI/Weapon_UI/UI_Bullet_Warhead.png", 4, 10),
         figure("Picture/UI/Weapon_UI/UI_Magazine.png", 10, 18, "#707880", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/UI_Magazine_X5.png", 26, 18, "#9098a0", Shape::BOX, false),
     };

@@ -35,6 +35,9 @@ constexpr Warhead_Tint TINTS[] = {
 };
 constexpr double BAR_HEIGHT = 24;
 constexpr double WARHEAD_OFFSET = 4;
+// One pale tip for every type, so the tint is the warhead's own colour.
+constexpr const char* WARHEAD_PICTURE = "Picture/UI/Weapon_UI/UI_Bullet_Warhead.png";
+constexpr Vector2 WARHEAD_SIZE{4, 10};
 constexpr double DEAD_SECONDS = 0.25;
 
 TextureRect* add_picture(Control* bullet, const char* name, const char* picture) {
@@ -56,10 +59,7 @@ void lay_out(Control* bullet, TextureRect* bar, TextureRect* shell, TextureRect*
         shell->set_texture(load_texture(look.shell));
         shell->set_position({look.half_width, 0});
     }
-    if (warhead) {
-        warhead->set_texture(load_texture(look.picture));
-        warhead->set_position({look.half_width + WARHEAD_OFFSET, 0});
-    }
+    if (warhead) warhead->set_position({look.half_width + WARHEAD_OFFSET, 0});
 }
 }  // namespace
 
@@ -75,7 +75,9 @@ Node* UI_Bullet::build() {
     auto* bar = add_picture(bullet, "Bullet", LOOKS[0].picture);
     auto* shell = add_picture(bullet, "Shell", LOOKS[0].shell);
     shell->hide();
-    auto* warhead = add_picture(bullet, "Warhead", LOOKS[0].picture);
+    auto* warhead = add_picture(bullet, "Warhead", WARHEAD_PICTURE);
+    warhead->set_expand(true);
+    warhead->set_size(WARHEAD_SIZE);
     warhead->set_shader_param("active", true);
     warhead->hide();
     lay_out(bullet, bar, shell, warhead, LOOKS[0]);
