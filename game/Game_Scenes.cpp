@@ -140,6 +140,12 @@
 #include "game/Prop/Initiative_Props/Legion_Flag/Buff_Inspired.h"
 #include "game/Prop/Shit/Buff_Covered_in_Shit.h"
 #include "game/UI/Player_UI/Buff_Icon_UI.h"
+#include "game/UI/Armor_UI.h"
+#include "game/UI/Armor_Point_UI.h"
+#include "game/UI/Player_UI/UI_Bullet.h"
+#include "game/UI/Player_UI/UI_Heart.h"
+#include "game/UI/Player_UI/UI_Magazine.h"
+#include "game/UI/Player_UI/UI_Magazine_X5.h"
 #include "game/Prop/Drug/Blood_Bottle.h"
 #include "game/Prop/Drug/Cigar.h"
 #include "game/Prop/Drug/Energy_Drink.h"
@@ -454,6 +460,13 @@ void register_scenes() {
     r.add("UI/Button_Normal", &Button_Normal::build);
     r.add("UI/Prop_Description_UI", &Prop_Description_UI::build);
     r.add("UI/Selected_Prop", &Selected_Prop::build);
+    // the head-up display's widgets
+    r.add("UI/Player_UI/UI_Heart", &UI_Heart::build);
+    r.add("UI/Player_UI/UI_Bullet", &UI_Bullet::build);
+    r.add("UI/Player_UI/UI_Magazine", &UI_Magazine::build);
+    r.add("UI/Player_UI/UI_Magazine_X5", &UI_Magazine_X5::build);
+    r.add("UI/Armor_UI", &Armor_UI::build);
+    r.add("UI/Armor_Point_UI", &Armor_Point_UI::build);
 }
 
 }  // namespace ff::game

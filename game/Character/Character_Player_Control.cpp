@@ -22,6 +22,9 @@
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Character/Prop_Manager.h"
+#include "game/UI/Notification_UI/Notification_S_UI.h"
+#include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
 #include "game/UI/Fade_Animation.h"
@@ -304,11 +307,35 @@ void Character_Player_Control::start_interface() {
         signal_show_tips.connect(tips, &TipsUI::show_tips);
         signal_hide_tips.connect(tips, &TipsUI::hide_tips);
     }
+    wire_display();
     if (Node* drunk = get_node_or_null("Player_Camera/Drunk_Effects"); drunk && UI->Blurry_Effects_Tex)
         drunk->set("Blurry_Effects_Tex", Variant(UI->Blurry_Effects_Tex->get_instance_id()));
     const Global* global = Global::get();
     const Node* scene = global ? global->get_current_scene() : nullptr;
     if (global && !global->is_In_Mission_Map && !(scene && scene->get_name() == "Map_Base")) UI->show_UI();
+}
+
+void Character_Player_Control::wire_display() {
+    signal_update_health.connect(UI, &PlayerUI::update_health);
+    signal_set_health.connect(UI, &PlayerUI::set_health);
+    signal_Get_Hurt.connect(UI, &PlayerUI::was_hit);
+    PlayerUI* ui = UI;
+    signal_UI_update_resources_amount.connect(UI, [ui] {
+        if (ui->Resources_Amount_UI) ui->Resources_Amount_UI->call("update_resources_amount");
+    });
+    if (Notification_S_UI* notices = UI->Notification_S_UI) {
+        auto notice = [notices](const String& a, const String& b, const String& c) { notices->display_notification(a, b, c); };
+        signal_UI_display_notification.connect(notices, notice);
+        if (auto* manager = dynamic_cast<Prop_Manager*>(get_node_or_null("Prop_Manager")))
+            manager->signal_UI_display_notification_S.connect(notices, notice);
+        if (auto* weapons = object_cast<WeaponSystem>(Gun)) weapons->signal_UI_display_notification.connect(notices, notice);
+    }
+    if (auto* manager = dynamic_cast<Prop_Manager*>(get_node_or_null("Prop_Manager")); manager && UI->Notification_UI)
+        manager->signal_UI_display_notification.connect(UI->Notification_UI, &Notification_UI::show_notification);
+    if (auto* weapons = object_cast<WeaponSystem>(Gun)) {
+        weapons->signal_UI_update_ammo_bar.connect(UI, &PlayerUI::update_ammo_bar);
+        weapons->signal_UI_consume_ammo.connect(UI, &PlayerUI::consume_ammo);
+    }
 }
 
 // ---- revival ------------------------------------------------------------------------

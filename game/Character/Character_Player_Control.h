@@ -106,6 +106,8 @@ private:
     void connect_inputs();
     void connect_global_inputs();
     void start_interface();
+    // The display's rows of the weapon system, the pick-up manager and the player.
+    void wire_display();
     void shoot_control();
     void keys_to_intents();
     void stick_to_intents();

@@ -1,6 +1,7 @@
 #include "game/UI/Fade_Animation.h"
 
 #include "engine/core/Math.h"
+#include "engine/scene/AnimationPlayer.h"
 
 #include <memory>
 
@@ -13,6 +14,15 @@ AnimationRef fade_animation(const String& target, double length, double from_alp
     anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, from_alpha)));
     anim->insert_value_key(track, length, Variant(Color(1, 1, 1, to_alpha)));
     return anim;
+}
+
+void free_when_finished(Node& node, AnimationPlayer* player) {
+    if (!player || !player->is_playing()) {
+        node.queue_free();
+        return;
+    }
+    Node* self = &node;
+    player->signal_animation_finished.connect(&node, [self](const String&) { self->queue_free(); }, CONNECT_ONESHOT);
 }
 
 }  // namespace ff::game

@@ -4,9 +4,17 @@
 
 #include "engine/scene/Animation.h"
 
+namespace ff {
+class AnimationPlayer;
+class Node;
+}  // namespace ff
+
 namespace ff::game {
 
 // `target` is a path from the player's root node ("." for the root itself).
 AnimationRef fade_animation(const String& target, double length, double from_alpha, double to_alpha);
+
+// Frees `node` when `player` ends what it plays, or now when it plays nothing.
+void free_when_finished(Node& node, AnimationPlayer* player);
 
 }  // namespace ff::game

@@ -1,7 +1,6 @@
 #include "game/UI/PlayerUI.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/TranslationServer.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
@@ -10,21 +9,20 @@
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Mission_Target_UI.h"
-#include "game/Maps/Global.h"
+#include "game/UI/Notification_UI/NPC_Communication_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
-#include "game/UI/Notification_UI/NPC_Communication_UI.h"
-#include "game/UI/Player_UI/Armor_UI.h"
-#include "game/UI/Player_UI/Buff_Icon_UI.h"
+#include "game/UI/Player_UI/Strength_UI.h"
 #include "game/UI/TipsUI.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ff::game {
 
@@ -40,28 +38,28 @@ constexpr Color COIN_COLOR = Color::from_rgba8(255, 214, 92);
 constexpr Color CARD_COLOR = Color::from_rgba8(236, 236, 244);
 constexpr double PULSE_SECONDS = 0.3;
 constexpr double PULSE_SCALE = 1.25;
-// Hearts and the strength bar top right; the bottom bar along the bottom
-// edge, the tips and the fire warning above it, the map progress top middle.
-constexpr Vector2 HEARTS_AT{900, 24};
-constexpr Vector2 HEART_SIZE{22, 22};
-constexpr Color HEART_COLOR = Color::from_rgba8(232, 64, 72);
-constexpr Rect2 STRENGTH_RECT{900, 56, 340, 14};
-// Under the strength bar.
-constexpr Vector2 BUFFS_AT{900, 80};
-constexpr double BOTTOM_HEIGHT = 80;
+// The bottom bar along the bottom edge: hearts, excess and armour on the
+// left, strength and buffs in the middle, the ammunition on the right.
+constexpr double BOTTOM_HEIGHT = 96;
 constexpr Color BOTTOM_BACK = Color::from_rgba8(16, 20, 32, 120);
-constexpr Vector2 TIPS_AT{560, 560};
-constexpr Rect2 URGENT_RECT{440, 500, 400, 40};
-constexpr Color URGENT_COLOR = Color::from_rgba8(255, 120, 60);
+constexpr Vector2 HEARTS_AT{24, 8}, EXCESS_AT{24, 34}, ARMOR_AT{24, 60};
+constexpr Rect2 STRENGTH_RECT{360, 12, 240, 12};
+constexpr Vector2 BUFFS_AT{360, 32};
+constexpr Vector2 AMMO_AT{720, 10}, MAGAZINES_AT{720, 40};
+constexpr Rect2 RELOAD_RECT{720, 62, 300, 24};
+constexpr Color ALERT_COLOR = Color::from_rgba8(255, 120, 60);
+constexpr Vector2 TIPS_AT{560, 540};
+constexpr Rect2 URGENT_RECT{440, 490, 400, 40};
 constexpr Rect2 PROGRESS_RECT{440, 24, 400, 12};
 constexpr Rect2 BOSS_RECT{340, 90, 600, 18};
-constexpr double FADE_SECONDS = 0.5;
+constexpr double FADE_SECONDS = 0.5, TEACH_FADE_SECONDS = 1.5, FLASH_SECONDS = 0.3, LOW_HP_SECONDS = 0.8;
+constexpr double EDGE_HEIGHT = 80, EDGE_SECONDS = 0.3, SKILL_SECONDS = 0.2;
+constexpr Color HIT_COLOR = Color::from_rgba8(200, 20, 20, 90);
+constexpr Color SKILL_COLOR = Color::from_rgba8(40, 120, 220, 50);
+constexpr Rect2 NEXT_TIP_RECT{1000, 660, 260, 40};
 constexpr const char* FIRE_TIP = "K_On_Fire";
-// Mission targets on the right, under the hearts, the strength bar and the boss bar.
+// Mission targets on the right, under the map progress and the boss bar.
 constexpr Vector2 TARGETS_AT{900, 120};
-// The purse under the counters; the title across the upper middle.
-constexpr Rect2 COIN_M_RECT{24, 104, 260, 30};
-constexpr Rect2 TITLE_RECT{340, 200, 600, 40};
 
 // The value jumps a little and settles, lit in its own colour at the start.
 AnimationRef pulse(const char* target, Color flash) {
@@ -74,6 +72,26 @@ AnimationRef pulse(const char* target, Color flash) {
     anim->insert_value_key(tint, 0, Variant(flash));
     anim->insert_value_key(tint, PULSE_SECONDS, Variant(Color(1, 1, 1, 1)));
     return anim;
+}
+
+AnimationRef looping(AnimationRef anim) {
+    anim->loop = true;
+    return anim;
+}
+
+// Every part of the display leaves the pointer to the game.
+template <class T, class... A>
+T* add_part(Node& parent, const char* name, A&&... args) {
+    auto* part = parent.add_new<T>(name, std::forward<A>(args)...);
+    part->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    return part;
+}
+
+ColorRect* add_cover(Node& parent, const char* name, Color color) {
+    auto* cover = add_part<ColorRect>(parent, name, name, color);
+    cover->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    cover->hide();
+    return cover;
 }
 
 void add_row(Control* counters, int row, const char* title_key, const char* value_name, Color color) {
@@ -92,56 +110,104 @@ void add_row(Control* counters, int row, const char* title_key, const char* valu
 }
 
 void build_counters(Control& ui) {
-    auto* counters = ui.add_new<Control>("Coin_UI");
+    auto* counters = add_part<Control>(ui, "Coin_UI");
     counters->set_rect(Rect2(COUNTERS_AT, COUNTERS_SIZE));
-    counters->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* back = counters->add_new<ColorRect>("Back", "Back", COUNTERS_BACK);
-    back->set_size(COUNTERS_SIZE);
-    back->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    add_part<ColorRect>(*counters, "Back", "Back", COUNTERS_BACK)->set_size(COUNTERS_SIZE);
     add_row(counters, 0, "K_Money", "Money_Label", COIN_COLOR);
     add_row(counters, 1, "K_Beast_Card", "Beast_Card_Label", CARD_COLOR);
     counters->add_new<AnimationPlayer>("Money_Animation")->add_animation("Obtain_Coin", pulse("Money_Label", COIN_COLOR));
     counters->add_new<AnimationPlayer>("Beast_Card_Animation")
         ->add_animation("Update_Kill_Num", pulse("Beast_Card_Label", CARD_COLOR));
+    // Its own strip under the others, so an offline game shows no empty row.
+    auto* coin_m = add_part<Control>(*counters, "Coin_M_UI");
+    coin_m->set_rect(Rect2(0, COUNTERS_SIZE.y, COUNTERS_SIZE.x, ROW_HEIGHT + ROW_GAP));
+    add_part<ColorRect>(*coin_m, "Back", "Back", COUNTERS_BACK)->set_size(coin_m->get_size());
+    add_row(coin_m, 0, "K_Coin_M", "Coin_M_Label", COIN_COLOR);
+    coin_m->add_new<AnimationPlayer>("Coin_M_Animation")->add_animation("Obtain_Coin", pulse("Coin_M_Label", COIN_COLOR));
 }
-void add_bar(Control& ui, const char* name, Rect2 rect) {
-    auto* bar = ui.add_new<ProgressBar>(name);
+
+void add_bar(Control& parent, const char* name, Rect2 rect) {
+    auto* bar = add_part<ProgressBar>(parent, name);
     bar->set_rect(rect);
     bar->set_percent_visible(false);
-    bar->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+}
+
+template <class Box>
+void add_box(Control& parent, const char* name, Vector2 at) {
+    add_part<Box>(parent, name)->set_position(at);
+}
+
+void build_bottom(Control& ui) {
+    auto* bottom = add_part<ColorRect>(ui, "BottomUI", "BottomUI", BOTTOM_BACK);
+    bottom->set_size({0, BOTTOM_HEIGHT});
+    bottom->set_anchors_and_margins_preset(Control::PRESET_BOTTOM_WIDE);
+    add_box<HBoxContainer>(*bottom, "Heart_bar", HEARTS_AT);
+    add_box<HBoxContainer>(*bottom, "Ex_Heart_bar", EXCESS_AT);
+    add_box<VBoxContainer>(*bottom, "Armor_bar", ARMOR_AT);
+    auto* strength = static_cast<class Strength_UI*>(Strength_UI::build());
+    bottom->add_child(strength);
+    strength->set_rect(STRENGTH_RECT);
+    add_box<HBoxContainer>(*bottom, "Buff_UI", BUFFS_AT);
+    add_box<HBoxContainer>(*bottom, "Ammo_bar", AMMO_AT);
+    add_box<HBoxContainer>(*bottom, "Magazine_bar", MAGAZINES_AT);
+    auto* alert = add_part<Label>(*bottom, "Reload_Alert");
+    alert->set_text("K_Reload");
+    alert->set_rect(RELOAD_RECT);
+    alert->add_color_override("font_color", ALERT_COLOR);
+    alert->hide();
+    bottom->add_new<AnimationPlayer>("Ammo_Animation")
+        ->add_animation("Ammo_RunOut", fade_animation("Reload_Alert", FADE_SECONDS, 0, 1));
 }
 
 void build_status(Control& ui) {
-    auto* hearts = ui.add_new<HBoxContainer>("Health_UI");
-    hearts->set_position(HEARTS_AT);
-    hearts->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    add_bar(ui, "Strength_Bar", STRENGTH_RECT);
+    add_cover(ui, "Black_Screen", Color(0, 0, 0, 1));
+    add_cover(ui, "Was_Hit_UI", HIT_COLOR);
     add_bar(ui, "Map_Progress_UI", PROGRESS_RECT);
-    add_bar(ui, "Boss_HP_Bar", BOSS_RECT);
-    auto* buffs = ui.add_new<HBoxContainer>("Buff_UI");
-    buffs->set_position(BUFFS_AT);
-    buffs->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    add_bar(ui, "Boss_HP", BOSS_RECT);
+    build_bottom(ui);
+    auto* hits = ui.add_new<AnimationPlayer>("AnimationPlayer");
+    hits->add_animation("was_hit", fade_animation("Was_Hit_UI", FLASH_SECONDS, 1, 0));
+    hits->add_animation("Low_HP", looping(fade_animation("Was_Hit_UI", LOW_HP_SECONDS, 1, 0.3)));
 }
 
-void build_bottom_and_tips(Control& ui) {
-    auto* bottom = ui.add_new<ColorRect>("Bottom_UI", "Bottom_UI", BOTTOM_BACK);
-    bottom->set_size({0, BOTTOM_HEIGHT});
-    bottom->set_anchors_and_margins_preset(Control::PRESET_BOTTOM_WIDE);
-    bottom->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    ui.add_new<TipsUI>("TipsUI")->set_position(TIPS_AT);
-    auto* urgent = ui.add_new<Label>("Urgent_Tips");
+void build_tips(Control& ui) {
+    add_part<class TipsUI>(ui, "TipsUI")->set_position(TIPS_AT);
+    auto* urgent = add_part<Label>(ui, "Urgent_Tips");
     urgent->set_rect(URGENT_RECT);
     urgent->set_align(Label::ALIGN_CENTER);
-    urgent->add_color_override("font_color", URGENT_COLOR);
-    auto* blur = ui.add_new<ColorRect>("Blurry_Effects_Tex", "Blurry_Effects_Tex", Color(1, 1, 1, 0));
-    blur->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
-    blur->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    urgent->add_color_override("font_color", ALERT_COLOR);
+    auto* blur = add_cover(ui, "Blurry_Effects_Tex", Color(1, 1, 1, 0));
     // Drawn only while drunk; the camera's drunk effect tweens its "blur_amount".
     blur->set_material(std::make_shared<ShaderMaterial>("blur"));
     blur->set_shader_param("blur_amount", 0.0);
-    blur->hide();
+}
+
+// Black bars above and below while a conversation runs, the next-line hint in the corner.
+void build_edges(Control& ui) {
+    auto* edge = add_part<Control>(ui, "Black_Edge");
+    edge->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    auto* top = add_part<ColorRect>(*edge, "Top", "Top", Color(0, 0, 0, 1));
+    top->set_size({0, EDGE_HEIGHT});
+    top->set_anchors_and_margins_preset(Control::PRESET_TOP_WIDE);
+    auto* bottom = add_part<ColorRect>(*edge, "Bottom", "Bottom", Color(0, 0, 0, 1));
+    bottom->set_size({0, EDGE_HEIGHT});
+    bottom->set_anchors_and_margins_preset(Control::PRESET_BOTTOM_WIDE);
+    auto* next = add_part<Label>(*edge, "Conversation_Next_Tip");
+    next->set_text("K_Conversation_Next");
+    next->set_rect(NEXT_TIP_RECT);
+    next->hide();
+    edge->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("show_black_edge", fade_animation(".", EDGE_SECONDS, 0, 1));
+    edge->hide();
+}
+
+void build_hosts(Control& ui) {
+    add_part<Control>(ui, "Shop_UI")->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    auto* skill = add_cover(ui, "Skill_Release_UI", SKILL_COLOR);
+    skill->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation(".", SKILL_SECONDS, 0, 1));
     auto* fades = ui.add_new<AnimationPlayer>("Fade_AnimationPlayer");
     fades->add_animation("Fade_in", fade_animation(".", FADE_SECONDS, 0, 1));
+    fades->add_animation("Fade_in_teach_level", fade_animation(".", TEACH_FADE_SECONDS, 0, 1));
     fades->add_animation("Fade_out", fade_animation(".", FADE_SECONDS, 1, 0));
 }
 
@@ -156,44 +222,63 @@ void show_count(Label* label, AnimationPlayer* player, const char* animation, co
     player->stop();
     player->play(animation);
 }
+
+template <class T>
+T* find(Node& from, const char* path) {
+    return dynamic_cast<T*>(from.get_node_or_null(path));
+}
+
+void set_shown(std::initializer_list<CanvasItem*> parts, bool shown) {
+    for (CanvasItem* part : parts)
+        if (part) part->set_visible(shown);
+}
 }  // namespace
 
 void PlayerUI::bind(ClassInfo& c) {
     c.method("update_money", &PlayerUI::update_money, CALL_SCRIPT);
     c.method("update_beast_card_num", &PlayerUI::update_beast_card_num, CALL_SCRIPT);
     c.property("Map_Progress_Active", &PlayerUI::Map_Progress_Active);
+    c.property("Current_Shop", &PlayerUI::Current_Shop);
+    c.property("Console_has_Showed", &PlayerUI::Console_has_Showed);
+    c.property("Low_HP", &PlayerUI::Low_HP);
+    c.property("Current_Amount", &PlayerUI::Current_Amount);
+    c.property("Current_Magazine_num", &PlayerUI::Current_Magazine_num);
     c.method("set_initial_health", &PlayerUI::set_initial_health, CALL_SCRIPT);
+    c.method("set_health", &PlayerUI::set_health, CALL_SCRIPT);
+    c.method("update_health", &PlayerUI::update_health, CALL_SCRIPT);
+    c.method("was_hit", &PlayerUI::was_hit, CALL_SCRIPT);
     c.method("set_max_strength", &PlayerUI::set_max_strength, CALL_SCRIPT);
     c.method("update_strength", &PlayerUI::update_strength, CALL_SCRIPT);
+    c.method("update_ammo_bar", &PlayerUI::update_ammo_bar, CALL_SCRIPT);
+    c.method("consume_ammo", &PlayerUI::consume_ammo, CALL_SCRIPT);
     c.method("show_UI", &PlayerUI::show_UI, CALL_SCRIPT);
     c.method("hide_UI", &PlayerUI::hide_UI, CALL_SCRIPT);
     c.method("enter_conversation", &PlayerUI::enter_conversation, CALL_SCRIPT);
     c.method("quit_conversation", &PlayerUI::quit_conversation, CALL_SCRIPT);
     c.method("Fade_in", &PlayerUI::Fade_in, CALL_SCRIPT);
+    c.method("Fade_in_teach", &PlayerUI::Fade_in_teach, CALL_SCRIPT);
     c.method("Fade_out", &PlayerUI::Fade_out, CALL_SCRIPT);
     c.method("activate_map_progress_ui", &PlayerUI::activate_map_progress_ui, CALL_SCRIPT);
     c.method("shut_down_map_progress_ui", &PlayerUI::shut_down_map_progress_ui, CALL_SCRIPT);
+    c.method("set_boss_HP", &PlayerUI::set_boss_HP, CALL_SCRIPT);
+    c.method("show_boss_HP", &PlayerUI::show_boss_HP, CALL_SCRIPT);
+    c.method("update_boss_HP", &PlayerUI::update_boss_HP, CALL_SCRIPT);
     c.method("hide_boss_HP", &PlayerUI::hide_boss_HP, CALL_SCRIPT);
     c.method("show_fire_tips", &PlayerUI::show_fire_tips, CALL_SCRIPT);
     c.method("hide_urgent_tips", &PlayerUI::hide_urgent_tips, CALL_SCRIPT);
     c.method("show_coin_m", &PlayerUI::show_coin_m, CALL_SCRIPT);
     c.method("hide_coin_m", &PlayerUI::hide_coin_m, CALL_SCRIPT);
+    c.method("update_money_m", &PlayerUI::update_money_m, CALL_SCRIPT);
     c.method("show_mission_title", &PlayerUI::show_mission_title, CALL_SCRIPT);
+    c.method("show_skill_release_UI", &PlayerUI::show_skill_release_UI, CALL_SCRIPT);
+    c.method("hide_skill_release_UI", &PlayerUI::hide_skill_release_UI, CALL_SCRIPT);
+    c.method("show_dialogue_options", &PlayerUI::show_dialogue_options, CALL_SCRIPT);
+    c.method("show_buff_description", &PlayerUI::show_buff_description, CALL_SCRIPT);
+    c.method("hide_buff_description", &PlayerUI::hide_buff_description, CALL_SCRIPT);
+    c.method("show_shop_UI", &PlayerUI::show_shop_UI, CALL_SCRIPT);
+    c.method("open_console_UI", &PlayerUI::open_console_UI, CALL_SCRIPT);
     c.method("new_save", &PlayerUI::new_save, CALL_SCRIPT);
 }
-
-namespace {
-void build_mission_parts(Control& ui) {
-    auto* coin_m = ui.add_new<Label>("Coin_M_Label");
-    coin_m->set_translate(false);
-    coin_m->set_rect(COIN_M_RECT);
-    coin_m->add_color_override("font_color", COIN_COLOR);
-    auto* title = ui.add_new<Label>("Mission_Title");
-    title->set_translate(false);
-    title->set_rect(TITLE_RECT);
-    title->set_align(Label::ALIGN_CENTER);
-}
-}  // namespace
 
 Node* PlayerUI::build() {
     auto* layer = new CanvasLayer();
@@ -202,11 +287,12 @@ Node* PlayerUI::build() {
     ui->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     // The display covers the screen but leaves the pointer to the game.
     ui->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    build_counters(*ui);
     build_status(*ui);
-    build_bottom_and_tips(*ui);
-    ui->add_new<class Mission_Target_UI>("Mission_Target_UI")->set_position(TARGETS_AT);
-    build_mission_parts(*ui);
+    build_counters(*ui);
+    build_tips(*ui);
+    add_part<class Mission_Target_UI>(*ui, "Mission_Target_UI")->set_position(TARGETS_AT);
+    build_edges(*ui);
+    build_hosts(*ui);
     // Left of the middle, clear of the counters above and the bottom bar below.
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
@@ -220,80 +306,90 @@ PlayerUI::PlayerUI() = default;
 
 void PlayerUI::_ready() {
     Control::_ready();
-    Notification_S_UI = dynamic_cast<class Notification_S_UI*>(get_node_or_null("../Notification_S_UI"));
-    money_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_UI/Money_Label"));
-    beast_card_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_UI/Beast_Card_Label"));
-    money_animation_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Coin_UI/Money_Animation"));
-    beast_card_animation_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Coin_UI/Beast_Card_Animation"));
-    hearts_ = dynamic_cast<Control*>(get_node_or_null("Health_UI"));
-    strength_bar_ = dynamic_cast<ProgressBar*>(get_node_or_null("Strength_Bar"));
-    coin_ui_ = dynamic_cast<Control*>(get_node_or_null("Coin_UI"));
-    map_progress_ = dynamic_cast<Control*>(get_node_or_null("Map_Progress_UI"));
-    boss_bar_ = dynamic_cast<Control*>(get_node_or_null("Boss_HP_Bar"));
-    urgent_tips_ = dynamic_cast<Label*>(get_node_or_null("Urgent_Tips"));
-    fade_player_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("Fade_AnimationPlayer"));
-    Bottom_UI = dynamic_cast<Control*>(get_node_or_null("Bottom_UI"));
-    TipsUI = dynamic_cast<class TipsUI*>(get_node_or_null("TipsUI"));
-    Blurry_Effects_Tex = dynamic_cast<CanvasItem*>(get_node_or_null("Blurry_Effects_Tex"));
-    Mission_Target_UI = dynamic_cast<class Mission_Target_UI*>(get_node_or_null("Mission_Target_UI"));
-    Notification_UI = dynamic_cast<class Notification_UI*>(get_node_or_null("../Notification_UI"));
-    NPC_Communication_UI = dynamic_cast<class NPC_Communication_UI*>(get_node_or_null("../NPC_Communication_UI"));
-    coin_m_label_ = dynamic_cast<Label*>(get_node_or_null("Coin_M_Label"));
-    mission_title_ = dynamic_cast<Label*>(get_node_or_null("Mission_Title"));
-    buff_row_ = dynamic_cast<Control*>(get_node_or_null("Buff_UI"));
-    for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(boss_bar_),
-                             static_cast<CanvasItem*>(urgent_tips_), Blurry_Effects_Tex,
-                             static_cast<CanvasItem*>(coin_m_label_), static_cast<CanvasItem*>(mission_title_)})
-        if (part) part->hide();
+    Node* parent = get_parent();
+    Player = dynamic_cast<Character_Player_Basic*>(parent ? parent->get_parent() : nullptr);
+    Notification_S_UI = find<class Notification_S_UI>(*this, "../Notification_S_UI");
+    Notification_UI = find<class Notification_UI>(*this, "../Notification_UI");
+    NPC_Communication_UI = find<class NPC_Communication_UI>(*this, "../NPC_Communication_UI");
+    money_label_ = find<Label>(*this, "Coin_UI/Money_Label");
+    beast_card_label_ = find<Label>(*this, "Coin_UI/Beast_Card_Label");
+    money_animation_ = find<AnimationPlayer>(*this, "Coin_UI/Money_Animation");
+    beast_card_animation_ = find<AnimationPlayer>(*this, "Coin_UI/Beast_Card_Animation");
+    Coin_M_UI = find<Control>(*this, "Coin_UI/Coin_M_UI");
+    coin_m_label_ = find<Label>(*this, "Coin_UI/Coin_M_UI/Coin_M_Label");
+    coin_m_animation_ = find<AnimationPlayer>(*this, "Coin_UI/Coin_M_UI/Coin_M_Animation");
+    coin_ui_ = find<Control>(*this, "Coin_UI");
+    Bottom_UI = find<Control>(*this, "BottomUI");
+    hearts_ = find<Control>(*this, "BottomUI/Heart_bar");
+    excess_hearts_ = find<Control>(*this, "BottomUI/Ex_Heart_bar");
+    armor_bar_ = find<Control>(*this, "BottomUI/Armor_bar");
+    Strength_UI = find<class Strength_UI>(*this, "BottomUI/Strength_UI");
+    Buff_UI = find<Control>(*this, "BottomUI/Buff_UI");
+    ammo_row_ = find<Control>(*this, "BottomUI/Ammo_bar");
+    magazine_row_ = find<Control>(*this, "BottomUI/Magazine_bar");
+    reload_alert_ = find<CanvasItem>(*this, "BottomUI/Reload_Alert");
+    ammo_animation_ = find<AnimationPlayer>(*this, "BottomUI/Ammo_Animation");
+    map_progress_ = find<Control>(*this, "Map_Progress_UI");
+    Map_Progress = map_progress_;
+    boss_bar_ = find<Control>(*this, "Boss_HP");
+    urgent_tips_ = find<Label>(*this, "Urgent_Tips");
+    animation_ = find<AnimationPlayer>(*this, "AnimationPlayer");
+    fade_player_ = find<AnimationPlayer>(*this, "Fade_AnimationPlayer");
+    TipsUI = find<class TipsUI>(*this, "TipsUI");
+    Blurry_Effects_Tex = find<CanvasItem>(*this, "Blurry_Effects_Tex");
+    Mission_Target_UI = find<class Mission_Target_UI>(*this, "Mission_Target_UI");
+    Shop_UI = find<Control>(*this, "Shop_UI");
+    Black_Screen = find<CanvasItem>(*this, "Black_Screen");
+    Was_Hit_UI = find<CanvasItem>(*this, "Was_Hit_UI");
+    Skill_Release_UI = find<CanvasItem>(*this, "Skill_Release_UI");
+    skill_release_animation_ = find<AnimationPlayer>(*this, "Skill_Release_UI/AnimationPlayer");
+    black_edge_ = find<CanvasItem>(*this, "Black_Edge");
+    edge_animation_ = find<AnimationPlayer>(*this, "Black_Edge/AnimationPlayer");
+    Conversation_Next_Tip = find<CanvasItem>(*this, "Black_Edge/Conversation_Next_Tip");
+    Mission_Title_UI = get_node_or_null("Mission_Title_UI");
+    Buff_Description_UI = get_node_or_null("Buff_Description_UI");
+    Mobile_Control_UI = get_node_or_null("Mobile_Control_UI");
+    Resources_Amount_UI = get_node_or_null("Resources_UI/Resources_Amount_UI");
+    set_shown({map_progress_, boss_bar_, urgent_tips_, Was_Hit_UI, black_edge_, Bottom_UI}, false);
+    const NetWorkManager* net = NetWorkManager::get();
+    set_shown({Coin_M_UI}, net && net->In_Online_Game);
     update_money();
     update_beast_card_num();
 }
 
-// ---- status ----
-
-void PlayerUI::set_initial_health(int health) {
-    if (!hearts_) return;
-    const std::vector<Node*> old = hearts_->get_children();
-    for (Node* heart : old) heart->free();
-    for (int i = 0; i < std::max(health, 0); ++i) {
-        auto* heart = hearts_->add_new<ColorRect>(cat("Heart", i), cat("Heart", i), HEART_COLOR);
-        heart->set_custom_minimum_size(HEART_SIZE);
-        heart->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    }
-}
-
-int PlayerUI::heart_count() const { return hearts_ ? int(hearts_->get_children().size()) : 0; }
-
-void PlayerUI::set_max_strength(int value) {
-    if (strength_bar_) strength_bar_->set_max(value);
-}
-
-void PlayerUI::update_strength(int value) {
-    if (strength_bar_) strength_bar_->set_value(value);
-}
+// ---- visibility ----
 
 void PlayerUI::show_UI() {
-    for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(Bottom_UI),
-                             static_cast<CanvasItem*>(coin_ui_)})
-        if (part) part->show();
+    set_shown({map_progress_, Bottom_UI, coin_ui_}, true);
+    if (auto* touch = dynamic_cast<CanvasItem*>(Mobile_Control_UI)) touch->show();
 }
 
 void PlayerUI::hide_UI() {
-    for (CanvasItem* part : {static_cast<CanvasItem*>(map_progress_), static_cast<CanvasItem*>(Bottom_UI),
-                             static_cast<CanvasItem*>(coin_ui_), static_cast<CanvasItem*>(boss_bar_)})
-        if (part) part->hide();
+    set_shown({map_progress_, Bottom_UI, coin_ui_, boss_bar_}, false);
+    if (auto* touch = dynamic_cast<CanvasItem*>(Mobile_Control_UI)) touch->hide();
+    stop_low_HP_warning();
 }
 
 void PlayerUI::enter_conversation() {
-    if (Bottom_UI) Bottom_UI->hide();
+    hide_UI();
+    set_shown({black_edge_}, true);
+    if (edge_animation_) edge_animation_->play("show_black_edge");
+    set_shown({Conversation_Next_Tip}, Player && Player->state == Character_Player_Basic::CONVERSATION);
 }
 
 void PlayerUI::quit_conversation() {
-    if (Bottom_UI) Bottom_UI->show();
+    show_UI();
+    set_shown({black_edge_}, true);
+    if (edge_animation_) edge_animation_->play_backwards("show_black_edge");
+    set_shown({Conversation_Next_Tip}, false);
 }
 
 void PlayerUI::Fade_in() {
     if (fade_player_) fade_player_->play("Fade_in");
+}
+
+void PlayerUI::Fade_in_teach() {
+    if (fade_player_) fade_player_->play("Fade_in_teach_level");
 }
 
 void PlayerUI::Fade_out() {
@@ -302,16 +398,12 @@ void PlayerUI::Fade_out() {
 
 void PlayerUI::activate_map_progress_ui() {
     Map_Progress_Active = true;
-    if (map_progress_) map_progress_->show();
+    set_shown({map_progress_}, true);
 }
 
 void PlayerUI::shut_down_map_progress_ui() {
     Map_Progress_Active = false;
-    if (map_progress_) map_progress_->hide();
-}
-
-void PlayerUI::hide_boss_HP() {
-    if (boss_bar_) boss_bar_->hide();
+    set_shown({map_progress_}, false);
 }
 
 void PlayerUI::show_fire_tips() {
@@ -320,9 +412,25 @@ void PlayerUI::show_fire_tips() {
     urgent_tips_->show();
 }
 
-void PlayerUI::hide_urgent_tips() {
-    if (urgent_tips_) urgent_tips_->hide();
+void PlayerUI::hide_urgent_tips() { set_shown({urgent_tips_}, false); }
+
+void PlayerUI::show_skill_release_UI() {
+    set_shown({Skill_Release_UI}, true);
+    if (skill_release_animation_) skill_release_animation_->play("show");
+    if (Mobile_Control_UI) forward(Mobile_Control_UI, "show_shoot_button", Array());
 }
+
+void PlayerUI::hide_skill_release_UI() { spawn(hide_skill_release_task()); }
+
+Task PlayerUI::hide_skill_release_task() {
+    if (skill_release_animation_) {
+        skill_release_animation_->play_backwards("show");
+        co_await animation_finished(*skill_release_animation_);
+    }
+    set_shown({Skill_Release_UI}, false);
+}
+
+// ---- counters ----
 
 void PlayerUI::update_money() {
     GameData* data = GameData::get();
@@ -334,58 +442,90 @@ void PlayerUI::update_beast_card_num() {
     show_count(beast_card_label_, beast_card_animation_, "Update_Kill_Num", data ? &data->Beast_Card_Num : nullptr);
 }
 
-// ---- mission life ----
-
-void PlayerUI::show_coin_m() {
-    if (!coin_m_label_) return;
-    const Global* global = Global::get();
-    coin_m_label_->set_text(cat(TranslationServer::get().tr("K_Money"), " ", global ? global->Coin_M : 0));
-    coin_m_label_->show();
+// A purse in debt shows red.
+void PlayerUI::update_money_m() {
+    Global* global = Global::get();
+    show_count(coin_m_label_, coin_m_animation_, "Obtain_Coin", global ? &global->Coin_M : nullptr);
+    if (coin_m_label_ && global)
+        coin_m_label_->add_color_override("font_color", global->Coin_M < 0 ? Color::from_rgba8(239, 37, 37) : Color(1, 1, 1, 1));
 }
 
-void PlayerUI::hide_coin_m() {
-    if (coin_m_label_) coin_m_label_->hide();
+void PlayerUI::show_coin_m() {
+    update_money_m();
+    set_shown({Coin_M_UI}, true);
+}
+
+void PlayerUI::hide_coin_m() { set_shown({Coin_M_UI}, false); }
+
+// ---- what other screens bring ----
+
+void PlayerUI::forward(Node* child, const char* method, const Array& args) {
+    if (child && child->has_method(method)) {
+        child->call(method, args);
+        return;
+    }
+    if (missing_logged_.insert(method).second) log_info(cat("抬头显示尚无此部件，跳过：", method));
 }
 
 void PlayerUI::show_mission_title(const String& threat_level, const String& title, const String& map_area) {
-    if (!mission_title_) return;
-    mission_title_->set_text(cat(TranslationServer::get().tr(map_area), "  ", TranslationServer::get().tr(title), "  ", threat_level));
-    mission_title_->show();
+    forward(Mission_Title_UI, "show_mission_title", Array{Variant(threat_level), Variant(title), Variant(map_area)});
+}
+
+void PlayerUI::set_boss_HP(const String& boss_name, int HP) {
+    forward(boss_bar_, "set_HP", Array{Variant(boss_name), Variant(int64_t(HP))});
+}
+
+void PlayerUI::show_boss_HP() {
+    set_shown({boss_bar_}, true);
+    forward(boss_bar_, "show_HP", Array());
+}
+
+void PlayerUI::update_boss_HP(int HP) { forward(boss_bar_, "update_HP", Array{Variant(int64_t(HP))}); }
+
+void PlayerUI::hide_boss_HP() { set_shown({boss_bar_}, false); }
+
+void PlayerUI::show_dialogue_options(const Array& button_list) {
+    forward(get_node_or_null("Dialogue_Options_UI"), "show_dialogue_option", Array{Variant(button_list)});
+}
+
+void PlayerUI::show_buff_description(const Variant& buff) {
+    forward(Buff_Description_UI, "show_description", Array{buff});
+}
+
+void PlayerUI::hide_buff_description() { forward(Buff_Description_UI, "hide_description", Array()); }
+
+// A live screen is shown again whatever scene is asked for: it may be only
+// hidden while an assist is discussed.
+void PlayerUI::show_shop_UI(const String& shop_UI) {
+    if (auto* shop = object_cast<Node>(Current_Shop); shop && !shop->is_queued_for_deletion()) {
+        if (shop->get_scene_file_path() != shop_UI)
+            log_info(cat("商店界面复用：", shop->get_scene_file_path(), " 代替 ", shop_UI));
+        shop->call("show_UI");
+        return;
+    }
+    Node* shop = SceneRegistry::get().instance(shop_UI);
+    if (!shop) return;
+    shop->set("Player", Variant(Player ? Player->get_instance_id() : ObjectId{}));
+    holder(Shop_UI).add_child(shop);
+    Current_Shop = shop->get_instance_id();
+}
+
+// The console screen comes with the developer console; until then only the guard holds.
+void PlayerUI::open_console_UI() {
+    if (Console_has_Showed) return;
+    Node* console = SceneRegistry::get().instance("UI/Game_UI/Console/Console_UI");
+    if (!console) return;
+    Console_has_Showed = true;
+    if (Player) Player->Lock_Camera = true;
+    add_child(console);
+    if (Global* global = Global::get()) global->open_UI(console);
+    console->set("Player", Variant(Player ? Player->get_instance_id() : ObjectId{}));
+    if (Player) Player->state = Character_Player_Basic::DISABLE;
 }
 
 void PlayerUI::new_save() {
     ++New_Save_Asked;
     log_info("请求打开新存档对话框");
-}
-
-// ---- armour ----
-
-namespace {
-// Under the strength bar, one row a helmet.
-constexpr Vector2 ARMOR_ROWS_AT{900, 76};
-constexpr double ARMOR_ROW_STEP = 14;
-}  // namespace
-
-Armor_UI* PlayerUI::add_armor_UI(int max_Armor, int current_Armor) {
-    int rows = 0;
-    for (int i = 0; i < get_child_count(); ++i)
-        if (auto* row = dynamic_cast<Armor_UI*>(get_child(i)); row && !row->is_queued_for_deletion()) ++rows;
-    Armor_UI* row = Armor_UI::build(max_Armor, current_Armor);
-    add_child(row);
-    row->set_position(ARMOR_ROWS_AT + Vector2(0, ARMOR_ROW_STEP * rows));
-    return row;
-}
-
-}  // namespace ff::game
-
-namespace ff::game {
-
-Buff_Icon_UI* PlayerUI::add_buff_icon(const String& off_picture, const String& on_picture, double max) {
-    auto* icon = SceneRegistry::get().instance_as<Buff_Icon_UI>("UI/Player_UI/Buff_Icon_UI");
-    if (!icon) return nullptr;
-    (buff_row_ ? buff_row_ : static_cast<Node*>(this))->add_child(icon);
-    icon->setup(off_picture, on_picture, max);
-    return icon;
 }
 
 }  // namespace ff::game

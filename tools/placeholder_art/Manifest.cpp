@@ -421,6 +421,23 @@ const std::vector<ArtEntry>& manifest() {
         // the plate, and the soft light of a hover.
         panel("Picture/UI/Button/Frame_1.png", 96, 32),
         light("Picture/UI/Button/Frame_2.png", 64),
+        // The head-up display: hearts, armour pips, the four bullet bars with
+        // their shells, the magazines.
+        figure("Picture/UI/UI_Heart.png", 22, 22, "#e84048", Shape::DIAMOND, false),
+        figure("Picture/UI/UI_Heart_ex.png", 22, 22, "#f0c040", Shape::DIAMOND, false),
+        figure("Picture/UI/Armor_UI_2.png", 10, 10, "#aabed2", Shape::BOX, false),
+        figure("Picture/UI/Armor_UI_3.png", 10, 10, "#32323c", Shape::BOX, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet.png", 12, 24, "#e8c060", Shape::CAPSULE, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet_Shell.png", 6, 10, "#a08040", Shape::BOX, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet02.png", 24, 24, "#d87040", Shape::CAPSULE, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet02_Shell.png", 10, 12, "#a04020", Shape::BOX, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet03.png", 12, 24, "#80c0e0", Shape::CAPSULE, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet03_Shell.png", 6, 10, "#4080a0", Shape::BOX, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet04.png", 168, 24, "#7a8a50", Shape::CAPSULE, false),
+        figure("Picture/UI/Weapon_UI/UI_Bullet04_Shell.png", 20, 12, "#4a5a30", Shape::BOX, false),
+        panel("Picture/UI/Weapon_UI/UI_Bullet_Warhead.png", 4, 10),
+        figure("Picture/UI/Weapon_UI/UI_Magazine.png", 10, 18, "#707880", Shape::BOX, false),
+        figure("Picture/UI/Weapon_UI/UI_Magazine_X5.png", 26, 18, "#9098a0", Shape::BOX, false),
     };
     return table;
 }

@@ -393,12 +393,12 @@ TEST_F(ControlTest, ReadinessFadesTheInterfaceAndRunsTheMapProgressAndLeavingUnd
     EXPECT_TRUE(log().contains("玩家准备就绪"));
     EXPECT_TRUE(player_->can_Interact);
 
-    ui->get_node_as<CanvasItem>("Boss_HP_Bar")->show();
+    ui->get_node_as<CanvasItem>("Boss_HP")->show();
     player_->out_prepare();
     EXPECT_FALSE(player_->Backpack_Available);
     EXPECT_FALSE(ui->Map_Progress_Active);
     EXPECT_EQ(fades->get_current_animation(), "Fade_out");
-    EXPECT_FALSE(ui->get_node_as<CanvasItem>("Boss_HP_Bar")->is_visible());
+    EXPECT_FALSE(ui->get_node_as<CanvasItem>("Boss_HP")->is_visible());
     EXPECT_TRUE(log().contains("玩家离开场景"));
     EXPECT_FALSE(player_->can_Interact);
     EXPECT_TRUE(player_->is_Invincible);

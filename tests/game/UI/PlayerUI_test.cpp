@@ -1,13 +1,24 @@
 #include "game/UI/PlayerUI.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/UI/Armor_Point_UI.h"
+#include "game/UI/Armor_UI.h"
+#include "game/UI/Player_UI/Strength_UI.h"
+#include "game/UI/Player_UI/UI_Bullet.h"
+#include "game/UI/Player_UI/UI_Magazine.h"
+#include "game/UI/Player_UI/UI_Magazine_X5.h"
 #include "tests/game/GameFixture.h"
+
+#include <algorithm>
 
 namespace ff::game::test {
 namespace {
@@ -28,6 +39,19 @@ protected:
     const Label& counter(const char* name) { return *ui->get_node_as<Label>(cat("Coin_UI/", name)); }
     AnimationPlayer& animation(const char* name) {
         return *ui->get_node_as<AnimationPlayer>(cat("Coin_UI/", name));
+    }
+
+    CanvasItem& part(const char* path) { return *ui->get_node_as<CanvasItem>(path); }
+    // The live widgets of type T in a row of the bottom bar.
+    template <class T>
+    int count_in(const char* row) {
+        int n = 0;
+        for (Node* child : ui->get_node(cat("BottomUI/", row))->get_children())
+            if (!child->is_queued_for_deletion() && dynamic_cast<T*>(child)) ++n;
+        return n;
+    }
+    int marked() {
+        return int(std::count_if(ui->Ammo.begin(), ui->Ammo.end(), [](UI_Bullet* b) { return b->has_warhead(); }));
     }
 
     PlayerUI* ui = nullptr;
@@ -84,6 +108,179 @@ TEST_F(PlayerUITest, ThePlayersOwnDisplayCountsTheNewGamesMoney) {
     game_data().Money += 15;
     player->UI->update_money();
     EXPECT_EQ(money->get_shown_text(), std::to_string(game_data().Money));
+}
+
+TEST_F(PlayerUITest, TheAmmunitionBarDrawsMagazinesInFivesAndTheReloadAlertOnlyWithAWeapon) {
+    struct Case {
+        bool has_weapon;
+        int amount, magazines;
+        int singles, packs;
+        bool alert;
+    };
+    const Case cases[] = {
+        {true, 0, 3, 3, 0, true},   {false, 0, 3, 3, 0, false}, {true, 4, 5, 5, 0, false},
+        {true, 4, 6, 1, 1, false},  {true, 4, 10, 5, 1, false}, {true, 4, 11, 1, 2, false},
+        {true, -3, -2, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cat(c.has_weapon, " ", c.amount, " ", c.magazines));
+        ui->update_ammo_bar(c.has_weapon, c.amount, c.magazines, 1, false, 0, "");
+        run_frames(1);
+        EXPECT_EQ(int(ui->Ammo.size()), std::max(c.amount, 0));
+        EXPECT_EQ(count_in<UI_Bullet>("Ammo_bar"), std::max(c.amount, 0));
+        EXPECT_EQ(count_in<UI_Magazine_X5>("Magazine_bar"), c.packs);
+        EXPECT_EQ(count_in<UI_Magazine>("Magazine_bar"), c.singles);
+        EXPECT_EQ(part("BottomUI/Reload_Alert").is_visible(), c.alert);
+        EXPECT_EQ(ui->get_node_as<AnimationPlayer>("BottomUI/Ammo_Animation")->get_current_animation(),
+                  c.alert ? "Ammo_RunOut" : "");
+    }
+}
+
+TEST_F(PlayerUITest, WarheadsMarkTheLastBulletsWhichLeaveFirst) {
+    ui->update_ammo_bar(true, 8, 0, 1, true, 3, "Fire_Warhead");
+    ASSERT_EQ(ui->Ammo.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(ui->Ammo[i]->has_warhead(), i >= 5) << i;
+    for (int i = 0; i < 3; ++i) ui->consume_ammo();
+    EXPECT_EQ(ui->Ammo.size(), 5u);
+    EXPECT_EQ(marked(), 0);
+    EXPECT_FALSE(part("BottomUI/Reload_Alert").is_visible());
+
+    ui->update_ammo_bar(true, 8, 0, 1, true, 20, "AP_Warhead");
+    EXPECT_EQ(marked(), 8);
+    ui->update_ammo_bar(true, 8, 0, 1, false, 20, "AP_Warhead");
+    EXPECT_EQ(marked(), 0);
+
+    // The last shot leaves the alert; another finds nothing to take.
+    ui->update_ammo_bar(true, 1, 0, 1, false, 0, "");
+    ui->consume_ammo();
+    EXPECT_TRUE(ui->Ammo.empty());
+    EXPECT_TRUE(part("BottomUI/Reload_Alert").is_visible());
+    ui->consume_ammo();
+    EXPECT_TRUE(ui->Ammo.empty());
+    run_frames(30);  // the spent bullets free themselves
+    EXPECT_EQ(count_in<UI_Bullet>("Ammo_bar"), 0);
+}
+
+TEST_F(PlayerUITest, EachBulletTypeHasItsPictureAndWidthAndEachWarheadItsTint) {
+    struct Look {
+        int type;
+        const char* picture;
+        double half_width;
+    };
+    const Look looks[] = {
+        {1, "Picture/UI/Weapon_UI/UI_Bullet.png", 6},   {2, "Picture/UI/Weapon_UI/UI_Bullet02.png", 12},
+        {3, "Picture/UI/Weapon_UI/UI_Bullet03.png", 6}, {4, "Picture/UI/Weapon_UI/UI_Bullet04.png", 84},
+        {9, "Picture/UI/Weapon_UI/UI_Bullet.png", 6},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.type);
+        auto* bullet = SceneRegistry::get().instance_as<UI_Bullet>("UI/Player_UI/UI_Bullet");
+        root()->add_child(bullet);
+        EXPECT_FALSE(bullet->is_visible());
+        bullet->set_bullet_ui(l.type);
+        EXPECT_TRUE(bullet->is_visible());
+        EXPECT_EQ(bullet->get_node_as<TextureRect>("Bullet")->get_texture()->get_name(), l.picture);
+        EXPECT_DOUBLE_EQ(bullet->get_custom_minimum_size().x, 2 * l.half_width);
+        EXPECT_DOUBLE_EQ(bullet->get_node_as<TextureRect>("Shell")->get_position().x, l.half_width);
+        EXPECT_DOUBLE_EQ(bullet->get_node_as<TextureRect>("Warhead")->get_position().x, l.half_width + 4);
+        bullet->queue_free();
+    }
+    struct Tint {
+        const char* type;
+        Color tint;
+        bool shown;
+    };
+    const Tint tints[] = {
+        {"AP_Warhead", Color::from_rgba8(255, 215, 80), true},   {"Fire_Warhead", Color::from_rgba8(255, 69, 69), true},
+        {"Ice_Warhead", Color::from_rgba8(69, 211, 255), true},  {"EMP_Warhead", Color::from_rgba8(44, 85, 225), true},
+        {"Silencer", Color::from_rgba8(96, 102, 167), true},     {"Strange", Color::from_rgba8(96, 102, 167), true},
+        {"Original", Color::from_rgba8(96, 102, 167), false},
+    };
+    auto* bullet = SceneRegistry::get().instance_as<UI_Bullet>("UI/Player_UI/UI_Bullet");
+    root()->add_child(bullet);
+    auto* warhead = bullet->get_node_as<TextureRect>("Warhead");
+    EXPECT_EQ(warhead->get_shader_param("active"), Variant(true));
+    for (const Tint& t : tints) {
+        bullet->set_warhead(t.type);
+        EXPECT_EQ(warhead->get_self_modulate(), t.tint) << t.type;
+        EXPECT_EQ(bullet->has_warhead(), t.shown) << t.type;
+    }
+}
+
+TEST_F(PlayerUITest, StrengthTurnsRedAtAFifthAndHidesWhenFull) {
+    ui->set_max_strength(450);
+    struct Case {
+        int value;
+        bool shown, red;
+    };
+    for (const Case& c : {Case{90, true, true}, Case{91, true, false}, Case{0, true, true}, Case{450, false, false}}) {
+        ui->update_strength(c.value);
+        EXPECT_EQ(ui->Strength_UI->is_visible(), c.shown) << c.value;
+        EXPECT_EQ(ui->Strength_UI->get_modulate() == Strength_UI::LOW_TINT, c.red) << c.value;
+        EXPECT_EQ(ui->Strength_UI->Current_Strength_Value, c.value);
+    }
+}
+
+TEST_F(PlayerUITest, ArmourPipsOnlyEverEmpty) {
+    auto pictures = [](const Armor_UI* row) {
+        std::string s;
+        for (const Armor_Point_UI* p : row->Armor_Array)
+            s += p->get_texture()->get_name() == "Picture/UI/Armor_UI_2.png" ? 'F' : 'e';
+        return s;
+    };
+    Armor_UI* row = ui->add_armor_UI(3, 2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->get_parent(), ui->get_node("BottomUI/Armor_bar"));
+    EXPECT_EQ(pictures(row), "FFe");
+    row->update_armor(0);
+    EXPECT_EQ(pictures(row), "eee");
+    EXPECT_TRUE(row->Current_Armor_Array.empty());
+    row->update_armor(3);
+    EXPECT_EQ(pictures(row), "eee");
+    EXPECT_EQ(row->Current_Armor, 0);
+    // More filled than there are pips stops at the pips.
+    Armor_UI* over = ui->add_armor_UI(2, 5);
+    EXPECT_EQ(pictures(over), "FF");
+    EXPECT_EQ(over->Current_Armor_Array.size(), 2u);
+    EXPECT_EQ(ui->add_armor_UI(-1, -1)->Armor_Array.size(), 0u);
+}
+
+TEST_F(PlayerUITest, TheMissionPurseShowsOnlineAndTurnsRedInDebt) {
+    const CanvasItem& purse = part("Coin_UI/Coin_M_UI");
+    EXPECT_FALSE(purse.is_visible());
+    const Label& label = counter("Coin_M_UI/Coin_M_Label");
+    for (int coins : {40, -5, 0}) {
+        global().Coin_M = coins;
+        ui->update_money_m();
+        EXPECT_EQ(label.get_shown_text(), std::to_string(coins));
+        EXPECT_EQ(animation("Coin_M_UI/Coin_M_Animation").get_current_animation(), "Obtain_Coin");
+        EXPECT_EQ(label.get_color("font_color") == Color::from_rgba8(239, 37, 37), coins < 0) << coins;
+    }
+    ui->show_coin_m();
+    EXPECT_TRUE(purse.is_visible());
+    ui->hide_coin_m();
+    EXPECT_FALSE(purse.is_visible());
+
+    network().In_Online_Game = true;
+    Node* online = SceneRegistry::get().instance("UI/PlayerUI");
+    root()->add_child(online);
+    EXPECT_TRUE(online->get_node_as<CanvasItem>("PlayerUI/Coin_UI/Coin_M_UI")->is_visible());
+    network().In_Online_Game = false;
+}
+
+TEST_F(PlayerUITest, OperationsWhoseScreensAreMissingLogOnceAndDoNothing) {
+    for (int i = 0; i < 2; ++i) {
+        ui->show_mission_title("3", "K_Visitor", "K_Base");
+        ui->set_boss_HP("K_Boss", 10);
+        ui->show_dialogue_options(Array());
+        ui->show_buff_description(Variant());
+    }
+    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_mission_title"), 1);
+    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：set_HP"), 1);
+    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_dialogue_option"), 1);
+    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_description"), 1);
+    ui->open_console_UI();
+    EXPECT_FALSE(ui->Console_has_Showed);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/NPC_HP.h"
 #include "game/UI/PlayerUI.h"
-#include "game/UI/Player_UI/Armor_UI.h"
+#include "game/UI/Armor_UI.h"
 
 #include <algorithm>
 
@@ -65,7 +65,8 @@ void Helmet01::activate() {
     }
     Prop_HP = std::min(Max_Armor, Prop_HP);
     if (is_Player) {
-        if (PlayerUI* display = local_display(o)) Armor_UI = display->add_armor_UI(Max_Armor, Prop_HP)->get_instance_id();
+        PlayerUI* display = local_display(o);
+        if (auto* row = display ? display->add_armor_UI(Max_Armor, Prop_HP) : nullptr) Armor_UI = row->get_instance_id();
     } else if (NPC_HP* bar = health_bar(o)) {
         if (o->is_Armed) bar->add_max_armor(Prop_HP);
         else bar->set_armor(Prop_HP);

@@ -26,7 +26,7 @@ protected:
     void seconds(double s) { run_frames(int(s * 60 / tree().get_time_scale() + 0.5)); }
     int buffs_on(const Node* who) const { return int(who->get("Buff_List").as_array().size()); }
     int icons() const {
-        const Node* row = player_->UI ? player_->UI->get_node_or_null("Buff_UI") : nullptr;
+        const Node* row = player_->UI ? player_->UI->Buff_UI : nullptr;
         int n = 0;
         if (row)
             for (Node* child : row->get_children()) n += !child->is_queued_for_deletion();

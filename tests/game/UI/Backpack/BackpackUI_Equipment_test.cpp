@@ -7,7 +7,7 @@
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/PlayerUI.h"
-#include "game/UI/Player_UI/Armor_UI.h"
+#include "game/UI/Armor_UI.h"
 #include "tests/game/Character/Player_Health_Fixture.h"
 
 namespace ff::game::test {
@@ -18,7 +18,7 @@ constexpr int NORMAL = 0;
 
 std::vector<Armor_UI*> armour_rows(PlayerUI* ui) {
     std::vector<Armor_UI*> rows;
-    for (Node* n : ui->get_children())
+    for (Node* n : ui->get_node("BottomUI/Armor_bar")->get_children())
         if (auto* r = dynamic_cast<Armor_UI*>(n); r && !r->is_queued_for_deletion()) rows.push_back(r);
     return rows;
 }
