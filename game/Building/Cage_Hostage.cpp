@@ -51,11 +51,13 @@ Node* Cage_Hostage::build() {
     cage->add_to_group("Interactive_Building");
     cage->set_collision_layer(L::bit(L::PROP));
     cage->set_collision_mask(L::bit(L::GROUND) | L::bit(L::PLATFORM));
-    for (const char* name : {"Hostage", "Cage"}) {
+    for (const char* name : {"Cage", "Hostage"}) {
         auto* sprite = cage->add_new<Sprite>(name);
         sprite->set_texture_path(cat("Picture/Building/Cage_Hostage_", name, ".png"));
         sprite->set_centered(true);
     }
+    // Drawn after the cage, the hostage shows through the bars until the
+    // opened cage swings over it.
     cage->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(SIZE));
     B::add_area(cage, SIZE + Vector2{16, 0});
     auto* player = cage->add_new<AnimationPlayer>("AnimationPlayer");
