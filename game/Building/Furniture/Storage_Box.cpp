@@ -48,6 +48,8 @@ struct Container_Row {
     const char* name;
     std::function<void(S*)> counts;
 };
+String picture_of(const String& name) { return cat("Picture/Building/Furniture/", name, ".png"); }
+
 const std::vector<Container_Row>& containers() {
     static const std::vector<Container_Row> rows = {
         {"Cabinets02", [](S*) {}},
@@ -128,15 +130,19 @@ Node* Storage_Box::build_named(const String& name) {
             row.counts(box);
             return box;
         }
-    // Not a container scene of its own: a plain box under that name.
-    return build_into(new Storage_Box(), name);
+    // Not a container scene of its own (a brick's numbered desks): a plain
+    // box under that name, in the desk's picture.
+    Storage_Box* box = build_into(new Storage_Box(), name);
+    if (auto* sprite = dynamic_cast<Sprite*>(box->get_node_or_null("Sprite")))
+        sprite->set_texture_path(picture_of("File_Deak01"));
+    return box;
 }
 
 Storage_Box* Storage_Box::build_into(Storage_Box* box, const String& name) {
     box->set_name(name);
     box->add_to_group("Interactive_Building");
     auto* sprite = box->add_new<Sprite>("Sprite");
-    sprite->set_texture_path(cat("Picture/Building/Furniture/", name, ".png"));
+    sprite->set_texture_path(picture_of(name));
     sprite->set_centered(true);
     sprite->set_position({0, -SIZE.y / 2});
     B::add_area(box, SIZE + Vector2{16, 0});

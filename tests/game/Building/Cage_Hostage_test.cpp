@@ -2,7 +2,9 @@
 // in order once, and leaves one reward of its list above the cage.
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/ui/Control.h"
+#include "engine/audio/AudioStreamPlayer2D.h"
 #include "game/Building/Cage_Hostage.h"
+#include "game/Sound/Sound_Effect.h"
 #include "tests/game/Prop/Treasure_Box/Treasure_Box_Fixture.h"
 
 #include <algorithm>
@@ -20,6 +22,12 @@ protected:
         run_frames(1);
         return c;
     }
+    int sounds(Cage_Hostage* c) {
+        int n = 0;
+        for (AudioStreamPlayer2D* p : dynamic_cast<Sound_Effect*>(c->get_node("Sound_Effect"))->Audio_List)
+            n += p->is_playing();
+        return n;
+    }
     bool bubble_shown(Cage_Hostage* c) {
         auto* box = dynamic_cast<CanvasItem*>(c->get_node("NPC_Dialogue_System/Dialog_Box"));
         return box && box->is_visible();
@@ -30,9 +38,14 @@ TEST_F(CageHostageTest, TheRescueSaysThanksBetweenItsTwoAnimationsAndGivesOneRew
     Cage_Hostage* c = cage();
     auto* anim = dynamic_cast<AnimationPlayer*>(c->get_node("AnimationPlayer"));
     std::vector<String> steps;
-    anim->signal_animation_started.connect([&](const String& name) { steps.push_back(name); });
+    int sound_at_rescue = -1;
+    anim->signal_animation_started.connect([&](const String& name) {
+        steps.push_back(name);
+        if (name == "rescue") sound_at_rescue = sounds(c);
+    });
     c->interact(player_);
     EXPECT_TRUE(c->Has_Rescued);
+    EXPECT_EQ(sound_at_rescue, 1);
     ASSERT_TRUE(run_until([&] { return bubble_shown(c); }, 120));
     steps.push_back("thanks");
     ASSERT_TRUE(run_until([&] { return !spilled_.empty(); }, 400));

@@ -7,7 +7,9 @@
 #include "game/Building/Furniture/File_Cabinets01.h"
 #include "game/Building/Furniture/Storage_Box.h"
 #include "game/Building/Random_Storage_Box.h"
+#include "game/Building/Cage_Hostage.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "tests/game/Network/NetGameFixture.h"
 
 namespace ff::game::test {
@@ -16,9 +18,17 @@ namespace ff::game::test {
 class Box_Loot_Recorder : public Node {
     FF_CLASS(Box_Loot_Recorder, Node)
 public:
-    static void bind(ClassInfo& c) { c.method("instance_node", &Box_Loot_Recorder::instance_node, CALL_REMOTE); }
+    static void bind(ClassInfo& c) {
+        c.method("instance_node", &Box_Loot_Recorder::instance_node, CALL_REMOTE);
+        c.method("instance_prop", &Box_Loot_Recorder::instance_prop, CALL_REMOTE);
+    }
     std::vector<String> made;
+    std::vector<int> hit_points;
     void instance_node(int64_t, String index, Vector2) { made.push_back(index); }
+    void instance_prop(int64_t, String index, int hp, Vector2) {
+        made.push_back(index);
+        hit_points.push_back(hp);
+    }
 };
 FF_IMPLEMENT_CLASS(Box_Loot_Recorder)
 
@@ -45,6 +55,32 @@ TEST_F(StorageBoxOnlineTest, AsHost_ASearchAnnouncesEveryItem) {
     for (Box_Loot_Recorder* m : managers)
         EXPECT_EQ(m->made, (std::vector<String>{box->Current_Treasure_List[0].as_string(),
                                                 box->Current_Treasure_List[1].as_string()}));
+}
+
+TEST_F(StorageBoxOnlineTest, AsHost_TheFreedHostagesRewardIsAnnouncedWithOneHitPoint) {
+    start_as_host();
+    std::vector<Box_Loot_Recorder*> managers = record_manager_calls<Box_Loot_Recorder>("Loot_Manager");
+    auto* cage = lay_in_scene<Cage_Hostage>("Building/Cage_Hostage");
+    ASSERT_NE(cage, nullptr);
+    cage->set_mode(RigidBody::MODE_STATIC);
+    cage->interact(nullptr);
+    ASSERT_TRUE(run_until([&] { return !managers[0]->made.empty(); }, 400));
+    run_frames(3);
+    for (Box_Loot_Recorder* m : managers) {
+        ASSERT_EQ(m->made.size(), 1u);
+        EXPECT_EQ(m->hit_points, std::vector<int>{1});
+    }
+}
+
+TEST_F(StorageBoxOnlineTest, AsClient_ACageGivesNothingOfItsOwn) {
+    start_as_client();
+    auto* cage = lay_in_scene<Cage_Hostage>("Building/Cage_Hostage");
+    ASSERT_NE(cage, nullptr);
+    cage->set_mode(RigidBody::MODE_STATIC);
+    cage->interact(nullptr);
+    run_frames(400);
+    EXPECT_TRUE(cage->Has_Rescued);
+    for (Node* n : global().get_current_scene()->get_children()) EXPECT_FALSE(dynamic_cast<Props_Pick*>(n)) << n->get_name().c_str();
 }
 
 TEST_F(StorageBoxOnlineTest, AsClient_ABoxDrawsAndThrowsNothing) {
