@@ -138,7 +138,11 @@ Task Explosives_Storage::blast_next_frame(Vector2 at) {
     blast->call("play");
 }
 
-void Explosives_Storage::increase_temperature(int) { dead(); }
+// A client's own heat is the host's to decide, as its hits are.
+void Explosives_Storage::increase_temperature(int) {
+    if (NetWorkManager::is_client() && !NetWorkManager::in_peer_call()) return;
+    dead();
+}
 
 void Explosives_Storage::generate_explosives_random() {
     const int num = int(Rng::global().randi_range(0, Explosives_List.size() - 1));

@@ -94,8 +94,11 @@ TEST_F(RoomTrapsOnlineTest, AsClient_TheCrateBurnsOnlyOnTheHostsHitAndExplodesOn
     run_frames(3);
     EXPECT_EQ(crate->Health, 5);
     EXPECT_TRUE(crate->is_visible());
+    EXPECT_FALSE(crate->is_Dead);
     ASSERT_TRUE(from_host(crate, "damage", Array{int64_t(5)}));
     run_frames(60 * 5);
+    EXPECT_TRUE(crate->is_Burn);
+    EXPECT_EQ(crate->Health, 0);
     EXPECT_TRUE(crate->is_Dead);
     EXPECT_TRUE(crate->is_visible());
     ASSERT_TRUE(from_host(crate, "explode"));
