@@ -3,6 +3,11 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Building/Furniture/Storage_Box.h"
 #include "game/Building/Trap/Bunker.h"
+#include "game/Building/Cage_Hostage.h"
+#include "game/Building/Random_Storage_Box.h"
+#include "game/Building/Trap/Explosives_Storage.h"
+#include "game/Building/Trap/Wood_Bunker.h"
+#include "game/Building/Trap/Wood_Thorn.h"
 #include "game/Building/Trap/Trap_Map_Door.h"
 #include "game/Maps/Enemies_Birth_Position.h"
 #include "game/Skill/Paratrooper_Support_Func.h"
@@ -447,7 +452,6 @@ void register_scenes() {
     r.add("Maps/Enemies_Birth_Position", &Enemies_Birth_Position::build);
     r.add("Skill/Paratrooper_Support_Func", &Paratrooper_Support_Func::build);
     r.add("Building/Trap/Trap_Map_Door", &Trap_Map_Door::build);
-    r.add("Building/Furniture/File_Deak01", [] { return Storage_Box::build_named("File_Deak01"); });
     // diggable soil, the drop pod and the bells
     r.add("Environment/TileMap_soil", &TileMap_soil::build);
     r.add("Environment/DamagedMark", &DamagedMark::build);
@@ -467,6 +471,13 @@ void register_scenes() {
     r.add("UI/Player_UI/UI_Magazine_X5", &UI_Magazine_X5::build);
     r.add("UI/Armor_UI", &Armor_UI::build);
     r.add("UI/Armor_Point_UI", &Armor_Point_UI::build);
+    // room furniture: storage boxes, the hostage cage, bunkers, thorns and the explosives crate
+    Storage_Box::register_scenes();
+    r.add("Building/Random_Storage_Box", &Random_Storage_Box::build);
+    r.add("Building/Cage_Hostage", &Cage_Hostage::build);
+    r.add("Building/Trap/Wood_Bunker", &Wood_Bunker::build);
+    r.add("Building/Trap/Wood_Thorn", &Wood_Thorn::build);
+    r.add("Building/Trap/Explosives_Storage", &Explosives_Storage::build);
 }
 
 }  // namespace ff::game

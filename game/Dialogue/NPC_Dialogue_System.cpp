@@ -9,6 +9,7 @@ FF_IMPLEMENT_CLASS(NPC_Dialogue_System)
 
 void NPC_Dialogue_System::bind(ClassInfo& c) {
     c.method("display_dialogue", &NPC_Dialogue_System::display_dialogue, CALL_SCRIPT);
+    c.method("display_dialogue_2", &NPC_Dialogue_System::display_dialogue_2, CALL_SCRIPT);
     c.method("hide_box", &NPC_Dialogue_System::hide_box, CALL_SCRIPT);
 }
 
@@ -26,7 +27,20 @@ void NPC_Dialogue_System::_ready() {
     hide_box();
 }
 
-void NPC_Dialogue_System::display_dialogue(const String& text) { Dialogue_System::show_dialog_box(Dialog_Box, text); }
+void NPC_Dialogue_System::display_dialogue(const String& text) {
+    ++timed_line_;
+    Dialogue_System::show_dialog_box(Dialog_Box, text);
+}
+
+void NPC_Dialogue_System::display_dialogue_2(const String& text, double seconds) {
+    display_dialogue(text);
+    spawn(hide_line_later(seconds, timed_line_));
+}
+
+Task NPC_Dialogue_System::hide_line_later(double seconds, int line) {
+    co_await wait(seconds);
+    if (line == timed_line_) hide_box();
+}
 
 void NPC_Dialogue_System::hide_box() { Dialogue_System::hide_dialog_box(Dialog_Box); }
 

@@ -3,6 +3,7 @@
 // character's lines in it, each until the next press.
 #pragma once
 
+#include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
 
 namespace ff {
@@ -23,10 +24,16 @@ public:
     Control* Dialog_Box = nullptr;
 
     void display_dialogue(const String& text);
+    // The same for `seconds`, unless a later line replaces it first.
+    void display_dialogue_2(const String& text, double seconds);
     void hide_box();
 
 protected:
     void _ready() override;
+
+private:
+    Task hide_line_later(double seconds, int line);
+    int timed_line_ = 0;
 };
 
 }  // namespace ff::game

@@ -226,6 +226,8 @@ void NetWorkManager::remote_rpc_unreliable(Node* node, const String& func_name, 
 // keeps its name, so a later id must not repeat it.
 int64_t NetWorkManager::new_nid() { return ++Network_ID_Count; }
 
+bool NetWorkManager::take_new_id(int64_t nid) { return nid > 0 && instanced_ids_.insert(nid).second; }
+
 void NetWorkManager::announce_node(Node* body, const char* message, const Array& values) {
     NetWorkManager* net = get_online();
     if (!net || !body) return;

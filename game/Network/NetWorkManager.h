@@ -103,6 +103,9 @@ public:
 
     // A network id no other call of this run returned.
     int64_t new_nid();
+    // For a host's creation message outside this manager: whether `nid` is
+    // positive and no creation has used it yet; it is then taken.
+    bool take_new_id(int64_t nid);
     // Online, on the machine that made `body`: names it with a new network id
     // and tells the others to make theirs, `message` with [id, values...].
     // Offline nothing happens.

@@ -438,6 +438,21 @@ const std::vector<ArtEntry>& manifest() {
         panel("Picture/UI/Weapon_UI/UI_Bullet_Warhead.png", 4, 10),
         figure("Picture/UI/Weapon_UI/UI_Magazine.png", 10, 18, "#707880", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/UI_Magazine_X5.png", 26, 18, "#9098a0", Shape::BOX, false),
+        // Room furniture: the storage boxes, the hostage cage, the wooden bunker, thorns and the explosives crate.
+        figure("Picture/Building/Furniture/Cabinets02.png", 64, 48, "#7a5a3a", Shape::BOX, false),
+        figure("Picture/Building/Furniture/Cabinets.png", 64, 48, "#8a6a4a", Shape::BOX, false),
+        figure("Picture/Building/Furniture/Crate02.png", 64, 48, "#a07840", Shape::BOX, false),
+        figure("Picture/Building/Furniture/Dustbin.png", 64, 48, "#4a6a4a", Shape::CAPSULE, false),
+        figure("Picture/Building/Furniture/File_Cabinets01.png", 64, 48, "#7a8090", Shape::BOX, false),
+        figure("Picture/Building/Furniture/File_Cabinets02.png", 64, 48, "#6a7a8a", Shape::BOX, false),
+        figure("Picture/Building/Furniture/File_Deak01.png", 64, 48, "#8a6a40", Shape::BOX, false),
+        figure("Picture/Building/Furniture/Small_Fridge.png", 64, 48, "#d0d8e0", Shape::BOX, false),
+        figure("Picture/Building/Cage_Hostage_Cage.png", 56, 64, "#707070", Shape::BOX, false),
+        figure("Picture/Building/Cage_Hostage_Hostage.png", 28, 40, "#e8c8a0", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Wood_Bunker.png", 64, 96, "#8a6a3a", Shape::BOX, false),
+        figure("Picture/Building/Trap/Wood_Bunker_Cover.png", 16, 96, "#6a4a2a", Shape::BOX, false),
+        figure("Picture/Building/Trap/Wood_Thorn.png", 96, 32, "#7a5a2a", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Explosives_Storage.png", 56, 40, "#b04030", Shape::BOX, false),
     };
     return table;
 }

@@ -123,7 +123,7 @@ void Bunker::break_down() {
     if (is_Dead) return;
     is_Dead = true;
     set_shapes_disabled();
-    if (Global* global = Global::get()) global->instance_effect(broken, get_global_position() - Vector2{0, BROKEN_ABOVE});
+    Global::spawn_in_scene(broken, get_global_position() - Vector2{0, BROKEN_ABOVE}, {}, true, this);
     free_after("AnimationPlayer", "break");
 }
 

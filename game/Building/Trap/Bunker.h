@@ -24,7 +24,7 @@ public:
     Bunker();
 
     // ---- the scene's values ----
-    String broken = "Building/Trap/Bunker_Broken";
+    String broken = "Effects/Brick_Wood_Broken_2";
     bool Face_Right = false;
     int Health = 25;
 

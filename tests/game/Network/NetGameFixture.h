@@ -6,6 +6,8 @@
 
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/NetSession.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/NetMachine.h"
@@ -49,6 +51,11 @@ protected:
     template <class T>
     std::vector<T*> record_manager_calls(const String& name);
 
+    // The scene at `path` in the game's current scene, far from everything,
+    // with every peer's scene answering to the game's scene path; ready.
+    template <class T>
+    T* lay_in_scene(const String& path);
+
     net::MemoryNetwork net{SEED};
     std::vector<NetPeer> peers;
 
@@ -67,6 +74,21 @@ std::vector<T*> NetGameFixture::record_manager_calls(const String& name) {
         recorders.push_back(rec);
     }
     return recorders;
+}
+
+template <class T>
+T* NetGameFixture::lay_in_scene(const String& path) {
+    Node* scene = global().get_current_scene();
+    T* item = scene ? SceneRegistry::get().instance_as<T>(path) : nullptr;
+    if (!item) {
+        ADD_FAILURE() << "no scene or no " << path.c_str();
+        return nullptr;
+    }
+    for (NetPeer& p : peers) p.m->dispatcher.add_root(p.m->scene, scene->get_path());
+    item->set_position({-5000, -5000});
+    scene->add_child(item);
+    run_frames(2);
+    return item;
 }
 
 }  // namespace ff::game::test

@@ -3,6 +3,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "game/Building/Furniture/Storage_Box.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/Building/Helicopter.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
@@ -45,6 +46,8 @@ Node* Map_Piece_City03::build() {
 void Map_Piece_City03::_ready() {
     Map_Brick::_ready();
     if (auto* desk = dynamic_cast<Storage_Box*>(get_node_or_null(FILE_DESK))) {
+        // Drawn now, so the desk's own draw a frame later keeps the piece.
+        if (!NetWorkManager::is_client()) desk->select_treasure();
         Array loot{MAP_PIECE};
         for (const Variant& v : desk->Current_Treasure_List) loot.push_back(v);
         desk->Current_Treasure_List = loot;

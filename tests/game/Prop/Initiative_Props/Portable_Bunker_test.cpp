@@ -73,7 +73,7 @@ TEST_F(PortableBunkerTest, AFoldedBunkerThrownUpOrRightFacesRightAndLeftFacesLef
 }
 
 TEST_F(PortableBunkerTest, ABunkerOfTwentyFiveSurvivesTwentyFourPointsAndBreaksAtTheNext) {
-    SceneRegistry::get().add("Building/Trap/Bunker_Broken", [] { return static_cast<Node*>(new Node2D("Broken")); });
+    SceneRegistry::get().add("Effects/Brick_Wood_Broken_2", [] { return static_cast<Node*>(new Node2D("Broken")); });
     Portable_Bunker* b = stand_bunker(300);
     const ObjectId id = b->get_instance_id();
     for (int i = 0; i < 24; ++i) b->damage(1);
