@@ -16,6 +16,8 @@
 #include "game/Character/AI/Action_Node/Freeze.h"
 #include "game/Character/AI/Action_Node/IF_Follow.h"
 #include "game/Character/AI/Action_Node/Move_Follow.h"
+#include "game/Character/AI/Action_Node/Move_Keep_Distance.h"
+#include "game/Character/AI/Action_Node/Patrol.h"
 #include "game/Character/AI/Basic_Action_Node/Shoot.h"
 #include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/AI/Logic_Node/Parallel.h"
@@ -111,7 +113,8 @@ constexpr double BURN_COOLING = 2;
 
 // Follow first: a reaction that took the slot from Move_Follow would take
 // the chick out of its squad, so none stands ahead of it; a following chick
-// still fights.
+// still fights. Stuns and freezing reach a following chick through its
+// body alone, so they never break the chain.
 void add_tree(Node* chick) {
     auto* root = hang_node<Selector>(chick->add_new<AI>("AI"), "Selector");
     auto* follow = hang_node<Sequences>(root, "Follow");
@@ -127,7 +130,10 @@ void add_tree(Node* chick) {
     hang_timer(hang_node<Burn>(root, "Burn"), BURN_COOLING, false);
     auto* fight = hang_node<Sequences>(root, "Fight");
     Discover::build_into(fight);
-    hang_node<Shoot>(fight, "Shoot");
+    auto* at_range = hang_node<Parallel>(fight, "Parallel");
+    hang_node<Move_Keep_Distance>(at_range, "Move_Keep_Distance");
+    hang_node<Shoot>(at_range, "Shoot");
+    hang_node<Patrol>(root, "Patrol");
 }
 }  // namespace
 

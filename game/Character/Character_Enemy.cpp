@@ -11,6 +11,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
+#include "game/Character/Ladder_Test.h"
 #include "game/Character/Visual.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
@@ -176,6 +177,7 @@ void Character_Enemy::connect_senses() {
         area->signal_body_entered.connect(this, [this](Node* b) { on_body_entered(b); });
         area->signal_body_exited.connect(this, [this](Node* b) { on_body_exited(b); });
     }
+    Ladder_Test::connect_by_name(this);
     make_weapon_timer();
 }
 

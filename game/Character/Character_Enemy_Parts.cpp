@@ -9,14 +9,18 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/AI/Action_Node/Airdrop.h"
+#include "game/Character/AI/Action_Node/Climb_Ladder.h"
 #include "game/Character/AI/Action_Node/Burn.h"
 #include "game/Character/AI/Action_Node/Discover.h"
 #include "game/Character/AI/Action_Node/Dizzy.h"
 #include "game/Character/AI/Action_Node/Escape.h"
 #include "game/Character/AI/Action_Node/Freeze.h"
+#include "game/Character/AI/Action_Node/March.h"
+#include "game/Character/AI/Action_Node/Move_Keep_Distance.h"
 #include "game/Character/AI/Action_Node/Operation.h"
 #include "game/Character/AI/Action_Node/Patrol.h"
 #include "game/Character/AI/Basic_Action_Node/Shoot.h"
+#include "game/Character/AI/Logic_Node/Parallel.h"
 #include "game/Character/AI/Logic_Node/Selector.h"
 #include "game/Character/AI/Logic_Node/Sequences.h"
 #include "game/Character/Ladder_Test.h"
@@ -67,11 +71,13 @@ void add_senses(Node* enemy) {
     enemy->add_new<Node2D>("GunPosition")->set_position(GUN_POSITION);
 }
 
-// A rat answers what befalls it first, then fights what it has found, and
-// otherwise patrols. Seconds of the reactions' timers: the burn's cooling
-// repeats through the fire, the flight is one.
+// A rat answers what befalls it first, then marches where it was sent,
+// fights what it has found, takes a ladder it meets, and otherwise patrols.
+// Seconds of the timers: the burn's cooling repeats through the fire, the
+// flight and the pause between ladders are one.
 constexpr double BURN_COOLING = 2;
 constexpr double FLIGHT = 4;
+constexpr double LADDER_PAUSE = 3;
 
 void add_tree(Node* enemy) {
     auto* root = hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
@@ -81,9 +87,14 @@ void add_tree(Node* enemy) {
     hang_timer(hang_node<Burn>(root, "Burn"), BURN_COOLING, false);
     hang_timer(hang_node<Escape>(root, "Escape"), FLIGHT, true);
     hang_node<Operation>(root, "Operation");
+    hang_node<March>(root, "March");
     auto* fight = hang_node<Sequences>(root, "Sequences");
     hang_node<Discover>(fight, "Discover");
-    hang_node<Shoot>(fight, "Shoot");
+    // Keeping range first, so the shot reads this tick's distance.
+    auto* at_range = hang_node<Parallel>(fight, "Parallel");
+    hang_node<Move_Keep_Distance>(at_range, "Move_Keep_Distance");
+    hang_node<Shoot>(at_range, "Shoot");
+    hang_timer(hang_node<Climb_Ladder>(root, "Climb_Ladder"), LADDER_PAUSE, true, "Ladder_Timer");
     hang_node<Patrol>(root, "Patrol");
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/AnimationTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
+#include "game/Character/Ladder_Test.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
@@ -137,9 +138,7 @@ void Character_Player_Basic::_ready() {
     Current_Health = Health;
     signal_real_jump.connect(this, [this] { follower_jump(); });
     if (const GameData* data = GameData::get()) update_upgrade_state(data->Upgrade_State);
-    if (Node* ladders = get_node_or_null("Ladder_Test"))
-        for (const char* name : {"ladder_in", "ladder_out", "ladder_top_in", "ladder_top_out"})
-            ladders->connect(name, this, name);
+    Ladder_Test::connect_by_name(this);
 }
 
 void Character_Player_Basic::find_player_parts() {

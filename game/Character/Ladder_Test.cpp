@@ -33,11 +33,25 @@ Ladder_Test* Ladder_Test::build(Vector2 size) {
     return test;
 }
 
+void Ladder_Test::connect_by_name(Node* character) {
+    if (Node* ladders = character->get_node_or_null("Ladder_Test"))
+        for (const char* name : {"ladder_in", "ladder_out", "ladder_top_in", "ladder_top_out"})
+            ladders->connect(name, character, name);
+}
+
 void Ladder_Test::_ready() {
     Node2D::_ready();
     watch("Top", "Ladder", signal_ladder_in, signal_ladder_out);
     watch("Button", "Ladder_Top", signal_ladder_top_in, signal_ladder_top_out);
 }
+
+namespace {
+// A ladder's top strip stands for its ladder: climbers read the ladder's markers.
+Node* ladder_of(Node* met) {
+    Node* parent = met->get_parent();
+    return met->is_in_group("Ladder_Top") && parent && parent->is_in_group("Ladder") ? parent : met;
+}
+}  // namespace
 
 // Ladders may be bodies or areas; only the group decides.
 void Ladder_Test::watch(const char* name, const char* group, Signal<Node*>& in, Signal<Node*>& out) {
@@ -45,7 +59,7 @@ void Ladder_Test::watch(const char* name, const char* group, Signal<Node*>& in, 
     if (!area) return;
     auto relay = [group](Signal<Node*>& sig) {
         return [group, &sig](Node* n) {
-            if (n && n->is_in_group(group)) sig.emit(n);
+            if (n && n->is_in_group(group)) sig.emit(ladder_of(n));
         };
     };
     area->signal_body_entered.connect(this, relay(in));

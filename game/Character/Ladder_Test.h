@@ -20,6 +20,9 @@ public:
     static void bind(ClassInfo& c);
     // Feelers for a body of `size` standing on the node's origin.
     static Ladder_Test* build(Vector2 size);
+    // Connects the "Ladder_Test" child of `character`, if any, to the
+    // character's operations of the signals' names.
+    static void connect_by_name(Node* character);
 
     // The feet's feeler is this tall, px: it only meets the top under the feet.
     static constexpr double FOOT_HEIGHT = 8;

@@ -36,14 +36,30 @@ void Ladder::bind(ClassInfo& c) {
     c.property("Ladder_Height", &Ladder::get_Ladder_Height, &Ladder::set_Ladder_Height);
 }
 
+// A strip across the top marker where the feet of one standing above the
+// ladder meet it, so a character on the upper floor knows a way down.
+Area* Ladder::top_area() {
+    auto* area = new Area();
+    area->set_name("Ladder_Top");
+    area->add_to_group("Ladder_Top");
+    area->set_collision_layer(Collision_Layers::bit(Collision_Layers::LADDER));
+    area->set_collision_mask(0);
+    area->set_position({0, -PIECE / 2});
+    area->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle({WIDTH, TOP_STRIP}));
+    return area;
+}
+
 // The top marker sits where a climber steps off, just above the top piece.
 Node* Ladder::build() {
     auto* ladder = new Ladder();
     ladder->set_name("Ladder");
     ladder->add_to_group("Ladder");
-    ladder->set_collision_layer(0);
+    // On the ladder layer, or the climbers' feelers, which only meet what
+    // their mask names, would pass it by.
+    ladder->set_collision_layer(Collision_Layers::bit(Collision_Layers::LADDER));
     ladder->set_collision_mask(0);
     ladder->add_new<CollisionShape>("CollisionShape2D")->set_shape(Shape2D::rectangle({WIDTH, PIECE}));
+    ladder->add_child(top_area());
     Ladder_Piece* top = Ladder_Piece::build("Top");
     top->is_top_Ladder = true;
     top->is_bottom_Ladder = true;

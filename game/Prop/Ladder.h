@@ -1,7 +1,8 @@
 // Ladder: a climbable ladder of wood or metal, Ladder_Height pieces of 64
 // units below its top piece. It is the area the characters' ladder feelers
 // meet (group "Ladder"); climbers read Top_Position, Bottom_Position and
-// Ladder_Type, the step sounds Ladder_Type. Its pieces (the top "Top" and
+// Ladder_Type, the step sounds Ladder_Type. Feet meet its top at the strip
+// "Ladder_Top" (group "Ladder_Top"). Its pieces (the top "Top" and
 // "Piece1".. below) each carry a "Ladder_Area" for climbers that feel pieces,
 // the top and bottom piece marked. It rebuilds whenever its height or kind
 // is set once in the tree.
@@ -40,6 +41,8 @@ public:
     // The foot marker stands this far below the last piece's top.
     static constexpr double FOOT_OFFSET = 24;
     static constexpr double WIDTH = 32;
+    // Height of the "Ladder_Top" strip across the top marker.
+    static constexpr double TOP_STRIP = 16;
 
     Ladder();
 
@@ -58,6 +61,7 @@ protected:
     void _ready() override;
 
 private:
+    static Area* top_area();
     void rebuild();
     void mark_bottom();
     void dress();

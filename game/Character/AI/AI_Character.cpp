@@ -8,6 +8,8 @@
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Emoji_System.h"
 
+#include <cmath>
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(AI_Character)
@@ -78,6 +80,27 @@ void AI_Character::move_toward(int side) {
         move_right();
     else
         move_left();
+}
+
+void AI_Character::move_toward_x(double x) {
+    const double own = get_global_position().x;
+    if (own < x - ON_SPOT) move_right();
+    else if (own > x + ON_SPOT) move_left();
+    else stop();
+}
+
+bool AI_Character::line_up_with(double ladder_x) {
+    const double own = get_global_position().x;
+    if (ladder_x >= own) face_to_right();
+    else face_to_left();
+    move_toward_x(ladder_x);
+    return std::abs(own - ladder_x) <= ON_SPOT;
+}
+
+void AI_Character::rise_toward(int wall_side, bool goal_higher) {
+    const bool wall = on_Floor && on_wall(wall_side);
+    if (wall || (goal_higher && (!on_Floor || is_on_Cliff))) jump();
+    else stay_Vertical();
 }
 
 void AI_Character::show_gun(bool on) {

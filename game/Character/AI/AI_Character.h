@@ -70,6 +70,16 @@ public:
     // a held step that way; the gun shown or hidden; an emoji in its bubble.
     bool on_wall(int side) const;
     void move_toward(int side);
+    // A held step toward `x`, or stop() within ON_SPOT of it (bounds included):
+    // how every node walks to a point without dithering around it.
+    static constexpr double ON_SPOT = 5;
+    void move_toward_x(double x);
+    // Faces and walks to a ladder's x; whether it stood there when asked.
+    bool line_up_with(double ladder_x);
+    // The vertical order of a walk toward a goal: a jump over a wall at
+    // `wall_side`, and up a cliff edge or on through the air when the goal
+    // is higher; else level.
+    void rise_toward(int wall_side, bool goal_higher);
     void show_gun(bool on);
     void show_emoji(const String& name);
 

@@ -1,6 +1,7 @@
 #include "game/Character/Enemy/Fly_Enemy_Basic.h"
 
 #include "engine/physics/RayCast.h"
+#include "game/Character/Visual.h"
 
 namespace ff::game {
 
@@ -22,6 +23,9 @@ void Fly_Enemy_Basic::bind(ClassInfo& c) {
     c.property("Dircetion", &F::Dircetion);
     c.property("Fly_Dir", &F::Fly_Dir);
     c.property("Aim", &F::Aim);
+    c.property("Max_Keep_Distance", &F::Max_Keep_Distance);
+    c.property("Min_Keep_Distance", &F::Min_Keep_Distance);
+    c.property("Current_Distance", &F::Current_Distance);
     c.property("Friction_strength", &F::Friction_strength);
     for (auto [name, member] : {std::pair{"Friction", &F::Friction}, {"is_Falling", &F::is_Falling},
                                 {"is_Sleep", &F::is_Sleep}, {"can_Push", &F::can_Push},
@@ -40,6 +44,7 @@ void Fly_Enemy_Basic::bind(ClassInfo& c) {
 void Fly_Enemy_Basic::_ready() {
     KinematicBody::_ready();
     if (Node* temperature = get_node_or_null("Temperature_System")) Temperature_System = temperature->get_instance_id();
+    Visual = dynamic_cast<game::Visual*>(get_node_or_null("Visual"));
     Wall_Detect = dynamic_cast<Node2D*>(get_node_or_null("Wall_Detect"));
     if (!Wall_Detect) return;
     for (const auto& [dir, name] : Dir_Ray_Names)

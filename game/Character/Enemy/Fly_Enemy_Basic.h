@@ -16,6 +16,8 @@ class RayCast;
 
 namespace ff::game {
 
+class Visual;
+
 class Fly_Enemy_Basic : public KinematicBody {
     FF_CLASS(Fly_Enemy_Basic, KinematicBody)
 public:
@@ -34,6 +36,12 @@ public:
     int Dircetion = -1;
     Vector2 Fly_Dir;
     Vector2 Aim;
+    // The range a shooting flier keeps from what it sees, and the distance now, px.
+    int Max_Keep_Distance = 500;
+    int Min_Keep_Distance = 200;
+    double Current_Distance = 0;
+    // Its sight, found by name when ready; none in a flier that only bites.
+    game::Visual* Visual = nullptr;
     All_Patrol_Dir Patrol_Dir = RIGHT;
     // Braking instead of flying.
     bool Friction = false;

@@ -153,7 +153,8 @@ TEST_F(PodTest, ItLandsOnceWithItsShakeAndSoundThenDeliversTheChick) {
 
     run_frames(50);
     EXPECT_TRUE(chicks().empty());
-    run_frames(20);
+    // Looked at as it comes out: a free chick sets off on its patrol.
+    ASSERT_TRUE(run_until([&] { return !chicks().empty(); }, 20));
     EXPECT_EQ(landings, 1);
     EXPECT_EQ(ejects, 1);
     ASSERT_EQ(chicks().size(), 1u);

@@ -130,8 +130,7 @@ TEST_F(ChickTest, AChickBehindWalksUpAndStopsWithinTheFollowDistance) {
 }
 
 TEST_F(ChickTest, AChickJumpsWhereTheCommanderJumped) {
-    Character_Chick* chick = settled_chick("A", 40);
-    join(chick);
+    Character_Chick* chick = squad_chick("A", 40);
     run_frames(6);
     chick->follow_to_jump(chick->get_global_position().x + 5);
     ASSERT_TRUE(run_until([chick] { return chick->Velocity.y < 0; }, 10));
@@ -140,8 +139,7 @@ TEST_F(ChickTest, AChickJumpsWhereTheCommanderJumped) {
 
 TEST_F(ChickTest, AChickFarBehindIsPutAboveItsTargetWithANotice) {
     global().Player = player_->get_instance_id();
-    Character_Chick* chick = settled_chick("A", -520);
-    join(chick);
+    Character_Chick* chick = squad_chick("A", -520);
     ASSERT_TRUE(run_until([&] { return notices_of("K_Chick_Pos_Reset") == 1; }, 10));
     EXPECT_LT(gap(chick, player_), 40);
 }
@@ -163,8 +161,8 @@ TEST_F(ChickTest, BurningOrFrozenAChickOnItsOwnIsHeldButAFollowingOneStaysInTheS
     };
     for (Row row : {Row{true, false}, Row{false, false}, Row{true, true}, Row{false, true}}) {
         SCOPED_TRACE(testing::Message() << row.burning << row.following);
-        Character_Chick* chick = settled_chick("A", 40);
-        if (row.following) join(chick);
+        // One on its own stands clear of the player, whom its patrol would meet and join.
+        Character_Chick* chick = row.following ? squad_chick("A", 40) : settled_chick("A", 400);
         auto* temperature = object_cast<Temperature_System>(chick->Temperature_System);
         ASSERT_NE(temperature, nullptr);
         if (row.burning) {

@@ -188,7 +188,7 @@ TEST_F(ChickTest, AShotHeardUnderAParachuteTurnsTheAimToIt) {
 namespace ff::game::test {
 
 TEST_F(ChickTest, TheLeadingFootFindsTheEdgeOfTheFloor) {
-    Character_Chick* chick = settled_chick("Edge", 1990);
+    Character_Chick* chick = still_chick("Edge", 1990);
     chick->Aim = {3000, FLOOR_Y};
     run_frames(2);
     EXPECT_TRUE(chick->is_on_Cliff);
@@ -198,8 +198,8 @@ TEST_F(ChickTest, TheLeadingFootFindsTheEdgeOfTheFloor) {
 }
 
 TEST_F(ChickTest, AlliesInTheBodyAreaAreCountedAndNeverBelowNothing) {
-    Character_Chick* a = settled_chick("A", 400);
-    Character_Chick* b = settled_chick("B", 410);
+    Character_Chick* a = still_chick("A", 400);
+    Character_Chick* b = still_chick("B", 410);
     run_frames(2);
     EXPECT_EQ(a->Overlaps_Number, 1);
     EXPECT_EQ(b->Overlaps_Number, 1);

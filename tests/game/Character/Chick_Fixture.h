@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/SceneRegistry.h"
+#include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/Character_Chick.h"
 #include "tests/game/Character/Player_Fixture.h"
 
@@ -30,6 +31,27 @@ protected:
     // Standing on the floor, out of the player's reach unless x is near 0.
     Character_Chick* settled_chick(const String& name, double x) {
         Character_Chick* chick = add_chick(name, x);
+        run_until([chick] { return chick->on_Floor && !chick->in_jump_Cooldown; }, 60);
+        return chick;
+    }
+    // Settled with its tree stopped and its orders dropped, back at x: a
+    // free chick otherwise sets off on its patrol.
+    Character_Chick* still_chick(const String& name, double x) {
+        Character_Chick* chick = settled_chick(name, x);
+        hold_still(chick);
+        chick->set_global_position({x, FLOOR_Y});
+        run_until([chick] { return chick->on_Floor; }, 60);
+        return chick;
+    }
+    static void hold_still(Character_Chick* chick) {
+        if (chick->AI) chick->AI->deactivate();
+        chick->stop();
+        chick->stay_Vertical();
+    }
+    // A chick in the squad from the moment it is in the room, so it never patrols.
+    Character_Chick* squad_chick(const String& name, double x) {
+        Character_Chick* chick = add_chick(name, x);
+        join(chick);
         run_until([chick] { return chick->on_Floor && !chick->in_jump_Cooldown; }, 60);
         return chick;
     }

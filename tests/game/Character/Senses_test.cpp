@@ -9,6 +9,7 @@
 #include "game/Character/Mobile_Auto_Shoot.h"
 #include "game/Character/Wall_Detecter.h"
 #include "game/Maps/Global.h"
+#include "game/Prop/Ladder.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "tests/game/Character/Chick_Fixture.h"
 
@@ -90,17 +91,44 @@ TEST_F(SensesTest, TheLadderFeelersEmitTheirFourSignalsWithTheLadderMet) {
     EXPECT_EQ(heard, expected);
 }
 
+// The real ladder stands on the layer the feelers meet; its top strip reports
+// the ladder, whose markers the climbers read.
+TEST_F(SensesTest, TheFeelersMeetARealLadderBesideThemAndItsTopUnderTheFeet) {
+    auto* ladders = dynamic_cast<Ladder_Test*>(player_->get_node_or_null("Ladder_Test"));
+    ASSERT_NE(ladders, nullptr);
+    std::vector<std::pair<String, Node*>> heard;
+    ladders->signal_ladder_in.connect([&](Node* n) { heard.emplace_back("ladder_in", n); });
+    ladders->signal_ladder_top_in.connect([&](Node* n) { heard.emplace_back("ladder_top_in", n); });
+    auto* ladder = dynamic_cast<Ladder*>(SceneRegistry::get().instance("Prop/Ladder"));
+    ASSERT_NE(ladder, nullptr);
+    ladder->Ladder_Height = 3;
+    // Standing on the floor around the player.
+    ladder->set_position({0, FLOOR_Y - Ladder::PIECE * 2 - Ladder::FOOT_OFFSET});
+    room_->add_child(ladder);
+    run_frames(2);
+    EXPECT_EQ(heard, (std::vector<std::pair<String, Node*>>{{"ladder_in", ladder}}));
+    EXPECT_EQ(player_->Current_Ladder, ladder->get_instance_id());
+    // Going down from the floor the player stands on.
+    heard.clear();
+    ladder->set_position({900, FLOOR_Y});
+    run_frames(2);
+    ladder->set_position({0, FLOOR_Y + Ladder::PIECE / 2});
+    run_frames(2);
+    EXPECT_EQ(heard, (std::vector<std::pair<String, Node*>>{{"ladder_top_in", ladder}}));
+    EXPECT_TRUE(player_->On_Ladder_Top);
+}
+
 TEST_F(SensesTest, AChicksWallFlagsFollowItsRaysEachStep) {
-    Character_Chick* chick = settled_chick("Chick", -400);
-    if (auto* ai = dynamic_cast<AI*>(chick->get_node_or_null("AI"))) ai->deactivate();
+    const double x = -400;
+    Character_Chick* chick = still_chick("Chick", x);
     Wall_Detecter* walls = chick->Wall_Detecter;
     ASSERT_NE(walls, nullptr);
     EXPECT_FALSE(walls->is_on_Right_Wall);
-    StaticBody* right = add_block("Right_Wall", {-400 + 22, FLOOR_Y - 60}, {20, 120});
+    StaticBody* right = add_block("Right_Wall", {x + 22, FLOOR_Y - 60}, {20, 120});
     run_frames(2);
     EXPECT_TRUE(walls->is_on_Right_Wall);
     EXPECT_FALSE(walls->is_on_Left_Wall);
-    right->set_position({-400 - 22, FLOOR_Y - 60});
+    right->set_position({x - 22, FLOOR_Y - 60});
     run_frames(2);
     EXPECT_FALSE(walls->is_on_Right_Wall);
     EXPECT_TRUE(walls->is_on_Left_Wall);

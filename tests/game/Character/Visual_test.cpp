@@ -42,9 +42,7 @@ protected:
     }
     // A chick whose own tree is still, so only the test asks its sight.
     Character_Chick* watcher(double x) {
-        Character_Chick* chick = settled_chick("Watcher", x);
-        if (auto* ai = dynamic_cast<AI*>(chick->get_node_or_null("AI"))) ai->deactivate();
-        return chick;
+        return still_chick("Watcher", x);
     }
     Character_Enemy* enemy(const String& name, Vector2 feet) {
         auto* e = Character_Enemy::build_into(new Character_Enemy(), name);

@@ -42,13 +42,6 @@ AI_Node_Basic::States Move_Follow::process() {
     return Running;
 }
 
-void Move_Follow::move_toward_x(Character_Chick* chick, double x) {
-    const double own = chick->get_global_position().x;
-    if (own < x - ON_SPOT) chick->move_right();
-    else if (own > x + ON_SPOT) chick->move_left();
-    else chick->stop();
-}
-
 void Move_Follow::follow_on_ladder(Character_Chick* chick, const Node2D* target) {
     if (!is_Climbing) {
         const auto* ladder = object_cast<Node2D>(chick->Current_Ladder);
@@ -58,10 +51,7 @@ void Move_Follow::follow_on_ladder(Character_Chick* chick, const Node2D* target)
     }
     const Vector2 own = chick->get_global_position();
     if (!in_Ladder_position) {
-        if (Ladder_pos_X >= own.x) chick->face_to_right();
-        else chick->face_to_left();
-        move_toward_x(chick, Ladder_pos_X);
-        in_Ladder_position = std::abs(own.x - Ladder_pos_X) <= ON_SPOT;
+        in_Ladder_position = chick->line_up_with(Ladder_pos_X);
         return;
     }
     const Vector2 to = target->get_global_position();
@@ -73,12 +63,12 @@ void Move_Follow::follow_on_ladder(Character_Chick* chick, const Node2D* target)
     const double gap_x = std::abs(to.x - own.x);
     if (std::abs(to.y - own.y) < LEVEL_HEIGHT) {
         chick->stay_Vertical();
-        if (gap_x > LEVEL_HEIGHT) move_toward_x(chick, to.x);
+        if (gap_x > LEVEL_HEIGHT) chick->move_toward_x(to.x);
         return;
     }
     if (to.y < own.y) chick->jump();
     else chick->go_down();
-    if (gap_x > LADDER_SIDE_GAP) move_toward_x(chick, to.x);
+    if (gap_x > LADDER_SIDE_GAP) chick->move_toward_x(to.x);
 }
 
 void Move_Follow::vertical_in_air(Character_Chick* chick, double ty) const {

@@ -19,7 +19,6 @@ public:
     static constexpr double FOLLOW_DISTANCE = 60;
     static constexpr double RESET_DISTANCE = 500;
     static constexpr double JUMP_REACH = 10;
-    static constexpr double ON_SPOT = 5;
     static constexpr double LEVEL_HEIGHT = 10;
     static constexpr double LADDER_SIDE_GAP = 48;
     static constexpr double CLIFF_RISE_RIGHT = 4;
@@ -36,7 +35,6 @@ private:
     void follow_on_ladder(Character_Chick* chick, const Node2D* target);
     void follow_on_ground(Character_Chick* chick, const Node2D* target);
     void vertical_in_air(Character_Chick* chick, double ty) const;
-    static void move_toward_x(Character_Chick* chick, double x);
 };
 
 }  // namespace ff::game

@@ -311,7 +311,8 @@ TEST_F(AITest, AChickTreeTicksTwentyTimesASecondAndResumesWhereItStood) {
     // The chick activates its tree when it is ready.
     run_frames(60);
     EXPECT_EQ(outer->ticks, TICKS_IN_SIXTY_FRAMES);
-    EXPECT_EQ(journal_, (std::vector<String>{"init Outer", "init Inner"}));
+    // The free chick's patrol, last in its tree, takes the slot from the first child.
+    EXPECT_EQ(journal_, (std::vector<String>{"init Outer", "init Inner", "quit Outer"}));
     const ObjectId holder = chick->AI->Running_Node;
     chick->AI->deactivate();
     run_frames(60);

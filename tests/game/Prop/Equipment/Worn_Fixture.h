@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/SceneRegistry.h"
+#include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
@@ -25,6 +26,8 @@ protected:
         c->Health = health;
         c->set_position({x, FLOOR_Y});
         room_->add_child(c);
+        // Its tree stopped at once: a free chick would set off on its patrol.
+        if (c->AI) c->AI->deactivate();
         run_until([c] { return c->on_Floor; }, 60);
         c->Aim = c->get_global_position() + Vector2(500, 0);
         run_frames(1);
