@@ -98,11 +98,26 @@ TEST_F(HazardOnlineTest, AsClient_TheDoorTakesHitsFromTheHostOnly_AndOpensOnceFo
     run_frames(3);
     EXPECT_EQ(door->Health, 9);
 
+    for (int64_t power : {int64_t(0), int64_t(1001)})
+        ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, door->get_path(), "damage", Array{power}));
+    run_frames(3);
+    EXPECT_EQ(door->Health, 9) << "a hit out of 1..1000 is dropped";
+
     door->pass_order(true, nullptr);
     ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, door->get_path(), "switch_on", Array()));
     EXPECT_EQ(opens_over(door, 10), 0) << "the host's word repeats what the order did";
     EXPECT_FALSE(door->is_Closed);
     EXPECT_TRUE(sent(0).empty()) << "the client sends the host nothing";
+}
+
+TEST_F(HazardOnlineTest, AsHost_PowerSwitchesTheProjectorOnAndTellsTheClientsOnce) {
+    start_as_host();
+    auto* gun = lay<Projector_Trap01>("Building/Trap/Projector_Trap01", "Projector_Trap01");
+    gun->recharge(nullptr);
+    gun->recharge(nullptr);  // the next pulse
+    run_frames(3);
+    EXPECT_FALSE(gun->is_Closed);
+    for (int p = 0; p < 2; ++p) EXPECT_EQ(sent(p), std::vector<String>{"switch_on"});
 }
 
 TEST_F(HazardOnlineTest, AsClient_TheProjectorFiresOnlyOnTheHostsWord) {

@@ -2,6 +2,9 @@
 // does to what stands in it, and how each answers outages, EMP and hits.
 #include "tests/game/Building/Trap/Hazard_Machines_Fixture.h"
 
+#include "game/Building/Trap/Controller.h"
+#include "tests/game/Building/Trap/Cable_Network_Fixture.h"
+
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/Path2D.h"
 #include "game/Building/Trap/Cold_Wind_Ejector01.h"
@@ -308,6 +311,28 @@ TEST_F(DoorTest, TenHitsBlowItUpTwiceATenthApart_AndTheWreckIgnoresOrdersEmpAndH
     EXPECT_FALSE(d->Activated);
     EXPECT_EQ(d->Health, 0);
     EXPECT_NE(room_->get_node_or_null("Trap_Door01"), nullptr) << "the wreck stays";
+}
+
+// ---- on the test network ----
+
+TEST_F(CableNetworkTest, TheGeneratorRunsEveryHazardMachine_AndTheLeversOrderOpensTheDoorOnce) {
+    ASSERT_TRUE(run_until([this] { return run_lit(); }, 180));
+    for (const char* name : {"Cold_Wind_Ejector01", "Fire_Ejector01", "Thorn01", "Transporter01", "Projector_Trap01"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(lit(name));
+        EXPECT_FALSE(part(name)->get("is_Closed").as_bool());
+    }
+    auto* door = machine<Trap_Door01>("Trap_Door01");
+    EXPECT_TRUE(door->is_Closed) << "power only lights the door";
+    machine<Controller>("Controller")->interact(nullptr);
+    int opens = 0;
+    bool was = door->is_Closed;
+    for (int f = 0; f < 120; ++f) {
+        run_frames(1);
+        opens += was && !door->is_Closed;
+        was = door->is_Closed;
+    }
+    EXPECT_EQ(opens, 1);
 }
 
 }  // namespace
