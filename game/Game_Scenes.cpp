@@ -26,6 +26,12 @@
 #include "game/Building/Trap/Alert_Light.h"
 #include "game/Building/Trap/Audio_Equipment.h"
 #include "game/Building/Trap/Machine_Basic.h"
+#include "game/Building/Trap/Cold_Wind_Ejector01.h"
+#include "game/Building/Trap/Fire_Ejector01.h"
+#include "game/Building/Trap/Thorn01.h"
+#include "game/Building/Trap/Transporter01.h"
+#include "game/Building/Trap/Projector_Trap01.h"
+#include "game/Building/Trap/Trap_Door01.h"
 #include "game/Environment/WorldEnvironment.h"
 #include "game/Game.h"
 #include "game/GameData/Mission_Data.h"
@@ -383,6 +389,13 @@ void register_scenes() {
     r.add("Building/Trap/Jamming_Tower01", &Jamming_Tower01::build);
     r.add("Building/Trap/Alert_Light", &Alert_Light::build);
     r.add("Building/Trap/Audio_Equipment", &Audio_Equipment::build);
+    // hazard machines
+    r.add("Building/Trap/Cold_Wind_Ejector01", &Cold_Wind_Ejector01::build);
+    r.add("Building/Trap/Fire_Ejector01", &Fire_Ejector01::build);
+    r.add("Building/Trap/Thorn01", &Thorn01::build);
+    r.add("Building/Trap/Transporter01", &Transporter01::build);
+    r.add("Building/Trap/Projector_Trap01", &Projector_Trap01::build);
+    r.add("Building/Trap/Trap_Door01", &Trap_Door01::build);
     r.add("Maps/Cable_Network_Test", [] {
         auto* network = new Node2D("Cable_Network_Test");
         Cable_Parts::lay_network(network, "Maps/Cable_Network_Test.json");

@@ -12,6 +12,9 @@ FF_IMPLEMENT_CLASS(Area)
 void Area::bind(ClassInfo& c) {
     c.property("monitoring", &Area::monitoring);
     c.property("monitorable", &Area::monitorable);
+    c.property("space_override", &Area::space_override);
+    c.property("gravity_vec", &Area::gravity_vec);
+    c.property("gravity", &Area::gravity);
     c.signal("body_entered", &Area::signal_body_entered);
     c.signal("body_exited", &Area::signal_body_exited);
     c.signal("area_entered", &Area::signal_area_entered);
@@ -36,6 +39,14 @@ std::vector<Node*> Area::get_overlapping_bodies() const { return resolve(bodies_
 std::vector<Node*> Area::get_overlapping_areas() const { return resolve(areas_); }
 bool Area::overlaps_body(const Node* body) const { return contains(bodies_, body); }
 bool Area::overlaps_area(const Node* area) const { return contains(areas_, area); }
+
+bool Area::override_gravity(Vector2& g) const {
+    switch (space_override) {
+        case SPACE_OVERRIDE_COMBINE: g += get_gravity(); return false;
+        case SPACE_OVERRIDE_REPLACE: g = get_gravity(); return true;
+        default: return false;
+    }
+}
 
 void Area::update_overlaps() {
     std::vector<Entry> bodies, areas;

@@ -21,6 +21,16 @@ public:
     bool monitoring = true;   // this area detects others
     bool monitorable = true;  // other areas detect this one
 
+    // How the area's own gravity meets the world's for the rigid bodies it
+    // detects: added to it, or in its place (later areas then count no more).
+    enum SpaceOverride { SPACE_OVERRIDE_DISABLED, SPACE_OVERRIDE_COMBINE, SPACE_OVERRIDE_REPLACE };
+    int space_override = SPACE_OVERRIDE_DISABLED;
+    Vector2 gravity_vec{0, 1};
+    double gravity = 98.0;  // px/s^2 per unit of gravity_vec
+    Vector2 get_gravity() const { return gravity_vec * gravity; }
+    // `g` as felt by a body inside this area; true when later areas no longer count.
+    bool override_gravity(Vector2& g) const;
+
     Signal<Node*> signal_body_entered;
     Signal<Node*> signal_body_exited;
     Signal<Node*> signal_area_entered;

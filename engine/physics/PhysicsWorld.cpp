@@ -259,12 +259,26 @@ void PhysicsWorld::measure_kinematic(double delta) {
         if (o->get_kind() == CollisionObject::Kind::KINEMATIC) static_cast<KinematicBody*>(o)->measure_step(delta);
 }
 
+// The world's gravity changed by the areas that detect `body` and override
+// it, in the order they joined the world.
+Vector2 PhysicsWorld::gravity_at(const CollisionObject* body, const std::vector<ObjectId>& overriding) const {
+    Vector2 g = gravity_;
+    for (ObjectId id : overriding)
+        if (auto* area = object_cast<Area>(id); area && area->overlaps_body(body) && area->override_gravity(g)) break;
+    return g;
+}
+
 void PhysicsWorld::run_integrate_forces(double delta) {
-    std::vector<ObjectId> ids;
-    for (CollisionObject* o : objects_)
+    std::vector<ObjectId> ids, overriding;
+    for (CollisionObject* o : objects_) {
         if (o->get_kind() == CollisionObject::Kind::RIGID) ids.push_back(o->get_instance_id());
+        if (o->get_kind() == CollisionObject::Kind::AREA &&
+            static_cast<Area*>(o)->space_override != Area::SPACE_OVERRIDE_DISABLED)
+            overriding.push_back(o->get_instance_id());
+    }
     for (ObjectId id : ids)
-        if (auto* r = object_cast<RigidBody>(id)) guarded("_integrate_forces", [&] { r->run_integrate_forces(delta); });
+        if (auto* r = object_cast<RigidBody>(id))
+            guarded("_integrate_forces", [&] { r->run_integrate_forces(delta, gravity_at(r, overriding)); });
 }
 
 void PhysicsWorld::write_back_rigid() {

@@ -115,6 +115,7 @@ private:
     void query_fixtures(Vector2 lo, Vector2 hi, bool with_areas, std::vector<b2Fixture*>& out);
     void measure_kinematic(double delta);
     void run_integrate_forces(double delta);
+    Vector2 gravity_at(const CollisionObject* body, const std::vector<ObjectId>& overriding) const;
     void write_back_rigid();
     void overlap_pass();
     void deliver_events();

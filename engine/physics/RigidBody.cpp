@@ -174,7 +174,7 @@ std::vector<Node*> RigidBody::get_colliding_bodies() const {
     return out;
 }
 
-void RigidBody::run_integrate_forces(double delta) {
+void RigidBody::run_integrate_forces(double delta, Vector2 gravity) {
     b2Body* b = get_b2_body();
     if (!b || b->GetType() != b2_dynamicBody) return;
     // Tuning values may change at any time; Box2D takes them each step.
@@ -182,7 +182,14 @@ void RigidBody::run_integrate_forces(double delta) {
     b->SetLinearDamping(float(linear_damp));
     b->SetAngularDamping(float(angular_damp));
     b->SetSleepingAllowed(can_sleep);
-    PhysicsDirectBodyState state(b, delta, get_world()->get_gravity() * gravity_scale);
+    // Box2D adds the world's own gravity in its step; an area's change to it
+    // goes in as velocity now.
+    const Vector2 extra = (gravity - get_world()->get_gravity()) * gravity_scale * delta;
+    if (extra != Vector2()) {
+        b->SetLinearVelocity(b->GetLinearVelocity() + to_m(extra));
+        b->SetAwake(true);
+    }
+    PhysicsDirectBodyState state(b, delta, gravity * gravity_scale);
     _integrate_forces(state);
 }
 

@@ -64,7 +64,8 @@ public:
     std::vector<Node*> get_colliding_bodies() const;
 
     // ---- for the world ----
-    void run_integrate_forces(double delta);
+    // `gravity`: the world's, as the areas the body is in change it.
+    void run_integrate_forces(double delta, Vector2 gravity);
     void take_transform_from_physics();
     void count_contact(CollisionObject* other, bool begin);
     void apply_end_of_step() override;

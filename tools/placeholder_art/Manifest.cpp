@@ -207,6 +207,18 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Alert_Light_On.png", 16, 16, "#ff4040", Shape::ELLIPSE, false),
         figure("Picture/Building/Trap/Alert_Light_Beam.png", 48, 8, "#ff8080", Shape::CAPSULE, false),
         figure("Picture/Building/Trap/Audio_Equipment.png", 24, 32, "#404050", Shape::BOX, false),
+        // hazard machines
+        figure("Picture/Building/Trap/Cold_Wind_Ejector01.png", 32, 32, "#80c8e8", Shape::BOX, false),
+        figure("Picture/Building/Trap/Fire_Ejector01.png", 32, 16, "#c86030", Shape::BOX, false),
+        figure("Picture/Building/Trap/Thorn01.png", 64, 16, "#6a6a6a", Shape::BOX, false),
+        figure("Picture/Building/Trap/Thorn01_Spikes.png", 64, 16, "#c0c0c8", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Transporter01/Transporter01_1.png", 96, 16, "#505058", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Transporter01/Transporter01_2.png", 12, 8, "#f0d040", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Transporter01/Transporter01_3.png", 12, 8, "#40d0f0", Shape::TRIANGLE, false),
+        figure("Picture/Building/Trap/Transporter01/Gear.png", 6, 6, "#b0b0b0", Shape::ELLIPSE, false),
+        figure("Picture/Building/Trap/Projector_Trap01.png", 32, 24, "#707a60", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Trap_Door01_Frame.png", 16, 16, "#606070", Shape::BOX, false),
+        figure("Picture/Building/Trap/Trap_Door01.png", 24, 96, "#8a7a6a", Shape::BOX, false),
         // Small map furniture: plants, the bonfire, the container, doors, ropes and boards
         // (the thin rope and board are drawn wider and stretched by their sprites).
         figure("Picture/Environment/Bush.png", 64, 40, "#4f9a3a", Shape::ELLIPSE, false),

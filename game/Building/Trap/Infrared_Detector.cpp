@@ -98,12 +98,7 @@ void Infrared_Detector::power_outage() {
 
 void Infrared_Detector::shut_down() { emp_shut_down(); }
 
-void Infrared_Detector::damage(int Power) {
-    if (is_Dead || Power <= 0 || !Cable_Parts::relayed_power_allowed(this, Power, "damage")) return;
-    if (!host_decides("damage", Array{Power})) return;
-    Deciding step(this);
-    if (take_hit(Power)) dead();
-}
+void Infrared_Detector::damage(int Power) { mirrored_damage(Power); }
 
 void Infrared_Detector::dead() {
     if (is_Dead || !host_decides("dead")) return;

@@ -1,6 +1,8 @@
 #include "game/Building/Trap/Machine_Basic.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
+#include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
@@ -11,7 +13,11 @@
 #include "game/Effects/Electromagnetic02.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Weapon/Bullet.h"
 #include "game/Sound/Sound_Effect.h"
+
+#include <algorithm>
 
 namespace ff::game {
 
@@ -134,17 +140,25 @@ bool Machine_Basic::take_hit(int Power, const char* blink) {
     return Health <= 0;
 }
 
-void Machine_Basic::die(const char* blink) {
+void Machine_Basic::die(const char* blink, Vector2 effect_offset) {
     if (is_Dead) return;
     is_Dead = true;
-    const String effect = Machine_Explode;
-    const Vector2 at = get_global_position();
-    MessageQueue::get().push(get_instance_id(), [effect, at] {
-        if (Global* global = Global::get()) global->instance_effect(effect, at);
-    });
+    blast_at(get_global_position() + effect_offset);
     Cable_Parts::disable_shape(this);
     Cable_Parts::free_after_blink(this, blink);
     power_outage();
+}
+
+void Machine_Basic::blast_at(Vector2 at) {
+    const String effect = Machine_Explode;
+    MessageQueue::get().push(get_instance_id(), [effect, at] {
+        if (Global* global = Global::get()) global->instance_effect(effect, at);
+    });
+}
+
+void Machine_Basic::host_tells(const char* method, const Array& args) {
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (net && net->is_Server && deciding_ == 0 && !NetWorkManager::in_peer_call()) net->puppet_rpc(this, method, args);
 }
 
 void Machine_Basic::emp_shut_down() {
@@ -159,6 +173,49 @@ void Machine_Basic::play_sound(uint32_t id) {
 
 void Machine_Basic::stop_sounds() {
     if (auto* sound = dynamic_cast<Sound_Effect*>(get_node_or_null("Sound_Effect"))) sound->stop();
+}
+
+void Machine_Basic::switch_on_and_relay(Node* body) {
+    switch_on();
+    default_recharge(body);
+}
+
+void Machine_Basic::plain_damage(int Power, const char* blink) {
+    if (is_Dead || Power <= 0 || !Cable_Parts::relayed_power_allowed(this, Power, "damage")) return;
+    if (take_hit(Power, blink)) dead();
+}
+
+void Machine_Basic::mirrored_damage(int Power, const char* blink) {
+    if (is_Dead || Power <= 0 || !Cable_Parts::relayed_power_allowed(this, Power, "damage")) return;
+    if (!host_decides("damage", Array{Power})) return;
+    Deciding step(this);
+    if (take_hit(Power, blink)) dead();
+}
+
+void Machine_Basic::switch_off_and_outage() {
+    switch_off();
+    Machine_Basic::power_outage();
+}
+
+void Machine_Basic::watch_area(const char* name, std::function<void(Node*)> entered, std::function<void(Node*)> exited) {
+    auto* area = dynamic_cast<Area*>(get_node_or_null(name));
+    if (!area) {
+        log_warning(cat(get_name(), " 缺少区域 ", name, "，不作反应"));
+        return;
+    }
+    area->signal_body_entered.connect(this, [entered](Node* body) { if (body) entered(body); });
+    area->signal_body_exited.connect(this, [exited](Node* body) { if (body) exited(body); });
+}
+
+void Machine_Basic::add_once(std::vector<ObjectId>& bodies, Node* body) {
+    if (std::find(bodies.begin(), bodies.end(), body->get_instance_id()) == bodies.end())
+        bodies.push_back(body->get_instance_id());
+}
+
+void Machine_Basic::call_each(const std::vector<ObjectId>& bodies, const char* method, const Array& args) {
+    const std::vector<ObjectId> now = bodies;  // a call may change the list
+    for (ObjectId id : now)
+        if (auto* body = object_cast<Node>(id)) Bullet::call_if_present(body, method, args);
 }
 
 Node* Machine_Basic::cable(const String& path) const {

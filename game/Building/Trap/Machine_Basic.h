@@ -10,6 +10,9 @@
 #include "engine/physics/StaticBody.h"
 #include "game/Game_Data/Game_Data.h"
 
+#include <functional>
+#include <vector>
+
 namespace ff::game {
 
 class Machine_HP;
@@ -55,6 +58,10 @@ public:
 protected:
     // Cable_Parts::host_decides with this machine's operation depth.
     bool host_decides(const char* method, const Array& args = Array());
+    // For an operation every machine runs from its own mirrored network: the
+    // host of an online game sends `method` [args] so the clients' copy
+    // catches up; a step of a sent operation and a client send nothing.
+    void host_tells(const char* method, const Array& args = Array());
     // Held through an operation host_decides let run.
     struct Deciding {
         explicit Deciding(Machine_Basic* m) : depth_(m->deciding_) { ++depth_; }
@@ -65,10 +72,27 @@ protected:
     // it was fatal; the death that frees it after "dead"'s blink; an EMP
     // hit that sparks and cuts the power while powered.
     bool take_hit(int Power, const char* blink = "damage");
-    void die(const char* blink = "dead");
+    // The blast stands `effect_offset` from the machine.
+    void die(const char* blink = "dead", Vector2 effect_offset = Vector2());
+    // `Machine_Explode` in the current scene at `at`, at the end of the frame.
+    void blast_at(Vector2 at);
     void emp_shut_down();
     void play_sound(uint32_t id);
     void stop_sounds();
+    // The row most kinds fill: power switches them on and relays; an outage
+    // switches them off, then ends as the base's.
+    void switch_on_and_relay(Node* body);
+    // The damage row of the kinds that send nothing online: a valid hit
+    // while alive, and dead() when it is fatal.
+    void plain_damage(int Power, const char* blink = "damage");
+    // As plain_damage, decided by the host (host_decides) and sent on.
+    void mirrored_damage(int Power, const char* blink = "damage");
+    void switch_off_and_outage();
+    // The child area `name`, its entries and exits told to `entered`/`exited`.
+    void watch_area(const char* name, std::function<void(Node*)> entered, std::function<void(Node*)> exited);
+    // `method` [args] on every body of `bodies` still there and answering it.
+    static void add_once(std::vector<ObjectId>& bodies, Node* body);
+    static void call_each(const std::vector<ObjectId>& bodies, const char* method, const Array& args);
 
     void _ready() override;
     // The cable a path names; null when empty or gone.

@@ -143,6 +143,40 @@ TEST_F(PhysicsNodesTest, RigidBodyFallsUnderDefaultGravityAndTakesImpulsesInPixe
     EXPECT_NEAR(ball->get_linear_velocity().y, -250 + 980, 2.0);
 }
 
+// A rigid body inside an overriding area feels the area's gravity for the
+// second it spends there; one outside it, or in a plain area, only the world's.
+TEST_F(PhysicsNodesTest, AreaGravityOverrideChangesWhatRigidBodiesInsideItFeel) {
+    struct Case {
+        const char* name;
+        int mode;
+        Vector2 ball_at;
+        Vector2 velocity_after_a_second;
+    };
+    const Case cases[] = {
+        {"combine", Area::SPACE_OVERRIDE_COMBINE, {0, 0}, {300, 980}},
+        {"replace", Area::SPACE_OVERRIDE_REPLACE, {0, 0}, {300, 0}},
+        {"disabled", Area::SPACE_OVERRIDE_DISABLED, {0, 0}, {0, 980}},
+        {"outside", Area::SPACE_OVERRIDE_REPLACE, {5000, 0}, {0, 980}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* wind = add_body<Area>("Wind", {0, 0}, Shape2D::rectangle({4000, 4000}), nullptr, [&](Area* a) {
+            a->space_override = c.mode;
+            a->gravity_vec = {1, 0};
+            a->gravity = 300;
+        });
+        auto* ball = add_body<RigidBody>("Ball", c.ball_at, Shape2D::circle(8));
+        run_frames(1);  // the area finds the ball after a step
+        const Vector2 start = ball->get_linear_velocity();
+        run_frames(60);
+        EXPECT_NEAR(ball->get_linear_velocity().x - start.x, c.velocity_after_a_second.x, 6.0);
+        EXPECT_NEAR(ball->get_linear_velocity().y - start.y, c.velocity_after_a_second.y, 6.0);
+        wind->queue_free();
+        ball->queue_free();
+        run_frames(1);
+    }
+}
+
 TEST_F(PhysicsNodesTest, KinematicModeBodyMovedByItsVelocityTakesItsNodeAlong) {
     auto* lift = add_body<RigidBody>("Lift", {0, 0}, Shape2D::rectangle({64, 16}));
     lift->set_mode(RigidBody::MODE_KINEMATIC);

@@ -2,8 +2,9 @@
 // headless room: a generator, a trunk of cables through a machine into a
 // branch, one leg to a run end, one to a machine, and a connector whose far
 // side is empty; below the generator a run through a lever, a plate, a
-// trip-wire, a buzzer, an alarm tower and a jamming tower; a lamp and a
-// loudspeaker stand apart. Laid in SetUp, before any frame runs.
+// trip-wire, a buzzer, an alarm tower and a jamming tower, on through the
+// hazard machines to the door at its end; a lamp and a loudspeaker stand
+// apart. Laid in SetUp, before any frame runs.
 #pragma once
 
 #include "engine/physics/PhysicsWorld.h"
@@ -64,7 +65,7 @@ protected:
         return dynamic_cast<T*>(part(name));
     }
     // The run below the generator lit down to its last machine.
-    bool run_lit() { return lit("Jamming_Tower01"); }
+    bool run_lit() { return lit("Trap_Door01"); }
 };
 
 }  // namespace ff::game::test

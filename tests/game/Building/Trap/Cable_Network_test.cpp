@@ -53,8 +53,9 @@ TEST_F(CableNetworkTest, OnlyTheGeneratorCastsRaysOnceEveryPieceHasFoundItsNeigh
     const int64_t before = ray_queries();
     constexpr int FRAMES = 150;  // past the next pulse
     run_frames(FRAMES);
-    // The generator's four, and the trip-wire's beam, which is its eye.
-    EXPECT_EQ(ray_queries() - before, 5 * FRAMES);
+    // The generator's four, and the beams of the trip-wire and the
+    // projector, which are their eyes.
+    EXPECT_EQ(ray_queries() - before, 6 * FRAMES);
 }
 
 TEST_F(CableNetworkTest, PowerComingUpALeg_ReachesTheTrunkOnly) {
