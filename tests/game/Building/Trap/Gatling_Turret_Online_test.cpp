@@ -1,0 +1,1 @@
+#include "tests/game/Building/Trap/Gatling_Turret_Fixture.h"
