@@ -256,8 +256,11 @@ void Gatling_Turret::connect_operator(bool on) {
     if (gunner) gunner->signal_quit_operation.disconnect(this, &Gatling_Turret::operator_change_state);
 }
 
+// Also while the activation timer still runs: a gunner that falls in that
+// second frees the seat at once.
 void Gatling_Turret::deactivate() {
-    if (!Activated) return;
+    if (!Activated && !object_from_id(Operator)) return;
+    if (activate_timer_) activate_timer_->stop();
     if (Mode == Player) {
         release_player();
     } else {

@@ -39,7 +39,8 @@ Vector2 global_of(const Node* turret, const char* path) {
 
 // The local player's own machine works his seat; everyone else follows it.
 bool operated_here(const Gatling_Turret* turret) {
-    return turret->Mode == Gatling_Turret::Player && object_cast<Character_Player_Control>(turret->Operator);
+    const auto* player = object_cast<Character_Player_Control>(turret->Operator);
+    return turret->Mode == Gatling_Turret::Player && player && !player->is_Network_Player;
 }
 }  // namespace
 
