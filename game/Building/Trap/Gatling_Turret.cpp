@@ -132,7 +132,8 @@ Node* Gatling_Turret::build() {
     turret->add_new<Timer>("Activate_Timer", ACTIVATE_SECONDS, true);
     turret->add_new<Timer>("Cooldown_Timer", COOLDOWN_SECONDS, true);
     add_blinks(turret);
-    turret->add_child(Gunshots_Alert_Area::build());
+    // Held apart: an area right under an "Interactive_Building" is taken for its offer.
+    turret->add_new<Node2D>("Gunshots_Alert")->add_child(Gunshots_Alert_Area::build());
     Machine_HP* hp = Machine_HP::build(BODY_SIZE.x);
     hp->set_position({0, -BODY_SIZE.y / 2 - 10});
     turret->add_child(hp);
@@ -188,6 +189,9 @@ void Gatling_Turret::seat_gunner() {
     gunner->Direction = Face_Right ? 1 : -1;
     seat->add_child(gunner);
     Operator = gunner->get_instance_id();
+    // Its own shots must not turn the gunner away from the gun.
+    if (auto* alert = dynamic_cast<Gunshots_Alert_Area*>(get_node_or_null("Gunshots_Alert/Gunshots_Alert_Area")))
+        alert->Owner = Operator;
     connect_operator(true);
 }
 

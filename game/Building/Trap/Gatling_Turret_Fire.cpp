@@ -145,7 +145,7 @@ void Gatling_Turret::generate_bullet(double dev) {
         Bullet::set_if_present(flash, "Destroy", Variant(true));
         Bullet::call_if_present(flash, "play");
     }
-    if (auto* alert = child<Gunshots_Alert_Area>(this, "Gunshots_Alert_Area")) alert->warning();
+    if (auto* alert = child<Gunshots_Alert_Area>(this, "Gunshots_Alert/Gunshots_Alert_Area")) alert->warning();
     consume_ammo();
 }
 

@@ -24,6 +24,15 @@ TEST_F(TurretRoomTest, FirstShotComesOnTheThirtiethStepOfSightThenOnePerCooldown
     for (int shot = 0; shot < 4; ++shot) EXPECT_EQ(steps_to_shot(t), COOLDOWN_STEPS) << shot;
 }
 
+// Its shots' alert circle reaches the player, who must not be offered a manned seat.
+TEST_F(TurretRoomTest, MannedTurretOffersNoSeat) {
+    Gatling_Turret* t = active_turret(true, true, 200);
+    ASSERT_GT(steps_to_shot(t), 0);
+    run_frames(2);
+    EXPECT_FALSE(area_open(t));
+    EXPECT_TRUE(player_->Current_interactive_projects.empty());
+}
+
 TEST_F(TurretRoomTest, LostSightRunsTheSpinUpDownStepByStep) {
     Gatling_Turret* t = active_turret();
     ASSERT_TRUE(run_until([t] { return t->Current_Warm_Up == 30; }, 60));
