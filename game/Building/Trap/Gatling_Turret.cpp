@@ -113,6 +113,7 @@ void Gatling_Turret::bind(ClassInfo& c) {
     c.method("damage", &G::damage, CALL_SCRIPT);
     c.method("damage_real", &G::damage_real, CALL_FROM_HOST);
     c.method("dead", &G::dead, CALL_SCRIPT);
+    c.method("seat_request", &G::seat_request, CALL_SCRIPT | CALL_REMOTE);
 }
 
 Node* Gatling_Turret::build() {

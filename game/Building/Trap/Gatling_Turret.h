@@ -91,6 +91,9 @@ public:
     void damage(int power);
     void damage_real(int power);
     void dead();
+    // An operating client's own seat, told to the host: the sender's
+    // character takes the seat (`take`) or leaves it. Host-side only.
+    void seat_request(bool take);
 
 protected:
     void _ready() override;
@@ -110,6 +113,8 @@ private:
     bool peer_order_allowed(const char* what);
     void connect_operator(bool on);
     void release_player();
+    // A client tells the host its local player took or left the seat.
+    void tell_host_seat(const class Character_Player_Basic* player, bool take);
     class Bullet* pooled_bullet();
     void show_belt(bool loading);
     Task break_later();

@@ -229,6 +229,7 @@ void Gatling_Turret::interact(Node* body) {
         local->signal_shoot_pressed.connect(this, &Gatling_Turret::shoot);
     player->signal_interact.connect(this, &Gatling_Turret::deactivate);
     activate();
+    tell_host_seat(player, true);
 }
 
 void Gatling_Turret::release_player() {
@@ -242,9 +243,33 @@ void Gatling_Turret::release_player() {
         local->signal_shoot_pressed.disconnect(this, &Gatling_Turret::shoot);
     player->signal_interact.disconnect(this, &Gatling_Turret::deactivate);
     log_info("玩家退出机枪炮台");
+    tell_host_seat(player, false);
 }
 
 // ---- online ----------------------------------------------------------------------------
+
+void Gatling_Turret::tell_host_seat(const Character_Player_Basic* player, bool take) {
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (net && !net->is_Server && !player->is_Network_Player) net->master_rpc(this, "seat_request", Array{take});
+}
+
+void Gatling_Turret::seat_request(bool take) {
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (!net || !net->is_Server || !NetWorkManager::in_peer_call()) {
+        log_warning(cat(get_name(), " 机枪炮台的座位请求只由主机处理，丢弃"));
+        return;
+    }
+    const int sender = net->rpc_sender();
+    const Variant entry = net->Network_Player_List.get(Variant(int64_t(sender)));
+    auto* player = entry.type() == Variant::OBJECT ? object_cast<Character_Player_Basic>(entry.get<ObjectId>()) : nullptr;
+    if (!player || !net->remote_target_in_scene(this, "seat_request")) {
+        log_warning(cat(get_name(), " 机枪炮台找不到玩家 ", sender, " 的角色，丢弃座位请求"));
+        return;
+    }
+    if (take) interact(player);
+    else if (Mode == Player && Operator == player->get_instance_id()) deactivate();
+    else log_warning(cat(get_name(), " 机枪炮台拒绝玩家 ", sender, " 离座：不是操作者"));
+}
 
 // The host tells the clients; an operating client asks the host.
 void Gatling_Turret::send_aim(Vector2 aim) {

@@ -12,6 +12,8 @@
 #include "game/Maps/Global.h"
 #include "tests/game/Network/NetGameFixture.h"
 
+#include <functional>
+
 namespace ff::game::test {
 
 // A peer's copy of the turret: records what the game tells it.
@@ -65,14 +67,17 @@ protected:
         return out;
     }
     // The gunner gone and player 2's character of `scene` in the seat, the turret active.
-    bool seat_player_2(Gatling_Turret* t, const char* scene) {
+    // `sit` seats it; by default this machine's own interaction does.
+    bool seat_player_2(Gatling_Turret* t, const char* scene,
+                       const std::function<void(Character_Player_Control*)>& sit = {}) {
         object_cast<Character_Enemy>(t->Operator)->Dead();
         auto* player = SceneRegistry::get().instance_as<Character_Player_Control>(scene);
         player->Player_Num = 2;
         player->set_position({-200, FLOOR_Y});
         room_->add_child(player);
         run_frames(1);
-        t->interact(player);
+        if (sit) sit(player);
+        else t->interact(player);
         return run_until([t] { return t->Activated; }, 90);
     }
     Node2D* room_ = nullptr;
@@ -82,8 +87,13 @@ TEST_F(TurretOnlineTest, HostRunsOnlyTheOperatorsShotsAndTellsEveryClientOnce) {
     start_as_host();
     Gatling_Turret* t = add_turret();
     std::vector<PeerTurret*> copies = peer_turrets(t);
-    // Player 2's character as the host keeps it.
-    ASSERT_TRUE(seat_player_2(t, "Character/Network_Character_Player"));
+    // Player 2's character as the host keeps it, seated on player 2's word.
+    ASSERT_TRUE(seat_player_2(t, "Character/Network_Character_Player", [&](Character_Player_Control* second) {
+        network().Network_Player_List.set(Variant(int64_t(2)), Variant(second->get_instance_id()));
+        ASSERT_TRUE(peers[1].session().send(MessageKind::MASTER, t->get_path(), "seat_request", Array{false}));
+        ASSERT_TRUE(peers[0].session().send(MessageKind::MASTER, t->get_path(), "seat_request", Array{true}));
+    }));
+    EXPECT_EQ(t->Operator, network().Network_Player_List.get(Variant(int64_t(2))).get<ObjectId>());
 
     log().clear();
     ASSERT_TRUE(peers[1].session().send(MessageKind::MASTER, t->get_path(), "generate_bullet", Array{0.05}));
