@@ -34,8 +34,11 @@ constexpr Vector2 GUN_AT{0, -24};
 constexpr double SIDE_OFFSET = 32;
 constexpr double GUN_SPRITE_SHIFT = 4;
 constexpr double BLINK_SECONDS = 0.2;
-constexpr Vector2 BELT_AT{-54, -64};
 constexpr Vector2 BELT_BAR{3, 10};
+// A pixel between cartridges, so the belt reads as rounds left.
+constexpr double BELT_PITCH = BELT_BAR.x + 1;
+constexpr double BELT_WIDTH = 36 * BELT_PITCH;
+constexpr Vector2 BELT_AT{-BELT_WIDTH / 2, -64};
 
 template <class T>
 T* child(const Node* node, const char* path) {
@@ -67,13 +70,13 @@ void add_gun(Node* turret) {
 void add_loading_parts(Node* turret) {
     turret->add_new<Node2D>("Ammo_Belt")->set_position(BELT_AT);
     auto* bar = turret->add_new<ProgressBar>("Loading_Bar");
-    bar->set_rect({BELT_AT.x, BELT_AT.y, 108, BELT_BAR.y});
+    bar->set_rect({BELT_AT.x, BELT_AT.y, BELT_WIDTH, BELT_BAR.y});
     bar->set_max(Gatling_Turret::LOAD_FULL);
     bar->set_percent_visible(false);
     bar->set_visible(false);
     auto* label = turret->add_new<Label>("Loading_Label");
     label->set_text("K_Gatling_Loading");
-    label->set_rect({BELT_AT.x, BELT_AT.y - 18, 108, 16});
+    label->set_rect({BELT_AT.x, BELT_AT.y - 18, BELT_WIDTH, 16});
     label->set_visible(false);
 }
 
@@ -220,7 +223,7 @@ void Gatling_Turret::build_belt() {
     if (!belt) return;
     for (int i = 0; i < Max_Ammo; ++i) {
         auto* bar = belt->add_new<ColorRect2D>(cat("Bar", i), BELT_BAR, Color{});
-        bar->set_position({i * BELT_BAR.x, 0});
+        bar->set_position({i * BELT_PITCH, 0});
     }
     show_belt(false);
 }
