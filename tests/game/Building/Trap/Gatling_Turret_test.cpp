@@ -121,7 +121,11 @@ TEST_F(TurretRoomTest, DeadGunnerFreesTheSeatForThePlayer) {
     EXPECT_FALSE(guns->is_visible());
     EXPECT_TRUE(t->Enemy_Camp.empty());
 
-    player_->Aim = t->get_global_position() + Vector2{300, 0};
+    // The gun follows his own aim, whatever sets it.
+    run_frames(1);
+    auto* pointer = dynamic_cast<Node2D*>(t->get_node_or_null("Aim_Pointer"));
+    const double toward = (player_->Aim - pointer->get_global_position()).angle() * 180 / PI;
+    EXPECT_NEAR(pointer->get_rotation() * 180 / PI, std::clamp(toward, -40.0, 35.0), 1.0);
     for (int i = 0; i < 30; ++i) player_->signal_shoot_pressed.emit();
     ASSERT_EQ(t->Current_Ammo, 35);
     auto* bullet = object_cast<Bullet>(t->Bullet_Pool[0].as_object_id());
