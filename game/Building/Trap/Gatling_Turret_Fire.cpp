@@ -14,6 +14,7 @@
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/Bullet.h"
+#include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/UI/Emoji_System.h"
 
@@ -139,12 +140,7 @@ void Gatling_Turret::generate_bullet(double dev) {
         bullet->shoot(Camp);
         bullet->Destroy = false;
     }
-    Global* global = Global::get();
-    if (auto* flash = global ? dynamic_cast<Node2D*>(global->instance_effect(GUNFIRE, from)) : nullptr) {
-        flash->set_rotation((toward - from).angle());
-        Bullet::set_if_present(flash, "Destroy", Variant(true));
-        Bullet::call_if_present(flash, "play");
-    }
+    Gun_basic::play_muzzle_flash(GUNFIRE, from, toward);
     if (auto* alert = child<Gunshots_Alert_Area>(this, "Gunshots_Alert/Gunshots_Alert_Area")) alert->warning();
     consume_ammo();
 }

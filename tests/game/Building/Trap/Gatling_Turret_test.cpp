@@ -21,6 +21,9 @@ TEST_F(TurretRoomTest, FirstShotComesOnTheThirtiethStepOfSightThenOnePerCooldown
     ASSERT_TRUE(run_until([t] { return t->Current_Warm_Up == 1; }, 30));
     EXPECT_EQ(steps_to_shot(t), 29);
     EXPECT_EQ(t->Current_Warm_Up, 30);
+    bool flash = false;
+    for (Node* n : room_->get_children()) flash |= n->get_name().rfind("Gunfire", 0) == 0;
+    EXPECT_TRUE(flash);
     for (int shot = 0; shot < 4; ++shot) EXPECT_EQ(steps_to_shot(t), COOLDOWN_STEPS) << shot;
 }
 
