@@ -36,6 +36,14 @@ TEST_F(TurretRoomTest, MannedTurretOffersNoSeat) {
     EXPECT_TRUE(player_->Current_interactive_projects.empty());
 }
 
+TEST_F(TurretRoomTest, LeftFacingTurretFiresToItsLeft) {
+    Gatling_Turret* t = active_turret(false);
+    ASSERT_GT(steps_to_shot(t, 60), 0);
+    auto* bullet = object_cast<Bullet>(t->Bullet_Pool[0].as_object_id());
+    EXPECT_LT(std::cos(bullet->get_rotation()), -0.9);
+    EXPECT_EQ(gunner(t)->Direction, -1);
+}
+
 TEST_F(TurretRoomTest, LostSightRunsTheSpinUpDownStepByStep) {
     Gatling_Turret* t = active_turret();
     ASSERT_TRUE(run_until([t] { return t->Current_Warm_Up == 30; }, 60));
