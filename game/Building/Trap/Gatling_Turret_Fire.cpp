@@ -224,6 +224,8 @@ void Gatling_Turret::interact(Node* body) {
     if (auto* local = dynamic_cast<Character_Player_Control*>(player))
         local->signal_shoot_pressed.connect(this, &Gatling_Turret::shoot);
     player->signal_interact.connect(this, &Gatling_Turret::deactivate);
+    // A player who falls seated must not hold the seat for good.
+    connect_operator(true);
     activate();
     tell_host_seat(player, true);
 }
@@ -238,6 +240,7 @@ void Gatling_Turret::release_player() {
     if (auto* local = dynamic_cast<Character_Player_Control*>(player))
         local->signal_shoot_pressed.disconnect(this, &Gatling_Turret::shoot);
     player->signal_interact.disconnect(this, &Gatling_Turret::deactivate);
+    connect_operator(false);
     log_info("玩家退出机枪炮台");
     tell_host_seat(player, false);
 }

@@ -153,6 +153,18 @@ TEST_F(TurretRoomTest, DeadGunnerFreesTheSeatForThePlayer) {
     EXPECT_EQ(t->Current_Ammo, 35);
 }
 
+TEST_F(TurretRoomTest, PlayerWhoFallsSeatedFreesTheSeat) {
+    Gatling_Turret* t = active_turret();
+    object_cast<Character_Enemy>(t->Operator)->Dead();
+    take_seat(t);
+    player_->Dead();
+    EXPECT_FALSE(t->Activated);
+    EXPECT_FALSE(player_->In_Operation);
+    EXPECT_EQ(player_->state, Character_Player_Basic::DEAD);
+    run_frames(1);
+    EXPECT_TRUE(area_open(t));
+}
+
 // A stunned gunner silences the turret until it is next activated, which for
 // a manned turret means after the gunner is gone and a player sat down.
 TEST_F(TurretRoomTest, StunnedGunnerSilencesTheTurretUntilItIsNextActivated) {
