@@ -134,6 +134,7 @@
 #include "game/Building/Airdrop_Pod_1.h"
 #include "game/Building/Trap/Bell.h"
 #include "game/Building/Trap/Bell_Fall.h"
+#include "game/Building/Trap/Gatling_Turret.h"
 #include "game/Effects/SoilBreak.h"
 #include "game/Effects/Tilemap_Break_Mark.h"
 #include "game/Environment/DamagedMark.h"
@@ -473,6 +474,8 @@ void register_scenes() {
     r.add("Building/Airdrop_Pod_1", &Airdrop_Pod_1::build);
     r.add("Building/Trap/Bell", &Bell::build);
     r.add("Building/Trap/Bell_Fall", &Bell_Fall::build);
+    // the Gatling turret
+    r.add("Building/Trap/Gatling_Turret", &Gatling_Turret::build);
     // the shared screen widgets
     r.add("UI/Button_Normal", &Button_Normal::build);
     r.add("UI/Prop_Description_UI", &Prop_Description_UI::build);

@@ -263,16 +263,24 @@ Node* Visual::first_hit() {
     focus_->force_raycast_update();
     Node* hit = focus_->get_collider();
     if (auto* area = dynamic_cast<Area*>(hit); area && !area->is_in_group("Smoke_Area"))
-        if (Node* owner = area->get_parent(); owner && owner->is_in_group("Character")) return owner;
+        for (Node* owner = area->get_parent(); owner; owner = owner->get_parent())
+            if (owner->is_in_group("Character")) return owner;
     return hit;
 }
 
-// The character and its own areas, so neither stops the ray again.
+// The character and its areas, also those its equipment holds (a weapon
+// system's detector), so none stops the ray again.
 void Visual::except(Node* character) {
     if (!focus_ || !character) return;
     focus_->add_exception(character);
-    for (Node* child : character->get_children())
+    except_areas(character);
+}
+
+void Visual::except_areas(Node* holder) {
+    for (Node* child : holder->get_children()) {
         if (auto* area = dynamic_cast<Area*>(child)) focus_->add_exception(area);
+        except_areas(child);
+    }
 }
 
 void Visual::see(Node2D* target) {

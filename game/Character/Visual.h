@@ -76,6 +76,7 @@ private:
     // The character the ray meets first: a body area counts as its character.
     Node* first_hit();
     void except(Node* character);
+    void except_areas(Node* holder);
     void point_focus_at(Vector2 pos);
     void turn_cone_to(Vector2 pos);
     void see(Node2D* target);

@@ -429,6 +429,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Bell.png", 40, 48, "#c8a03a", Shape::TRIANGLE, false),
         figure("Picture/Building/Trap/Bell_Chain.png", 4, 40, "#7a7a7a", Shape::BOX, false),
         figure("Picture/Building/Trap/Bell_Beam.png", 64, 8, "#6a4a2a", Shape::BOX, false),
+        // The Gatling turret's body, drawn at scale 2, and its barrel.
+        figure("Picture/Building/Trap/Gatling_Turret.png", 32, 20, "#5a6a4a", Shape::BOX, false),
+        figure("Picture/Building/Trap/Gatling_Turret_Gun.png", 48, 8, "#3a3a3a", Shape::BOX, false),
         // The common button's two frames, pale so its theme colour tints them:
         // the plate, and the soft light of a hover.
         panel("Picture/UI/Button/Frame_1.png", 96, 32),

@@ -313,9 +313,11 @@ Bullet* Gun_basic::fire_one(Vector2 bullet_pos, Vector2 Aim, double dev, double 
     return bullet;
 }
 
-void Gun_basic::muzzle_flash(Vector2 at, Vector2 Aim) {
+void Gun_basic::muzzle_flash(Vector2 at, Vector2 Aim) { play_muzzle_flash(GunFire_Path, at, Aim); }
+
+void Gun_basic::play_muzzle_flash(const String& path, Vector2 at, Vector2 Aim) {
     Global* global = Global::get();
-    auto* flash = global ? dynamic_cast<Node2D*>(global->instance_effect(GunFire_Path, at)) : nullptr;
+    auto* flash = global ? dynamic_cast<Node2D*>(global->instance_effect(path, at)) : nullptr;
     if (!flash) return;
     flash->set_rotation((Aim - at).angle());
     Bullet::set_if_present(flash, "Destroy", Variant(true));

@@ -32,6 +32,9 @@ public:
     // shotgun), muzzle, shot animations, warhead attachment, muzzle light
     // and, for the guns with one, the laser sight.
     static Gun_basic* build_into(Gun_basic* gun, int sprites, bool laser_sight);
+    // The flash scene `path` at `at`, turned toward `Aim`, played and freeing
+    // itself; mounted guns fire it too.
+    static void play_muzzle_flash(const String& path, Vector2 at, Vector2 Aim);
 
     // The gun lies along +x from its grip, the weapon system's gun position.
     static constexpr double GUN_LENGTH = 40;
