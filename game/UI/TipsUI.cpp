@@ -17,8 +17,9 @@ FF_IMPLEMENT_CLASS(TipsUI)
 
 namespace {
 constexpr double KEY_WIDTH = 60, MESSAGE_WIDTH = 260, HEIGHT = 32, GAP = 8;
-// The fire alert sits above the normal tip, wider, so both read at once.
-constexpr Rect2 URGENT_RECT{-120, -56, 400, 40};
+// The fire alert sits above and right of the normal tip, clear of the radio, so all read at once.
+constexpr Rect2 URGENT_RECT{80, -56, 420, 40};
+constexpr double URGENT_KEY_WIDTH = 80;
 constexpr Color KEY_CAP_COLOR = Color::from_rgba8(236, 236, 244, 230);
 constexpr Color KEY_TEXT_COLOR = Color::from_rgba8(24, 24, 32);
 constexpr Color ALERT_COLOR = Color::from_rgba8(255, 120, 60);
@@ -100,10 +101,15 @@ TipsUI::TipsUI() {
     urgent_ = add_new<Control>("Urgent_Tip");
     urgent_->set_rect(URGENT_RECT);
     urgent_->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    urgent_key_label_ = add_label(*urgent_, "Urgent_Key_Label", Rect2(0, 0, 80, URGENT_RECT.size.y), false);
+    const Rect2 urgent_key(0, (URGENT_RECT.size.y - HEIGHT) / 2, URGENT_KEY_WIDTH, HEIGHT);
+    auto* urgent_cap = urgent_->add_new<ColorRect>("Urgent_Key_Cap", "Urgent_Key_Cap", ALERT_COLOR);
+    urgent_cap->set_rect(urgent_key);
+    urgent_cap->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    urgent_key_label_ = add_label(*urgent_, "Urgent_Key_Label", urgent_key, false);
     urgent_key_label_->set_align(Label::ALIGN_CENTER);
-    urgent_key_label_->add_color_override("font_color", ALERT_COLOR);
-    urgent_label_ = add_label(*urgent_, "Urgent_Label", Rect2(88, 0, URGENT_RECT.size.x - 88, URGENT_RECT.size.y), true);
+    urgent_key_label_->add_color_override("font_color", KEY_TEXT_COLOR);
+    const double text_x = URGENT_KEY_WIDTH + GAP;
+    urgent_label_ = add_label(*urgent_, "Urgent_Label", Rect2(text_x, 0, URGENT_RECT.size.x - text_x, URGENT_RECT.size.y), true);
     urgent_label_->add_color_override("font_color", ALERT_COLOR);
 
     tip_animation_ = add_player(*this, "Tip_Animation");

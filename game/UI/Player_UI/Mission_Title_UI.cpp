@@ -10,8 +10,8 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Mission_Title_UI)
 
 namespace {
-// Across the upper middle, under the map progress, where the eye goes on landing.
-constexpr Rect2 BANNER_RECT{340, 150, 600, 110};
+// Across the middle, under the large notice, where the eye goes on landing.
+constexpr Rect2 BANNER_RECT{340, 210, 600, 110};
 constexpr Color BANNER_BACK = Color::from_rgba8(16, 20, 32, 190);
 constexpr Color LEVEL_COLOR = Color::from_rgba8(239, 37, 37);
 constexpr Color TITLE_COLOR = Color::from_rgba8(255, 236, 160);

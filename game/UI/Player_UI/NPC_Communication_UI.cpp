@@ -14,7 +14,7 @@ FF_IMPLEMENT_CLASS(NPC_Communication_UI)
 
 namespace {
 // Left, under the short notices.
-constexpr Rect2 RADIO_RECT{24, 440, 480, 96};
+constexpr Rect2 RADIO_RECT{24, 440, 600, 96};
 constexpr Vector2 ICON_SIZE{76, 76};
 constexpr double PAD = 10;
 constexpr Color RADIO_BACK = Color::from_rgba8(12, 28, 20, 210);
