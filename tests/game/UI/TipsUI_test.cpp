@@ -56,7 +56,18 @@ TEST_F(Tips, TappingTheTipInteractsAsThePlayer) {
     int presses = 0;
     player_->signal_interact_pressed.connect([&] { ++presses; });
     tips().show_tips("E", "K_GetUp");
-    tips().get_node_as<Button>("Normal_Tip/Interact_Button")->signal_pressed.emit();
+    run_seconds(TipsUI::SHOW_SECONDS + 0.05);
+    const Vector2 at = tips().get_node_as<Button>("Normal_Tip/Interact_Button")->get_global_rect().get_center();
+    for (bool pressed : {true, false})
+        tree().push_input(std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_LEFT, pressed, at));
+    run_frames(1);
+    EXPECT_EQ(presses, 1);
+    // A hidden tip takes no tap.
+    tips().hide_tips();
+    run_seconds(TipsUI::SHOW_SECONDS + 0.05);
+    for (bool pressed : {true, false})
+        tree().push_input(std::make_shared<InputEventMouseButton>(MOUSE_BUTTON_LEFT, pressed, at));
+    run_frames(1);
     EXPECT_EQ(presses, 1);
 }
 
