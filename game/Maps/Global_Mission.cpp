@@ -12,13 +12,13 @@
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/PlayerUI.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 
 #include <algorithm>
 
 namespace ff::game {
 
 namespace {
-constexpr const char* ADJUTANT_ICON = "Picture/Character/ChickAdjutant/ChickAdjutant_Icon.png";
 
 bool optional_bool(const Dictionary& card, const char* key) {
     return !card.has(key) || card.get(key).type() == Variant::BOOL;
@@ -85,8 +85,9 @@ void Global::set_intelligence(const Dictionary& intel) {
     log_info(cat("当前地图房间数：", Total_Map_Length));
     if (!NetWorkManager::is_client()) return;
     if (Character_Player_Control* player = get_player())
-        player->call_part_named("UI/NPC_Communication_UI", "show_NPC_dialog",
-                                Array{"K_ChickAdjutant", ADJUTANT_ICON, "K_Current_Intelligence_Update"});
+        player->call_part_named(
+            "UI/PlayerUI/NPC_Communication_UI", "show_NPC_dialog",
+            Array{"K_ChickAdjutant", NPC_Communication_UI::ADJUTANT_ICON, "K_Current_Intelligence_Update"});
 }
 
 // ---- starting ----------------------------------------------------------------------------

@@ -79,7 +79,7 @@ Task Map_Brick::trap_later() {
     co_await wait(TRAP_ALERT_DELAY);
     alert();
     if (Character_Player_Control* player = Global::get() ? Global::get()->get_player() : nullptr)
-        player->call_part_named("UI/NPC_Communication_UI", "show_NPC_dialog",
+        player->call_part_named("UI/PlayerUI/NPC_Communication_UI", "show_NPC_dialog",
                                 Array{BOSS_NAME_KEY, BOSS_ICON, Rng::global().pick(WolfJack_Text_List)});
     if (NetWorkManager::is_client()) co_return;
     if (NetWorkManager* net = NetWorkManager::get_online()) net->puppet_rpc(this, "trigger_trap", Array());

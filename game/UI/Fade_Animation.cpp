@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/CanvasItem.h"
 
 #include <memory>
 
@@ -23,6 +24,39 @@ void free_when_finished(Node& node, AnimationPlayer* player) {
     }
     Node* self = &node;
     player->signal_animation_finished.connect(&node, [self](const String&) { self->queue_free(); }, CONNECT_ONESHOT);
+}
+
+void Backwards_Closer::attach(CanvasItem& item, AnimationPlayer* player, String animation) {
+    item_ = &item;
+    player_ = player;
+    animation_ = std::move(animation);
+    if (!player_) return;
+    player_->signal_animation_finished.connect(&item, [this](const String&) {
+        if (!closing_) return;
+        closing_ = false;
+        item_->hide();
+    });
+}
+
+void Backwards_Closer::open() {
+    closing_ = false;
+    if (!item_) return;
+    if (player_) {
+        // A message during the last one's "show" starts it from the top.
+        player_->stop();
+        player_->play(animation_);
+    }
+    item_->show();
+}
+
+void Backwards_Closer::close() {
+    if (!item_) return;
+    if (!player_) {
+        item_->hide();
+        return;
+    }
+    closing_ = true;
+    player_->play_backwards(animation_);
 }
 
 }  // namespace ff::game

@@ -6,6 +6,7 @@
 
 namespace ff {
 class AnimationPlayer;
+class CanvasItem;
 class Node;
 }  // namespace ff
 
@@ -16,5 +17,22 @@ AnimationRef fade_animation(const String& target, double length, double from_alp
 
 // Frees `node` when `player` ends what it plays, or now when it plays nothing.
 void free_when_finished(Node& node, AnimationPlayer* player);
+
+// A widget that comes in by an animation and goes by playing it backwards.
+// The hide waits for the backwards play to end; a new open meanwhile keeps
+// the widget on screen.
+class Backwards_Closer {
+public:
+    void attach(CanvasItem& item, AnimationPlayer* player, String animation);
+    void open();
+    void close();
+    bool is_closing() const { return closing_; }
+
+private:
+    CanvasItem* item_ = nullptr;
+    AnimationPlayer* player_ = nullptr;
+    String animation_;
+    bool closing_ = false;
+};
 
 }  // namespace ff::game

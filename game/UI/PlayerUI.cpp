@@ -13,9 +13,12 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Sound/Sound_UI.h"
 #include "game/UI/Fade_Animation.h"
-#include "game/UI/Mission_Target_UI.h"
-#include "game/UI/Notification_UI/NPC_Communication_UI.h"
+#include "game/UI/Player_UI/Mission_Target_UI.h"
+#include "game/UI/Player_UI/Defense_Map_Countdown.h"
+#include "game/UI/Player_UI/Mission_Title_UI.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Player_UI/Strength_UI.h"
@@ -49,7 +52,6 @@ constexpr Vector2 AMMO_AT{720, 10}, MAGAZINES_AT{720, 40};
 constexpr Rect2 RELOAD_RECT{720, 62, 300, 24};
 constexpr Color ALERT_COLOR = Color::from_rgba8(255, 120, 60);
 constexpr Vector2 TIPS_AT{560, 540};
-constexpr Rect2 URGENT_RECT{440, 490, 400, 40};
 constexpr Rect2 PROGRESS_RECT{440, 24, 400, 12};
 constexpr Rect2 BOSS_RECT{340, 90, 600, 18};
 constexpr double FADE_SECONDS = 0.5, TEACH_FADE_SECONDS = 1.5, FLASH_SECONDS = 0.3, LOW_HP_SECONDS = 0.8;
@@ -57,7 +59,7 @@ constexpr double EDGE_HEIGHT = 80, EDGE_SECONDS = 0.3, SKILL_SECONDS = 0.2;
 constexpr Color HIT_COLOR = Color::from_rgba8(200, 20, 20, 90);
 constexpr Color SKILL_COLOR = Color::from_rgba8(40, 120, 220, 50);
 constexpr Rect2 NEXT_TIP_RECT{1000, 660, 260, 40};
-constexpr const char* FIRE_TIP = "K_On_Fire";
+constexpr uint32_t MISSION_TITLE_SOUND = 2610836113u;
 // Mission targets on the right, under the map progress and the boss bar.
 constexpr Vector2 TARGETS_AT{900, 120};
 
@@ -172,14 +174,19 @@ void build_status(Control& ui) {
 
 void build_tips(Control& ui) {
     add_part<class TipsUI>(ui, "TipsUI")->set_position(TIPS_AT);
-    auto* urgent = add_part<Label>(ui, "Urgent_Tips");
-    urgent->set_rect(URGENT_RECT);
-    urgent->set_align(Label::ALIGN_CENTER);
-    urgent->add_color_override("font_color", ALERT_COLOR);
     auto* blur = add_cover(ui, "Blurry_Effects_Tex", Color(1, 1, 1, 0));
     // Drawn only while drunk; the camera's drunk effect tweens its "blur_amount".
     blur->set_material(std::make_shared<ShaderMaterial>("blur"));
     blur->set_shader_param("blur_amount", 0.0);
+}
+
+// The large notice, the radio, the mission banner and the defense countdown:
+// each places itself and starts hidden.
+void build_messages(Control& ui) {
+    add_part<class Notification_UI>(ui, "Notification_UI");
+    add_part<class NPC_Communication_UI>(ui, "NPC_Communication_UI");
+    add_part<class Mission_Title_UI>(ui, "Mission_Title_UI");
+    add_part<Defense_Map_Countdown>(ui, "Defense_Map_Countdown");
 }
 
 // Black bars above and below while a conversation runs, the next-line hint in the corner.
@@ -297,8 +304,7 @@ Node* PlayerUI::build() {
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
     notices->set_size({360, 200});
-    layer->add_new<class Notification_UI>("Notification_UI");
-    layer->add_new<class NPC_Communication_UI>("NPC_Communication_UI");
+    build_messages(*ui);
     return layer;
 }
 
@@ -309,8 +315,9 @@ void PlayerUI::_ready() {
     Node* parent = get_parent();
     Player = dynamic_cast<Character_Player_Basic*>(parent ? parent->get_parent() : nullptr);
     Notification_S_UI = find<class Notification_S_UI>(*this, "../Notification_S_UI");
-    Notification_UI = find<class Notification_UI>(*this, "../Notification_UI");
-    NPC_Communication_UI = find<class NPC_Communication_UI>(*this, "../NPC_Communication_UI");
+    Notification_UI = find<class Notification_UI>(*this, "Notification_UI");
+    NPC_Communication_UI = find<class NPC_Communication_UI>(*this, "NPC_Communication_UI");
+    Defense_Map_Countdown_UI = find<Defense_Map_Countdown>(*this, "Defense_Map_Countdown");
     money_label_ = find<Label>(*this, "Coin_UI/Money_Label");
     beast_card_label_ = find<Label>(*this, "Coin_UI/Beast_Card_Label");
     money_animation_ = find<AnimationPlayer>(*this, "Coin_UI/Money_Animation");
@@ -332,7 +339,6 @@ void PlayerUI::_ready() {
     map_progress_ = find<Control>(*this, "Map_Progress_UI");
     Map_Progress = map_progress_;
     boss_bar_ = find<Control>(*this, "Boss_HP");
-    urgent_tips_ = find<Label>(*this, "Urgent_Tips");
     animation_ = find<AnimationPlayer>(*this, "AnimationPlayer");
     fade_player_ = find<AnimationPlayer>(*this, "Fade_AnimationPlayer");
     TipsUI = find<class TipsUI>(*this, "TipsUI");
@@ -346,11 +352,11 @@ void PlayerUI::_ready() {
     black_edge_ = find<CanvasItem>(*this, "Black_Edge");
     edge_animation_ = find<AnimationPlayer>(*this, "Black_Edge/AnimationPlayer");
     Conversation_Next_Tip = find<CanvasItem>(*this, "Black_Edge/Conversation_Next_Tip");
-    Mission_Title_UI = get_node_or_null("Mission_Title_UI");
+    Mission_Title_UI = find<class Mission_Title_UI>(*this, "Mission_Title_UI");
     Buff_Description_UI = get_node_or_null("Buff_Description_UI");
     Mobile_Control_UI = get_node_or_null("Mobile_Control_UI");
     Resources_Amount_UI = get_node_or_null("Resources_UI/Resources_Amount_UI");
-    set_shown({map_progress_, boss_bar_, urgent_tips_, Was_Hit_UI, black_edge_, Bottom_UI}, false);
+    set_shown({map_progress_, boss_bar_, Was_Hit_UI, black_edge_, Bottom_UI}, false);
     const NetWorkManager* net = NetWorkManager::get();
     set_shown({Coin_M_UI}, net && net->In_Online_Game);
     update_money();
@@ -407,12 +413,12 @@ void PlayerUI::shut_down_map_progress_ui() {
 }
 
 void PlayerUI::show_fire_tips() {
-    if (!urgent_tips_) return;
-    urgent_tips_->set_text(FIRE_TIP);
-    urgent_tips_->show();
+    if (TipsUI) TipsUI->show_fire_tips();
 }
 
-void PlayerUI::hide_urgent_tips() { set_shown({urgent_tips_}, false); }
+void PlayerUI::hide_urgent_tips() {
+    if (TipsUI) TipsUI->hide_urgent_tips();
+}
 
 void PlayerUI::show_skill_release_UI() {
     set_shown({Skill_Release_UI}, true);
@@ -468,7 +474,8 @@ void PlayerUI::forward(Node* child, const char* method, const Array& args) {
 }
 
 void PlayerUI::show_mission_title(const String& threat_level, const String& title, const String& map_area) {
-    forward(Mission_Title_UI, "show_mission_title", Array{Variant(threat_level), Variant(title), Variant(map_area)});
+    if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(MISSION_TITLE_SOUND);
+    if (Mission_Title_UI) Mission_Title_UI->show_mission_title(threat_level, title, map_area);
 }
 
 void PlayerUI::set_boss_HP(const String& boss_name, int HP) {

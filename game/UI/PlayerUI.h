@@ -1,8 +1,9 @@
 // PlayerUI: the local player's head-up display, under the player's node "UI"
 // beside the short-notice stack. The bottom bar shows the hearts with their
 // excess row, the armour rows, the strength bar, the ammunition bar and the
-// buffs; above it sit the counters, the map's progress, the tips and the
-// urgent fire tip. It plays the hit flash, the low-health loop, the fades and
+// buffs; above it sit the counters, the map's progress, the tips with the
+// fire alert, the large notice, the radio, the mission banner and targets and
+// the defense countdown. It plays the hit flash, the low-health loop, the fades and
 // the black conversation edges, and hosts the shop screens. The player wires
 // it at start-up; a network copy of the player leaves it unwired.
 #pragma once
@@ -27,6 +28,8 @@ class Notification_UI;
 class NPC_Communication_UI;
 class TipsUI;
 class Mission_Target_UI;
+class Mission_Title_UI;
+class Defense_Map_Countdown;
 class Armor_UI;
 class Buff_Icon_UI;
 class Character_Player_Basic;
@@ -52,17 +55,21 @@ public:
     ::ff::game::TipsUI* TipsUI = nullptr;
 
     // ---- mission life ----
-    // The large notice beside the short ones.
+    // The large notice at the top.
     ::ff::game::Notification_UI* Notification_UI = nullptr;
-    // The radio, beside the notices under "UI".
+    // The radio, under the short notices.
     ::ff::game::NPC_Communication_UI* NPC_Communication_UI = nullptr;
+    // The banner as the squad lands.
+    ::ff::game::Mission_Title_UI* Mission_Title_UI = nullptr;
+    // The node "Defense_Map_Countdown": the hold time of a defense map.
+    ::ff::game::Defense_Map_Countdown* Defense_Map_Countdown_UI = nullptr;
     // How often the new-save dialog was asked for; the dialog itself comes later.
     int New_Save_Asked = 0;
     // The shared purse of an online mission, from Coin_M of Global.
     void show_coin_m();
     void hide_coin_m();
     void update_money_m();
-    // The arrival title: the threat level as text, the card's title key, the area key.
+    // The arrival banner and its sound: the threat level as text, the card's title key, the area key.
     void show_mission_title(const String& threat_level, const String& title, const String& map_area);
     void new_save();
     // The node "BottomUI".
@@ -91,7 +98,6 @@ public:
     Node* Map_Progress = nullptr;
     Control* Buff_UI = nullptr;
     // Children that their own screens bring; until then the display skips them.
-    Node* Mission_Title_UI = nullptr;
     Node* Buff_Description_UI = nullptr;
     Node* Mobile_Control_UI = nullptr;
     Node* Resources_Amount_UI = nullptr;
@@ -191,7 +197,6 @@ private:
     Control* map_progress_ = nullptr;
     Control* boss_bar_ = nullptr;
     CanvasItem* black_edge_ = nullptr;
-    Label* urgent_tips_ = nullptr;
     AnimationPlayer* animation_ = nullptr;
     AnimationPlayer* fade_player_ = nullptr;
     AnimationPlayer* edge_animation_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 
@@ -39,7 +40,15 @@ void Notification_S_UI::display_notification(const Variant& text_1, const Varian
     Notification_Array.push_back(notice->get_instance_id());
     notice->signal_dead.connect(this, &Notification_S_UI::forget);
     notice->set_texts(text_1, text_2);
+    check_colour_word(type);
     notice->play(type);
+}
+
+// A caller's typo keeps the scene's colour; said once so it can be found.
+void Notification_S_UI::check_colour_word(const String& type) {
+    Color tint;
+    if (notification_color(type, tint) || !unknown_words_logged_.insert(type).second) return;
+    log_warning(cat("提示颜色未知，保持默认颜色：", type));
 }
 
 void Notification_S_UI::forget(Node* notice) {

@@ -4,6 +4,9 @@
 
 #include "engine/ui/BoxContainer.h"
 
+#include <set>
+#include <string>
+
 namespace ff::game {
 
 class Notification_S_Component;
@@ -29,6 +32,9 @@ public:
 
 private:
     void forget(Node* notice);
+    void check_colour_word(const String& type);
+
+    std::set<std::string> unknown_words_logged_;
 };
 
 }  // namespace ff::game

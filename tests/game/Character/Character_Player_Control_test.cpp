@@ -414,13 +414,14 @@ TEST_F(ControlTest, TheInterfaceStartsWithTheHealthFollowsTheStrengthAndShowsThe
     EXPECT_EQ(ui->strength_bar()->get_value(), player_->Current_Strength);
 
     ASSERT_NE(ui->TipsUI, nullptr);
-    EXPECT_FALSE(ui->TipsUI->is_visible());
+    EXPECT_FALSE(ui->TipsUI->is_tip_shown());
     player_->Receive_Tips("E", "Interactive_Building", "K_Open");
-    EXPECT_TRUE(ui->TipsUI->is_visible());
+    EXPECT_TRUE(ui->TipsUI->is_tip_shown());
     EXPECT_EQ(ui->TipsUI->shown_key(), "E");
     EXPECT_EQ(ui->TipsUI->shown_message(), "K_Open");
     player_->Hide_Tips();
-    EXPECT_FALSE(ui->TipsUI->is_visible());
+    run_frames(int(TipsUI::SHOW_SECONDS * 60) + 2);
+    EXPECT_FALSE(ui->TipsUI->is_tip_shown());
 }
 
 TEST_F(ControlTest, TheSmokeMaskAndTheFireTipFollowTheirCalls) {
@@ -432,12 +433,12 @@ TEST_F(ControlTest, TheSmokeMaskAndTheFireTipFollowTheirCalls) {
     run_frames(60);
     EXPECT_DOUBLE_EQ(player_->Blind_Mask->get_modulate().a, 1);
 
-    auto* tip = player_->UI->get_node_as<CanvasItem>("Urgent_Tips");
-    EXPECT_FALSE(tip->is_visible());
+    const TipsUI* tips = player_->UI->TipsUI;
+    EXPECT_FALSE(tips->is_urgent_tip_shown());
     player_->on_fire();
-    EXPECT_TRUE(tip->is_visible());
+    EXPECT_TRUE(tips->is_urgent_tip_shown());
     player_->stop_fire();
-    EXPECT_FALSE(tip->is_visible());
+    EXPECT_FALSE(tips->is_urgent_tip_shown());
 }
 
 // ---- end to end, in the base ----

@@ -1,7 +1,7 @@
 #include "game/Maps/Map_Start.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Network/NetWorkManager.h"
-#include "game/UI/Notification_UI/NPC_Communication_UI.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/PlayerUI.h"
 #include "tests/game/Maps/Mission_Fixture.h"
 #include "tests/game/Network/NetGameFixture.h"

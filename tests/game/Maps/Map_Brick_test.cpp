@@ -17,7 +17,7 @@
 #include "game/Skill/Paratrooper_Support_Func.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
-#include "game/UI/Notification_UI/NPC_Communication_UI.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/PlayerUI.h"
 #include "tests/game/Maps/Map_Brick_Fixture.h"
 

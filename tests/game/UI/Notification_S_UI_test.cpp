@@ -50,6 +50,9 @@ TEST_F(NoticeStack, ColourWordsTintThePanelAndOtherWordsLeaveIt) {
         stack->display_notification("x", "", c.word);
         EXPECT_EQ(stack->live_notices().back()->get_panel_color(), c.tint) << c.word;
     }
+    stack->display_notification("x", "", "Blue");
+    EXPECT_EQ(log().count("提示颜色未知，保持默认颜色：Blue"), 1);
+    EXPECT_EQ(log().count("提示颜色未知"), 1);
 }
 
 TEST_F(NoticeStack, ANoticeFadesAfterItsHoldAndLeavesTheList) {

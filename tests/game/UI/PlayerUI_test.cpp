@@ -270,12 +270,10 @@ TEST_F(PlayerUITest, TheMissionPurseShowsOnlineAndTurnsRedInDebt) {
 
 TEST_F(PlayerUITest, OperationsWhoseScreensAreMissingLogOnceAndDoNothing) {
     for (int i = 0; i < 2; ++i) {
-        ui->show_mission_title("3", "K_Visitor", "K_Base");
         ui->set_boss_HP("K_Boss", 10);
         ui->show_dialogue_options(Array());
         ui->show_buff_description(Variant());
     }
-    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_mission_title"), 1);
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：set_HP"), 1);
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_dialogue_option"), 1);
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_description"), 1);

@@ -7,7 +7,7 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Target_Location_Marker.h"
-#include "game/UI/Mission_Target_UI.h"
+#include "game/UI/Player_UI/Mission_Target_UI.h"
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "tests/game/Game_Data/Save_Fixture.h"

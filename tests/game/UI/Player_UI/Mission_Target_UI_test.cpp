@@ -1,4 +1,4 @@
-#include "game/UI/Mission_Target_UI.h"
+#include "game/UI/Player_UI/Mission_Target_UI.h"
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
@@ -38,6 +38,22 @@ TEST_F(MissionTargetTest, LinesGoToTheEndOfTheListAndClearingFadesAndFreesEveryO
     for (ObjectId id : lines) EXPECT_TRUE(is_instance_valid(id));
     run_frames(30);
     for (ObjectId id : lines) EXPECT_FALSE(is_instance_valid(id));
+}
+
+TEST_F(MissionTargetTest, AHiddenLineIsFreedAfterItsFadeAndASecondHideDoesNothing) {
+    Mission_Target_Reminder* line = targets().display_mission_target("K_Money");
+    ASSERT_NE(line, nullptr);
+    Mission_Target_Reminder* other = targets().display_mission_target("K_Beast_Card");
+    const ObjectId id = line->get_instance_id();
+    run_frames(30);
+    line->hide_mission_target();
+    line->hide_mission_target();
+    EXPECT_TRUE(is_instance_valid(id));
+    run_frames(int(Mission_Target_Reminder::SHOW_SECONDS * 60) + 3);
+    EXPECT_FALSE(is_instance_valid(id));
+    // The rest of the list stays.
+    ASSERT_EQ(targets().get_children().size(), 1u);
+    EXPECT_EQ(targets().get_children().front(), other);
 }
 
 TEST_F(MissionTargetTest, TheArrowStepsAsideNearItsTargetAndComesBackBeyond) {

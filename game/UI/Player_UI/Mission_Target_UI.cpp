@@ -1,4 +1,4 @@
-#include "game/UI/Mission_Target_UI.h"
+#include "game/UI/Player_UI/Mission_Target_UI.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneRegistry.h"

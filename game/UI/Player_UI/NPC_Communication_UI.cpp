@@ -1,7 +1,8 @@
-#include "game/UI/Notification_UI/NPC_Communication_UI.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 
 #include "engine/core/ClassInfo.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
@@ -13,7 +14,7 @@ FF_IMPLEMENT_CLASS(NPC_Communication_UI)
 
 namespace {
 // Left, under the short notices.
-constexpr Rect2 RADIO_RECT{24, 440, 480, 96};
+constexpr Rect2 RADIO_RECT{24, 440, 600, 96};
 constexpr Vector2 ICON_SIZE{76, 76};
 constexpr double PAD = 10;
 constexpr Color RADIO_BACK = Color::from_rgba8(12, 28, 20, 210);
@@ -22,6 +23,7 @@ constexpr Color NAME_COLOR = Color::from_rgba8(140, 230, 150);
 
 void NPC_Communication_UI::bind(ClassInfo& c) {
     c.method("show_NPC_dialog", &NPC_Communication_UI::show_NPC_dialog, CALL_SCRIPT);
+    c.method("show_invite_tip", &NPC_Communication_UI::show_invite_tip, CALL_SCRIPT);
 }
 
 NPC_Communication_UI::NPC_Communication_UI() {
@@ -32,11 +34,13 @@ NPC_Communication_UI::NPC_Communication_UI() {
     name_->add_color_override("font_color", NAME_COLOR);
     text_ = panel.line_2;
     timer_ = panel.timer;
+    panel.animation->add_animation("show", fade_animation(".", FADE_SECONDS, 0, 1));
+    closer_.attach(*this, panel.animation, "show");
 }
 
 void NPC_Communication_UI::_ready() {
     Control::_ready();
-    timer_->signal_timeout.connect(this, [this] { hide(); });
+    timer_->signal_timeout.connect(this, &NPC_Communication_UI::on_timeout);
     hide();
 }
 
@@ -47,8 +51,12 @@ void NPC_Communication_UI::show_NPC_dialog(const String& name_key, const String&
     name_->set_text(name_key);
     text_->set_text(text_key);
     icon_->set_texture(icon_path.empty() ? TextureRef() : load_texture(icon_path));
-    show();
+    closer_.open();
     timer_->start();
 }
+
+void NPC_Communication_UI::show_invite_tip() { show_NPC_dialog("K_ChickAdjutant", ADJUTANT_ICON, "K_Multiplayer_0"); }
+
+void NPC_Communication_UI::on_timeout() { closer_.close(); }
 
 }  // namespace ff::game
