@@ -135,3 +135,44 @@ TEST_F(TreasureTest, AMarkerTakesOneContentAndOnlyKnownBoxes) {
 
 }  // namespace
 }  // namespace ff::game::test
+
+#include "game/Building/BricksBuildings/Bricks_House.h"
+#include "game/Building/BricksBuildings/Random_House.h"
+#include "game/Building/Trap/Random_Obstacle/Random_Obstacle.h"
+#include "tests/game/Maps/Mission_Fixture.h"
+
+namespace ff::game::test {
+namespace {
+
+class FirstRoomTest : public MissionTest {};
+
+template <class T>
+int count_under(Node* n) {
+    int found = dynamic_cast<T*>(n) != nullptr;
+    for (Node* child : n->get_children()) found += count_under<T>(child);
+    return found;
+}
+
+int placed_treasure(Node* n) {
+    int found = 0;
+    if (auto* marker = dynamic_cast<Treasure_Generate_Pos*>(n)) found += marker->has_content();
+    for (Node* child : n->get_children()) found += placed_treasure(child);
+    return found;
+}
+
+TEST_F(FirstRoomTest, AFirstRoomStandsWithHousesObstaclesAndTreasureAndNothingCounted) {
+    int ready = 0;
+    global().signal_Map_Ready.connect([&ready](String) { ++ready; });
+    start(mission_card("Normal", "Jungle", "N1"));
+    auto* map = dynamic_cast<Map_Start*>(global().get_current_scene());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(run_until([&] { return ready > 0; }, 20));
+    EXPECT_EQ(map->All_Random_House_Num, 0);
+    EXPECT_GE(count_under<Bricks_House>(map), 3);
+    EXPECT_GE(count_under<Random_Obstacle>(map), 3);
+    EXPECT_GE(placed_treasure(map), 2) << "box 1 and one resource box at the least";
+    EXPECT_FALSE(log().contains("无法生成"));
+}
+
+}  // namespace
+}  // namespace ff::game::test
