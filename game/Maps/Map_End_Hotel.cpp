@@ -4,6 +4,7 @@
 #include "engine/physics/Area.h"
 #include "game/Building/Fixture_Parts.h"
 #include "game/Building/Hotel.h"
+#include "game/Building/Safe_House_01.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
@@ -32,6 +33,7 @@ Node* Map_End_Hotel::build_named(const String& name, Node* floor) {
     auto* exit = static_cast<Node2D*>(Next_Map_Area::build());
     exit->set_position(EXIT_AT);
     hotel->add_child(exit);
+    if (name == "Map_End_Safe_House") end->add_child(Safe_House_01::build());
     return end;
 }
 

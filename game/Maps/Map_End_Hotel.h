@@ -12,7 +12,8 @@ class Map_End_Hotel : public Node2D {
     FF_CLASS(Map_End_Hotel, Node2D)
 public:
     static void bind(ClassInfo& c);
-    // The piece `name` on `floor`, with its hotel, exit and rest area.
+    // The piece `name` on `floor`, with its hotel, exit and rest area; the
+    // safe house also holds its supply.
     static Node* build_named(const String& name, Node* floor);
 
     Map_End_Hotel();
