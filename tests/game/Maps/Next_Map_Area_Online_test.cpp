@@ -97,3 +97,40 @@ TEST_F(ExitOnlineTest, AnOrderedHotelRoomKeepsTheExitShut) {
 
 }  // namespace
 }  // namespace ff::game::test
+
+#include "game/Character/Player_Camera.h"
+#include "game/Maps/Camera_Mode_Change_Area.h"
+
+namespace ff::game::test {
+namespace {
+
+TEST_F(ExitOnlineTest, LeavingTheCameraAreaSetsTheLocalPlayersCameraMode) {
+    Character_Player_Control* me = global().get_player();
+    auto* camera = dynamic_cast<Player_Camera*>(me->Player_Camera);
+    ASSERT_NE(camera, nullptr);
+    struct Case {
+        bool mult_left;
+        double side;  // the player's x against the area's
+        Player_Camera::Camera_Modes mode;
+    };
+    const Case cases[] = {{true, 100, Player_Camera::Solo},
+                          {true, -100, Player_Camera::Multi},
+                          {false, 100, Player_Camera::Multi},
+                          {false, -100, Player_Camera::Solo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side * (c.mult_left ? 1 : -1));
+        auto* area = static_cast<Camera_Mode_Change_Area*>(Camera_Mode_Change_Area::build({50, 50}));
+        area->Mult_Left = c.mult_left;
+        area->set_global_position({me->get_global_position().x - c.side, me->get_global_position().y});
+        global().get_current_scene()->add_child(area);
+        camera->Camera_Mode = c.mode == Player_Camera::Solo ? Player_Camera::Multi : Player_Camera::Solo;
+        area->_on_Camera_Mode_Change_Area_body_exited(other_);
+        EXPECT_NE(camera->Camera_Mode, c.mode) << "another machine's player is not this camera's";
+        area->_on_Camera_Mode_Change_Area_body_exited(me);
+        EXPECT_EQ(camera->Camera_Mode, c.mode);
+        area->queue_free();
+    }
+}
+
+}  // namespace
+}  // namespace ff::game::test
