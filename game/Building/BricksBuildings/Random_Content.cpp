@@ -13,18 +13,17 @@ Map_Start* current_map() {
     return global ? dynamic_cast<Map_Start*>(global->get_current_scene()) : nullptr;
 }
 
-Map_Start* count_in(bool& counted) {
+Map_Start* count_in(ObjectId& counted_into) {
     Map_Start* map = current_map();
-    if (!map || counted) return map;
+    if (!map || !counted_into.is_null()) return map;
     ++map->All_Random_House_Num;
-    counted = true;
+    counted_into = map->get_instance_id();
     return map;
 }
 
-void count_out(bool& counted, bool placed) {
-    if (!counted) return;
-    counted = false;
-    Map_Start* map = current_map();
+void count_out(ObjectId& counted_into, bool placed) {
+    auto* map = object_cast<Map_Start>(counted_into);
+    counted_into = ObjectId();
     if (!map) return;
     // A client's count also tells the host when its room is complete.
     if (placed && NetWorkManager::is_client())

@@ -4,6 +4,7 @@
 // before the rolls and nothing stays counted after them.
 #pragma once
 
+#include "engine/core/ObjectId.h"
 #include "engine/core/Variant.h"
 
 namespace ff {
@@ -17,10 +18,12 @@ class Map_Start;
 namespace Random_Content {
 // The current scene when it is a start map; null otherwise.
 Map_Start* current_map();
-// Counts in; the start map, or null when there is none.
-Map_Start* count_in(bool& counted);
-// Counts out once; `placed` on a client goes through random_house_complete.
-void count_out(bool& counted, bool placed);
+// Counts in, remembering the map in `counted_into`; the start map, or null
+// when there is none.
+Map_Start* count_in(ObjectId& counted_into);
+// Counts out of that same map once, even while another scene takes over;
+// `placed` on a client goes through random_house_complete.
+void count_out(ObjectId& counted_into, bool placed);
 // The deciding machine's draw among `size` entries, sent to the clients as
 // `method` [index]; -1 on a client or from an empty list.
 int draw_and_send(Node* placeholder, const char* method, int64_t size);

@@ -79,13 +79,13 @@ void Random_House::_ready() {
         for (const char* name : SAFE_HOUSES)
             for (int64_t i = House_List_S.size() - 1; i >= 0; --i)
                 if (Random_Content::last_part(House_List_S[i].as_string()) == name) House_List_S.remove(i);
-    Map_Start* map = Random_Content::count_in(counted_);
+    Map_Start* map = Random_Content::count_in(counted_into_);
     if (map && !NetWorkManager::is_client())
         map->signal_Random_House_generate.connect(this, &Random_House::generate_house);
 }
 
 void Random_House::_exit_tree() {
-    Random_Content::count_out(counted_, false);
+    Random_Content::count_out(counted_into_, false);
     Node2D::_exit_tree();
 }
 
@@ -117,7 +117,7 @@ void Random_House::make(int index) {
     }
     for (const char* name : FOOTPRINTS)
         if (Node* footprint = get_node_or_null(name)) footprint->queue_free();
-    Random_Content::count_out(counted_, true);
+    Random_Content::count_out(counted_into_, true);
 }
 
 }  // namespace ff::game

@@ -40,7 +40,8 @@ protected:
 private:
     const Array& house_list() const;
     void make(int index);
-    bool counted_ = false;
+    // The start map it counted itself into.
+    ObjectId counted_into_;
     bool made_ = false;
 };
 

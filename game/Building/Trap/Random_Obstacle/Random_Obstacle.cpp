@@ -102,13 +102,13 @@ void Random_Obstacle::_ready() {
         timer->start();
         return;
     }
-    Map_Start* map = Random_Content::count_in(counted_);
+    Map_Start* map = Random_Content::count_in(counted_into_);
     if (map && !NetWorkManager::is_client())
         map->signal_Random_House_generate.connect(this, &Random_Obstacle::random_set_obstacle);
 }
 
 void Random_Obstacle::_exit_tree() {
-    Random_Content::count_out(counted_, false);
+    Random_Content::count_out(counted_into_, false);
     Node2D::_exit_tree();
 }
 
@@ -132,7 +132,7 @@ void Random_Obstacle::make(int index) {
     } else {
         log_warning(cat(get_name(), " 无法生成障碍 ", path));
     }
-    Random_Content::count_out(counted_, true);
+    Random_Content::count_out(counted_into_, true);
 }
 
 void Random_Obstacle::face_right(Node* obstacle) {

@@ -45,7 +45,8 @@ protected:
 private:
     void make(int index);
     void face_right(Node* obstacle);
-    bool counted_ = false;
+    // The start map it counted itself into.
+    ObjectId counted_into_;
     bool made_ = false;
 };
 

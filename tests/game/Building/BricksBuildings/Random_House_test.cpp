@@ -131,6 +131,19 @@ TEST_F(RandomHouseTest, ADiscardedAlternativesPlaceholdersAreUncountedBeforeTheR
     EXPECT_NE(content(brick->get_node("Random_House")), "");
 }
 
+TEST_F(RandomHouseTest, APlaceholderFreedAfterTheSceneChangeCountsOutOfItsOwnRoom) {
+    Random_House* h = house(Random_House::S);
+    EXPECT_EQ(map_->All_Random_House_Num, 1);
+    auto* next = new Map_Start();
+    room_->add_child(next);
+    global().CurrentScene = next->get_instance_id();
+    h->get_parent()->queue_free();
+    run_frames(1);
+    EXPECT_EQ(map_->All_Random_House_Num, 0);
+    EXPECT_EQ(next->All_Random_House_Num, 0);
+    global().CurrentScene = map_->get_instance_id();
+}
+
 TEST_F(RandomHouseTest, AHousesMarkersServeItsBrickInTheSameRoom) {
     Random_House* h = house(Random_House::L);
     auto* brick = static_cast<Map_Brick*>(h->get_parent());
