@@ -6,6 +6,7 @@
 #include "game/Building/BricksBuildings/Random_Content.h"
 #include "game/Building/BricksBuildings/Random_House.h"
 #include "game/Building/Fixture_Parts.h"
+#include "game/Building/Trap/Random_Obstacle/Random_Obstacle.h"
 #include "game/Building/Furniture/Storage_Box.h"
 #include "game/Building/Treasure_Generate_Pos.h"
 #include "game/Maps/Map_Brick.h"
@@ -21,6 +22,7 @@ const char* const INTELLIGENCE_GROUP = "Intelligence_Position";
 const char* const REINFORCE_GROUP = "Reinforce_Location_List";
 // Every third house of a list hides an intelligence spot.
 constexpr int64_t INTELLIGENCE_EVERY = 3;
+constexpr double DOOR_GAP = 96;
 
 struct House_Shape {
     Vector2 size;
@@ -58,6 +60,13 @@ Node* build_house(const String& path, Random_House::House_Sizes size, bool intel
     if (intelligence)
         add_row(house, INTELLIGENCE_GROUP, 1, shape.size.x,
                 [](const String&) { return Storage_Box::build_named("File_Deak01"); });
+    // A large house keeps an obstacle at its door, drawn once the house stands.
+    if (size == Random_House::L) {
+        auto* obstacle = static_cast<Random_Obstacle*>(Random_Obstacle::build());
+        obstacle->In_Random_House_Mode = true;
+        obstacle->set_position({shape.size.x / 2 + DOOR_GAP, 0});
+        house->add_child(obstacle);
+    }
     return house;
 }
 

@@ -153,6 +153,14 @@ TEST_F(RandomHouseTest, AHousesMarkersServeItsBrickInTheSameRoom) {
     ASSERT_FALSE(brick->Treasure_pos_List.empty());
     for (const char* footprint : {"Size_Sprite", "Size_Sprite2", "Size_Sprite3"})
         EXPECT_EQ(h->get_node_or_null(footprint), nullptr);
+    // Its door obstacle is no part of the count and comes on its own timer.
+    EXPECT_EQ(map_->All_Random_House_Num, 0);
+    Node* door = nullptr;
+    for (Node* c : h->get_children())
+        if (auto* built = dynamic_cast<Bricks_House*>(c)) door = built->get_node_or_null("Random_Obstacle");
+    ASSERT_NE(door, nullptr);
+    run_frames(int(Random_Obstacle::HOUSE_MODE_WAIT * 60) + 2);
+    EXPECT_NE(content(door), "");
     global().Current_Intelligence = Dictionary{{"Treasure_Mode", "C"}};
     map_->create_treasure();
     int cages = 0;
