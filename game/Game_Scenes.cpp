@@ -8,6 +8,12 @@
 #include "game/Building/Trap/Explosives_Storage.h"
 #include "game/Building/Trap/Wood_Bunker.h"
 #include "game/Building/Trap/Wood_Thorn.h"
+#include "game/Building/BricksBuildings/Bricks_House.h"
+#include "game/Building/BricksBuildings/Random_House.h"
+#include "game/Building/Trap/Random_Obstacle/Random_Obstacle.h"
+#include "game/Building/Treasure_Generate_Pos.h"
+#include "game/Building/Enemy_RV.h"
+#include "game/Building/Safe_House_01.h"
 #include "game/Building/Trap/Trap_Map_Door.h"
 #include "game/Maps/Enemies_Birth_Position.h"
 #include "game/Skill/Paratrooper_Support_Func.h"
@@ -494,6 +500,14 @@ void register_scenes() {
     r.add("Building/Trap/Wood_Bunker", &Wood_Bunker::build);
     r.add("Building/Trap/Wood_Thorn", &Wood_Thorn::build);
     r.add("Building/Trap/Explosives_Storage", &Explosives_Storage::build);
+    // random houses, obstacles and treasure markers
+    Bricks_House::register_scenes();
+    Random_Obstacle::register_scenes();
+    r.add("Building/BricksBuildings/Random_House", &Random_House::build);
+    r.add("Building/Trap/Random_Obstacle/Random_Obstacle", &Random_Obstacle::build);
+    r.add("Building/Enemy_RV", &Enemy_RV::build);
+    r.add("Building/Safe_House_01", &Safe_House_01::build);
+    r.add("Building/Treasure_Generate_Pos", [] { return Treasure_Generate_Pos::build_named("Treasure_Generate_Pos"); });
 }
 
 }  // namespace ff::game

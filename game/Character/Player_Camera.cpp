@@ -28,6 +28,7 @@ double lean(double d, double dead_zone, double lo, double hi) {
 
 void Player_Camera::bind(ClassInfo& c) {
     using C = Player_Camera;
+    c.property("Camera_Mode", &C::Camera_Mode);
     c.method("camera_advance", &C::camera_advance, CALL_SCRIPT);
     c.method("camera_advance_global", &C::camera_advance_global, CALL_SCRIPT);
     c.method("camera_reset", &C::camera_reset, CALL_SCRIPT);

@@ -37,6 +37,10 @@ public:
     // The snow hangs this far above the screen's centre.
     static constexpr double SNOW_ABOVE = 448;
 
+    // Online: the view follows this player alone or the whole squad.
+    enum Camera_Modes { Solo, Multi };
+    Camera_Modes Camera_Mode = Multi;
+
     // Ids, so a part freed or replaced is never called through.
     ObjectId Screen_Shake;
     ObjectId Drunk_Effects;

@@ -10,7 +10,10 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/render/ColorRect2D.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Building/BricksBuildings/Random_House.h"
 #include "game/Building/Furniture/Storage_Box.h"
+#include "game/Building/Trap/Random_Obstacle/Random_Obstacle.h"
+#include "game/Building/Treasure_Generate_Pos.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Main_Missions/Wolf_Jack/Map_Piece_City03.h"
@@ -27,7 +30,8 @@ constexpr double GROUND_DEPTH = 120;
 constexpr Color GROUND_COLOR = Color::from_rgba8(92, 110, 70);
 constexpr size_t MAX_LAYOUT_BYTES = 16 * 1024;
 const char* const LAYOUTS = "Maps/Map_Brick_Layouts.json";
-const char* const MARKER_GROUPS[] = {"Enemies_Birth_Position", "Treasure_Position"};
+const char* const TREASURE_GROUP = "Treasure_Position";
+const char* const MARKER_GROUPS[] = {"Enemies_Birth_Position", TREASURE_GROUP};
 // The last normal brick of each area holds no enemies of its own.
 constexpr int QUIET_FROM_END = 1;
 
@@ -71,14 +75,41 @@ std::vector<Vector2> positions(const Variant& points) {
     return out;
 }
 
+// The random-content placeholders of one layout entry; `to_brick` leads
+// from a placeholder to its brick.
+void add_placeholders(Node* holder, const Dictionary& entry, const String& to_brick) {
+    const char* const SIZES[] = {"Random_House_S", "Random_House_M", "Random_House_L"};
+    for (int size = Random_House::S; size <= Random_House::L; ++size)
+        for (Vector2 at : positions(entry.get(SIZES[size]))) {
+            auto* house = static_cast<Random_House*>(Random_House::build());
+            house->House_Size = Random_House::House_Sizes(size);
+            house->Map_Node = to_brick;
+            house->set_position(at);
+            holder->add_child(house);
+        }
+    for (Vector2 at : positions(entry.get("Random_Obstacle"))) {
+        auto* obstacle = static_cast<Node2D*>(Random_Obstacle::build());
+        obstacle->set_position(at);
+        holder->add_child(obstacle);
+    }
+}
+
 // The marker holders of one layout entry, each marker named after its holder.
-void add_markers(Node* holder, const Dictionary& entry) {
+void add_markers(Node* holder, const Dictionary& entry, const String& to_brick) {
+    add_placeholders(holder, entry, to_brick);
     for (const char* group : MARKER_GROUPS) {
         const Variant* points = entry.find(group);
         if (!points) continue;
         auto* markers = holder->add_new<Node2D>(group);
         int i = 0;
-        for (Vector2 at : positions(*points)) markers->add_new<Node2D>(cat(group, "_", i++))->set_position(at);
+        for (Vector2 at : positions(*points)) {
+            const String name = cat(group, "_", i++);
+            auto* marker = String(group) == TREASURE_GROUP ? static_cast<Node2D*>(Treasure_Generate_Pos::build_named(name))
+                                                   : new Node2D();
+            marker->set_name(name);
+            marker->set_position(at);
+            markers->add_child(marker);
+        }
     }
 }
 
@@ -88,7 +119,7 @@ void add_branch_point(Node* branches, int m) {
     const Dictionary alternatives = layouts().get("Branch_Point").as_dictionary();
     for (const Variant& name : alternatives.keys()) {
         auto* alternative = point->add_new<Node2D>(name.as_string());
-        add_markers(alternative, alternatives.get(name).as_dictionary());
+        add_markers(alternative, alternatives.get(name).as_dictionary(), "../../../..");
         alternative->hide();
     }
 }
@@ -98,7 +129,7 @@ Node* Map_Brick::build_layout(int branches, Map_Brick* into) {
     Map_Brick* brick = into ? into : new Map_Brick();
     add_floor(brick);
     brick->add_new<Node2D>("Environment");
-    add_markers(brick, layouts().get("Normal").as_dictionary());
+    add_markers(brick, layouts().get("Normal").as_dictionary(), "..");
     if (branches > 0) {
         auto* points = brick->add_new<Node2D>("Map_Branch");
         for (int m = 0; m < branches; ++m) add_branch_point(points, m);

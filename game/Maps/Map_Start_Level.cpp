@@ -226,9 +226,6 @@ void Map_Start::random_house_complete() {
     if (--All_Random_House_Num == 0) report_ready_to_host();
 }
 
-// Treasure comes with the random map content.
-void Map_Start::create_treasure() {}
-
 void Map_Start::alert(double x_pos) {
     for (const Variant& v : Map_Bricks_Current_Room)
         if (auto* brick = object_cast<Map_Brick>(v.as_object_id())) {

@@ -1,5 +1,5 @@
 // The scenes of room assembly: the start maps, placeholder bricks, end
-// pieces and area backgrounds, until their drawn content replaces them.
+// pieces and area backgrounds.
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/render/ColorRect2D.h"
@@ -8,6 +8,8 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Maps/Map_Brick.h"
+#include "game/Maps/Map_End.h"
+#include "game/Maps/Map_End_Hotel.h"
 #include "game/Maps/Map_Start_Hotel.h"
 
 namespace ff::game {
@@ -21,8 +23,9 @@ constexpr Vector2 HELICOPTER_POSITION{640, GROUND_Y - 400};
 constexpr double SKY_HEIGHT = 1400;
 constexpr double BACKGROUND_WIDTH = 16000;
 const char* const AREAS[] = {"Jungle", "Factory", "City", "Mountain"};
-const char* const END_PIECES[] = {"Maps/Map_End",         "Maps/Map_Factory_End",   "Maps/Map_City_End",
-                                  "Maps/Map_Mountain_End", "Maps/Map_End_Hotel",     "Maps/Map_End_Safe_House"};
+const char* const AREA_END_PIECES[] = {"Maps/Map_End", "Maps/Map_Factory_End", "Maps/Map_City_End",
+                                       "Maps/Map_Mountain_End"};
+const char* const HOTEL_END_PIECES[] = {"Maps/Map_End_Hotel", "Maps/Map_End_Safe_House"};
 
 String last_part(const String& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -93,9 +96,13 @@ void Map_Start::register_scenes() {
         r.add(cat("Environment/BackGroud_", area), [] { return background(false); });
         r.add(cat("Environment/BackGroud_", area, "_Night"), [] { return background(true); });
     }
-    for (const char* path : END_PIECES) {
+    for (const char* path : AREA_END_PIECES) {
         const String name = last_part(path);
-        r.add(path, [name] { return floor_piece(name); });
+        r.add(path, [name] { return Map_End::build_named(name, floor_piece("Ground_Piece")); });
+    }
+    for (const char* path : HOTEL_END_PIECES) {
+        const String name = last_part(path);
+        r.add(path, [name] { return Map_End_Hotel::build_named(name, floor_piece("Ground_Piece")); });
     }
     Map_Brick::register_scenes();
 }

@@ -38,8 +38,11 @@ protected:
         global().start_mission();
         run_frames(2);
         ASSERT_TRUE(global().is_In_Mission_Map);
-        // The room waits for both peers as it starts and as it spawns; the
+        // The room waits for both peers as it starts, as its random content
+        // rolls and as it spawns; the
         // readiness to end the mission is counted after that.
+        peers_report_room_ready();
+        run_frames(5);
         peers_report_room_ready();
         run_frames(5);
         peers_report_room_ready();

@@ -46,6 +46,15 @@ protected:
         run_frames(int(Global::ACCOMPLISHED_DELAY * FRAMES_PER_SECOND) + 3);
         ASSERT_EQ(scene_name(), "Map_Base");
     }
+    // The same with the Rng seeded on the bookkeeping's frame, after the
+    // room's own draws (its assembly, spawners and hostages) of the delay.
+    void finish_seeded(uint64_t seed) {
+        global().mission_accomplished();
+        run_frames(int(Global::ACCOMPLISHED_DELAY * FRAMES_PER_SECOND) - 1);
+        Rng::global().seed(seed);
+        run_frames(4);
+        ASSERT_EQ(scene_name(), "Map_Base");
+    }
     static Dictionary card_row(const char* index) { return Dictionary{{"Mission_Index", index}}; }
 };
 
@@ -246,8 +255,7 @@ TEST_F(MissionLife, TheBookkeepingFollowsTheMissionType) {
         start(mission_card(c.type, "Jungle", c.index));
         global().Current_Intelligence_Num = c.card_num;
         if (c.teaching) global().Mission_System->start_mission("Teach_Mission");
-        Rng::global().seed(seed_for(0, 3));
-        finish();
+        finish_seeded(seed_for(0, 3));
         if (c.teaching) global().Mission_System->finish_mission();
         EXPECT_EQ(levels(), c.after);
         std::vector<String> cards, main;
