@@ -29,9 +29,11 @@ TEST_F(EnemyRvTest, ThreeRatsComeOffOnceWhenAPlayerFirstNears) {
     EXPECT_EQ(rats(), 3);
     EXPECT_EQ(rv->Generated_Enemy_Number, 3);
     const double unload_x = static_cast<Node2D*>(rv->get_node("Unload_Position"))->get_global_position().x;
-    for (Node* c : map_->get_children())
-        if (auto* rat = dynamic_cast<Character_Enemy*>(c))
+    for (Node* c : map_->get_children()) {
+        if (auto* rat = dynamic_cast<Character_Enemy*>(c)) {
             EXPECT_NEAR(rat->get_global_position().x, unload_x, Enemy_RV::UNLOAD_SPREAD + 1);
+        }
+    }
     run_frames(ONE_CHECK * 2);
     rv->create_enemy();
     EXPECT_EQ(rats(), 3);

@@ -93,14 +93,22 @@ TEST_F(TreasureTest, CardsChooseTheTreasureByTheTable) {
         Contents seen;
         for (const Contents& room : run(c.card, c.markers, 30, c.area)) {
             for (int b = 0; b < 4; ++b) EXPECT_EQ(count_of(room, BOXES[b]), c.boxes[b]);
-            if (c.cages >= 0) EXPECT_EQ(count_of(room, "Cage_Hostage"), c.cages);
-            if (c.crates >= 0) EXPECT_EQ(count_of(room, "Explosives_Storage"), c.crates);
-            if (!c.rolls) EXPECT_EQ(count_of(room, "Treasure_Box_05"), 0);
+            if (c.cages >= 0) {
+                EXPECT_EQ(count_of(room, "Cage_Hostage"), c.cages);
+            }
+            if (c.crates >= 0) {
+                EXPECT_EQ(count_of(room, "Explosives_Storage"), c.crates);
+            }
+            if (!c.rolls) {
+                EXPECT_EQ(count_of(room, "Treasure_Box_05"), 0);
+            }
             for (const auto& [name, n] : room) seen[name] += n;
         }
-        if (c.rolls)
-            for (const char* rolled : {"Cage_Hostage", "Treasure_Box_05", "Explosives_Storage"})
+        if (c.rolls) {
+            for (const char* rolled : {"Cage_Hostage", "Treasure_Box_05", "Explosives_Storage"}) {
                 EXPECT_GT(count_of(seen, rolled), 0) << rolled;
+            }
+        }
     }
 }
 

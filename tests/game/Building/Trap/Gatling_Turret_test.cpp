@@ -220,11 +220,12 @@ TEST_F(TurretRoomTest, FortyDamageBreaksItAfterFreeingTheSeat) {
             if (n->get_name().rfind("Gatling_Turret_Break", 0) == 0) wreck = dynamic_cast<Node2D*>(n);
         ASSERT_NE(wreck, nullptr);
         EXPECT_EQ(wreck->get_global_position(), at + Vector2(0, -48));
+        const ObjectId wreck_id = wreck->get_instance_id();  // the effect frees itself when it is done
         bool freed_seat_first = false;
         man->signal_tree_exiting.connect([&] { freed_seat_first = !man->In_Operation; });
         ASSERT_TRUE(run_until([id] { return !object_from_id(id); }, 120));
         EXPECT_TRUE(freed_seat_first);
-        wreck->queue_free();
+        if (auto* left = object_cast<Node>(wreck_id)) left->queue_free();
     }
 }
 

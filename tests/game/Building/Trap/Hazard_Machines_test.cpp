@@ -11,6 +11,7 @@
 #include "game/Building/Trap/Fire_Ejector01.h"
 #include "game/Building/Trap/Projector_Trap01.h"
 #include "game/Building/Trap/Thorn01.h"
+#include "game/Character/Character_Enemy.h"
 #include "game/Building/Trap/Transporter01.h"
 #include "game/Building/Trap/Trap_Door01.h"
 #include "game/Character/Character_Player_Control.h"
@@ -152,6 +153,23 @@ TEST_F(HazardMachinesTest, Spikes_IgnoreTheirOwnSide_SpringForThePlayer_HurtStra
     EXPECT_EQ(someone->hurts, std::vector<String>{"1 (0, -1) 0 1"}) << "out, they hurt whoever comes, of either side";
     EXPECT_LT(player->Current_Health, player->Health);
     EXPECT_TRUE(run_until([spikes] { return !spikes->has_Attack; }, int(Thorn01::OUT_SECONDS * 60) + 5));
+}
+
+// The real rat scene, dropped onto the spikes and left to patrol over them.
+TEST_F(HazardMachinesTest, Spikes_StaySunkUnderARealRat) {
+    auto* spikes = powered<Thorn01>("Building/Trap/Thorn01", {0, FLOOR_Y - 8});
+    auto* rat = SceneRegistry::get().instance_as<Character_Enemy>("Character/Character_Enemy");
+    rat->Always_Activated = true;
+    rat->set_position({0, FLOOR_Y - 24});
+    room_->add_child(rat);
+    rat->activate();
+    bool sprang = false;
+    for (int i = 0; i < 120; ++i) {
+        run_frames(1);
+        sprang = sprang || spikes->has_Attack;
+    }
+    EXPECT_FALSE(sprang);
+    EXPECT_EQ(rat->Current_Health, rat->Health);
 }
 
 TEST_F(HazardMachinesTest, Spikes_RetractOnEmpAndOnDeath_TheBlastAtTheirFoot) {
