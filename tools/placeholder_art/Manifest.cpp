@@ -438,6 +438,8 @@ const std::vector<ArtEntry>& manifest() {
         panel("Picture/UI/Weapon_UI/UI_Bullet_Warhead.png", 4, 10),
         figure("Picture/UI/Weapon_UI/UI_Magazine.png", 10, 18, "#707880", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/UI_Magazine_X5.png", 26, 18, "#9098a0", Shape::BOX, false),
+        // The backpack's drag: the cue that a click now throws the dragged prop.
+        figure("Picture/UI/Backpack/Throw_Tip.png", 24, 24, "#f04848", Shape::TRIANGLE, false),
     };
     return table;
 }
