@@ -440,6 +440,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Weapon_UI/UI_Magazine_X5.png", 26, 18, "#9098a0", Shape::BOX, false),
         // The backpack's drag: the cue that a click now throws the dragged prop.
         figure("Picture/UI/Backpack/Throw_Tip.png", 24, 24, "#f04848", Shape::TRIANGLE, false),
+        // The touch controls: stick base and thumb, the buttons' faces.
+        figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),
     };
     return table;
 }
