@@ -443,6 +443,17 @@ const std::vector<ArtEntry>& manifest() {
         // The touch controls: stick base and thumb, the buttons' faces.
         figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
         figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/Backpack_Button.png", 112, 112, "#c89a50", Shape::BOX, false),
+        figure("Picture/UI/Mobile/Pause_Button.png", 112, 112, "#a0a8b8", Shape::BOX, false),
+        figure("Picture/UI/Mobile/Roll_Button.png", 112, 112, "#58b868", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/SwitchGun_Button.png", 112, 112, "#5890d8", Shape::DIAMOND, false),
+        figure("Picture/UI/Mobile/Manual_Shoot_Button.png", 112, 112, "#e05050", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/Reload_Button.png", 112, 112, "#e0c040", Shape::TRIANGLE, false),
+        figure("Picture/UI/Mobile/Prop_Use_Button.png", 112, 112, "#b070d0", Shape::ELLIPSE, false),
+        // The three pages of the touch controls' instructions.
+        panel("Picture/UI/Mobile_Operating_Instructions.png", 800, 450),
+        panel("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450),
+        panel("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450),
     };
     return table;
 }

@@ -7,7 +7,7 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Aim_Control_UI)
 
 void Aim_Control_UI::_physics_process(double delta) {
-    if (Character_Player_Control* p = Available ? player() : nullptr) {
+    if (Character_Player_Control* p = driven_player()) {
         p->set_controller_aim(Control_Vec);
         p->Mobile_Shoot = Pressed;
     }

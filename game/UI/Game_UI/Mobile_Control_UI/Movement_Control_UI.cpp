@@ -7,7 +7,7 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Movement_Control_UI)
 
 void Movement_Control_UI::_physics_process(double delta) {
-    if (Character_Player_Control* p = Available ? player() : nullptr) p->set_controller_move(Control_Vec);
+    if (Character_Player_Control* p = driven_player()) p->set_controller_move(Control_Vec);
     Virtual_Joystick_Basic::_physics_process(delta);
 }
 

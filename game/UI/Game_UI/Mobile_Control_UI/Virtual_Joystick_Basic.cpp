@@ -67,6 +67,16 @@ Character_Player_Control* Virtual_Joystick_Basic::player() const {
     return global ? object_cast<Character_Player_Control>(global->Player) : nullptr;
 }
 
+// Hidden with the display, the layer takes no touches and drives nothing.
+bool Virtual_Joystick_Basic::layer_shown() const {
+    const auto* layer = dynamic_cast<const CanvasItem*>(get_parent());
+    return !layer || layer->is_visible_in_tree();
+}
+
+Character_Player_Control* Virtual_Joystick_Basic::driven_player() const {
+    return Available && layer_shown() ? player() : nullptr;
+}
+
 bool Virtual_Joystick_Basic::takes(Vector2 at) const {
     if (Fixed_Location)
         return std::abs(at.x - Center_Pos.x) < EDGE_MARGIN && std::abs(at.y - Center_Pos.y) < EDGE_MARGIN;
@@ -76,7 +86,7 @@ bool Virtual_Joystick_Basic::takes(Vector2 at) const {
 
 void Virtual_Joystick_Basic::_input(const InputEvent& event) {
     if (const auto* t = dynamic_cast<const InputEventScreenTouch*>(&event)) any_touch(t->index, t->pressed);
-    if (Available) {
+    if (Available && layer_shown()) {
         Center_Pos = get_global_position();
         if (const auto* t = dynamic_cast<const InputEventScreenTouch*>(&event)) {
             const Vector2 at = on_screen(t->position);

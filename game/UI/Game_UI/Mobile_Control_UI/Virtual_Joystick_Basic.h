@@ -65,6 +65,10 @@ protected:
     bool takes(Vector2 at) const;
     // The local player the stick drives; null when there is none.
     Character_Player_Control* player() const;
+    // The player while the stick is available and its layer shows; a hidden
+    // layer leaves the pad and the mouse to drive.
+    Character_Player_Control* driven_player() const;
+    bool layer_shown() const;
     // Every touch down or up, before the stick's own handling.
     virtual void any_touch(int index, bool down) {}
 };
