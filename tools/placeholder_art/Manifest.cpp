@@ -451,9 +451,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Mobile/Reload_Button.png", 112, 112, "#e0c040", Shape::TRIANGLE, false),
         figure("Picture/UI/Mobile/Prop_Use_Button.png", 112, 112, "#b070d0", Shape::ELLIPSE, false),
         // The three pages of the touch controls' instructions.
-        panel("Picture/UI/Mobile_Operating_Instructions.png", 800, 450),
-        panel("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450),
-        panel("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450),
+        figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
     };
     return table;
 }

@@ -18,18 +18,19 @@ void Mobile_Control_UI::bind(ClassInfo& c) {
 }
 
 namespace {
-// Thumb reach on a 1280 x 720 screen: the buttons in an arc at the right,
-// the backpack and pause at the top corners.
+// On a 1280 x 720 screen every button lies outside the sticks' start areas
+// (a 120-pixel margin at the edges, the outer 400 pixels of each side), so a
+// tap on a button never also starts a stick.
 struct Place {
     const char* name;
     Vector2 at;
 };
 constexpr Place BUTTONS[] = {
-    {"Backpack_Button", {24, 24}},      {"Pause_Button", {1144, 24}},
-    {"Roll_Button", {1144, 440}},       {"SwitchGun_Button", {1144, 576}},
-    {"Manual_Shoot_Button", {1008, 576}}, {"Reload_Button", {1008, 440}},
+    {"Backpack_Button", {16, 500}},      {"Pause_Button", {1168, 16}},
+    {"Roll_Button", {880, 616}},         {"SwitchGun_Button", {978, 616}},
+    {"Manual_Shoot_Button", {1076, 616}}, {"Reload_Button", {1174, 616}},
 };
-constexpr Vector2 PROP_STICK_AT{900, 632};
+constexpr Vector2 PROP_STICK_AT{700, 560};
 constexpr Vector2 STICK_AT{240, 480};
 
 CanvasItem* item(Node& ui, const char* name) { return dynamic_cast<CanvasItem*>(ui.get_node_or_null(name)); }

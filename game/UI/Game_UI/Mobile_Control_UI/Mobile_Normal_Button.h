@@ -14,7 +14,7 @@ public:
     static void bind(ClassInfo& c);
     static constexpr double IDLE_ALPHA = 0.5;
     static constexpr double HELD_ALPHA = 0.9;
-    static constexpr Vector2 SIZE{112, 112};
+    static constexpr Vector2 SIZE{96, 96};
     // The button named `name` at `at`, its face the picture of that name.
     static Mobile_Normal_Button* build(const String& name, Vector2 at, bool pause = false);
 

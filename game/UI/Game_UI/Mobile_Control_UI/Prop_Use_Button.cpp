@@ -18,7 +18,7 @@ void Prop_Use_Button::bind(ClassInfo& c) {
 }
 
 namespace {
-constexpr Vector2 BUTTON_SIZE{112, 112};
+constexpr Vector2 BUTTON_SIZE = Mobile_Normal_Button::SIZE;
 // It looks and answers like the layer's other buttons.
 constexpr double IDLE_ALPHA = Mobile_Normal_Button::IDLE_ALPHA;
 constexpr double HELD_ALPHA = Mobile_Normal_Button::HELD_ALPHA;
