@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
+#include "game/Character/Prop_Use_System.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Normal_Button.h"
@@ -100,12 +101,15 @@ TEST_F(MobileControlTest, TheBackpackButtonSetsTheWorldButtonsAsideWhileTheDevic
 TEST_F(MobileControlTest, ThePropStickAimsOnlyWhileItsButtonIsHeldAndCancelsOnRelease) {
     Prop_Use_Button* prop = controls_->Prop_Use_Button;
     ASSERT_NE(prop, nullptr);
-    int cancels = 0;
+    int starts = 0, cancels = 0;
+    auto* hand = player_->get_node_as<Prop_Use_System>("Prop_Use_System");
+    hand->signal_start_use_prop.connect(controls_, [&starts] { ++starts; });
     player_->signal_cancel_prop_use.connect(controls_, [&cancels] { ++cancels; });
     EXPECT_FALSE(prop->Available);
     const Vector2 at = prop->get_global_position();
     finger(SDL_FINGERDOWN, 3, at);
     EXPECT_TRUE(prop->Available);
+    EXPECT_EQ(starts, 1);
     EXPECT_TRUE(prop->get_node_as<Control>("JoyStick")->is_visible());
     finger(SDL_FINGERMOTION, 3, at + Vector2(-120, 0));
     run_frames(1);

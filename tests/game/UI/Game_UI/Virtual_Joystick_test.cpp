@@ -77,6 +77,13 @@ TEST_F(JoystickTest, AFixedStickTakesTouchesStrictlyInsideItsSquare) {
     EXPECT_NEAR(stick->Control_Vec.length(), 1, 1e-4);
 }
 
+TEST_F(JoystickTest, ATouchOffTheScreenCountsAtItsEdge) {
+    Virtual_Joystick_Basic* stick = add_stick(true, Virtual_Joystick_Basic::Left, {60, 400});
+    finger(SDL_FINGERDOWN, 1, {-300, 400});
+    ASSERT_TRUE(stick->Pressed);
+    expect_near(stick->Control_Vec, {-0.5, 0});
+}
+
 TEST_F(JoystickTest, TheThumbStopsAtItsRadiusAndLettingGoCentresIt) {
     Virtual_Joystick_Basic* stick = add_stick(false);
     finger(SDL_FINGERDOWN, 1, {300, 300});
