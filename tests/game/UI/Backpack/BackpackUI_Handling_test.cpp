@@ -154,7 +154,7 @@ TEST_F(BackpackHandlingTest, OnlyAnActivePropDroppedOnTheBoxGoesIntoTheHand) {
     }
 }
 
-TEST_F(BackpackHandlingTest, UsePropCancelsTheDragWithTheIconBackAtFullOpacity) {
+TEST_F(BackpackHandlingTest, UsePropOrClosingTheScreenCancelsTheDragWithTheIconBackAtFullOpacity) {
     field(3)->set_prop(GRENADE, GRENADE, 1);
     start_drag(3);
     EXPECT_DOUBLE_EQ(field(3)->icon()->get_modulate().a, 0.5);
@@ -164,6 +164,10 @@ TEST_F(BackpackHandlingTest, UsePropCancelsTheDragWithTheIconBackAtFullOpacity) 
     EXPECT_DOUBLE_EQ(field(3)->icon()->get_modulate().a, 1.0);
     EXPECT_FALSE(pack()->drag_image()->is_visible());
     EXPECT_TRUE(field(3)->Status);
+    start_drag(3);
+    device()->hide_all();
+    EXPECT_FALSE(pack()->is_Drag);
+    EXPECT_DOUBLE_EQ(field(3)->icon()->get_modulate().a, 1.0);
 }
 
 TEST_F(BackpackHandlingTest, AClickOutsideThrowsTheDraggedPropTowardThePointerOnlyDuringADrag) {
