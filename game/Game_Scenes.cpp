@@ -69,6 +69,7 @@
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
+#include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -486,6 +487,7 @@ void register_scenes() {
     r.add("UI/Button_Normal", &Button_Normal::build);
     r.add("UI/Prop_Description_UI", &Prop_Description_UI::build);
     r.add("UI/Selected_Prop", &Selected_Prop::build);
+    r.add("UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI", &Operation_Instruction_UI::build);
     // the head-up display's widgets
     r.add("UI/Player_UI/UI_Heart", &UI_Heart::build);
     r.add("UI/Player_UI/UI_Bullet", &UI_Bullet::build);

@@ -4,6 +4,7 @@
 #include "engine/input/InputMap.h"
 
 #include <SDL_keyboard.h>
+#include <SDL_touch.h>
 
 #include <algorithm>
 #include <cmath>
@@ -315,5 +316,12 @@ void Input::set_text_input(bool on) {
     else
         SDL_StopTextInput();
 }
+
+namespace {
+bool touch_forced = false;
+}  // namespace
+
+bool Input::has_touch_screen() { return touch_forced || SDL_GetNumTouchDevices() > 0; }
+void Input::set_touch_forced(bool on) { touch_forced = on; }
 
 }  // namespace ff

@@ -79,6 +79,10 @@ public:
     // Fingers down, by index, with their positions in logical pixels.
     std::vector<int> get_touch_indices() const;
     bool is_touch_pressed(int index) const { return touches_.count(index) != 0; }
+    // A touch screen is attached, or the app was told to act as if one were
+    // (a desktop test of the touch controls).
+    static bool has_touch_screen();
+    static void set_touch_forced(bool on);
     Vector2 get_touch_position(int index) const;
 
     // Events that let go of everything held now (window focus lost), or of

@@ -1,6 +1,7 @@
 #include "game/UI/PlayerUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
@@ -19,6 +20,9 @@
 #include "game/UI/Player_UI/Defense_Map_Countdown.h"
 #include "game/UI/Player_UI/Mission_Title_UI.h"
 #include "game/UI/Player_UI/NPC_Communication_UI.h"
+#include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
+#include "game/UI/Mission_Target_UI.h"
+#include "game/UI/Notification_UI/NPC_Communication_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Player_UI/Strength_UI.h"
@@ -300,6 +304,7 @@ Node* PlayerUI::build() {
     add_part<class Mission_Target_UI>(*ui, "Mission_Target_UI")->set_position(TARGETS_AT);
     build_edges(*ui);
     build_hosts(*ui);
+    ui->add_child(::ff::game::Mobile_Control_UI::build());
     // Left of the middle, clear of the counters above and the bottom bar below.
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
@@ -367,7 +372,8 @@ void PlayerUI::_ready() {
 
 void PlayerUI::show_UI() {
     set_shown({map_progress_, Bottom_UI, coin_ui_}, true);
-    if (auto* touch = dynamic_cast<CanvasItem*>(Mobile_Control_UI)) touch->show();
+    // Without a touch screen the touch layer stays hidden with the display.
+    if (auto* touch = dynamic_cast<CanvasItem*>(Mobile_Control_UI); touch && Input::has_touch_screen()) touch->show();
 }
 
 void PlayerUI::hide_UI() {

@@ -470,6 +470,22 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Wood_Bunker_Cover.png", 16, 96, "#6a4a2a", Shape::BOX, false),
         figure("Picture/Building/Trap/Wood_Thorn.png", 96, 32, "#7a5a2a", Shape::TRIANGLE, false),
         figure("Picture/Building/Trap/Explosives_Storage.png", 56, 40, "#b04030", Shape::BOX, false),
+        // The backpack's drag: the cue that a click now throws the dragged prop.
+        figure("Picture/UI/Backpack/Throw_Tip.png", 24, 24, "#f04848", Shape::TRIANGLE, false),
+        // The touch controls: stick base and thumb, the buttons' faces.
+        figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/Backpack_Button.png", 112, 112, "#c89a50", Shape::BOX, false),
+        figure("Picture/UI/Mobile/Pause_Button.png", 112, 112, "#a0a8b8", Shape::BOX, false),
+        figure("Picture/UI/Mobile/Roll_Button.png", 112, 112, "#58b868", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/SwitchGun_Button.png", 112, 112, "#5890d8", Shape::DIAMOND, false),
+        figure("Picture/UI/Mobile/Manual_Shoot_Button.png", 112, 112, "#e05050", Shape::ELLIPSE, false),
+        figure("Picture/UI/Mobile/Reload_Button.png", 112, 112, "#e0c040", Shape::TRIANGLE, false),
+        figure("Picture/UI/Mobile/Prop_Use_Button.png", 112, 112, "#b070d0", Shape::ELLIPSE, false),
+        // The three pages of the touch controls' instructions.
+        figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
     };
     return table;
 }

@@ -1,10 +1,14 @@
 #include "game/UI/Backpack/BackpackUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/Prop_Description_UI.h"
+#include "game/UI/Selected_Prop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +25,49 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
     c.method("Reduce_Prop", &BackpackUI::Reduce_Prop, CALL_SCRIPT);
     c.property("Back_Prop_List", &BackpackUI::Back_Prop_List);
+    c.property("Selected_Field", &BackpackUI::Selected_Field);
+    c.property("Hold_Prop", &BackpackUI::Hold_Prop);
+    c.property("is_Drag", &BackpackUI::is_Drag);
+    c.property("is_Outside", &BackpackUI::is_Outside);
+    c.method("field_hover", &BackpackUI::field_hover, CALL_SCRIPT);
+    c.method("drag_prop", &BackpackUI::drag_prop, CALL_SCRIPT);
+    c.method("cancel_drag", &BackpackUI::cancel_drag, CALL_SCRIPT);
+    c.method("set_prop_pos", &BackpackUI::set_prop_pos, CALL_SCRIPT);
+    c.method("equip_weapon", &BackpackUI::equip_weapon, CALL_SCRIPT);
+    c.method("show_prop_description", &BackpackUI::show_prop_description, CALL_SCRIPT);
+    c.method("hide_prop_description", &BackpackUI::hide_prop_description, CALL_SCRIPT);
 }
 
 namespace {
 String field_name(int n) { return n == 1 ? String("Field") : String(cat("Field", n)); }
 // Resources stack to this many in one field.
 constexpr int RESOURCE_STACK = 3;
+// The fields in rows of three at the page's top left.
+constexpr Vector2 FIELDS_AT{40, 60};
+constexpr double FIELD_GAP = 8;
+constexpr Vector2 THROW_CUE_SIZE{24, 24};
+
+Vector2 field_at(int n) {
+    const int i = n - 1;
+    return FIELDS_AT + Vector2((i % 3) * (Backpack_Field::SIZE.x + FIELD_GAP), (i / 3) * (Backpack_Field::SIZE.y + FIELD_GAP));
+}
 }  // namespace
 
 BackpackUI* BackpackUI::build() {
     auto* page = new BackpackUI();
     page->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
-    for (int n = 1; n <= FIELD_COUNT; ++n) page->add_new<Backpack_Field>(field_name(n));
+    for (int n = 1; n <= FIELD_COUNT; ++n) page->add_child(Backpack_Field::build(field_name(n), field_at(n)));
+    page->add_child(Prop_Description_UI::build());
+    Node* image = Selected_Prop::build();
+    auto* cue = image->add_new<TextureRect>("Throw_Tip");
+    cue->set_rect(Rect2(Selected_Prop::SIZE - THROW_CUE_SIZE / 2, THROW_CUE_SIZE));
+    cue->set_texture(load_texture("Picture/UI/Backpack/Throw_Tip.png"));
+    cue->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    cue->hide();
+    dynamic_cast<CanvasItem*>(image)->hide();
+    page->add_child(image);
+    // Per-frame handling runs only during a drag.
+    page->set_process(false);
     return page;
 }
 

@@ -3,7 +3,9 @@
 // worn ones are listed in Helmet_Prop_List, which the player's hits read for
 // armour. A worn prop entering a field is put on the player (head, back or
 // body) and taken off when the field empties. At death and reset it throws
-// every prop out.
+// every prop out. While the device screen is open the player drags props
+// between fields, onto the held-prop box ("Secondary_Weapon") to take them
+// in hand, or out of both panels to throw them toward the pointer.
 #pragma once
 
 #include "engine/ui/Control.h"
@@ -15,6 +17,9 @@ namespace ff::game {
 class Backpack_Field;
 class Character_basics;
 class Equipment_Basic;
+class Prop_Description_UI;
+class Prop_Use_System;
+class Selected_Prop;
 
 class BackpackUI : public Control {
     FF_CLASS(BackpackUI, Control)
@@ -28,6 +33,33 @@ public:
     static BackpackUI* build();
 
     BackpackUI();
+
+    // ---- handling on the device screen ----
+    // The field under the pointer, the tap or the D-pad; none when null.
+    ObjectId Selected_Field;
+    // The field whose prop is being dragged.
+    ObjectId Hold_Prop;
+    bool is_Drag = false;
+    // The pointer is outside the page and the held-prop box: "shoot" throws.
+    bool is_Outside = false;
+    // The tooltip shows this far from the selected field's top-left corner.
+    static constexpr Vector2 DESCRIPTION_OFFSET{64, 64};
+
+    void field_hover(Backpack_Field* field);
+    void drag_prop();
+    void cancel_drag();
+    void set_prop_pos(Backpack_Field* hold_prop, Backpack_Field* target_field);
+    // The drop on the held-prop box: only an active prop goes into the hand.
+    void equip_weapon();
+    void show_prop_description(const Dictionary& row);
+    void hide_prop_description();
+    Backpack_Field* selected_field() const;
+    Backpack_Field* held_field() const;
+    Selected_Prop* drag_image() const;
+    Prop_Description_UI* description() const;
+    // The owner's hand; null outside a character.
+    Prop_Use_System* hand() const;
+    Character_basics* player() const;
 
     // The worn head items (Equipment_Basic), the first worn first.
     Array Helmet_Prop_List;
@@ -69,8 +101,17 @@ public:
     // The field's worn item off the player; the flags follow what is left.
     void remove_equipment(Backpack_Field* field);
 
+protected:
+    void _input(const InputEvent& event) override;
+    void _process(double delta) override;
+
 private:
-    Character_basics* player() const;
+    // The pointer over the page or over the held-prop box.
+    bool pointer_inside(Vector2 at) const;
+    Control* drop_box() const;
+    void end_drag();
+    void swap_into(Backpack_Field* hold, Backpack_Field* target);
+    void throw_toward_pointer();
     Backpack_Field* resource_field_for(const String& index) const;
     void throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse = Vector2());
     // set_prop, then a worn row is put on.

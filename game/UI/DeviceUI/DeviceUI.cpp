@@ -141,6 +141,8 @@ void DeviceUI::show_all() {
 }
 
 void DeviceUI::hide_all() {
+    // A drag never outlives the screen: its picture and dimmed field go back.
+    if (auto* pack = dynamic_cast<BackpackUI*>(get_node_or_null("Device_Screen/BackpackUI"))) pack->cancel_drag();
     if (screen_) screen_->hide();
     show_slot_strip(false);
     Global* global = Global::get();
