@@ -21,8 +21,6 @@
 #include "game/UI/Player_UI/Mission_Title_UI.h"
 #include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
-#include "game/UI/Mission_Target_UI.h"
-#include "game/UI/Notification_UI/NPC_Communication_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Player_UI/Strength_UI.h"

@@ -211,8 +211,12 @@ TEST_F(BackpackHandlingTest, HoldingATapThrowsAlongTheAimAndReleasingEarlyOnlyHi
         EXPECT_TRUE(field(0)->has_been_Selected) << c.name;
         const bool appeared = run_until([this] { return !pick_ups().empty(); }, c.frames);
         EXPECT_EQ(appeared, c.thrown) << c.name;
-        if (appeared) EXPECT_EQ(pick_ups()[0]->get_linear_velocity().x > 0, c.aim.x > 0) << c.name;
-        if (!c.thrown) EXPECT_TRUE(field(0)->throw_bar()->is_visible()) << c.name;
+        if (appeared) {
+            EXPECT_EQ(pick_ups()[0]->get_linear_velocity().x > 0, c.aim.x > 0) << c.name;
+        }
+        if (!c.thrown) {
+            EXPECT_TRUE(field(0)->throw_bar()->is_visible()) << c.name;
+        }
         field(0)->button_released();
         run_frames(1);
         EXPECT_FALSE(field(0)->throw_bar()->is_visible()) << c.name;
