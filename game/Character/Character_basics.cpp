@@ -449,6 +449,10 @@ void Character_basics::movement() {
         else air_step();
         Velocity.y += Gravity / 60 * time_scale();
     }
+    movement_tail();
+}
+
+void Character_basics::movement_tail() {
     Velocity.y = clamp(Velocity.y, MIN_VERTICAL_SPEED, MAX_VERTICAL_SPEED);
     const double y = get_global_position().y;
     if (y <= Max_Height) Velocity.y = std::max(Velocity.y, 0.0);

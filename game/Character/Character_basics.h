@@ -198,7 +198,8 @@ public:
     void stop_dodge();
 
     // ---- the physics step ----
-    void movement();
+    // A kind with its own motor replaces the intent part and ends with movement_tail().
+    virtual void movement();
     void character_collision();
 
     // ---- shoves and knock-back ----
@@ -289,6 +290,9 @@ protected:
     bool leave_stealth_area(Node* area);
     // The body and hand pictures' alpha, of 255: a hidden character shows faintly.
     void set_body_alpha(int alpha);
+    // Every motor's last part: vertical clamp, height limits, knock-back,
+    // trample and push, snap, slide and the fall trail.
+    void movement_tail();
 
 private:
     void derive_speeds();

@@ -30,12 +30,23 @@ public:
     void prop_use_interrupt();
     Signal<> signal_cancel_prop_use;
 
-    // A dodge roll; nothing while it already rolls.
+    // A dodge roll; nothing while it already rolls. The roll hides the gun,
+    // hand, pocket and helmet and moves the body off the enemy layer.
     void roll_dodge();
+    // Ends the roll and undoes exactly what roll_dodge changed.
+    void quit_dodge_state();
 
 protected:
     void _ready() override;
     void quit_roll_state() override;
+
+private:
+    void set_dodge_looks(bool rolling);
+    // Set only by roll_dodge, so quit_dodge_state never undoes what it did not do.
+    bool in_Dodge_State = false;
+    // The switched bits as they were before the roll, put back at its end.
+    uint32_t saved_layer_bits_ = 0;
+    uint32_t saved_mask_bits_ = 0;
 };
 
 }  // namespace ff::game
