@@ -44,6 +44,16 @@ public:
     // The rat's scene "Character/Character_Enemy": build_into and every part
     // the tree and the hurt protocol look up, with an AI root holding a Selector.
     static Node* build();
+    // The parts every kind's scene shares beyond build_into: its senses (feet
+    // ray, wall and ladder tests, gun position), marks and their animations.
+    static void add_senses_and_marks(Node* enemy);
+    // What a kind adds to the fight once it has found its target; the rat's
+    // is add_fire_at_range.
+    using Fight_Nodes = void (*)(Node* fight);
+    // Keeps its range and fires, in one Parallel under `parent`.
+    static void add_fire_at_range(Node* parent);
+    // The ground enemies' tree under a new "AI" root, its fight from `fight`.
+    static void add_tree(Node* enemy, Fight_Nodes fight = &add_fire_at_range);
 
     // Players nearer than this wake it, px (strictly nearer).
     static constexpr double ACTIVATE_RANGE = 720;
@@ -235,6 +245,12 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    // Which bullets a kind that dodges detects (Bullet_Detected): none for
+    // the rat; the hyena any its sight watches; the wolf family only those
+    // of another camp.
+    enum class Bullet_Watch { None, Watched, Watched_Hostile };
+    Bullet_Watch Watches_Bullets = Bullet_Watch::None;
+    void hide_speech();
 
 private:
     static int slot_index(const String& kind);
@@ -251,6 +267,10 @@ private:
     void leave_corpse();
     void on_body_area_entered(Node* area);
     void on_body_area_exited(Node* area);
+    // A bullet's warning area ("Hit_Alert_Area") entering sets Bullet_Detected
+    // while it sees a target and its sight watches that bullet; one of
+    // another camp leaving clears it.
+    void detect_bullet(Node* area, bool entered);
     void on_body_entered(Node* body);
     void on_body_exited(Node* body);
     void make_weapon_timer();
@@ -266,7 +286,6 @@ private:
     Node* first_armour() const;
     Node* first_talisman() const;
     void hurt_feedback(int type);
-    void hide_speech();
     void stop_for_death();
     void frighten_watchers();
     Task end_trample();
