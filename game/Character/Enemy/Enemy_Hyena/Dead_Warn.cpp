@@ -14,7 +14,7 @@ namespace {
 constexpr const char* RING_PICTURE = "Picture/Character/Enemy_Hyena/Dead_Warn.png";
 // The ring picture's radius, px: the ring grows from a dot to the circle's reach.
 constexpr double RING_RADIUS = 32;
-constexpr double RING_ALPHA = 0.6;
+constexpr double RING_ALPHA = 0.35;
 
 AnimationRef warn_animation() {
     AnimationRef anim = fade_animation("Range", Dead_Warn::WARN_SECONDS, RING_ALPHA, 0);

@@ -5,6 +5,8 @@
 #include "engine/core/Rng.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Character/AI/Basic_Action_Node/Jump_Dodge.h"
+#include "game/Character/AI/Logic_Node/Selector.h"
 #include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
 #include "game/Maps/Global.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
@@ -19,6 +21,13 @@ namespace {
 constexpr const char* SHEET = "Picture/Character/Enemy_Hyena/Enemy_Hyena_Animation_body";
 constexpr int HEALTH = 3;
 constexpr int LEVEL = 2;
+
+// It jumps over a bullet it sees coming, else keeps its range and fires.
+void add_jump_dodge(Node* fight) {
+    auto* choice = hang_node<Selector>(fight, "Selector");
+    hang_node<Jump_Dodge>(choice, "Jump_Dodge");
+    Character_Enemy::add_fire_at_range(choice);
+}
 }  // namespace
 
 void Enemy_Hyena::bind(ClassInfo& c) { c.method("dead_warn", &Enemy_Hyena::dead_warn, CALL_SCRIPT); }
@@ -35,7 +44,7 @@ Node* Enemy_Hyena::build() {
     add_senses_and_marks(hyena);
     if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem"))
         hyena->add_child(weapons);
-    add_tree(hyena);
+    add_tree(hyena, &add_jump_dodge);
     return hyena;
 }
 

@@ -38,6 +38,24 @@ TEST_F(SpeciesTest, EachSpeciesSpawnsFromItsCatalogueRowWithItsHealth) {
     }
 }
 
+// The recipe's point buys a grenade for the hand of a wolf-family kind only.
+TEST_F(SpeciesTest, APointBuysTheWolfFamilyAGrenadeInHand) {
+    const struct {
+        const char* row;
+        bool holds;
+    } rows[] = {{"Enemy_Wolf", true}, {"Enemy_Boar", true}, {"Enemy_Hyena", false}};
+    double x = 2000;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        const Spawned_Enemy s = spawn_enemy(row_of(r.row).get("Path").as_string(), 1, prop_rows({"W7"}), Array(),
+                                            {x += 200, FLOOR_Y});
+        ASSERT_NE(s.enemy, nullptr);
+        EXPECT_EQ(s.equipment, r.holds ? Array{String("W7")} : Array());
+        auto* w = dynamic_cast<Enemy_Wolf*>(s.enemy);
+        EXPECT_EQ(w && w->Prop_Equipped && w->Prop_Type == Missiles, r.holds);
+    }
+}
+
 TEST_F(SpeciesTest, ABoarFromTheMenuRollsAndHoldsPropsAsAWolf) {
     player_away();
     auto* boar = dynamic_cast<Enemy_Wolf*>(from_menu("Enemy_Boar", RAT_X));

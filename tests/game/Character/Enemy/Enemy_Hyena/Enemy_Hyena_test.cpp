@@ -78,6 +78,19 @@ TEST_F(HyenaTest, AWatchedBulletIsDetectedWhileItSeesAndClearedAsItLeaves) {
     EXPECT_FALSE(h->Bullet_Detected);
 }
 
+// The scene's own tree: a fighting hyena jumps over a detected bullet.
+TEST_F(HyenaTest, AFightingHyenaJumpsFromItsOwnTree) {
+    player_away();
+    Enemy_Hyena* h = standing_hyena(RAT_X);
+    ASSERT_NE(h, nullptr);
+    player_back();
+    ASSERT_TRUE(run_until([h] { return h->in_Attacking; }, 20 * 60));
+    ASSERT_TRUE(run_until([h] { return h->on_Floor; }, 60));
+    h->Bullet_Detected = true;
+    EXPECT_TRUE(run_until([h] { return !h->on_Floor; }, 8));
+    EXPECT_FALSE(h->Bullet_Detected);
+}
+
 TEST_F(HyenaTest, ItsWarningAlertsAPatrollingRatAtTheDeathSpotAfterTheHyenaIsFreed) {
     player_away();
     watched_rat();
