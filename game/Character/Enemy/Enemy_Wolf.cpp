@@ -46,12 +46,13 @@ void key_roll_end(Node* wolf) {
     player->add_animation("Roll", roll);
 }
 
-// A bullet it sees coming is rolled under or met with the shield; free of
+// A bullet it sees coming meets the shield when one is in hand and ready
+// (the shield leaves the bullet detected), else it rolls under it; free of
 // bullets it throws what it holds, else keeps its range and fires.
 void add_dodge_and_props(Node* fight) {
     auto* choice = hang_node<Selector>(fight, "Selector");
-    hang_node<Roll_Dodge>(choice, "Roll_Dodge");
     hang_node<Use_Shield>(choice, "Use_Shield");
+    hang_node<Roll_Dodge>(choice, "Roll_Dodge");
     hang_node<Use_Projectile_Prop>(choice, "Use_Projectile_Prop");
     Character_Enemy::add_fire_at_range(choice);
 }

@@ -259,15 +259,23 @@ TEST_F(WolfSensesTest, AMeleeHitOfFourOnItsHelmetPassesTwo) {
     EXPECT_EQ(w->Current_Health, health);
 }
 
-// The scene's own tree: a fighting wolf rolls from a detected bullet.
-TEST_F(WolfSensesTest, AFightingWolfRollsFromItsOwnTree) {
-    Enemy_Wolf* w = standing_wolf();
-    ASSERT_NE(w, nullptr);
-    player_back();
-    ASSERT_TRUE(run_until([w] { return w->in_Attacking; }, 20 * 60));
-    w->Bullet_Detected = true;
-    EXPECT_TRUE(run_until([w] { return w->is_Rolling; }, 6));
-    EXPECT_FALSE(w->Bullet_Detected);
+// The scene's own tree: a fighting wolf meets a detected bullet with the
+// shield in its hand, else rolls under it.
+TEST_F(WolfSensesTest, AFightingWolfRaisesItsShieldOrElseRollsFromItsOwnTree) {
+    for (bool shield : {false, true}) {
+        SCOPED_TRACE(shield ? "shield in hand" : "empty hand");
+        Enemy_Wolf* w = shield ? holding("W12", Shield) : standing_wolf();
+        ASSERT_NE(w, nullptr);
+        player_back();
+        ASSERT_TRUE(run_until([w] { return w->in_Attacking; }, 20 * 60));
+        w->Bullet_Detected = true;
+        EXPECT_TRUE(run_until([w] { return w->is_Rolling || w->in_Prop_Using; }, 6));
+        EXPECT_EQ(w->in_Prop_Using, shield);
+        EXPECT_EQ(w->is_Rolling, !shield);
+        w->queue_free();
+        player_away();
+        run_frames(1);
+    }
 }
 
 }  // namespace
