@@ -259,6 +259,23 @@ TEST_F(WolfSensesTest, AMeleeHitOfFourOnItsHelmetPassesTwo) {
     EXPECT_EQ(w->Current_Health, health);
 }
 
+// End to end: the player's real shot at a fighting wolf is seen coming.
+TEST_F(WolfSensesTest, APlayersShotAtAFightingWolfIsDetected) {
+    Enemy_Wolf* w = standing_wolf();
+    ASSERT_NE(w, nullptr);
+    player_back();
+    ASSERT_TRUE(run_until([w] { return w->in_Attacking; }, 20 * 60));
+    arm("W0");
+    const Vector2 at = w->get_global_position() - Vector2{0, 32};
+    player_->Aim = at;
+    run_frames(1);
+    player_->Aim = at;
+    guns_->shoot();
+    bool seen = false;
+    run_until([&] { return seen = seen || w->Bullet_Detected || w->is_Rolling; }, 30);
+    EXPECT_TRUE(seen);
+}
+
 // The scene's own tree: a fighting wolf meets a detected bullet with the
 // shield in its hand, else rolls under it.
 TEST_F(WolfSensesTest, AFightingWolfRaisesItsShieldOrElseRollsFromItsOwnTree) {
