@@ -486,6 +486,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        // The mission board's four area gathering buttons and the main mission's progress circles.
+        figure("Picture/UI/Intelligence_UI/Intelligence_Jungle.png", 96, 128, "#3f8a3a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Factory.png", 96, 128, "#8a6a4a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_City.png", 96, 128, "#4a6a9a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Mountain.png", 96, 128, "#9aa0a8", Shape::BOX, false),
+        figure("Picture/UI/Circular_02.png", 32, 32, "#ffffff", Shape::ELLIPSE, false),
+        figure("Picture/UI/Circle148.png", 32, 32, "#606060", Shape::ELLIPSE, false),
     };
     return table;
 }
