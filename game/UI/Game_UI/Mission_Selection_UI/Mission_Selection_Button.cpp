@@ -23,9 +23,10 @@ using B = Mission_Selection_Button;
 constexpr Color FRAME_COLOR = Color::from_rgba8(46, 52, 60, 235);
 constexpr Color REST{1, 1, 1, 1};
 constexpr Color LIT{1.5, 1.5, 1.5, 1};
-constexpr Color CHOSEN = Color::from_rgba8(239, 184, 37);
+// Over the dark frame: a gold that keeps the title readable.
+constexpr Color CHOSEN{2.6, 2.1, 0.9, 1};
 constexpr Color TITLE_REST{1, 1, 1, 1};
-constexpr Color TITLE_CHOSEN = Color::from_rgba8(40, 30, 10);
+constexpr Color TITLE_CHOSEN = Color::from_rgba8(255, 236, 150);
 constexpr Vector2 PICTURE_AT{18, 10};
 constexpr Vector2 PICTURE_SIZE{96, 112};
 constexpr int TITLE_SIZE = 14;
@@ -287,10 +288,14 @@ void Mission_Selection_Button::rest_look() {
 
 void Mission_Selection_Button::release() {
     is_Pressed = false;
+    rest_look();
     AnimationPlayer* player = animation();
-    // A flashing button keeps its call to be chosen.
-    if (player && !is_Flashing) player->stop();
-    if (!is_Flashing) rest_look();
+    if (!player) return;
+    // A flashing button goes back to calling to be chosen.
+    if (is_Flashing)
+        player->play("Flashing");
+    else
+        player->stop();
 }
 
 void Mission_Selection_Button::hover() {

@@ -375,12 +375,12 @@ TEST_F(BoardTest, EachConfirmOfAGatheringMissionRollsItsOwnNight) {
 TEST_F(BoardTest, ConfirmHandsTheRecordToGlobalAndTheHelicopter) {
     unlock_areas(true, true, true, true);
     data().Intelligence_Unlocked_List = Array{card("N1")};
-    for (bool gathering : {true, false}) {
-        SCOPED_TRACE(gathering ? "gathering" : "card");
+    // The four areas' gathering buttons, then the card.
+    for (size_t at = 0; at < 5; ++at) {
+        SCOPED_TRACE(at);
         log().clear();
         ASSERT_NE(open(), nullptr);
-        Mission_Selection_UI* shown = board();
-        const Dictionary record = confirm(gathering ? list().front() : extra().front());
+        const Dictionary record = confirm(list().at(at));
         EXPECT_EQ(Variant(global().Current_Intelligence).as_string(), Variant(record).as_string());
         EXPECT_FALSE(global().in_UI);
         EXPECT_FALSE(base_helicopter()->UI_is_Showed);
@@ -388,7 +388,6 @@ TEST_F(BoardTest, ConfirmHandsTheRecordToGlobalAndTheHelicopter) {
         EXPECT_EQ(log().count("任务信息无效"), 0);
         EXPECT_EQ(board(), nullptr);
         EXPECT_FALSE(player()->get_node_or_null("UI/Mission_Selection_UI"));
-        (void)shown;
         player()->change_state(Character_Player_Basic::NORMAL);
     }
     const Dictionary row = data().Mission_Data->All_Intelligence_Data.get("N1").as_dictionary();
@@ -449,7 +448,34 @@ TEST_F(BoardTest, AfterTheExitThePlayerCanInteractAgainAndTheCameraFollows) {
     EXPECT_EQ(player()->Interact_Body, base_helicopter()->get_instance_id());
     player()->interact_pressed();
     run_frames(2);
-    EXPECT_NE(board(), nullptr);
+    ASSERT_NE(board(), nullptr);
+
+    // The cancel action closes it the same way.
+    global().ESC_pressed();
+    run_frames(1);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_EQ(player()->state, Character_Player_Basic::NORMAL);
+    EXPECT_FALSE(player()->Lock_Camera);
+    EXPECT_FALSE(global().in_UI);
+    EXPECT_FALSE(base_helicopter()->UI_is_Showed);
+}
+
+TEST_F(BoardTest, TheHelicopterOpensOneBoardAndAnUnavailableOneNone) {
+    Helicopter* heli = base_helicopter();
+    heli->is_Available = false;
+    heli->interact(player());
+    run_frames(2);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_EQ(player()->state, Character_Player_Basic::NORMAL);
+    EXPECT_FALSE(heli->UI_is_Showed);
+    heli->is_Available = true;
+    ASSERT_NE(open(), nullptr);
+    heli->interact(player());
+    run_frames(2);
+    EXPECT_EQ(log().count("选择任务界面已显示"), 1);
+    int boards = 0;
+    for (Node* n : player()->get_node("UI")->get_children()) boards += dynamic_cast<Mission_Selection_UI*>(n) ? 1 : 0;
+    EXPECT_EQ(boards, 1);
 }
 
 TEST_F(BoardTest, APadPressesTheFirstButtonMovesWithinTheListAndConfirms) {
