@@ -5,6 +5,7 @@
 #include "engine/core/Rng.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/ScrollContainer.h"
 #include "game/Building/Helicopter.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
@@ -24,7 +25,8 @@ FF_IMPLEMENT_CLASS(Mission_Selection_UI)
 namespace {
 using UI = Mission_Selection_UI;
 constexpr const char* BUTTON_SCENE = "UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button";
-constexpr const char* LIST = "List_Panel/Intelligence_List";
+constexpr const char* SCROLL = "List_Panel/List_Scroll";
+constexpr const char* LIST = "List_Panel/List_Scroll/Intelligence_List";
 constexpr const char* TRAITS[] = {"is_Night", "NoFly_Zone", "Hotel_Cover"};
 
 Array as_array(const Variant& v) { return v.is<Array>() ? v.get<Array>() : Array(); }
@@ -343,6 +345,8 @@ void Mission_Selection_UI::move_cursor(int step) {
     const int to = std::clamp(from + step, 0, last);
     if (to == from) return;
     Current_Button_Num = to;
+    if (auto* scroll = dynamic_cast<ScrollContainer*>(get_node_or_null(SCROLL)))
+        scroll->ensure_control_visible(*list[size_t(to)]);
     list[size_t(to)]->click();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/GridContainer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollContainer.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/UI/Button_Normal.h"
@@ -24,8 +25,9 @@ using UI = Mission_Selection_UI;
 constexpr Color BACKDROP = Color::from_rgba8(0, 0, 0, 150);
 constexpr Color PANEL = Color::from_rgba8(28, 32, 38, 235);
 constexpr Color CAPTION = Color::from_rgba8(165, 160, 155);
-constexpr Rect2 LIST_RECT{{30, 50}, {590, 620}};
-constexpr Rect2 DETAIL_RECT{{640, 50}, {610, 620}};
+// Four columns of cards and the scroll bar beside them.
+constexpr Rect2 LIST_RECT{{30, 50}, {600, 620}};
+constexpr Rect2 DETAIL_RECT{{650, 50}, {600, 620}};
 constexpr int LIST_COLUMNS = 4;
 constexpr int CELL_GAP = 12;
 constexpr double SHOW_SECONDS = 0.2;
@@ -99,9 +101,12 @@ void add_board_button(Control& panel, const char* name, const char* text, Vector
 
 void add_list(Control& board) {
     Control* panel = add_box(board, "List_Panel", LIST_RECT, PANEL);
-    auto* grid = panel->add_new<GridContainer>("Intelligence_List");
-    grid->set_position({CELL_GAP, CELL_GAP});
-    grid->set_size(LIST_RECT.size - Vector2{2 * CELL_GAP, 2 * CELL_GAP});
+    // Cards pile up between missions: the list scrolls rather than spill out.
+    auto* scroll = panel->add_new<ScrollContainer>("List_Scroll");
+    scroll->set_position({CELL_GAP, CELL_GAP});
+    scroll->set_size(LIST_RECT.size - Vector2{2 * CELL_GAP, 2 * CELL_GAP});
+    scroll->set_enable_h_scroll(false);
+    auto* grid = scroll->add_new<GridContainer>("Intelligence_List");
     grid->set_columns(LIST_COLUMNS);
     grid->add_constant_override("hseparation", CELL_GAP);
     grid->add_constant_override("vseparation", CELL_GAP);

@@ -150,6 +150,13 @@ TEST_F(BoardTest, ListsMainEntriesCardsAndExecutableSundriesWithTheirLocks) {
          },
          {{"N1", 0, false, "", false}},
          ""},
+        {"a card without its feature and kinds",
+         [](GameData& d) {
+             d.Jungle_Threat_Level = 5;
+             d.Intelligence_Unlocked_List = Array{Dictionary{{"Mission_Index", "N1"}, {"Enemy_List", 3}}};
+         },
+         {{"N1", 0, false, "", false}},
+         "任务卡缺少Enemy_List"},
         {"only executable sundries",
          [](GameData& d) { d.Sundries_List = Array{"S0", "S3"}; },
          {{"S3", 0, false, "", false}},
