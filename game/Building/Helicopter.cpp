@@ -73,7 +73,8 @@ void Helicopter::_ready() {
 
 void Helicopter::interact(Node* player) {
     auto* who = dynamic_cast<Character_Player_Control*>(player);
-    if (!is_Available) {
+    // Online, only the host chooses the mission; a client's board would take a record of its own.
+    if (!is_Available || NetWorkManager::is_client()) {
         if (who) who->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
         return;
     }

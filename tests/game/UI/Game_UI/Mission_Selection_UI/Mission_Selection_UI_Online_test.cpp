@@ -94,5 +94,19 @@ TEST_F(BoardClient, TheHostsGatheringRecordPassesTheChecks) {
     EXPECT_EQ(log().count("任务信息无效"), 0);
 }
 
+TEST_F(BoardClient, AClientsHelicopterOpensNoBoard) {
+    Character_Player_Control* player = global().get_player();
+    int refusals = 0;
+    player->signal_UI_display_notification.connect([&](const String& key, const String&, const String& colour) {
+        refusals += key == "K_IP_Unavailable" && colour == "Red";
+    });
+    base_helicopter()->interact(player);
+    run_frames(2);
+    EXPECT_EQ(board_of(player), nullptr);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(player->state, Character_Player_Basic::NORMAL);
+    EXPECT_FALSE(base_helicopter()->UI_is_Showed);
+}
+
 }  // namespace
 }  // namespace ff::game::test
