@@ -70,6 +70,11 @@
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
+#include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
+#include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
+#include "game/UI/Intelligence_UI/Enemy_Icon.h"
+#include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
+#include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -516,6 +521,12 @@ void register_scenes() {
     r.add("Building/Enemy_RV", &Enemy_RV::build);
     r.add("Building/Safe_House_01", &Safe_House_01::build);
     r.add("Building/Treasure_Generate_Pos", [] { return Treasure_Generate_Pos::build_named("Treasure_Generate_Pos"); });
+    // the mission board and the detail widgets the intelligence screens share
+    r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI", &Mission_Selection_UI::build);
+    r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button", &Mission_Selection_Button::build);
+    r.add("UI/Intelligence_UI/Task_Info_Label", &Task_Info_Label::build);
+    r.add("UI/Intelligence_UI/Mission_Progress_Mark", &Mission_Progress_Mark::build);
+    r.add("UI/Intelligence_UI/Enemy_Icon", &Enemy_Icon::build);
 }
 
 }  // namespace ff::game

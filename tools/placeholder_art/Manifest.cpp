@@ -496,6 +496,13 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_hand.png", 10, 10, "#5a6a7a", Shape::ELLIPSE, false),
         figure("Picture/Character/Enemy_Boar/Enemy_Boar_hand.png", 10, 10, "#6a4a2a", Shape::ELLIPSE, false),
         figure("Picture/Character/Enemy_Hyena/Dead_Warn.png", 64, 64, "#e85040", Shape::ELLIPSE, false),
+        // The mission board's four area gathering buttons and the main mission's progress circles.
+        figure("Picture/UI/Intelligence_UI/Intelligence_Jungle.png", 96, 128, "#3f8a3a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Factory.png", 96, 128, "#8a6a4a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_City.png", 96, 128, "#4a6a9a", Shape::BOX, false),
+        figure("Picture/UI/Intelligence_UI/Intelligence_Mountain.png", 96, 128, "#9aa0a8", Shape::BOX, false),
+        figure("Picture/UI/Circular_02.png", 32, 32, "#ffffff", Shape::ELLIPSE, false),
+        figure("Picture/UI/Circle148.png", 32, 32, "#606060", Shape::ELLIPSE, false),
     };
     return table;
 }
