@@ -32,6 +32,8 @@ protected:
         t->set_position({x, FLOOR_Y});
         room_->add_child(t);
         EXPECT_TRUE(run_until([t] { return t->on_Floor; }, 30));
+        // It faces its aim on every step.
+        t->Aim = t->get_global_position() + Vector2{500, 0};
         t->Direction = 1;
         return t;
     }
@@ -69,7 +71,7 @@ protected:
 };
 
 TEST_F(TurtleTest, TheSceneHasTheCataloguesHealthAndTheRatsTreeWithTheShellWhereTheRatFlees) {
-    Spawned_Enemy made = spawn_enemy(TURTLE, 0, Array(), Array(), {FAR_X, FLOOR_Y});
+    Spawned_Enemy made = spawn_enemy(TURTLE, 0, Array(), Array(), {FAR_X, FLOOR_Y}, Enemy_Entry::At_Once);
     auto* t = dynamic_cast<Enemy_Snapping_Turtle*>(made.enemy);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Health, GameData::get()->Enemy_Snapping_Turtle.get("HP", 0).as_int());
@@ -81,6 +83,10 @@ TEST_F(TurtleTest, TheSceneHasTheCataloguesHealthAndTheRatsTreeWithTheShellWhere
     for (Node* n : t->get_node("AI/Selector")->get_children()) got.push_back(n->get_name());
     EXPECT_EQ(got, expected);
     EXPECT_NE(t->get_node_or_null("AI/Selector/Turtle_Hide/Timer"), nullptr);
+    // Its tree answers enough fear with the shell.
+    run_frames(2);
+    for (int i = 0; i < t->Max_Fear_Level; ++i) t->increase_feal(1);
+    EXPECT_TRUE(run_until([t] { return t->Current_Action == Actions::in_Turtle_Hide; }, 10));
 }
 
 TEST_F(TurtleTest, TheShellShutsAThirdOfASecondAfterHidingAndTheSightComesBackHalfASecondAfterLeaving) {
@@ -153,6 +159,7 @@ TEST_F(TurtleTest, TheShellTakesTwoOffABlowFromBehindOrOnTheShutShellAndEveryHit
         const int armour_before = helmet ? helmet->Prop_HP : 0;
         if (r.shut) shut(t);
         if (r.burning) object_cast<Temperature_System>(t->Temperature_System)->is_Burning = true;
+        ASSERT_EQ(t->Direction, 1);
         const int fear = t->Current_Fear_Level;
         t->hurt(r.power, r.dir, r.type, 1);
         EXPECT_EQ(t->Current_Health, r.health_after);
