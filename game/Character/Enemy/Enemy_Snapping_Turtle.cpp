@@ -56,7 +56,8 @@ void Enemy_Snapping_Turtle::bind(ClassInfo& c) {
 Node* Enemy_Snapping_Turtle::build() {
     auto* turtle = static_cast<Enemy_Snapping_Turtle*>(build_with_rat_parts(new Enemy_Snapping_Turtle(), "Enemy_Snapping_Turtle"));
     turtle->Health = CATALOGUE_HP;
-    // Its tree uses no hand-held prop, so none is drawn for it.
+    // Its tree uses no hand-held prop: it carries no prop user, and none is drawn for it.
+    turtle->Has_Prop_System = false;
     turtle->ActiveProp_Upgrade_Available = false;
     turtle->Body_Sheet = BODY_SHEET;
     if (auto* body = dynamic_cast<Sprite*>(turtle->get_node_or_null("Body/BodySprite")))
