@@ -91,6 +91,9 @@
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
 #include "game/Character/Enemy/Enemy_Snapping_Turtle.h"
+#include "game/Character/Enemy/Enemy_Boar.h"
+#include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
+#include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
@@ -326,6 +329,9 @@ void register_scenes() {
     r.add("Character/Character_Enemy", &Character_Enemy::build);
     r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
     r.add("Character/Enemy/Enemy_Snapping_Turtle", &Enemy_Snapping_Turtle::build);
+    r.add("Character/Enemy/Enemy_Boar", &Enemy_Boar::build);
+    r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
+    r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);

@@ -47,6 +47,16 @@ public:
     // build_into with the rat's senses, marks, weapon system and tree: the
     // scene of a kind that differs from the rat only by its script and values.
     static Character_Enemy* build_with_rat_parts(Character_Enemy* enemy, const String& name);
+    // The parts every kind's scene shares beyond build_into: its senses (feet
+    // ray, wall and ladder tests, gun position), marks and their animations.
+    static void add_senses_and_marks(Node* enemy);
+    // What a kind adds to the fight once it has found its target; the rat's
+    // is add_fire_at_range.
+    using Fight_Nodes = void (*)(Node* fight);
+    // Keeps its range and fires, in one Parallel under `parent`.
+    static void add_fire_at_range(Node* parent);
+    // The ground enemies' tree under a new "AI" root, its fight from `fight`.
+    static void add_tree(Node* enemy, Fight_Nodes fight = &add_fire_at_range);
 
     // Players nearer than this wake it, px (strictly nearer).
     static constexpr double ACTIVATE_RANGE = 720;
@@ -251,6 +261,11 @@ protected:
     Node* first_armour() const;
     // Marked as trampled until its squash ends.
     Task end_trample();
+    // Which bullets a kind that dodges detects (Bullet_Detected): none for
+    // the rat; the hyena any its sight watches; the wolf family only those
+    // of another camp.
+    enum class Bullet_Watch { None, Watched, Watched_Hostile };
+    Bullet_Watch Watches_Bullets = Bullet_Watch::None;
 
 private:
     static int slot_index(const String& kind);
@@ -267,6 +282,10 @@ private:
     void leave_corpse();
     void on_body_area_entered(Node* area);
     void on_body_area_exited(Node* area);
+    // A bullet's warning area ("Hit_Alert_Area") entering sets Bullet_Detected
+    // while it sees a target and its sight watches that bullet; one of
+    // another camp leaving clears it.
+    void detect_bullet(Node* area, bool entered);
     void on_body_entered(Node* body);
     void on_body_exited(Node* body);
     void make_weapon_timer();

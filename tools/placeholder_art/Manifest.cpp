@@ -491,6 +491,16 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        // The wolf, boar and hyena: body sheets in their icons' colours, the hands, the death warning's ring.
+        figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_Animation_body.png", 32, 48, "#6a7a8a", Shape::CAPSULE, true,
+               body_strips()),
+        figure("Picture/Character/Enemy_Boar/Enemy_Boar_Animation_body.png", 32, 48, "#7a5a3a", Shape::CAPSULE, true,
+               body_strips()),
+        figure("Picture/Character/Enemy_Hyena/Enemy_Hyena_Animation_body.png", 32, 48, "#b89a5a", Shape::CAPSULE, true,
+               body_strips()),
+        figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_hand.png", 10, 10, "#5a6a7a", Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Boar/Enemy_Boar_hand.png", 10, 10, "#6a4a2a", Shape::ELLIPSE, false),
+        figure("Picture/Character/Enemy_Hyena/Dead_Warn.png", 64, 64, "#e85040", Shape::ELLIPSE, false),
     };
     return table;
 }
