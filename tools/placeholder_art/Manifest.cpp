@@ -411,6 +411,11 @@ const std::vector<ArtEntry>& manifest() {
         // The rat's body sheet: grey-brown, never the commander's orange.
         figure("Picture/Character/Enemy_rat/Enemy_Rat_Animation_body.png", 32, 48, "#8a7a6a", Shape::CAPSULE, true,
                body_strips()),
+        // The snapping turtle's body sheet, and its shut shell without legs.
+        figure("Picture/Character/Enemy_Snapping_Turtle/Enemy_Snapping_Turtle_Animation_body.png", 32, 48, "#4a6a3a",
+               Shape::ELLIPSE, true, body_strips()),
+        figure("Picture/Character/Enemy_Snapping_Turtle/Enemy_Snapping_Turtle_Animation_body_hide.png", 32, 48,
+               "#3a5a2a", Shape::ELLIPSE, false),
         figure("Picture/Character/Morv/Morv_Bow.png", 12, 40, "#8a5a2a", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand_Idle.png", 10, 10, "#e8a33d", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand.png", 10, 10, "#c8832d", Shape::ELLIPSE, false),
