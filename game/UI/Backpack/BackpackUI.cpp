@@ -5,6 +5,8 @@
 #include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Character/Enemy/NPC_Equip_Manager.h"
+#include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Prop_Description_UI.h"
@@ -24,6 +26,11 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
     c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
     c.method("Reduce_Prop", &BackpackUI::Reduce_Prop, CALL_SCRIPT);
+    c.method("equip_prop", &BackpackUI::equip_prop, CALL_SCRIPT);
+    c.method("remove_scrapped_prop", &BackpackUI::remove_scrapped_prop, CALL_SCRIPT);
+    c.method("drop_resource_counters", &BackpackUI::drop_resource_counters, CALL_SCRIPT);
+    c.method("free_scrapped_worn", &BackpackUI::free_scrapped_worn, CALL_SCRIPT);
+    c.signal("backpack_is_full", &BackpackUI::signal_backpack_is_full);
     c.property("Back_Prop_List", &BackpackUI::Back_Prop_List);
     c.property("Selected_Field", &BackpackUI::Selected_Field);
     c.property("Hold_Prop", &BackpackUI::Hold_Prop);
@@ -42,6 +49,8 @@ namespace {
 String field_name(int n) { return n == 1 ? String("Field") : String(cat("Field", n)); }
 // Resources stack to this many in one field.
 constexpr int RESOURCE_STACK = 3;
+// Dropped resource counters fly up at this share of the throw power.
+constexpr double RESOURCE_FLING = 0.4;
 // The fields in rows of three at the page's top left.
 constexpr Vector2 FIELDS_AT{40, 60};
 constexpr double FIELD_GAP = 8;
@@ -98,6 +107,7 @@ void BackpackUI::throw_all_prop() {
         if (field->Status) throw_field(field, at);
     Helmet_Prop_List.clear();
     Back_Prop_List.clear();
+    call_deferred("drop_resource_counters");
 }
 
 void BackpackUI::throw_away(int n, Vector2 dir) {
@@ -143,20 +153,39 @@ bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
         log_warning(cat("拾取的道具未知，未放入背包：", prop_index));
         return false;
     }
+    auto* p = dynamic_cast<Character_Player_Basic*>(owner);
+    // A resource comes in one unit at a time, whatever its pick-up carries.
     if (row.get("Prop_Type") == Variant("Resources")) {
+        if (count_in_resource_pack(row)) return true;
         if (Backpack_Field* field = resource_field_for(prop_index)) {
-            field->set_prop(prop_index, field->Prop_Name, std::min(field->Prop_HP + std::max(prop_HP, 1), RESOURCE_STACK));
+            field->Prop_HP += 1;
+            field->update_HP();
             return true;
         }
     }
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
-        fill_field(field, prop_index, row.get("Name").as_string(), std::max(prop_HP, 0));
+        notify("K_Picked_up", row.get("Name_UI", "").as_string(), "White");
+        const String name = row.get("Name").as_string();
+        fill_field(field, prop_index, name, std::clamp(prop_HP, 0, std::max(stack_rule(row), 0)));
+        log_info(cat("玩家：Player", p ? p->Player_Num : 0, "拾取道具", name));
         return true;
     }
-    if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
-        p->signal_UI_display_notification.emit("K_Backpack_is_Full", "", "Red");
+    notify("K_Backpack_is_Full", "", "Red");
+    signal_backpack_is_full.emit();
     return false;
+}
+
+bool BackpackUI::count_in_resource_pack(const Dictionary& row) {
+    auto* p = dynamic_cast<Character_Player_Basic*>(player());
+    if (!p) return false;
+    const String name = row.get("Name").as_string();
+    int* counter = name == "Alloy" && p->Alloy_Resource_Pack_Aviliable ? &p->Alloy_Stored_Num
+                   : name == "Herb" && p->Herb_Resource_Pack_Aviliable ? &p->Herb_Stored_Num
+                   : name == "Chip" && p->Chip_Resource_Pack_Aviliable ? &p->Chip_Stored_Num
+                                                                        : nullptr;
+    if (counter) ++*counter;
+    return counter != nullptr;
 }
 
 void BackpackUI::Reduce_Prop(int n) {
@@ -165,8 +194,7 @@ void BackpackUI::Reduce_Prop(int n) {
         log_warning(cat("背包格 ", n, " 没有可消耗的道具"));
         return;
     }
-    field->Prop_HP = std::max(field->Prop_HP - 1, 0);
-    field->signal_update_prop_HP.emit();
+    field->reduce_HP(1);
     if (field->Prop_HP > 0) return;
     const GameData* data = GameData::get();
     const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
@@ -179,22 +207,78 @@ Backpack_Field* BackpackUI::resource_field_for(const String& index) const {
     return nullptr;
 }
 
-// A client's copy only empties: the host's pick-up reaches it.
+// A client's copy only empties: the host's pick-up reaches it. A resource
+// field flies out as one pick-up per unit.
 void BackpackUI::throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse) {
+    const Character_basics* owner = player();
+    if (owner && !owner->is_Client_Character) {
+        const GameData* data = GameData::get();
+        const bool resource = data && data->get_prop_row(field->Prop_Data_Index).get("Prop_Type") == Variant("Resources");
+        const int pieces = resource ? field->Prop_HP : 1;
+        for (int i = 0; i < pieces; ++i) throw_pick_up(field->Prop_Data_Index, resource ? 1 : field->Prop_HP, at, impulse);
+    }
+    field->clear_field();
+}
+
+void BackpackUI::throw_pick_up(const String& index, int hp, Vector2 at, Vector2 impulse) {
     const Character_basics* owner = player();
     auto* weapons = owner ? object_cast<WeaponSystem>(owner->Gun) : nullptr;
     const GameData* data = GameData::get();
-    const String index = field->Prop_Data_Index;
-    if (weapons && data && !owner->is_Client_Character) {
-        const String scene = data->get_prop_row(index).get("Pick_Path", "").as_string();
-        if (Node* pick = weapons->spawn_pick_up(scene, at, impulse, true)) {
-            pick->set("Prop_HP", Variant(int64_t(field->Prop_HP)));
-            weapons->name_for_network(pick, "instance_node", Array{index, at});
-        } else {
-            log_warning(cat("背包道具 ", index, " 没有可用的拾取场景 ", scene, "，已丢弃"));
-        }
+    if (!weapons || !data) return;
+    const String scene = data->get_prop_row(index).get("Pick_Path", "").as_string();
+    if (Node* pick = weapons->spawn_pick_up(scene, at, impulse, true)) {
+        pick->set("Prop_HP", Variant(int64_t(hp)));
+        weapons->name_for_network(pick, "instance_node", Array{index, at});
+    } else {
+        log_warning(cat("背包道具 ", index, " 没有可用的拾取场景 ", scene, "，已丢弃"));
     }
-    field->clear_field();
+}
+
+void BackpackUI::drop_resource_counters() {
+    auto* p = dynamic_cast<Character_Player_Basic*>(player());
+    if (!p || p->is_Client_Character) return;
+    const Vector2 at = p->get_global_position() - Vector2(0, THROW_LIFT);
+    const Vector2 up(0, -RESOURCE_FLING * p->Throw_Power);
+    const std::pair<const char*, int*> counters[] = {
+        {"R0", &p->Alloy_Stored_Num}, {"R1", &p->Chip_Stored_Num}, {"R2", &p->Herb_Stored_Num}};
+    for (const auto& [index, counter] : counters) {
+        for (int i = 0; i < *counter; ++i) throw_pick_up(index, 1, at, up);
+        *counter = 0;
+    }
+}
+
+namespace {
+// Remove mode 0 rows are spent on a mission and scrapped at the base.
+bool scrapped_row(const Dictionary& row) { return row.get("Remove_Mode", -1).as_int() == 0; }
+
+bool scrapped_worn(const Equipment_Basic* item) {
+    const GameData* data = GameData::get();
+    if (!item || !data) return false;
+    for (const Variant& v : data->All_Props.values())
+        if (const auto* row = v.get_if<Dictionary>(); row && row->get("Name") == Variant(item->Prop_Name))
+            return scrapped_row(*row);
+    return false;
+}
+}  // namespace
+
+void BackpackUI::remove_scrapped_prop() {
+    const GameData* data = GameData::get();
+    for (Backpack_Field* field : fields())
+        if (field->Status && data && scrapped_row(data->get_prop_row(field->Prop_Data_Index))) field->clear_field();
+    call_deferred("free_scrapped_worn");
+}
+
+void BackpackUI::free_scrapped_worn() {
+    for (Array* list : {&Helmet_Prop_List, &Back_Prop_List}) {
+        Array kept;
+        for (const Variant& v : *list) {
+            auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());
+            if (scrapped_worn(item)) item->queue_free();
+            else if (item) kept.push_back(v);
+        }
+        *list = kept;
+        NPC_Equip_Manager::lay_out(*list, list == &Helmet_Prop_List);
+    }
 }
 
 }  // namespace ff::game

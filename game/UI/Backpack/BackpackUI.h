@@ -8,6 +8,7 @@
 // in hand, or out of both panels to throw them toward the pointer.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/ui/Control.h"
 
 #include <vector>
@@ -91,6 +92,20 @@ public:
     // Field `n` spends one charge; at none left a row of remove mode 1 empties
     // the field. The hand puts its prop away itself when the use ends.
     void Reduce_Prop(int n);
+    // Back at the base: every field of remove mode 0 (grenades, the jetpack
+    // and the like) empties; worn pieces of such rows still listed go a
+    // frame later, once their fields have let them go.
+    void remove_scrapped_prop();
+    // Deferred halves of throw_all_prop and remove_scrapped_prop.
+    void drop_resource_counters();
+    void free_scrapped_worn();
+    // A picked-up prop found no room.
+    Signal<> signal_backpack_is_full;
+
+    // Field `n` (1 to 9) used by hand: an active prop goes into the hand or,
+    // when already there, out of it; a warhead the current gun takes leaves
+    // the field; a worn or unusable prop only gets its notice.
+    void equip_prop(int n);
 
     // ---- worn props ----
     // The row's worn scene put on the player for `field`; false, logged, when
@@ -114,8 +129,14 @@ private:
     void throw_toward_pointer();
     Backpack_Field* resource_field_for(const String& index) const;
     void throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse = Vector2());
+    // One pick-up of `index` with `hp` charges, told to the other players.
+    void throw_pick_up(const String& index, int hp, Vector2 at, Vector2 impulse);
+    // A resource the player counts in an owned resource pack, not in a field.
+    bool count_in_resource_pack(const Dictionary& row);
     // set_prop, then a worn row is put on.
     void fill_field(Backpack_Field* field, const String& index, const String& name, int hp);
+    // A notice on the owner's notification line.
+    void notify(const String& key, const String& extra, const String& colour) const;
     Node* anchor_for(const String& location, Array*& list) const;
 };
 

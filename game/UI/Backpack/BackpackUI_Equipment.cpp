@@ -8,7 +8,9 @@
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Character/Prop_Use_System.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 
 namespace ff::game {
@@ -56,8 +58,7 @@ bool BackpackUI::equip_equipment(const String& prop_data_index, Backpack_Field* 
     }
     connect_equipmemt(field, item);
     Character_basics* owner = player();
-    if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
-        p->signal_UI_display_notification.emit("K_Equipped", row.get("Name_UI", "").as_string(), "White");
+    notify("K_Equipped", row.get("Name_UI", "").as_string(), "White");
     item->Owner = owner->get_instance_id();
     item->is_Player = true;
     item->Prop_HP = field->Prop_HP;
@@ -97,6 +98,41 @@ void BackpackUI::remove_equipment(Backpack_Field* field) {
     bool talisman = false;
     for (Backpack_Field* f : fields()) talisman = talisman || (f != field && f->Status && f->Prop_Name == "Talisman");
     if (!talisman) owner->set("has_Talisman", Variant(false));
+}
+
+void BackpackUI::notify(const String& key, const String& extra, const String& colour) const {
+    if (auto* p = dynamic_cast<Character_Player_Basic*>(player())) p->signal_UI_display_notification.emit(key, extra, colour);
+}
+
+void BackpackUI::equip_prop(int n) {
+    Backpack_Field* field = this->field(n);
+    if (!field) {
+        log_warning(cat("背包格 ", n, " 不存在，无法使用"));
+        return;
+    }
+    Selected_Field = field->get_instance_id();
+    Prop_Use_System* in_hand = hand();
+    if (field->Status && field->is_Using) {
+        if (in_hand) in_hand->remove_prop();
+        notify("K_Disequip", "", "White");
+        return;
+    }
+    const GameData* data = GameData::get();
+    const Dictionary row = data && field->Status ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
+    const Variant type = row.get("Prop_Type", "");
+    Character_basics* owner = player();
+    if (type == Variant("Active_Props") && in_hand) {
+        in_hand->equip_prop(n, row.get("Path", "").as_string());
+        notify("K_Equipped", row.get("Name_UI", "").as_string(), "White");
+        log_info(cat("玩家：Player", owner ? owner->get("Player_Num").as_int() : 0, " 装备道具", field->Prop_Name));
+    } else if (type == Variant("Warhead")) {
+        auto* gun = owner ? object_cast<WeaponSystem>(owner->Gun) : nullptr;
+        if (gun && gun->equip_warhead(field->Prop_Name, field->Prop_HP, gun->Current_Weapon_Slot)) field->clear_field();
+    } else if (type == Variant("Passive_Props")) {
+        notify("K_item_Passive", "", "White");
+    } else {
+        notify("K_Unable_to_Equip", "", "White");
+    }
 }
 
 }  // namespace ff::game

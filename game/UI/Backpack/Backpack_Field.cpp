@@ -15,6 +15,7 @@
 #include "game/UI/Backpack/BackpackUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ff::game {
 
@@ -29,6 +30,14 @@ void Backpack_Field::bind(ClassInfo& c) {
     c.property("is_Using", &Backpack_Field::is_Using);
     c.property("Equipment_node", &Backpack_Field::Equipment_node);
     c.property("has_been_Selected", &Backpack_Field::has_been_Selected);
+    c.property("Recharge_Available", &Backpack_Field::Recharge_Available);
+    c.property("Recharge_Time", &Backpack_Field::Recharge_Time);
+    c.property("Current_Recharge_Time", &Backpack_Field::Current_Recharge_Time);
+    c.method("reduce_HP", &Backpack_Field::reduce_HP, CALL_SCRIPT);
+    c.method("update_HP", &Backpack_Field::update_HP, CALL_SCRIPT);
+    c.method("start_recharge", &Backpack_Field::start_recharge, CALL_SCRIPT);
+    c.method("recharge", &Backpack_Field::recharge, CALL_SCRIPT);
+    c.method("recharge_real", &Backpack_Field::recharge_real, CALL_SCRIPT);
     c.method("set_prop", &Backpack_Field::set_prop, CALL_SCRIPT);
     c.method("clear_field", &Backpack_Field::clear_field, CALL_SCRIPT);
     c.method("hover", &Backpack_Field::hover, CALL_SCRIPT);
@@ -80,6 +89,11 @@ Backpack_Field* Backpack_Field::build(const String& name, Vector2 at) {
     bar->set_max(THROW_TICKS);
     bar->set_percent_visible(false);
     bar->hide();
+    auto* charge = quiet(cell->add_new<ProgressBar>("Recharge_Bar"));
+    charge->set_rect(Rect2({0, 0}, {SIZE.x, BAR_HEIGHT}));
+    charge->set_percent_visible(false);
+    charge->hide();
+    cell->add_new<Timer>("Recharge_Timer", RECHARGE_TICK);
     cell->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Show", highlight_show());
     cell->add_new<Tween>("Tween");
     cell->add_new<Timer>("Des_Timer", DESCRIPTION_DELAY, true);
@@ -98,6 +112,7 @@ void Backpack_Field::_ready() {
             if (BackpackUI* p = pack(); p && Status) p->show_prop_description(GameData::get()->get_prop_row(Prop_Data_Index));
         });
     if (Timer* tick = timer("Throw_Timer")) tick->signal_timeout.connect(this, &Backpack_Field::on_throw_tick);
+    if (Timer* tick = timer("Recharge_Timer")) tick->signal_timeout.connect(this, &Backpack_Field::on_recharge_tick);
     show_icon();
 }
 
@@ -110,7 +125,11 @@ void Backpack_Field::set_prop(const String& index, const String& name, int hp) {
     const GameData* data = GameData::get();
     const int row_hp = data ? int(data->get_prop_row(index).get("Prop_HP", 0).as_int()) : 0;
     Prop_Max_HP = std::max(row_hp, Prop_HP);
+    const Dictionary row = data ? data->get_prop_row(index) : Dictionary();
+    Recharge_Available = row.get("Recharge_Available", false).as_bool();
+    if (Recharge_Available) Recharge_Time = row.get("Recharge_Time", Recharge_Time).as_float();
     show_icon();
+    if (Prop_HP < Prop_Max_HP) start_recharge();
 }
 
 void Backpack_Field::clear_field() {
@@ -145,6 +164,63 @@ void Backpack_Field::show_icon() {
     const GameData* data = GameData::get();
     const String path = Status && data ? data->get_prop_row(Prop_Data_Index).get("Icon", "").as_string() : String();
     picture->set_texture(path.empty() ? TextureRef() : load_texture(path));
+}
+
+// ---- charges -------------------------------------------------------------------------
+
+ProgressBar* Backpack_Field::recharge_bar() const { return dynamic_cast<ProgressBar*>(get_node_or_null("Recharge_Bar")); }
+
+int Backpack_Field::recharge_ticks() const { return std::max(int(std::lround(2 * Recharge_Time)), 1); }
+
+void Backpack_Field::reduce_HP(int value) {
+    Prop_HP -= value;
+    update_HP();
+    start_recharge();
+}
+
+void Backpack_Field::update_HP() { signal_update_prop_HP.emit(); }
+
+void Backpack_Field::start_recharge() {
+    Timer* tick = timer("Recharge_Timer");
+    if (!Recharge_Available || Prop_HP >= Prop_Max_HP || !tick || !tick->is_stopped()) return;
+    Current_Recharge_Time = 0;
+    tick->start();
+    if (ProgressBar* bar = recharge_bar()) {
+        bar->set_max(recharge_ticks());
+        bar->set_value(0);
+        bar->show();
+    }
+}
+
+void Backpack_Field::on_recharge_tick() {
+    ProgressBar* bar = recharge_bar();
+    if (!Status) {
+        if (Timer* tick = timer("Recharge_Timer")) tick->stop();
+        if (bar) bar->hide();
+        return;
+    }
+    ++Current_Recharge_Time;
+    if (bar) bar->set_value(Current_Recharge_Time);
+    if (Current_Recharge_Time >= recharge_ticks()) recharge();
+}
+
+// A client's copy waits for the host's charges.
+void Backpack_Field::recharge() {
+    const BackpackUI* p = pack();
+    const Character_basics* owner = p ? p->player() : nullptr;
+    if (owner && owner->is_Client_Character) return;
+    recharge_real();
+}
+
+void Backpack_Field::recharge_real() {
+    Prop_HP = std::min(Prop_HP + 1, Prop_Max_HP);
+    Current_Recharge_Time = 0;
+    ProgressBar* bar = recharge_bar();
+    if (bar) bar->set_value(0);
+    update_HP();
+    if (Prop_HP < Prop_Max_HP) return;
+    if (Timer* tick = timer("Recharge_Timer")) tick->stop();
+    if (bar) bar->hide();
 }
 
 // ---- selection --------------------------------------------------------------------------
