@@ -31,6 +31,7 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("drop_resource_counters", &BackpackUI::drop_resource_counters, CALL_SCRIPT);
     c.method("free_scrapped_worn", &BackpackUI::free_scrapped_worn, CALL_SCRIPT);
     c.signal("backpack_is_full", &BackpackUI::signal_backpack_is_full);
+    c.method("remove_prop", &BackpackUI::remove_prop, CALL_SCRIPT);
     c.property("Back_Prop_List", &BackpackUI::Back_Prop_List);
     c.property("Selected_Field", &BackpackUI::Selected_Field);
     c.property("Hold_Prop", &BackpackUI::Hold_Prop);
@@ -199,6 +200,13 @@ void BackpackUI::Reduce_Prop(int n) {
     const GameData* data = GameData::get();
     const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
     if (row.get("Remove_Mode", 0).as_int() == 1) field->clear_field();
+}
+
+void BackpackUI::remove_prop(int n) {
+    if (Backpack_Field* field = this->field(n))
+        field->clear_field();
+    else
+        log_warning(cat("背包没有第 ", n, " 格，无法移除道具"));
 }
 
 Backpack_Field* BackpackUI::resource_field_for(const String& index) const {

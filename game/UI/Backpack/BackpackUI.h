@@ -106,6 +106,9 @@ public:
     // when already there, out of it; a warhead the current gun takes leaves
     // the field; a worn or unusable prop only gets its notice.
     void equip_prop(int n);
+    // Field `n` (1 to 9) emptied, as the base does with the resources it
+    // stores; an unknown field is logged and left.
+    void remove_prop(int n);
 
     // ---- worn props ----
     // The row's worn scene put on the player for `field`; false, logged, when
