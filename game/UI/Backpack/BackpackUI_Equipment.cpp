@@ -9,6 +9,7 @@
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Character/Prop_Use_System.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/UI/Backpack/Backpack_Field.h"
@@ -51,11 +52,11 @@ bool BackpackUI::equip_equipment(const String& prop_data_index, Backpack_Field* 
         if (made) made->free();
         return false;
     }
+    item->set_name(cat(row.get("Name", "").as_string(), item->Backpack_Num));
     anchor->add_child(item);
-    if (list) {
-        list->push_back(Variant(item->get_instance_id()));
-        NPC_Equip_Manager::lay_out(*list, list == &Helmet_Prop_List);
-    }
+    if (list == &Back_Prop_List) list->insert(0, Variant(item->get_instance_id()));
+    else if (list) list->push_back(Variant(item->get_instance_id()));
+    update_equipment_position();
     connect_equipmemt(field, item);
     Character_basics* owner = player();
     notify("K_Equipped", row.get("Name_UI", "").as_string(), "White");
@@ -81,11 +82,8 @@ void BackpackUI::remove_equipment(Backpack_Field* field) {
     if (!item) return;
     field->Equipment_node = ObjectId{};
     const Variant id(item->get_instance_id());
-    for (Array* list : {&Helmet_Prop_List, &Back_Prop_List}) {
-        if (!list->has(id)) continue;
-        list->erase(id);
-        NPC_Equip_Manager::lay_out(*list, list == &Helmet_Prop_List);
-    }
+    for (Array* list : {&Helmet_Prop_List, &Back_Prop_List}) list->erase(id);
+    update_equipment_position();
     item->remove();
     Character_basics* owner = player();
     if (!owner) return;
@@ -100,11 +98,22 @@ void BackpackUI::remove_equipment(Backpack_Field* field) {
     if (!talisman) owner->set("has_Talisman", Variant(false));
 }
 
+// The back list is newest first and the newest sits at the anchor; the
+// shared layout counts from the oldest, so it gets the list turned round.
+void BackpackUI::update_equipment_position() {
+    NPC_Equip_Manager::lay_out(Helmet_Prop_List, true, HELMET_TURN_DEGREES);
+    Array oldest_first;
+    for (int64_t i = Back_Prop_List.size() - 1; i >= 0; --i) oldest_first.push_back(Back_Prop_List[i]);
+    NPC_Equip_Manager::lay_out(oldest_first, false);
+}
+
 void BackpackUI::notify(const String& key, const String& extra, const String& colour) const {
     if (auto* p = dynamic_cast<Character_Player_Basic*>(player())) p->signal_UI_display_notification.emit(key, extra, colour);
 }
 
 void BackpackUI::equip_prop(int n) {
+    signal_equip_prop.emit(n);
+    if (NetWorkManager::in_peer_call() && !peer_request_fits(n, "equip_prop", true)) return;
     Backpack_Field* field = this->field(n);
     if (!field) {
         log_warning(cat("背包格 ", n, " 不存在，无法使用"));
@@ -113,7 +122,7 @@ void BackpackUI::equip_prop(int n) {
     Selected_Field = field->get_instance_id();
     Prop_Use_System* in_hand = hand();
     if (field->Status && field->is_Using) {
-        if (in_hand) in_hand->remove_prop();
+        release_prop_use();
         notify("K_Disequip", "", "White");
         return;
     }
@@ -127,12 +136,33 @@ void BackpackUI::equip_prop(int n) {
         log_info(cat("玩家：Player", owner ? owner->get("Player_Num").as_int() : 0, " 装备道具", field->Prop_Name));
     } else if (type == Variant("Warhead")) {
         auto* gun = owner ? object_cast<WeaponSystem>(owner->Gun) : nullptr;
-        if (gun && gun->equip_warhead(field->Prop_Name, field->Prop_HP, gun->Current_Weapon_Slot)) field->clear_field();
+        if (gun && gun->equip_warhead(field->Prop_Name, field->Prop_HP, gun->Current_Weapon_Slot)) remove_prop(n);
     } else if (type == Variant("Passive_Props")) {
         notify("K_item_Passive", "", "White");
     } else {
         notify("K_Unable_to_Equip", "", "White");
     }
+}
+
+void BackpackUI::release_prop_use() {
+    if (Prop_Use_System* in_hand = hand()) in_hand->remove_prop();
+}
+
+void BackpackUI::mark_equip_weapon(int n) {
+    remove_equip_mark();
+    Backpack_Field* field = this->field(n);
+    if (!field) return;
+    field->is_Using = true;
+    field->show_using_icon();
+    Prop_Using = field->get_instance_id();
+}
+
+void BackpackUI::remove_equip_mark() {
+    for (Backpack_Field* field : fields()) {
+        field->is_Using = false;
+        field->hide_using_icon();
+    }
+    Prop_Using = ObjectId{};
 }
 
 }  // namespace ff::game

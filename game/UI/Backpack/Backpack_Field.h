@@ -65,6 +65,17 @@ public:
     void set_prop(const String& index, const String& name, int hp);
     // Empty again; a worn item of the field is taken off through the backpack.
     void clear_field();
+    // Empty again, keeping Remove_Mode and the worn item's link: the caller
+    // decides what becomes of the item.
+    void set_empty();
+    // The row's Remove_Mode: 0 scrapped at the base, 1 gone at no charge,
+    // -1 for a row without one (the gem).
+    int Remove_Mode = 0;
+    // The in-use mark: this field's prop is in the hand.
+    void show_using_icon();
+    void hide_using_icon();
+    // The count box shows "HP/max" once a field holds more than one.
+    Control* count_box() const;
 
     // Spends `value` charges and starts the recharge.
     void reduce_HP(int value);
@@ -72,6 +83,7 @@ public:
     void update_HP();
     void start_recharge();
     void recharge();
+    // The host's charge for a client's copy; from anyone else it is refused.
     void recharge_real();
     ProgressBar* recharge_bar() const;
 
@@ -99,6 +111,7 @@ private:
     BackpackUI* pack() const;
     Timer* timer(const char* name) const;
     void show_icon();
+    void show_count();
     void scale_icon(double to);
     void on_throw_tick();
     void on_recharge_tick();

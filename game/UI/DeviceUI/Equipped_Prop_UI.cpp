@@ -79,9 +79,15 @@ void Equipped_Prop_UI::add_Equipped_Prop(int num, int max_HP, int HP) {
         icon->set_texture(name.empty() ? TextureRef() : load_texture(cat("Picture/Prop/Icon/", name, ".png")));
     show_gauge();
     show();
+    if (BackpackUI* pack = backpack()) pack->mark_equip_weapon(num);
+}
+
+BackpackUI* Equipped_Prop_UI::backpack() const {
+    return dynamic_cast<BackpackUI*>(get_node_or_null("../Device_Screen/BackpackUI"));
 }
 
 void Equipped_Prop_UI::remove_Equipped_Prop() {
+    if (BackpackUI* pack = backpack()) pack->remove_equip_mark();
     Field_number = 0;
     Prop_Max_HP = Prop_HP = 0;
     if (auto* icon = dynamic_cast<TextureRect*>(get_node_or_null("Icon"))) icon->set_texture(TextureRef());

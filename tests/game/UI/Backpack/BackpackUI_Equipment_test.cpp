@@ -81,8 +81,8 @@ TEST_F(BackpackWornTest, BackPiecesLineUpNewestAtTheAnchorAndCloseUpWhenOneGoes)
     ASSERT_TRUE(pack()->Pickup_Prop("W15", 1));
     ASSERT_TRUE(pack()->Pickup_Prop("W15", 1));
     ASSERT_EQ(pack()->Back_Prop_List.size(), 2);
-    auto* older = dynamic_cast<Node2D*>(pack()->Back_Prop_List[0].as_object());
-    auto* newer = dynamic_cast<Node2D*>(pack()->Back_Prop_List[1].as_object());
+    auto* newer = dynamic_cast<Node2D*>(pack()->Back_Prop_List[0].as_object());
+    auto* older = dynamic_cast<Node2D*>(pack()->Back_Prop_List[1].as_object());
     EXPECT_EQ(older->get_position(), Vector2(-16, 0));
     EXPECT_EQ(newer->get_position(), Vector2(0, 0));
     field(1)->clear_field();
