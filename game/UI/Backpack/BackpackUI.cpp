@@ -81,8 +81,8 @@ constexpr double RESOURCE_FLING = 0.4;
 constexpr Vector2 FIELDS_AT{40, 60};
 constexpr double FIELD_GAP = 8;
 constexpr Vector2 THROW_CUE_SIZE{24, 24};
-// The full-backpack hint, under the fields.
-constexpr Rect2 THROW_PROP_TIP_RECT{40, 330, 256, 32};
+// The full-backpack hint, the drag's throw cue drawn large under the fields.
+constexpr Rect2 THROW_PROP_TIP_RECT{40, 324, 48, 48};
 constexpr double TIP_BLINK_SECONDS = 1;
 
 AnimationRef tip_blink() {
@@ -118,7 +118,7 @@ BackpackUI* BackpackUI::build() {
     auto* tip = page->add_new<TextureRect>("Throw_Prop_Tip");
     tip->set_rect(THROW_PROP_TIP_RECT);
     tip->set_expand(true);
-    tip->set_texture(load_texture("Picture/UI/Backpack/Throw_Prop_Tip.png"));
+    tip->set_texture(load_texture("Picture/UI/Backpack/Throw_Tip.png"));
     tip->set_mouse_filter(MOUSE_FILTER_IGNORE);
     tip->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Show_Throw_Prop_Tip", tip_blink());
     tip->hide();

@@ -60,8 +60,8 @@ constexpr Color HIGHLIGHT = Color::from_rgba8(239, 184, 37, 110);
 constexpr Vector2 ICON_SIZE{64, 64};
 constexpr double BAR_HEIGHT = 8;
 constexpr Color COUNT_BACK = Color::from_rgba8(20, 24, 36, 200);
-constexpr Rect2 COUNT_BOX_RECT{44, 56, 36, 16};
-constexpr Rect2 USING_ICON_RECT{2, 10, 16, 16};
+constexpr Rect2 COUNT_BOX_RECT{32, 56, 48, 16};
+constexpr Rect2 USING_ICON_RECT{4, 52, 24, 24};
 
 AnimationRef highlight_show() {
     auto anim = std::make_shared<Animation>();

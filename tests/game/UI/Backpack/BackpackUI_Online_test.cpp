@@ -152,6 +152,36 @@ TEST_F(BackpackOnlineTest, AsHostAClientsThrowMakesOneSetOfPickUpsToldToThePeer)
     EXPECT_EQ(scene_children(), before + 3);
 }
 
+// A short recharge, done before the base scraps its grenade.
+constexpr double QUICK_RECHARGE = 1;
+// The frames a field's recharge takes to give one charge, and some over.
+int recharge_frames(const Backpack_Field* f) { return int(2 * f->Recharge_Time * Backpack_Field::RECHARGE_TICK * 60) + 30; }
+
+TEST_F(BackpackOnlineTest, ChargesComeBackOnTheHostsWordOnly) {
+    host();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(own()->Pickup_Prop("W7", 1));
+    own()->field(1)->Recharge_Time = QUICK_RECHARGE;
+    sent.clear();
+    run_frames(recharge_frames(own()->field(1)));
+    EXPECT_EQ(own()->field(1)->Prop_HP, 2);
+    const std::vector<net::Message> told = sent_named("recharge_real");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].path, own()->field(1)->get_path());
+}
+
+TEST_F(BackpackOnlineTest, AsClientAFieldRechargesOnlyWhenTheHostSaysSo) {
+    join(PORT, "Peer1");
+    ASSERT_FALSE(HasFatalFailure());
+    sync_from_host(100, records({{1, full_record("W7", 1)}}));
+    Backpack_Field* grenade = own()->field(1);
+    grenade->Recharge_Time = QUICK_RECHARGE;
+    run_frames(recharge_frames(grenade));
+    EXPECT_EQ(grenade->Prop_HP, 1);
+    from_peer(MessageKind::PUPPET, grenade, "recharge_real", Array{});
+    EXPECT_EQ(grenade->Prop_HP, 2);
+}
+
 TEST_F(BackpackOnlineTest, AsClientOnlyANewerSyncApplies) {
     join(PORT, "Peer1");
     ASSERT_FALSE(HasFatalFailure());
