@@ -210,6 +210,7 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
         fill_field(field, index, row->get("Name").as_string(), std::clamp(HP, 0, std::max(cap, 0)));
+        update_backpack_net();
         return true;
     }
     log_warning(cat("背包已满，存档道具未放入：", index));
@@ -369,7 +370,7 @@ void BackpackUI::throw_pick_up(const String& index, int hp, Vector2 at, Vector2 
 
 void BackpackUI::drop_resource_counters() {
     auto* p = dynamic_cast<Character_Player_Basic*>(player());
-    if (!p || p->is_Client_Character) return;
+    if (!p || on_client()) return;
     const Vector2 at = p->get_global_position() - Vector2(0, THROW_LIFT);
     const Vector2 up(0, -RESOURCE_FLING * p->Throw_Power);
     const std::pair<const char*, int*> counters[] = {

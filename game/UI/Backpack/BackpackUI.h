@@ -100,7 +100,8 @@ public:
     static constexpr double THROW_SHARE = 0.4;
     // A saved field back as it was: the first empty field takes the index and
     // the HP clamped by the stack rule (resources 3, else the row's Prop_HP),
-    // so saved stacks and resource rows are not merged or cut to one.
+    // so saved stacks and resource rows are not merged or cut to one. The
+    // host's copy of a client's backpack (the locker's props) tells the client.
     bool restore_saved_prop(const String& index, int HP);
     // The most one field holds of `row`: 3 for a resource, else the row's Prop_HP.
     static int stack_rule(const Dictionary& row);

@@ -117,7 +117,10 @@ TEST_F(BackpackOnlineTest, AsHostAClientsRequestsReachOnlyItsOwnBackpack) {
     ASSERT_TRUE(own()->Pickup_Prop("W7", 2));
     BackpackUI* theirs = backpack_of(2);
     ASSERT_NE(theirs, nullptr);
+    sent.clear();
     ASSERT_TRUE(theirs->restore_saved_prop("W12", 7));
+    ASSERT_EQ(sent_named("puppet_update_backpack").size(), 1u) << "the locker's prop reaches the client's copy";
+    EXPECT_EQ(sent_named("puppet_update_backpack")[0].path, theirs->get_path());
     log().clear();
     from_peer(MessageKind::MASTER, own(), "equip_prop", Array{1});
     EXPECT_TRUE(log().contains("拒绝玩家2 对玩家1 背包的 equip_prop"));
