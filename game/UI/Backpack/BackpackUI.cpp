@@ -223,7 +223,6 @@ int BackpackUI::stack_rule(const Dictionary& row) {
 }
 
 bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
-    Character_basics* owner = player();
     if (on_client()) return false;
     const GameData* data = GameData::get();
     const Dictionary row = data ? data->get_prop_row(prop_index) : Dictionary();
@@ -233,7 +232,7 @@ bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
     }
     // A resource comes in one unit at a time, whatever its pick-up carries.
     if (row.get("Prop_Type") == Variant("Resources")) {
-        bool taken = count_in_resource_pack(row);
+        const bool taken = count_in_resource_pack(row);
         Backpack_Field* stack = taken ? nullptr : resource_field_for(prop_index);
         if (stack) {
             stack->Prop_HP += 1;
