@@ -477,6 +477,8 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Explosives_Storage.png", 56, 40, "#b04030", Shape::BOX, false),
         // The backpack's drag: the cue that a click now throws the dragged prop.
         figure("Picture/UI/Backpack/Throw_Tip.png", 24, 24, "#f04848", Shape::TRIANGLE, false),
+        // A field's in-hand mark.
+        figure("Picture/UI/Backpack/Using_Icon.png", 24, 24, "#58d868", Shape::DIAMOND, false),
         // The touch controls: stick base and thumb, the buttons' faces.
         figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
         figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),
