@@ -44,6 +44,8 @@ public:
     // The rat's scene "Character/Character_Enemy": build_into and every part
     // the tree and the hurt protocol look up, with an AI root holding a Selector.
     static Node* build();
+    // The rat's scene given to `enemy` named `name`, for enemies that act as it does.
+    static Character_Enemy* build_as_rat(Character_Enemy* enemy, const String& name);
 
     // Players nearer than this wake it, px (strictly nearer).
     static constexpr double ACTIVATE_RANGE = 720;
@@ -235,6 +237,8 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    // Out of the awake list and its tree stopped, for good: the death's first step.
+    void sleep_for_good();
 
 private:
     static int slot_index(const String& kind);
@@ -245,7 +249,6 @@ private:
     void start_activation_timer();
     void on_whole_ready();
     bool player_in_range() const;
-    void sleep_for_good();
     void count_in();
     void arm();
     void leave_corpse();

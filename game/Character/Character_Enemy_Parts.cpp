@@ -99,8 +99,10 @@ void add_tree(Node* enemy) {
 }
 }  // namespace
 
-Node* Character_Enemy::build() {
-    auto* enemy = build_into(new Character_Enemy(), "Enemy_Rat");
+Node* Character_Enemy::build() { return build_as_rat(new Character_Enemy(), "Enemy_Rat"); }
+
+Character_Enemy* Character_Enemy::build_as_rat(Character_Enemy* enemy, const String& name) {
+    build_into(enemy, name);
     // Its own body, so a rat never reads as the commander on screen.
     enemy->Body_Sheet = "Picture/Character/Enemy_rat/Enemy_Rat_Animation_body";
     if (auto* body = dynamic_cast<Sprite*>(enemy->get_node_or_null("Body/BodySprite")))

@@ -486,6 +486,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        // The training house: its targets and the storehouse doors.
+        figure("Picture/Building/Shooting_Target.png", 40, 96, "#e8e0c8", Shape::BOX, false),
+        figure("Picture/Building/Shooting_Target_02.png", 40, 96, "#d06048", Shape::BOX, false),
+        figure("Picture/Building/Storehouse_Gate.png", 96, 160, "#6a5038", Shape::BOX, false),
     };
     return table;
 }
