@@ -372,6 +372,8 @@ private:
     std::set<String> missing_parts_;
     // The last card offered failed its checks: no mission starts on the one before.
     bool card_refused_ = false;
+    // A storehouse gate's swap waits for its frame; a second one would build a second map.
+    bool gate_swap_pending_ = false;
 };
 
 }  // namespace ff::game

@@ -11,6 +11,10 @@
 namespace ff::game {
 
 void Global::pass_storehouse_gate(const String& map_path, const String& side, ObjectId player) {
+    if (gate_swap_pending_) {
+        log_warning(cat("仓库门：上一次切换尚未完成，忽略通往 ", map_path));
+        return;
+    }
     auto* body = object_cast<Node>(player);
     if (!body || !get_tree()) {
         log_warning(cat("仓库门：没有玩家，不切换到 ", map_path));
@@ -27,12 +31,14 @@ void Global::pass_storehouse_gate(const String& map_path, const String& side, Ob
     level->add_child(body);
     if (body2d) body2d->set_global_position(at);
     if (Node* old = get_current_scene()) old->queue_free();
+    gate_swap_pending_ = true;
     spawn(storehouse_gate_task(map_path, side, player, level->get_instance_id()));
 }
 
 // Resumed once the old scene has left the tree, never inside its removal.
 Task Global::storehouse_gate_task(String map_path, String side, ObjectId player, ObjectId level_id) {
     co_await next_frame();
+    gate_swap_pending_ = false;
     auto* level = object_cast<Node>(level_id);
     if (!level) co_return;
     Enemy_Activated_List.clear();

@@ -99,6 +99,18 @@ TEST_F(TrainingHouseTest, TheHousesMapReadyComesBeforeThePlayerIsPlacedAndTheBas
     expect_at(readies[1].second, gate_at(G::RIGHT_GATE));
 }
 
+TEST_F(TrainingHouseTest, ASecondGateWorkedBeforeTheSwapEndsBuildsNoSecondMap) {
+    gate(G::LEFT_GATE)->interact(player());
+    gate(G::RIGHT_GATE)->interact(player());
+    run_frames(2);
+    int houses = 0;
+    for (Node* top : root()->get_children()) houses += dynamic_cast<Map_Training_House*>(top) != nullptr;
+    EXPECT_EQ(houses, 1);
+    expect_at(player()->get_global_position(), gate_at(G::LEFT_GATE));
+    pass(G::LEFT_GATE);
+    EXPECT_EQ(scene()->get_name(), "Map_Base");
+}
+
 TEST_F(TrainingHouseTest, TheHouseSetsTheCameraLimitAndStopsTheScrapRemoval) {
     global().Scrap_Prop_Back_to_Base = true;
     pass(G::LEFT_GATE);
