@@ -9,6 +9,7 @@
 #include "game/Maps/Global.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "tests/game/Character/Player_Fixture.h"
+#include "tests/game/Prop/Weapon/Bullet_Fixture.h"
 
 #include <cmath>
 #include <functional>
@@ -222,6 +223,42 @@ TEST_F(ShootingTargetTest, TheIndicatorLightLightsAtAShotAndGoesOutAfterItsTimer
     EXPECT_TRUE(light->is_visible());
     run_frames(12);
     EXPECT_FALSE(light->is_visible());
+}
+
+class ShootingTargetBulletTest : public BulletRoomTest {};
+
+struct Bullet_Case {
+    const char* name;
+    double from_x;
+    Vector2 dir;
+    bool back_hit;
+    int health_left;
+};
+
+TEST_F(ShootingTargetBulletTest, ARealBulletCountsFromBehindOnlyFromTheSideTheTargetTurnsAway) {
+    const std::vector<Bullet_Case> cases = {
+        {"from behind", 100, {1, 0}, true, 0},
+        {"from the front", 700, {-1, 0}, false, 1},
+    };
+    for (const Bullet_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* target = SceneRegistry::get().instance_as<Shooting_Target>("Building/Shooting_Target");
+        ASSERT_NE(target, nullptr);
+        target->set_position({400, FLOOR_Y});
+        target->in_Mission_Mode = true;
+        int back_hits = 0;
+        target->signal_Back_Hit.connect(target, [&back_hits](const String&) { ++back_hits; });
+        room_->add_child(target);
+        run_frames(1);
+        target->show_Shooting_Target(2);
+        run_frames(STAND_UP);
+        fire({c.from_x, LANE_Y}, c.dir);
+        run_frames(40);
+        EXPECT_EQ(back_hits, c.back_hit ? 1 : 0);
+        EXPECT_EQ(target->target_node()->Health, c.health_left);
+        target->queue_free();
+        run_frames(1);
+    }
 }
 
 }  // namespace
