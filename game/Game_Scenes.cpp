@@ -61,6 +61,14 @@
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "game/Prop/Weapon/Bullet.h"
+// the training house, its gates and the teaching mission's fixtures
+#include "game/Building/Indicator_Light.h"
+#include "game/Building/Shooting_Target.h"
+#include "game/Building/Storehouse_Gate.h"
+#include "game/Maps/Map_Training_House.h"
+#include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
+#include "game/Maps/Mission_System/Teach_Mission/Teach_Mission_Chick.h"
+#include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
@@ -529,6 +537,14 @@ void register_scenes() {
     r.add("UI/Intelligence_UI/Task_Info_Label", &Task_Info_Label::build);
     r.add("UI/Intelligence_UI/Mission_Progress_Mark", &Mission_Progress_Mark::build);
     r.add("UI/Intelligence_UI/Enemy_Icon", &Enemy_Icon::build);
+    // the training house, its gates and the teaching mission's fixtures
+    r.add("Maps/Map_Training_House", &Map_Training_House::build);
+    r.add("Building/Shooting_Target", &Shooting_Target::build);
+    r.add("Building/Indicator_Light", &Indicator_Light::build);
+    r.add("Building/Storehouse_Gate", &Storehouse_Gate::build);
+    r.add("Maps/Mission_System/Teach_Mission/Baseball_M", &Baseball_M::build);
+    r.add("Maps/Mission_System/Teach_Mission/Teach_Mission_Chick", &Teach_Mission_Chick::build);
+    r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
 }
 
 }  // namespace ff::game

@@ -57,6 +57,9 @@ public:
     static void add_fire_at_range(Node* parent);
     // The ground enemies' tree under a new "AI" root, its fight from `fight`.
     static void add_tree(Node* enemy, Fight_Nodes fight = &add_fire_at_range);
+    // build_with_rat_parts with the rat's body and no prop user, for enemies
+    // that act and look as it does.
+    static Character_Enemy* build_as_rat(Character_Enemy* enemy, const String& name);
 
     // Players nearer than this wake it, px (strictly nearer).
     static constexpr double ACTIVATE_RANGE = 720;
@@ -266,6 +269,8 @@ protected:
     // of another camp.
     enum class Bullet_Watch { None, Watched, Watched_Hostile };
     Bullet_Watch Watches_Bullets = Bullet_Watch::None;
+    // Out of the awake list and its tree stopped, for good: the death's first step.
+    void sleep_for_good();
 
 private:
     static int slot_index(const String& kind);
@@ -276,7 +281,6 @@ private:
     void start_activation_timer();
     void on_whole_ready();
     bool player_in_range() const;
-    void sleep_for_good();
     void count_in();
     void arm();
     void leave_corpse();

@@ -116,8 +116,10 @@ Character_Enemy* Character_Enemy::build_with_rat_parts(Character_Enemy* enemy, c
     return enemy;
 }
 
-Node* Character_Enemy::build() {
-    auto* enemy = build_with_rat_parts(new Character_Enemy(), "Enemy_Rat");
+Node* Character_Enemy::build() { return build_as_rat(new Character_Enemy(), "Enemy_Rat"); }
+
+Character_Enemy* Character_Enemy::build_as_rat(Character_Enemy* enemy, const String& name) {
+    build_with_rat_parts(enemy, name);
     // Its own body, so a rat never reads as the commander on screen.
     enemy->Body_Sheet = "Picture/Character/Enemy_rat/Enemy_Rat_Animation_body";
     if (auto* body = dynamic_cast<Sprite*>(enemy->get_node_or_null("Body/BodySprite")))

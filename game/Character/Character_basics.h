@@ -180,8 +180,9 @@ public:
     void go_down();
     void stay_Vertical();
     void stop();
-    void face_to_right();
-    void face_to_left();
+    // The kinds whose pictures turn otherwise replace these.
+    virtual void face_to_right();
+    virtual void face_to_left();
 
     // ---- jumps ----
     void try_jump();

@@ -510,6 +510,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Intelligence_UI/Intelligence_Mountain.png", 96, 128, "#9aa0a8", Shape::BOX, false),
         figure("Picture/UI/Circular_02.png", 32, 32, "#ffffff", Shape::ELLIPSE, false),
         figure("Picture/UI/Circle148.png", 32, 32, "#606060", Shape::ELLIPSE, false),
+        // The training house: its targets and the storehouse doors.
+        figure("Picture/Building/Shooting_Target.png", 40, 96, "#e8e0c8", Shape::BOX, false),
+        figure("Picture/Building/Shooting_Target_02.png", 40, 96, "#d06048", Shape::BOX, false),
+        figure("Picture/Building/Storehouse_Gate.png", 96, 160, "#6a5038", Shape::BOX, false),
     };
     return table;
 }
