@@ -479,6 +479,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Backpack/Throw_Tip.png", 24, 24, "#f04848", Shape::TRIANGLE, false),
         // A field's in-hand mark.
         figure("Picture/UI/Backpack/Using_Icon.png", 24, 24, "#58d868", Shape::DIAMOND, false),
+        // The held-prop box's drop hint and the quick ring's cancel field.
+        figure("Picture/UI/Backpack/Drop_Tips.png", 80, 72, "#58d868", Shape::BOX, false),
+        figure("Picture/UI/Prop_Shading_Back.png", 40, 40, "#ffffff", Shape::ELLIPSE, false),
         // The touch controls: stick base and thumb, the buttons' faces.
         figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
         figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),

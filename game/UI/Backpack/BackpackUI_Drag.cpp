@@ -27,8 +27,10 @@ void set_icon_alpha(Backpack_Field* field, double alpha) {
 }
 
 // The box's drop hint; the device screen's box offers it by name.
+// The drop area belongs to the held-prop box, which shows the hint.
 void box_tips(Node* box, const char* method) {
-    if (box && box->has_method(method)) box->call(method);
+    Node* panel = box ? box->get_parent() : nullptr;
+    if (panel && panel->has_method(method)) panel->call(method);
 }
 }  // namespace
 

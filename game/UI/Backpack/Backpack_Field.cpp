@@ -273,14 +273,16 @@ void Backpack_Field::recharge_real() {
 
 // ---- selection --------------------------------------------------------------------------
 
-void Backpack_Field::scale_icon(double to) {
-    TextureRect* picture = icon();
-    auto* tween = dynamic_cast<Tween*>(get_node_or_null("Tween"));
-    if (!picture || !tween) return;
-    tween->remove(picture);
-    tween->interpolate_property(picture, "scale", Variant(picture->get_scale()), Variant(Vector2(to, to)),
-                                ICON_TWEEN_SECONDS, Tween::TRANS_SINE, Tween::EASE_IN_OUT);
+void tween_icon_scale(Tween* tween, TextureRect* icon, double to, double seconds) {
+    if (!icon || !tween) return;
+    tween->remove(icon);
+    tween->interpolate_property(icon, "scale", Variant(icon->get_scale()), Variant(Vector2(to, to)), seconds,
+                                Tween::TRANS_SINE, Tween::EASE_IN_OUT);
     tween->start();
+}
+
+void Backpack_Field::scale_icon(double to) {
+    tween_icon_scale(dynamic_cast<Tween*>(get_node_or_null("Tween")), icon(), to, ICON_TWEEN_SECONDS);
 }
 
 void Backpack_Field::hover() {

@@ -20,6 +20,10 @@ namespace ff::game {
 
 class BackpackUI;
 
+// Eases an icon's scale from where it stands to `to` (sine, in and out): the
+// backpack and the quick ring grow their selected icons alike.
+void tween_icon_scale(Tween* tween, TextureRect* icon, double to, double seconds);
+
 class Backpack_Field : public Control {
     FF_CLASS(Backpack_Field, Control)
 public:

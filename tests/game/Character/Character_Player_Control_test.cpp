@@ -10,6 +10,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
@@ -199,14 +200,22 @@ TEST_F(ControlTest, TheQuickMenuHoldsGunAndCameraAndTheSwitchKeysMoveIt) {
     EXPECT_EQ(player_->Player_Camera->get_offset(), Vector2());
     EXPECT_TRUE(ui_sound_playing("ui_game_equip_open"));
 
+    // An empty backpack offers nothing to step to: the wheel stays on the cancel field.
+    GameData::get()->Item_Selection_With_Mouse_Wheel = true;
     ff::test::push_wheel(0, 1);
     run_frames(1);
-    EXPECT_EQ(player_->Quick_Item_Menu->Current_Field, Quick_Item_Menu::FIELD_COUNT - 1);
+    EXPECT_EQ(player_->Quick_Item_Menu->Selected_Field_Num, Quick_Item_Menu::CANCEL_FIELD);
     ff::test::push_wheel(0, -1);
     run_frames(1);
     ff::test::push_wheel(0, -1);
     run_frames(1);
-    EXPECT_EQ(player_->Quick_Item_Menu->Current_Field, 1);
+    EXPECT_EQ(player_->Quick_Item_Menu->Selected_Field_Num, Quick_Item_Menu::CANCEL_FIELD);
+    // Each step clicks; the closing sound needs a free player again.
+    ASSERT_TRUE(run_until([this] {
+        for (AudioStreamPlayer* p : sound_ui().StreamPlayer_List)
+            if (!p->is_playing()) return true;
+        return false;
+    }, 300));
 
     key(SDLK_q, false);
     EXPECT_FALSE(player_->Quick_menu_is_showed);

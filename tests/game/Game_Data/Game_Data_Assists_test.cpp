@@ -1,25 +1,14 @@
 // What GameData does with the assist rows for the live player: the upgrade
 // state it hands over, the skill pages it reaches, and the five skins.
-#include "engine/core/ClassInfo.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/UI/Button_Normal.h"
+#include "game/UI/Skill_UI/Skill_System_UI.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
 
 namespace ff::game::test {
-
-// Stands where the skill pages will stand and counts the calls it gets.
-class Skill_Pages_Probe : public Node {
-    FF_CLASS(Skill_Pages_Probe, Node)
-public:
-    static void bind(ClassInfo& c) {
-        c.method("update_skill_unlock_state", &Skill_Pages_Probe::update_skill_unlock_state, CALL_SCRIPT);
-    }
-    int calls = 0;
-    void update_skill_unlock_state() { ++calls; }
-};
-FF_IMPLEMENT_CLASS(Skill_Pages_Probe)
 
 namespace {
 
@@ -74,15 +63,15 @@ TEST_F(AssistStateTest, WithoutAPlayerBothOperationsLogAndReturn) {
 TEST_F(AssistStateTest, SkillUnlockStateReachesTheSkillPagesOnTheDeviceScreen) {
     log().clear();
     data().update_skill_unlock_state();
-    data().update_skill_unlock_state();
-    // Until the skill pages exist the missing node is logged once per player at most.
-    EXPECT_LE(log().count("DeviceUI/Skill_System_UI.update_skill_unlock_state"), 1);
+    EXPECT_EQ(log().count("DeviceUI/Skill_System_UI.update_skill_unlock_state"), 0);
 
-    Node* device = player()->get_node_or_null("DeviceUI");
-    ASSERT_NE(device, nullptr);
-    auto* probe = device->add_new<Skill_Pages_Probe>("Skill_System_UI");
+    auto* pages = dynamic_cast<Skill_System_UI*>(player()->get_node_or_null("DeviceUI/Skill_System_UI"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->Skill_I_List.size(), 4u);
+    data().Victor_Unlocked = false;
     data().call("update_skill_unlock_state");
-    EXPECT_EQ(probe->calls, 1);
+    EXPECT_TRUE(pages->Skill_I_List[1]->is_Disabled);
+    EXPECT_FALSE(pages->Skill_I_List[3]->is_Disabled);
 }
 
 TEST_F(AssistStateTest, TheWardrobeHasExactlyFiveSkinsZeroToFour) {

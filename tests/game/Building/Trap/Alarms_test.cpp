@@ -188,7 +188,7 @@ TEST_F(AlarmsTest, WithTwoTowersJammingEquipmentReturnsOnlyWhenTheLastLetsGo) {
     EXPECT_FALSE(device->Equipment_Available) << "leaving twice is one leave";
     device->make_equipment_available(second);
     EXPECT_TRUE(device->Equipment_Available);
-    EXPECT_TRUE(device->Jamming_Towers.empty());
+    EXPECT_TRUE(device->Jamming_Array.empty());
 }
 
 TEST_F(AlarmsTest, TheLampIgnoresAnAlertWhileAlerting_AndStopsRingingAtTheEnd) {

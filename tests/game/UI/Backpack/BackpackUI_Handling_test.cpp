@@ -68,13 +68,8 @@ protected:
         point_at(centre(to));
         click();
     }
-    // The held-prop box's drop area, which the device screen owns.
-    Control* add_drop_box() {
-        auto* box = device()->add_new<Control>("Secondary_Weapon");
-        box->set_rect(Rect2({1160, 300}, {100, 100}));
-        run_frames(1);
-        return box;
-    }
+    // The held-prop box's drop area on the open device screen.
+    Control* drop_box() { return dynamic_cast<Control*>(device()->get_node("Equipped_Prop_UI/Secondary_Weapon")); }
     Vector2 at_;
 };
 
@@ -134,13 +129,13 @@ TEST_F(BackpackHandlingTest, DraggingTheHeldPropEmptiesTheHandFirst) {
 }
 
 TEST_F(BackpackHandlingTest, OnlyAnActivePropDroppedOnTheBoxGoesIntoTheHand) {
-    add_drop_box();
+    const Rect2 box = drop_box()->get_global_rect();
     for (const char* index : {WARHEAD, HELMET, GRENADE}) {
         for (Backpack_Field* f : pack()->fields()) f->clear_field();
         pack()->restore_saved_prop(index, 1);
         start_drag(0);
         ASSERT_TRUE(pack()->is_Drag) << index;
-        point_at({1200, 350});
+        point_at(box.position + box.size / 2);
         click();
         EXPECT_FALSE(pack()->is_Drag) << index;
         EXPECT_EQ(hand()->is_Hand_Empty, String(index) != GRENADE) << index;
