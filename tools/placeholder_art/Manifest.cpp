@@ -503,11 +503,11 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Intelligence_UI/Intelligence_Mountain.png", 96, 128, "#9aa0a8", Shape::BOX, false),
         figure("Picture/UI/Circular_02.png", 32, 32, "#ffffff", Shape::ELLIPSE, false),
         figure("Picture/UI/Circle148.png", 32, 32, "#606060", Shape::ELLIPSE, false),
-        // The dossier's file pictures: the mission file and its clip, the document and its stamp.
-        figure("Picture/UI/MainMenu/档案01_2.png", 600, 600, "#3a342c", Shape::BOX, false),
-        figure("Picture/UI/MainMenu/档案01_3.png", 110, 110, "#8a6a3a", Shape::BOX, false),
-        figure("Picture/UI/MainMenu/档案02_2.png", 600, 600, "#2c343a", Shape::BOX, false),
-        figure("Picture/UI/MainMenu/档案02_3.png", 110, 110, "#8a3a3a", Shape::ELLIPSE, false),
+        // The dossier's file pictures, pale so the dossier's tint shows: the file and its clip, twice.
+        panel("Picture/UI/MainMenu/档案01_2.png", 600, 600),
+        panel("Picture/UI/MainMenu/档案01_3.png", 110, 110),
+        panel("Picture/UI/MainMenu/档案02_2.png", 600, 600),
+        panel("Picture/UI/MainMenu/档案02_3.png", 110, 110),
     };
     return table;
 }

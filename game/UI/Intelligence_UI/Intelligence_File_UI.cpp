@@ -21,6 +21,11 @@ namespace {
 using F = Intelligence_File_UI;
 constexpr Rect2 FILE_RECT{{650, 40}, {600, 600}};
 constexpr Color CAPTION = Color::from_rgba8(165, 160, 155);
+// The file pictures are pale paper; the tint keeps white writing readable on
+// them and tells a mission's file from a document's.
+constexpr Color MISSION_TINT = Color::from_rgba8(70, 62, 52);
+constexpr Color DOCUMENT_TINT = Color::from_rgba8(52, 60, 70);
+constexpr Color CLIP_TINT = Color::from_rgba8(150, 110, 60);
 
 struct File_Node {
     const char* parent;  // "" for the dossier itself
@@ -93,6 +98,7 @@ Node* Intelligence_File_UI::build() {
     file->set_position(FILE_RECT.position);
     file->set_size(FILE_RECT.size);
     for (const File_Node& n : NODES) add_node(*file, n);
+    if (auto* clip = dynamic_cast<CanvasItem*>(file->get_node_or_null("File_Picture_2"))) clip->set_self_modulate(CLIP_TINT);
     if (auto* enemies = dynamic_cast<Control*>(file->get_node_or_null("Enemy_Block"))) {
         add_row<HBoxContainer>(*enemies, "Enemy_List", {{0, 30}, {270, 48}});
         // Below the no-feature line, so the other traits never cover it.
@@ -123,6 +129,8 @@ void Intelligence_File_UI::set_picture(const char* path, const String& file) {
 void Intelligence_File_UI::set_file_tex(bool is_file01) {
     set_picture("File_Picture_1", is_file01 ? FILE01_2 : FILE02_2);
     set_picture("File_Picture_2", is_file01 ? FILE01_3 : FILE02_3);
+    if (auto* paper = dynamic_cast<CanvasItem*>(get_node_or_null("File_Picture_1")))
+        paper->set_self_modulate(is_file01 ? MISSION_TINT : DOCUMENT_TINT);
 }
 
 void Intelligence_File_UI::show_file(const Dictionary& intelligence) {
