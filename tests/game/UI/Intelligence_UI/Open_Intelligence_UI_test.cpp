@@ -232,6 +232,34 @@ TEST_F(OpenTest, ThreeThousandDrawnCardsKeepTheirOdds) {
     }
 }
 
+// The draws come from the game's generator in a fixed order, so a seeded
+// run (a replay, a test) makes the same card again.
+TEST_F(OpenTest, ASeededDrawTakesFeatureKindsNightNoFlyAndHotelInThatOrder) {
+    const Dictionary row = data().Mission_Data->get_record("N1").as_dictionary();
+    for (uint64_t seed : {3u, 17u, 2024u}) {
+        Rng::global().seed(seed);
+        Rng::global().randomize();
+        const Dictionary traits = draw_card_traits(row, false);
+        Rng same(seed);
+        Array features = data().All_Enemy_Combat_Features.keys();
+        const Variant feature = features[int64_t(same.randi() % uint32_t(features.size()))];
+        const uint32_t count = 2 + same.randi() % 2;
+        Array keys = data().All_Enemy_Data.keys();
+        Array kinds;
+        while (kinds.size() < int64_t(count)) {
+            const int64_t at = int64_t(same.randi() % uint32_t(keys.size()));
+            kinds.push_back(keys[at]);
+            keys.remove(at);
+        }
+        const bool night = same.randi() % 3 == 0;
+        const bool no_fly = same.randi() % 3 == 1;
+        const bool hotel = same.randi() % 3 != 1;
+        EXPECT_EQ(traits, (Dictionary{{"Enemy_CF_Index", feature}, {"Enemy_List", kinds}, {"is_Night", night},
+                                      {"NoFly_Zone", no_fly}, {"Hotel_Cover", hotel}}))
+            << seed;
+    }
+}
+
 TEST_F(OpenTest, ARowsOwnTraitsStandInTheCard) {
     Dictionary row = data().Mission_Data->get_record("N1").as_dictionary();
     const String feature = data().All_Enemy_Combat_Features.keys()[0].as_string();
