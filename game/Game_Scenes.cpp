@@ -81,6 +81,8 @@
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
+#include "game/UI/Intelligence_UI/Intelligence_Choose_Button.h"
+#include "game/UI/Intelligence_UI/Intelligence_UI.h"
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/UI/GameUI.h"
@@ -537,6 +539,9 @@ void register_scenes() {
     r.add("UI/Intelligence_UI/Task_Info_Label", &Task_Info_Label::build);
     r.add("UI/Intelligence_UI/Mission_Progress_Mark", &Mission_Progress_Mark::build);
     r.add("UI/Intelligence_UI/Enemy_Icon", &Enemy_Icon::build);
+    // the intelligence screen the command post opens, and its choice cards
+    r.add("UI/Intelligence_UI/Intelligence_UI", &Intelligence_UI::build);
+    r.add("UI/Intelligence_UI/Intelligence_Choose_Button", &Intelligence_Choose_Button::build);
     // the training house, its gates and the teaching mission's fixtures
     r.add("Maps/Map_Training_House", &Map_Training_House::build);
     r.add("Building/Shooting_Target", &Shooting_Target::build);

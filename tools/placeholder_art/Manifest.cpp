@@ -510,6 +510,11 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Intelligence_UI/Intelligence_Mountain.png", 96, 128, "#9aa0a8", Shape::BOX, false),
         figure("Picture/UI/Circular_02.png", 32, 32, "#ffffff", Shape::ELLIPSE, false),
         figure("Picture/UI/Circle148.png", 32, 32, "#606060", Shape::ELLIPSE, false),
+        // The dossier's file pictures, pale so the dossier's tint shows: the file and its clip, twice.
+        panel("Picture/UI/MainMenu/档案01_2.png", 600, 600),
+        panel("Picture/UI/MainMenu/档案01_3.png", 110, 110),
+        panel("Picture/UI/MainMenu/档案02_2.png", 600, 600),
+        panel("Picture/UI/MainMenu/档案02_3.png", 110, 110),
         // The training house: its targets and the storehouse doors.
         figure("Picture/Building/Shooting_Target.png", 40, 96, "#e8e0c8", Shape::BOX, false),
         figure("Picture/Building/Shooting_Target_02.png", 40, 96, "#d06048", Shape::BOX, false),
