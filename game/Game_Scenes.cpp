@@ -89,6 +89,7 @@
 #include "game/Prop/Pickable_Props/Coin.h"
 // world props
 #include "game/Character/Character_Enemy.h"
+#include "game/Character/Enemy/Enemy_Bat.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
@@ -324,6 +325,7 @@ void register_scenes() {
     r.add("Effects/Small_Spark", &Small_Spark::build);
     r.add("Character/Character_Enemy", &Character_Enemy::build);
     r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
+    r.add("Character/Enemy/Enemy_Bat", &Enemy_Bat::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);

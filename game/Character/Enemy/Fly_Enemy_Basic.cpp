@@ -1,7 +1,11 @@
 #include "game/Character/Enemy/Fly_Enemy_Basic.h"
 
 #include "engine/physics/RayCast.h"
+#include "engine/scene/SceneTree.h"
 #include "game/Character/Visual.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ff::game {
 
@@ -39,10 +43,29 @@ void Fly_Enemy_Basic::bind(ClassInfo& c) {
     c.method("awake", &F::awake, CALL_SCRIPT);
     c.method("attack", &F::attack, CALL_SCRIPT);
     c.method("attack_hurt", &F::attack_hurt, CALL_SCRIPT);
+    c.property("Health", &F::Health);
+    c.property("Current_Health", &F::Current_Health);
+    c.property("Speedup", &F::Speedup);
+    c.property("Fly_Speed", &F::Fly_Speed);
+    c.property("Force_Strength", &F::Force_Strength);
+    c.property("Covered_in_Shit", &F::Covered_in_Shit);
+    c.property("is_Invisible", &F::is_Invisible);
+    c.property("Invisible_Detect_Area_Num", &F::Invisible_Detect_Area_Num);
+    c.method("smoke_hide", &F::smoke_hide, CALL_SCRIPT);
+    c.method("smoke_show", &F::smoke_show, CALL_SCRIPT);
+    c.method("invisible_hide", &F::invisible_hide, CALL_SCRIPT);
+    c.method("invisible_show", &F::invisible_show, CALL_SCRIPT);
+    c.signal("invisible_show", &F::signal_invisible_show);
+    c.signal("invisible_hide", &F::signal_invisible_hide);
+    c.method("set_character_slow", &F::set_character_slow, CALL_SCRIPT);
+    c.method("set_character_normal_speed", &F::set_character_normal_speed, CALL_SCRIPT);
 }
 
 void Fly_Enemy_Basic::_ready() {
     KinematicBody::_ready();
+    Current_Health = Health;
+    Max_Fly_Speed = Original_Max_Fly_Speed = Fly_Speed * Unit;
+    start_stealth();
     if (Node* temperature = get_node_or_null("Temperature_System")) Temperature_System = temperature->get_instance_id();
     Visual = dynamic_cast<game::Visual*>(get_node_or_null("Visual"));
     Wall_Detect = dynamic_cast<Node2D*>(get_node_or_null("Wall_Detect"));
@@ -62,5 +85,42 @@ void Fly_Enemy_Basic::fly() {
 }
 
 void Fly_Enemy_Basic::stay() { Friction = true; }
+
+void Fly_Enemy_Basic::fly_velocity() {
+    Gravity = 0;
+    if (Dircetion > 0) face_to_right();
+    else face_to_left();
+    if (!is_Attacking) play_state("Fly");
+    if (!Friction) Velocity = Fly_Dir * std::min(Velocity.length() + Speedup, Max_Fly_Speed);
+    else Velocity -= Velocity * Friction_strength;
+}
+
+void Fly_Enemy_Basic::fall_velocity() {
+    Gravity = FALL_GRAVITY;
+    play_state("dizzy");
+    if (Friction) Velocity.x -= Velocity.x * Friction_strength;
+}
+
+void Fly_Enemy_Basic::flight_step() {
+    if (is_Sleep) return play_state("Idle");
+    if (is_Falling) fall_velocity();
+    else fly_velocity();
+    const double scale = get_tree() ? get_tree()->get_time_scale() : 1.0;
+    Velocity.y = std::clamp(Velocity.y + (Gravity / 60) * scale, -700.0, 1000.0);
+    if (get_position().y <= Max_Height) Velocity.y = std::max(Velocity.y, 0.0);
+    else if (get_position().y >= Min_Height) return Dead();
+    Velocity += Force;
+    Force -= Force * 0.25;
+    Velocity = move_and_slide(Velocity, Vector2(0, -1), true, 4, M_PI / 3.5);
+}
+
+void Fly_Enemy_Basic::recoil_force(Vector2 dir, double power) {
+    Force += dir.normalized() * power;
+    if (Force.length() > MAX_FORCE) Force = Force.normalized() * MAX_FORCE;
+}
+
+void Fly_Enemy_Basic::set_character_slow() { Max_Fly_Speed = Original_Max_Fly_Speed * 0.8; }
+
+void Fly_Enemy_Basic::set_character_normal_speed() { Max_Fly_Speed = Original_Max_Fly_Speed; }
 
 }  // namespace ff::game
