@@ -228,7 +228,7 @@
 #include "game/Building/Neutral_Buildings/Container01.h"
 #include "game/Building/Neutral_Buildings/Door02.h"
 #include "game/Building/Neutral_Buildings/Furniture_Parts.h"
-#include "game/Building/Neutral_Buildings/Rope_Piece2.h"
+#include "game/Building/Neutral_Buildings/Rope_Strand2.h"
 #include "game/Building/Neutral_Buildings/Wood_Door01.h"
 #include "game/Environment/Bonfire.h"
 #include "game/Environment/Bush.h"
@@ -456,8 +456,8 @@ void register_scenes() {
     r.add("Building/Neutral_Buildings/Container01", &Container01::build);
     r.add("Building/Neutral_Buildings/Door02", &Door02::build);
     r.add("Building/Neutral_Buildings/Wood_Door01", &Wood_Door01::build);
-    r.add("Building/Neutral_Buildings/Rope_Piece", &Rope_Piece::build);
-    r.add("Building/Neutral_Buildings/Rope_Piece2", &Rope_Piece2::build);
+    r.add("Building/Neutral_Buildings/Rope_Piece", &Rope_Strand::build);
+    r.add("Building/Neutral_Buildings/Rope_Piece2", &Rope_Strand2::build);
     r.add("Building/Neutral_Buildings/Board", &Board::build);
     r.add("Maps/Furniture_Layout", [] {
         auto* item = new Node2D("Furniture_Layout");

@@ -16,7 +16,7 @@
 #include "game/Building/Treasure_Generate_Pos.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
-#include "game/Maps/Main_Missions/Wolf_Jack/Map_Piece_City03.h"
+#include "game/Maps/Main_Missions/Wolf_Jack/Map_Fragment_City03.h"
 #include "game/Maps/Map_Brick.h"
 #include "game/Maps/Side_Missions/Jungle/Stone_Giant/Map_Stone_Giant_01.h"
 
@@ -169,7 +169,7 @@ void Map_Brick::register_scenes() {
                 return static_cast<Node*>(brick);
             });
         }
-    r.add("Maps/Main_Missions/Wolf_Jack/Map_Piece_City03", &Map_Piece_City03::build);
+    r.add("Maps/Main_Missions/Wolf_Jack/Map_Piece_City03", &Map_Fragment_City03::build);
     r.add("Maps/Side_Missions/Jungle/Stone_Giant/Map_Stone_Giant_01", &Map_Stone_Giant_01::build);
 }
 

@@ -24,6 +24,8 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
     c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
     c.method("Reduce_Prop", &BackpackUI::Reduce_Prop, CALL_SCRIPT);
+    c.method("remove_prop", &BackpackUI::remove_prop, CALL_SCRIPT);
+    c.method("remove_scrapped_prop", &BackpackUI::remove_scrapped_prop, CALL_SCRIPT);
     c.property("Back_Prop_List", &BackpackUI::Back_Prop_List);
     c.property("Selected_Field", &BackpackUI::Selected_Field);
     c.property("Hold_Prop", &BackpackUI::Hold_Prop);
@@ -171,6 +173,21 @@ void BackpackUI::Reduce_Prop(int n) {
     const GameData* data = GameData::get();
     const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
     if (row.get("Remove_Mode", 0).as_int() == 1) field->clear_field();
+}
+
+void BackpackUI::remove_prop(int n) {
+    if (Backpack_Field* field = this->field(n))
+        field->clear_field();
+    else
+        log_warning(cat("背包没有第 ", n, " 格，无法移除道具"));
+}
+
+void BackpackUI::remove_scrapped_prop() {
+    const GameData* data = GameData::get();
+    if (!data) return;
+    for (Backpack_Field* field : fields())
+        if (field->Status && data->get_prop_row(field->Prop_Data_Index).get("Remove_Mode", 1).as_int() == 0)
+            field->clear_field();
 }
 
 Backpack_Field* BackpackUI::resource_field_for(const String& index) const {

@@ -91,6 +91,12 @@ public:
     // Field `n` spends one charge; at none left a row of remove mode 1 empties
     // the field. The hand puts its prop away itself when the use ends.
     void Reduce_Prop(int n);
+    // Field `n` (1 to 9) emptied, as the base does with the resources it
+    // stores; an unknown field is logged and left.
+    void remove_prop(int n);
+    // Every prop of a row with remove mode 0: such props serve one mission
+    // and the base takes them back.
+    void remove_scrapped_prop();
 
     // ---- worn props ----
     // The row's worn scene put on the player for `field`; false, logged, when

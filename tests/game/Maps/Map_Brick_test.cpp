@@ -10,7 +10,7 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Maps/Enemies_Birth_Position.h"
-#include "game/Maps/Main_Missions/Wolf_Jack/Map_Piece_City03.h"
+#include "game/Maps/Main_Missions/Wolf_Jack/Map_Fragment_City03.h"
 #include "game/Maps/Side_Missions/Jungle/Stone_Giant/Map_Stone_Giant_01.h"
 #include "game/Prop/Treasure_Box/Treasure_Box_Basic.h"
 #include "game/Prop/Treasure_Box/Treasure_Box_StoneGiant.h"
@@ -394,9 +394,9 @@ TEST_F(MapBrickTest, TheRelicCollapseRunsRowOneAndHitsRowTwoWhereItHasAStone) {
 }
 
 TEST_F(MapBrickTest, TheCityMapPieceBrickLetsTheHelicopterGoOnlyWithAMapPiece) {
-    auto* brick = static_cast<Map_Piece_City03*>(Map_Piece_City03::build());
+    auto* brick = static_cast<Map_Fragment_City03*>(Map_Fragment_City03::build());
     add_brick(brick, 0);
-    auto* desk = dynamic_cast<Storage_Box*>(brick->get_node_or_null(Map_Piece_City03::FILE_DESK));
+    auto* desk = dynamic_cast<Storage_Box*>(brick->get_node_or_null(Map_Fragment_City03::FILE_DESK));
     ASSERT_NE(desk, nullptr);
     EXPECT_EQ(desk->Current_Treasure_List[0], Variant("M0"));
     Helicopter* heli = static_cast<Helicopter*>(Helicopter::build());

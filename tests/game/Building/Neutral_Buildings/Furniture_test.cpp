@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "game/Building/Neutral_Buildings/Board.h"
 #include "game/Building/Neutral_Buildings/Door02.h"
-#include "game/Building/Neutral_Buildings/Rope_Piece.h"
+#include "game/Building/Neutral_Buildings/Rope_Strand.h"
 #include "game/Building/Neutral_Buildings/Wood_Door01.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Environment/Bonfire.h"
@@ -256,9 +256,9 @@ TEST_F(FurnitureTest, FireBreaksTheWoodenDoor) {
 // ---- ropes and the board ----
 
 TEST_F(FurnitureTest, ShootingTheRopeAboveABoardDropsItAndItsJointLetsGoOnce) {
-    auto* rope = lay<Rope_Piece>("Building/Neutral_Buildings/Rope_Piece", {AWAY_X, 200});
+    auto* rope = lay<Rope_Strand>("Building/Neutral_Buildings/Rope_Piece", {AWAY_X, 200});
     auto* board = SceneRegistry::get().instance_as<Board>("Building/Neutral_Buildings/Board");
-    board->set_position({AWAY_X, 200 + Rope_Piece::SIZE.y});
+    board->set_position({AWAY_X, 200 + Rope_Strand::SIZE.y});
     room_->add_child(board);
     rope->get_node("PinJoint2D")->set("node_b", Variant(String("../../Board")));
     run_frames(SECOND);
@@ -287,7 +287,7 @@ TEST_F(FurnitureTest, TheDrawbridgeRopeReleasesBothItsJoints) {
     item->set("position", Variant(Vector2(3000, 0)));
     room_->add_child(item);
     run_frames(SECOND);
-    auto* rope = dynamic_cast<Rope_Piece*>(item->get_node("Drawbridge_Rope"));
+    auto* rope = dynamic_cast<Rope_Strand*>(item->get_node("Drawbridge_Rope"));
     ASSERT_NE(rope, nullptr);
     auto* left = dynamic_cast<PinJoint*>(rope->get_node("PinJoint2D"));
     auto* right = dynamic_cast<PinJoint*>(rope->get_node("PinJoint2D2"));

@@ -1,4 +1,4 @@
-#include "game/Building/Neutral_Buildings/Rope_Piece.h"
+#include "game/Building/Neutral_Buildings/Rope_Strand.h"
 
 #include "engine/core/MessageQueue.h"
 #include "engine/physics/CollisionShape.h"
@@ -13,7 +13,7 @@
 
 namespace ff::game {
 
-FF_IMPLEMENT_CLASS(Rope_Piece)
+FF_IMPLEMENT_CLASS(Rope_Strand)
 
 namespace L = Collision_Layers;
 
@@ -22,21 +22,21 @@ constexpr double DEAD_SECONDS = 0.4;
 constexpr Vector2 PICTURE_SIZE{16, 64};
 }
 
-void Rope_Piece::bind(ClassInfo& c) { c.method("damage", &Rope_Piece::damage, CALL_SCRIPT); }
+void Rope_Strand::bind(ClassInfo& c) { c.method("damage", &Rope_Strand::damage, CALL_SCRIPT); }
 
 // Fixed in place, on the layer that only bullets and blasts meet: nothing walks on a rope.
-Rope_Piece::Rope_Piece() {
+Rope_Strand::Rope_Strand() {
     add_to_group("Rope");
     set_collision_layer(L::bit(L::CABLE));
     set_collision_mask(0);
     set_mode(MODE_STATIC);
 }
 
-Node* Rope_Piece::build() { return build_into(new Rope_Piece(), "Rope_Piece", {"PinJoint2D"}); }
+Node* Rope_Strand::build() { return build_into(new Rope_Strand(), "Rope_Piece", {"PinJoint2D"}); }
 
 // The origin is the rope's top; what hangs is pinned at its lower end. The
 // layout names each joint's second end (`node_b`, from the joint).
-Rope_Piece* Rope_Piece::build_into(Rope_Piece* rope, const String& name, std::initializer_list<const char*> joints) {
+Rope_Strand* Rope_Strand::build_into(Rope_Strand* rope, const String& name, std::initializer_list<const char*> joints) {
     rope->set_name(name);
     Furniture_Parts::add_sprite(rope, "Sprite", "Picture/Building/Neutral_Buildings/Rope_Piece.png", {0, SIZE.y / 2})
         ->set_scale({SIZE.x / PICTURE_SIZE.x, SIZE.y / PICTURE_SIZE.y});
@@ -51,7 +51,7 @@ Rope_Piece* Rope_Piece::build_into(Rope_Piece* rope, const String& name, std::in
     return rope;
 }
 
-void Rope_Piece::damage(int) {
+void Rope_Strand::damage(int) {
     if (released_) return;
     released_ = true;
     Prop_Hit_Parts::play(this, "dead");
