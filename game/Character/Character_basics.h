@@ -200,6 +200,8 @@ public:
     // ---- the physics step ----
     void movement();
     void character_collision();
+    template <class Body>
+    void shove(Body* other, bool on_top);
 
     // ---- shoves and knock-back ----
     void push_right(double speed);

@@ -16,6 +16,8 @@
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_Effect.h"
+#include "game/UI/NPC_HP.h"
+#include "game/Character/Visual.h"
 
 namespace ff::game {
 
@@ -42,10 +44,8 @@ void Enemy_Bat::bind(ClassInfo& c) {
     c.property("Metal_Level", &B::Metal_Level);
     c.property("Deadbody_Tex", &B::Deadbody_Tex);
     for (auto [name, member] : {std::pair{"is_Activated", &B::is_Activated}, {"is_Frozen", &B::is_Frozen},
-                                {"in_Burn", &B::in_Burn}, {"is_see_enemy", &B::is_see_enemy}, {"in_Dizzy", &B::in_Dizzy},
-                                {"in_Attack_Hurt", &B::in_Attack_Hurt}})
+                                {"in_Burn", &B::in_Burn}, {"in_Attack_Hurt", &B::in_Attack_Hurt}})
         c.property(name, member);
-    c.property("Dizzy_Time_Left", &B::Dizzy_Time_Left);
     c.method("activate", &B::activate, CALL_SCRIPT);
     c.method("deactivate", &B::deactivate, CALL_SCRIPT);
     c.method("attack_hurt_begin", &B::attack_hurt_begin, CALL_SCRIPT | CALL_ANIMATION);
@@ -56,10 +56,11 @@ void Enemy_Bat::bind(ClassInfo& c) {
     c.method("Dead", &B::Dead, CALL_SCRIPT);
     c.method("dead_truly", &B::dead_truly, CALL_SCRIPT);
     c.method("discover_gunshots", &B::discover_gunshots, CALL_SCRIPT);
+    c.method("EMP_shock", &B::EMP_shock, CALL_SCRIPT);
+    c.method("trampled", &B::trampled, CALL_SCRIPT);
     for (auto [name, member] : {std::pair{"activate", &B::signal_activate}, {"deactivate", &B::signal_deactivate},
                                 {"go_sleep", &B::signal_go_sleep}, {"awake", &B::signal_awake},
-                                {"attack", &B::signal_attack}, {"discover_gunshots", &B::signal_discover_gunshots},
-                                {"character_dead", &B::signal_character_dead}})
+                                {"attack", &B::signal_attack}, {"character_dead", &B::signal_character_dead}})
         c.signal(name, member);
     c.signal("under_attack", &B::signal_under_attack);
 }
@@ -75,13 +76,19 @@ void Enemy_Bat::_ready() {
     }
     if (auto* body = dynamic_cast<Area*>(get_node_or_null("BodyArea")))
         body->signal_area_entered.connect(this, &Enemy_Bat::on_area_heard);
-    // A client follows the host's activation through the control node.
-    if (!NetWorkManager::is_client()) {
+    // A client follows the host's activation through the control node, and its copy never bites.
+    if (NetWorkManager::is_client()) {
+        is_Client_Character = true;
+        disable_shape("Attack_Area/CollisionShape2D");
+    } else {
         auto* check = add_new<Timer>("Activate_Timer", ACTIVATE_CHECK_SECONDS);
         check->signal_timeout.connect(this, &Enemy_Bat::activate_check);
         check->start();
     }
+    if (auto* bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"))) bar->set_HP(Health);
+    connect_trample_end();
     deactivate();
+    hide_enemy_infrared_mark();
     go_sleep();
 }
 
@@ -143,6 +150,8 @@ void Enemy_Bat::discover_gunshots(Vector2 aim_pos) {
     if (in_Special_Status) return;
     if (is_Sleep) awake();
     else if (!in_Patrol) return;
+    Aim = aim_pos;
+    if (Visual) Visual->face_to_target(aim_pos);
     signal_discover_gunshots.emit();
     Dircetion = aim_pos.x > get_global_position().x ? 1 : -1;
 }
@@ -191,7 +200,7 @@ void Enemy_Bat::interrupt_attack() {
 void Enemy_Bat::hurt(int power, Vector2 direction, int type, double force) {
     if (is_Dead) return;
     signal_under_attack.emit(power, direction, type, force);
-    real_hurt(power, direction, type, force);
+    if (!is_Client_Character) real_hurt(power, direction, type, force);
 }
 
 // Normal, ice and melee blows bleed; an electric one only shocks; others miss.
@@ -215,6 +224,7 @@ void Enemy_Bat::real_hurt(int power, Vector2 direction, int type, double force) 
     if (is_Sleep) discover_gunshots(at + Vector2(direction.x > 0 ? -10 : 10, 0));
     else if (!is_see_enemy && !in_Special_Status) Dircetion = direction.x > 0 ? -1 : 1;
     lose_health(power, type);
+    show_health();
     if (Current_Health <= 0) {
         Deadimpulse.x = 200 * direction.x;
         return Dead();
@@ -230,7 +240,7 @@ void Enemy_Bat::Dead() {
     is_Dead = true;
     signal_character_dead.emit();
     hide();
-    disable_body_shape();
+    disable_shape("CollisionShape2D");
     deactivate();
     play_sound(BLEEDING_SOUND);
     leave_corpse();
@@ -243,8 +253,8 @@ void Enemy_Bat::Dead() {
 void Enemy_Bat::dead_truly() { queue_free(); }
 
 // Deferred: a death inside a physics step may not change the world.
-void Enemy_Bat::disable_body_shape() {
-    Node* node = get_node_or_null("CollisionShape2D");
+void Enemy_Bat::disable_shape(const char* path) {
+    Node* node = get_node_or_null(path);
     if (!node) return;
     const ObjectId shape = node->get_instance_id();
     MessageQueue::get().push(shape, [shape] {
@@ -258,8 +268,9 @@ void Enemy_Bat::leave_corpse() {
     if (corpse) corpse->set_deadbody(Deadbody_Tex, 0);
 }
 
+// A body with no camp is nobody's: prey like any other.
 void Enemy_Bat::on_body_entered(Node* body) {
-    if (body == this || body->get("Camp") == Variant(Camp)) return;
+    if (body == this || (body->get_class_info().find_property("Camp") && body->get("Camp") == Variant(Camp))) return;
     if (!contains(Attack_Body_List, body->get_instance_id())) Attack_Body_List.push_back(body->get_instance_id());
 }
 

@@ -43,9 +43,6 @@ public:
     const int Metal_Level = 0;
     bool is_Frozen = false;
     bool in_Burn = false;
-    bool is_see_enemy = false;
-    bool in_Dizzy = false;
-    double Dizzy_Time_Left = 0;
     // AI ticks a blow takes off the stun.
     static constexpr double DIZZY_TICKS_PER_HIT = 50;
     bool in_Attack_Hurt = false;
@@ -54,7 +51,7 @@ public:
     std::vector<ObjectId> Attack_Body_List;
     std::vector<ObjectId> Already_Attack_List;
     Vector2 Deadimpulse{0, -800};
-    String Deadbody_Tex = "Placeholder/Character.png";
+    String Deadbody_Tex = "Picture/Character/Enemy_Bat/Enemy_Bat_DeadBody.png";
     static constexpr const char* DEADBODY_SCENE = "Character/DeadBody";
     static constexpr const char* ENEMY_HIT = "Effects/Enemy_Hit01";
 
@@ -76,8 +73,20 @@ public:
     void Dead() override;
     void dead_truly();
 
+    // ---- reactions and looks (Enemy_Bat_Reactions.cpp) ----
+    // The picture, the sight and the bite turn together.
+    void face_to_right() override;
+    void face_to_left() override;
+    void show_discover_mark() override;
+    void show_alert_mark() override;
+    // Stunned by a shock: it falls, sparks and blinks.
+    void EMP_shock(double time);
+    // Stepped on: one blow and a daze, once until the squash ends.
+    static constexpr double TRAMPLE_DIZZY_SECONDS = 2;
+    void trampled(Node* body) override;
+
     Signal<> signal_activate, signal_deactivate, signal_go_sleep, signal_awake, signal_attack;
-    Signal<> signal_discover_gunshots, signal_character_dead;
+    Signal<> signal_character_dead;
     Signal<int, Vector2, int, double> signal_under_attack;
 
 protected:
@@ -90,11 +99,14 @@ private:
     static constexpr uint32_t BITE_SOUND = 3507368207u;
     void lose_health(int power, int type);
     void play_sound(uint32_t sound);
-    void disable_body_shape();
+    void disable_shape(const char* path);
     void leave_corpse();
     void on_body_entered(Node* body);
     void on_body_exited(Node* body);
     void on_area_heard(Node* area);
+    void turn_parts(int side);
+    void show_health();
+    void connect_trample_end();
 };
 
 }  // namespace ff::game

@@ -22,14 +22,21 @@
 #include "game/Character/AI/Logic_Node/Sequences.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Sound/Sound_Effect.h"
+#include "engine/render/Sprite.h"
+#include "game/Character/AI/AI_Character.h"
+#include "game/Character/Visual.h"
+#include "game/Sound/Sound_Character.h"
+#include "game/UI/Fade_Animation.h"
+#include "game/UI/NPC_HP.h"
 
 namespace ff::game {
 
 namespace {
 namespace L = Collision_Layers;
 constexpr Vector2 BODY_SIZE{14, 10};
-constexpr Vector2 BITE_SIZE{20, 16};
-constexpr Vector2 BITE_AT{10, 0};
+// It hovers a little above and beside what it bites: the jaws reach down and forward.
+constexpr Vector2 BITE_SIZE{48, 48};
+constexpr Vector2 BITE_AT{16, 16};
 constexpr double RAY_LENGTH = 40;
 // The bite's frames: the hurt window opens, closes, and the bite ends.
 constexpr double BITE_OPENS = 0.1, BITE_CLOSES = 0.3, BITE_ENDS = 0.5;
@@ -74,6 +81,33 @@ void add_animations(Node* bat) {
     player->add_animation("Attack", bite);
 }
 
+constexpr const char* BODY_PICTURE = "Picture/Character/Enemy_Bat/Enemy_Bat_Body.png";
+constexpr Vector2 DIZZY_AT{0, -16};
+constexpr Vector2 HP_AT{0, -14};
+constexpr Vector2 MARK_AT{0, -24};
+constexpr Color MARK_COLOR = Color::from_rgba8(240, 60, 60);
+constexpr double FLASH_SECONDS = 0.1, FADE_SECONDS = 0.5;
+// Its prey is close: it bites from above the point its sight aims at.
+constexpr int KEEP_NEAREST = 24, KEEP_FARTHEST = 46;
+
+void add_looks(Node* bat) {
+    bat->add_new<Sprite>("BodySprite")->set_texture_path(BODY_PICTURE);
+    AI_Character::add_dizzy_stars(bat, DIZZY_AT);
+    bat->add_child(NPC_HP::build(HP_AT));
+    auto* mark = bat->add_new<Sprite>("Enemy_Infrared_Mark");
+    mark->set_texture_path("Placeholder/Particle.png");
+    mark->set_position(MARK_AT);
+    mark->set_modulate(MARK_COLOR);
+    if (Node* spark = SceneRegistry::get().instance("Effects/Electromagnetic02")) bat->add_child(spark);
+    auto* blink = bat->add_new<AnimationPlayer>("Blink_AnimationPlayer");
+    blink->add_animation("blink", fade_animation("BodySprite", FLASH_SECONDS, 0.3, 1));
+    blink->add_animation("EMP", fade_animation("BodySprite", FADE_SECONDS, 0.5, 1));
+    bat->add_new<AnimationPlayer>("Invisible_AnimationPlayer")
+        ->add_animation("Hide", fade_animation("BodySprite", FADE_SECONDS, 1, 0));
+    bat->add_new<AnimationPlayer>("Trampled_AnimationPlayer")
+        ->add_animation("Trampled", fade_animation("BodySprite", FADE_SECONDS, 0.6, 1));
+}
+
 void add_tree(Node* bat) {
     auto* selector = hang_node<Selector>(bat->add_new<game::AI>("AI"), "Selector");
     hang_node<Sleep>(selector, "Sleep");
@@ -102,7 +136,12 @@ Node* Enemy_Bat::build() {
     add_bite_area(bat);
     add_body_area(bat);
     add_animations(bat);
+    add_looks(bat);
+    bat->add_child(Visual::build(L::bit(L::PLAYER) | L::bit(L::NETWORK_PLAYER) | L::bit(L::ENEMY) | L::bit(L::CHICK)));
+    bat->Min_Keep_Distance = KEEP_NEAREST;
+    bat->Max_Keep_Distance = KEEP_FARTHEST;
     bat->add_new<Sound_Effect>("Sound_Effect");
+    bat->add_child(new Sound_Character());
     if (Node* temperature = SceneRegistry::get().instance("Effects/Temperature_System")) bat->add_child(temperature);
     add_tree(bat);
     return bat;

@@ -6,7 +6,9 @@
 // starts and then lets hurt once per bite, and with its sleep and wake.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Variant.h"
 #include "engine/physics/KinematicBody.h"
 
 #include <map>
@@ -62,6 +64,8 @@ public:
     int Current_Health = 2;
     bool is_Dead = false;
     bool on_Floor = false;
+    // The copy on an online client: the host hurts and kills it.
+    bool is_Client_Character = false;
     Vector2 Velocity;
     // px/s gained each physics step, and the top speed in units/s.
     double Speedup = 10;
@@ -78,8 +82,24 @@ public:
     static constexpr double MAX_FORCE = 200;
     void recoil_force(Vector2 dir, double power);
     // Cold slows it; a thaw gives back the speed it started with.
+    // Cold also halves the animation and tints the body ice-blue.
     void set_character_slow();
     void set_character_normal_speed();
+    static constexpr Color COLD_TINT = Color::from_rgba8(122, 206, 255);
+    // ---- shoves, trampling, marks ----
+    bool Push_right = false;
+    bool in_Trampled = false;
+    // Walking bodies shove a stunned or frozen flier along.
+    void push_right(double speed);
+    void push_left(double speed);
+    virtual void trampled(Node*) {}
+    // A flier has no feet to trip on.
+    void fall_down() {}
+    // Buffs on it; each buff lists itself here.
+    Array Buff_List;
+    bool has_Showed_Infrared_Mark = false;
+    void show_enemy_infrared_mark();
+    void hide_enemy_infrared_mark();
     virtual void Dead() { is_Dead = true; }
     // ---- stealth ----
     bool Covered_in_Shit = false;
@@ -126,6 +146,26 @@ public:
     virtual void awake() { is_Sleep = false; }
     // A flier shows no fear mark.
     virtual void show_feal_mark() {}
+    virtual void show_discover_mark() {}
+    virtual void show_alert_mark() {}
+    // Its aim is only where it flies to: nothing to pass on.
+    void update_Aim() {}
+
+    // ---- discovery and stun, kept by the tree ----
+    bool is_see_enemy = false;
+    bool in_Alert = false;
+    bool in_Attacking = false;
+    // Seconds of the discovery delay, and its multiplier for heard shots.
+    double Discover_time = 0.5;
+    double Discover_time_fix_m = 1;
+    double Discover_Time_Left = 0;
+    bool in_Dizzy = false;
+    double Dizzy_Time_Left = 0;
+    // Tells the dizzy node how long, and falls while stunned.
+    void get_dizzy(double time);
+    virtual void exit_dizzy();
+    Signal<> signal_discover_gunshots;
+    Signal<double> signal_get_dizzy;
 
     // ---- the bite ----
     // A bite is under way (its animation sets and clears it).

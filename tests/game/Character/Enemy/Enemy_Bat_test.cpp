@@ -129,7 +129,9 @@ TEST_F(EnemyBatTest, HurtTableOnASleepingBat) {
         EXPECT_EQ(b->is_Dead, c.dead);
         EXPECT_FALSE(b->is_Sleep);
         EXPECT_EQ(b->Dircetion, c.dir.x > 0 ? -1 : 1);
-        if (c.dead) EXPECT_DOUBLE_EQ(b->Deadimpulse.x, 200 * c.dir.x);
+        if (c.dead) {
+            EXPECT_DOUBLE_EQ(b->Deadimpulse.x, 200 * c.dir.x);
+        }
         b->free();
     }
 }
