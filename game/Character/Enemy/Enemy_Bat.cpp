@@ -85,7 +85,11 @@ void Enemy_Bat::_ready() {
         check->signal_timeout.connect(this, &Enemy_Bat::activate_check);
         check->start();
     }
-    if (auto* bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"))) bar->set_HP(Health);
+    // A full bar stays hidden until the first hit.
+    if (auto* bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"))) {
+        bar->hide();
+        bar->set_HP(Health);
+    }
     connect_trample_end();
     deactivate();
     hide_enemy_infrared_mark();

@@ -91,7 +91,7 @@ constexpr double FLASH_SECONDS = 0.1, FADE_SECONDS = 0.5;
 constexpr int KEEP_NEAREST = 24, KEEP_FARTHEST = 46;
 
 void add_looks(Node* bat) {
-    bat->add_new<Sprite>("BodySprite")->set_texture_path(BODY_PICTURE);
+    bat->add_new<Node2D>("Body")->add_new<Sprite>("BodySprite")->set_texture_path(BODY_PICTURE);
     AI_Character::add_dizzy_stars(bat, DIZZY_AT);
     bat->add_child(NPC_HP::build(HP_AT));
     auto* mark = bat->add_new<Sprite>("Enemy_Infrared_Mark");
@@ -100,12 +100,12 @@ void add_looks(Node* bat) {
     mark->set_modulate(MARK_COLOR);
     if (Node* spark = SceneRegistry::get().instance("Effects/Electromagnetic02")) bat->add_child(spark);
     auto* blink = bat->add_new<AnimationPlayer>("Blink_AnimationPlayer");
-    blink->add_animation("blink", fade_animation("BodySprite", FLASH_SECONDS, 0.3, 1));
-    blink->add_animation("EMP", fade_animation("BodySprite", FADE_SECONDS, 0.5, 1));
+    blink->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 0.3, 1));
+    blink->add_animation("EMP", fade_animation("Body", FADE_SECONDS, 0.5, 1));
     bat->add_new<AnimationPlayer>("Invisible_AnimationPlayer")
-        ->add_animation("Hide", fade_animation("BodySprite", FADE_SECONDS, 1, 0));
+        ->add_animation("Hide", fade_animation("Body", FADE_SECONDS, 1, 0));
     bat->add_new<AnimationPlayer>("Trampled_AnimationPlayer")
-        ->add_animation("Trampled", fade_animation("BodySprite", FADE_SECONDS, 0.6, 1));
+        ->add_animation("Trampled", fade_animation("Body", FADE_SECONDS, 0.6, 1));
 }
 
 void add_tree(Node* bat) {

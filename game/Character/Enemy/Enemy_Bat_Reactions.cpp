@@ -29,7 +29,7 @@ void Enemy_Bat::face_to_left() {
 }
 
 void Enemy_Bat::turn_parts(int side) {
-    if (auto* body = dynamic_cast<Sprite*>(get_node_or_null("BodySprite"))) body->set_flip_h(side < 0);
+    if (auto* body = dynamic_cast<Sprite*>(get_node_or_null(BODY_SPRITE))) body->set_flip_h(side < 0);
     if (auto* bite = dynamic_cast<Node2D*>(get_node_or_null("Attack_Area"))) bite->set_scale({double(side), 1});
     if (!Visual) return;
     if (side > 0) Visual->face_to_right();
@@ -64,7 +64,10 @@ void Enemy_Bat::connect_trample_end() {
 }
 
 void Enemy_Bat::show_health() {
-    if (auto* bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"))) bar->update_HP(Current_Health);
+    if (auto* bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"))) {
+        bar->show();
+        bar->update_HP(Current_Health);
+    }
     if (auto* blink = player_of(this, "Blink_AnimationPlayer")) blink->play("blink");
 }
 

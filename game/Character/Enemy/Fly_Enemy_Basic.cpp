@@ -162,7 +162,7 @@ namespace {
 void set_look(Node* flier, double animation_speed, Color tint) {
     if (auto* player = dynamic_cast<AnimationPlayer*>(flier->get_node_or_null("AnimationPlayer")))
         player->set_speed_scale(animation_speed);
-    if (auto* body = dynamic_cast<CanvasItem*>(flier->get_node_or_null("BodySprite"))) body->set_modulate(tint);
+    if (auto* body = dynamic_cast<CanvasItem*>(flier->get_node_or_null(Fly_Enemy_Basic::BODY_SPRITE))) body->set_modulate(tint);
 }
 }  // namespace
 

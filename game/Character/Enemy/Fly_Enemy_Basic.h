@@ -86,6 +86,8 @@ public:
     void set_character_slow();
     void set_character_normal_speed();
     static constexpr Color COLD_TINT = Color::from_rgba8(122, 206, 255);
+    // Its picture, under "Body", which the fades light and dim so a tint stays.
+    static constexpr const char* BODY_SPRITE = "Body/BodySprite";
     // ---- shoves, trampling, marks ----
     bool Push_right = false;
     bool in_Trampled = false;

@@ -11,6 +11,8 @@
 #include "game/Character/Enemy/Enemy_Bat.h"
 #include "game/Character/Visual.h"
 #include "game/Effects/Temperature_System.h"
+#include "game/Prop/Prop_Hit_Parts.h"
+#include "game/Prop/Shit/Buff_Covered_in_Shit.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
@@ -139,11 +141,11 @@ TEST_F(EnemyBatTreeTest, ColdSlowsTheBatThroughItsTemperatureAndTheThawUndoesIt)
     EXPECT_DOUBLE_EQ(b->Max_Fly_Speed, 198.4 * 0.8);
     auto* anim = b->get_node_as<AnimationPlayer>("AnimationPlayer");
     EXPECT_DOUBLE_EQ(anim->get_speed_scale(), 0.5);
-    EXPECT_EQ(b->get_node_as<CanvasItem>("BodySprite")->get_modulate(), Fly_Enemy_Basic::COLD_TINT);
+    EXPECT_EQ(b->get_node_as<CanvasItem>(Fly_Enemy_Basic::BODY_SPRITE)->get_modulate(), Fly_Enemy_Basic::COLD_TINT);
     heat->increase_temperature(1);
     EXPECT_DOUBLE_EQ(b->Max_Fly_Speed, 198.4);
     EXPECT_DOUBLE_EQ(anim->get_speed_scale(), 1);
-    EXPECT_EQ(b->get_node_as<CanvasItem>("BodySprite")->get_modulate(), Color(1, 1, 1, 1));
+    EXPECT_EQ(b->get_node_as<CanvasItem>(Fly_Enemy_Basic::BODY_SPRITE)->get_modulate(), Color(1, 1, 1, 1));
 }
 
 TEST_F(EnemyBatTreeTest, AShockStunsItAndATrampleHurtsItOnceUntilTheSquashEnds) {
@@ -175,15 +177,62 @@ TEST_F(EnemyBatTreeTest, APushSlidesItTowardTheSideAtMostTheGivenSpeed) {
 
 TEST_F(EnemyBatTreeTest, ItsHealthBarFollowsItsHitsAndTheInfraredMarkShowsOnAsk) {
     Enemy_Bat* b = active_bat();
-    b->Health = b->Current_Health = 3;
+    auto* bar = b->get_node_as<CanvasItem>("NPC_HP");
+    EXPECT_FALSE(bar->is_visible());
     b->hurt(1, {1, 0}, 0, 0);
-    EXPECT_EQ(b->get_node("NPC_HP")->get("Current_HP"), Variant(int64_t(2)));
+    EXPECT_TRUE(bar->is_visible());
+    EXPECT_EQ(bar->get("Current_HP"), Variant(int64_t(1)));
     auto* mark = b->get_node_as<CanvasItem>("Enemy_Infrared_Mark");
     EXPECT_FALSE(mark->is_visible());
     b->call("show_enemy_infrared_mark");
     EXPECT_TRUE(mark->is_visible() && b->has_Showed_Infrared_Mark);
     b->call("hide_enemy_infrared_mark");
     EXPECT_FALSE(mark->is_visible() || b->has_Showed_Infrared_Mark);
+}
+
+TEST_F(EnemyBatTreeTest, DungSticksToABatAndKeepsItSeenAndUnburnt) {
+    global().is_Night = true;
+    Enemy_Bat* b = active_bat();
+    b->smoke_hide();
+    ASSERT_TRUE(b->is_Invisible);
+    auto* heat = object_cast<Temperature_System>(b->Temperature_System);
+    heat->is_Burning = true;
+    b->add_child(SceneRegistry::get().instance("Prop/Shit/Buff_Covered_in_Shit"));
+    run_frames(2);
+    EXPECT_TRUE(b->Covered_in_Shit);
+    EXPECT_EQ(b->Buff_List.size(), 1);
+    EXPECT_FALSE(b->is_Invisible);
+    EXPECT_FALSE(heat->is_Burning);
+    EXPECT_EQ(b->get_node_as<CanvasItem>(Fly_Enemy_Basic::BODY_SPRITE)->get_modulate(), Buff_Covered_in_Shit::TINT);
+    heat->Current_Temperature = heat->Max_Temperature - 1;
+    heat->increase_temperature(1);
+    EXPECT_FALSE(heat->is_Burning);
+    global().is_Night = false;
+}
+
+TEST_F(EnemyBatTreeTest, AThrownBallKnocksABatAndDazesIt) {
+    Enemy_Bat* b = active_bat();
+    b->Health = b->Current_Health = 3;
+    Prop_Hit_Parts::knock(b, b->get_global_position() - Vector2(20, 0), 1, 1);
+    EXPECT_EQ(b->Current_Health, 2);
+    EXPECT_TRUE(b->in_Dizzy && b->is_Falling);
+}
+
+// Asleep it lists no prey, and nobody lists the bat's camp: no sight takes it.
+TEST_F(EnemyBatTreeTest, NoSightTakesASleepingBatButAnAwakeOneIsSeen) {
+    auto* watcher = room_->add_new<Node2D>("Watcher");
+    watcher->set_position(AT + Vector2(160, 0));
+    auto* eyes = Visual::build(L::bit(L::ENEMY));
+    watcher->add_child(eyes);
+    eyes->face_to_left();
+    auto* b = SceneRegistry::get().instance_as<Enemy_Bat>("Character/Enemy/Enemy_Bat");
+    b->set_position(AT);
+    room_->add_child(b);
+    run_frames(3);
+    EXPECT_FALSE(eyes->get_visual());
+    b->awake();
+    run_frames(1);
+    EXPECT_TRUE(eyes->get_visual());
 }
 
 }  // namespace
