@@ -43,9 +43,10 @@ void Enemy_Bat::bind(ClassInfo& c) {
     c.property("is_Armed", &B::is_Armed);
     c.property("Metal_Level", &B::Metal_Level);
     c.property("Deadbody_Tex", &B::Deadbody_Tex);
-    for (auto [name, member] : {std::pair{"is_Activated", &B::is_Activated}, {"is_Frozen", &B::is_Frozen},
-                                {"in_Burn", &B::in_Burn}, {"in_Attack_Hurt", &B::in_Attack_Hurt}})
+    for (auto [name, member] : {std::pair{"is_Activated", &B::is_Activated}, {"in_Attack_Hurt", &B::in_Attack_Hurt}})
         c.property(name, member);
+    c.property("is_Frozen", &B::is_Frozen);
+    c.property("in_Burn", &B::in_Burn);
     c.method("activate", &B::activate, CALL_SCRIPT);
     c.method("deactivate", &B::deactivate, CALL_SCRIPT);
     c.method("attack_hurt_begin", &B::attack_hurt_begin, CALL_SCRIPT | CALL_ANIMATION);
@@ -94,6 +95,16 @@ void Enemy_Bat::_ready() {
     deactivate();
     hide_enemy_infrared_mark();
     go_sleep();
+}
+
+bool Enemy_Bat::is_Frozen() const {
+    const auto* heat = object_cast<game::Temperature_System>(Temperature_System);
+    return heat && heat->is_Frozen;
+}
+
+bool Enemy_Bat::in_Burn() const {
+    const auto* heat = object_cast<game::Temperature_System>(Temperature_System);
+    return heat && heat->is_Burning;
 }
 
 void Enemy_Bat::play_state(const char* name) {

@@ -41,8 +41,10 @@ public:
     const int Power = 1;
     const bool is_Armed = false;
     const int Metal_Level = 0;
-    bool is_Frozen = false;
-    bool in_Burn = false;
+    // Read from its temperature, where the cold and the fire live, so sights
+    // that spare the frozen and the burning see the bat as it is.
+    bool is_Frozen() const;
+    bool in_Burn() const;
     // AI ticks a blow takes off the stun.
     static constexpr double DIZZY_TICKS_PER_HIT = 50;
     bool in_Attack_Hurt = false;

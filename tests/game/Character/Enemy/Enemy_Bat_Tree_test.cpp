@@ -218,11 +218,13 @@ TEST_F(EnemyBatTreeTest, AThrownBallKnocksABatAndDazesIt) {
     EXPECT_TRUE(b->in_Dizzy && b->is_Falling);
 }
 
-// Asleep it lists no prey, and nobody lists the bat's camp: no sight takes it.
-TEST_F(EnemyBatTreeTest, NoSightTakesASleepingBatButAnAwakeOneIsSeen) {
+// Asleep it lists no prey, and nobody lists the bat's camp: no sight takes
+// it. Awake, the squad's sight takes it, unless it is frozen.
+TEST_F(EnemyBatTreeTest, NoSightTakesASleepingBatButAnAwakeOneIsSeenUnlessFrozen) {
     auto* watcher = room_->add_new<Node2D>("Watcher");
     watcher->set_position(AT + Vector2(160, 0));
     auto* eyes = Visual::build(L::bit(L::ENEMY));
+    eyes->Camp = GameData::Ally;
     watcher->add_child(eyes);
     eyes->face_to_left();
     auto* b = SceneRegistry::get().instance_as<Enemy_Bat>("Character/Enemy/Enemy_Bat");
@@ -231,7 +233,13 @@ TEST_F(EnemyBatTreeTest, NoSightTakesASleepingBatButAnAwakeOneIsSeen) {
     run_frames(3);
     EXPECT_FALSE(eyes->get_visual());
     b->awake();
+    auto* heat = object_cast<Temperature_System>(b->Temperature_System);
+    heat->is_Frozen = true;
+    EXPECT_TRUE(b->get("is_Frozen").as_bool());
+    EXPECT_FALSE(b->set("is_Frozen", false));
     run_frames(1);
+    EXPECT_FALSE(eyes->get_visual());
+    heat->is_Frozen = false;
     EXPECT_TRUE(eyes->get_visual());
 }
 
