@@ -12,6 +12,7 @@
 #include "game/Character/Visual.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Prop_Hit_Parts.h"
+#include "game/Prop/Weapon/Bullet.h"
 #include "game/Prop/Shit/Buff_Covered_in_Shit.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
@@ -208,6 +209,23 @@ TEST_F(EnemyBatTreeTest, DungSticksToABatAndKeepsItSeenAndUnburnt) {
     heat->increase_temperature(1);
     EXPECT_FALSE(heat->is_Burning);
     global().is_Night = false;
+}
+
+// A bullet wakes it and drives it back along the bullet's own line, unlifted.
+TEST_F(EnemyBatTreeTest, ABulletHurtsASleepingBatAlongItsOwnLine) {
+    auto* b = SceneRegistry::get().instance_as<Enemy_Bat>("Character/Enemy/Enemy_Bat");
+    b->set_position(AT);
+    room_->add_child(b);
+    b->Health = b->Current_Health = 5;
+    auto* bullet = SceneRegistry::get().instance_as<Bullet>("Prop/Weapon/Bullet");
+    room_->add_child(bullet);
+    bullet->set_position(AT - Vector2(200, 0));
+    bullet->shoot(GameData::Ally);
+    ASSERT_TRUE(run_until([b] { return b->Current_Health < 5; }, 60));
+    EXPECT_FALSE(b->is_Sleep);
+    EXPECT_EQ(b->Dircetion, -1);
+    ASSERT_GT(b->Force.x, 0);
+    EXPECT_NEAR(b->Force.y / b->Force.x, -0.8, 1e-9);
 }
 
 TEST_F(EnemyBatTreeTest, AThrownBallKnocksABatAndDazesIt) {
