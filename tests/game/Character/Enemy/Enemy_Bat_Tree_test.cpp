@@ -228,6 +228,17 @@ TEST_F(EnemyBatTreeTest, ABulletHurtsASleepingBatAlongItsOwnLine) {
     EXPECT_NEAR(b->Force.y / b->Force.x, -0.8, 1e-9);
 }
 
+TEST_F(EnemyBatTreeTest, ABurningBatsFireGoesOutWhenItDies) {
+    Enemy_Bat* b = active_bat();
+    auto* heat = object_cast<Temperature_System>(b->Temperature_System);
+    heat->Current_Temperature = heat->Max_Temperature - 1;
+    heat->increase_temperature(1);
+    ASSERT_TRUE(b->in_Burn());
+    b->hurt(2, {1, 0}, 0, 1);
+    ASSERT_TRUE(b->is_Dead);
+    EXPECT_FALSE(heat->is_Burning);
+}
+
 TEST_F(EnemyBatTreeTest, AThrownBallKnocksABatAndDazesIt) {
     Enemy_Bat* b = active_bat();
     b->Health = b->Current_Health = 3;
