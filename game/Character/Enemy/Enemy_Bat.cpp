@@ -92,6 +92,7 @@ void Enemy_Bat::_ready() {
         bar->set_HP(Health);
     }
     connect_trample_end();
+    switch_off_body_shader();
     deactivate();
     hide_enemy_infrared_mark();
     go_sleep();
@@ -258,6 +259,7 @@ void Enemy_Bat::Dead() {
     disable_shape("CollisionShape2D");
     deactivate();
     play_sound(BLEEDING_SOUND);
+    switch_off_body_shader();
     leave_corpse();
     if (SceneRegistry::get().has(ENEMY_HIT)) Global::spawn_in_scene(ENEMY_HIT, get_global_position(), {}, false, this);
     auto* timer = add_new<Timer>("Dead_Timer", DEAD_FREE_SECONDS, true);

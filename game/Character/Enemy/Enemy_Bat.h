@@ -109,6 +109,8 @@ private:
     void turn_parts(int side);
     void show_health();
     void connect_trample_end();
+    // The body picture's "active" shader parameter, off at start and at death.
+    void switch_off_body_shader();
 };
 
 }  // namespace ff::game

@@ -63,6 +63,10 @@ void Enemy_Bat::connect_trample_end() {
         squash->signal_animation_finished.connect(this, [this](const String&) { in_Trampled = false; });
 }
 
+void Enemy_Bat::switch_off_body_shader() {
+    if (auto* body = dynamic_cast<CanvasItem*>(get_node_or_null(BODY_SPRITE))) body->set_shader_param("active", false);
+}
+
 void Enemy_Bat::show_health() {
     if (auto* bar = dynamic_cast<NPC_HP*>(get_node_or_null("NPC_HP"))) {
         bar->show();
