@@ -61,6 +61,14 @@
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "game/Prop/Weapon/Bullet.h"
+// the training house, its gates and the teaching mission's fixtures
+#include "game/Building/Indicator_Light.h"
+#include "game/Building/Shooting_Target.h"
+#include "game/Building/Storehouse_Gate.h"
+#include "game/Maps/Map_Training_House.h"
+#include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
+#include "game/Maps/Mission_System/Teach_Mission/Teach_Mission_Chick.h"
+#include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
@@ -70,6 +78,11 @@
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
+#include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
+#include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
+#include "game/UI/Intelligence_UI/Enemy_Icon.h"
+#include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
+#include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -91,6 +104,10 @@
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Enemy/Enemy_Bat.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
+#include "game/Character/Enemy/Enemy_Snapping_Turtle.h"
+#include "game/Character/Enemy/Enemy_Boar.h"
+#include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
+#include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
@@ -326,6 +343,10 @@ void register_scenes() {
     r.add("Character/Character_Enemy", &Character_Enemy::build);
     r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
     r.add("Character/Enemy/Enemy_Bat", &Enemy_Bat::build);
+    r.add("Character/Enemy/Enemy_Snapping_Turtle", &Enemy_Snapping_Turtle::build);
+    r.add("Character/Enemy/Enemy_Boar", &Enemy_Boar::build);
+    r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
+    r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);
@@ -512,6 +533,20 @@ void register_scenes() {
     r.add("Building/Enemy_RV", &Enemy_RV::build);
     r.add("Building/Safe_House_01", &Safe_House_01::build);
     r.add("Building/Treasure_Generate_Pos", [] { return Treasure_Generate_Pos::build_named("Treasure_Generate_Pos"); });
+    // the mission board and the detail widgets the intelligence screens share
+    r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI", &Mission_Selection_UI::build);
+    r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button", &Mission_Selection_Button::build);
+    r.add("UI/Intelligence_UI/Task_Info_Label", &Task_Info_Label::build);
+    r.add("UI/Intelligence_UI/Mission_Progress_Mark", &Mission_Progress_Mark::build);
+    r.add("UI/Intelligence_UI/Enemy_Icon", &Enemy_Icon::build);
+    // the training house, its gates and the teaching mission's fixtures
+    r.add("Maps/Map_Training_House", &Map_Training_House::build);
+    r.add("Building/Shooting_Target", &Shooting_Target::build);
+    r.add("Building/Indicator_Light", &Indicator_Light::build);
+    r.add("Building/Storehouse_Gate", &Storehouse_Gate::build);
+    r.add("Maps/Mission_System/Teach_Mission/Baseball_M", &Baseball_M::build);
+    r.add("Maps/Mission_System/Teach_Mission/Teach_Mission_Chick", &Teach_Mission_Chick::build);
+    r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
 }
 
 }  // namespace ff::game

@@ -48,7 +48,7 @@ constexpr double WALL_REACH = 24;
 constexpr double FLASH_SECONDS = 0.1;
 constexpr double FADE_SECONDS = 0.5;
 
-void add_marks_and_animations(Node* enemy) {
+void add_marks(Node* enemy) {
     AI_Character::add_dizzy_stars(enemy, DIZZY_POSITION);
     enemy->add_new<AnimationPlayer>("Blink_AnimationPlayer")
         ->add_animation("blink", fade_animation("Body", FLASH_SECONDS, 0.3, 1));
@@ -71,15 +71,28 @@ void add_senses(Node* enemy) {
     enemy->add_new<Node2D>("GunPosition")->set_position(GUN_POSITION);
 }
 
-// A rat answers what befalls it first, then marches where it was sent,
-// fights what it has found, takes a ladder it meets, and otherwise patrols.
 // Seconds of the timers: the burn's cooling repeats through the fire, the
 // flight and the pause between ladders are one.
 constexpr double BURN_COOLING = 2;
 constexpr double FLIGHT = 4;
 constexpr double LADDER_PAUSE = 3;
+}  // namespace
 
-void add_tree(Node* enemy) {
+void Character_Enemy::add_senses_and_marks(Node* enemy) {
+    add_senses(enemy);
+    add_marks(enemy);
+}
+
+// Keeping range first, so the shot reads this tick's distance.
+void Character_Enemy::add_fire_at_range(Node* parent) {
+    auto* at_range = hang_node<Parallel>(parent, "Parallel");
+    hang_node<Move_Keep_Distance>(at_range, "Move_Keep_Distance");
+    hang_node<Shoot>(at_range, "Shoot");
+}
+
+// It answers what befalls it first, then marches where it was sent, fights
+// what it has found, takes a ladder it meets, and otherwise patrols.
+void Character_Enemy::add_tree(Node* enemy, Fight_Nodes fight_nodes) {
     auto* root = hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
     hang_node<Airdrop>(root, "Airdrop");
     hang_node<Dizzy>(root, "Dizzy");
@@ -90,27 +103,29 @@ void add_tree(Node* enemy) {
     hang_node<March>(root, "March");
     auto* fight = hang_node<Sequences>(root, "Sequences");
     hang_node<Discover>(fight, "Discover");
-    // Keeping range first, so the shot reads this tick's distance.
-    auto* at_range = hang_node<Parallel>(fight, "Parallel");
-    hang_node<Move_Keep_Distance>(at_range, "Move_Keep_Distance");
-    hang_node<Shoot>(at_range, "Shoot");
+    if (fight_nodes) fight_nodes(fight);
     hang_timer(hang_node<Climb_Ladder>(root, "Climb_Ladder"), LADDER_PAUSE, true, "Ladder_Timer");
     hang_node<Patrol>(root, "Patrol");
 }
-}  // namespace
 
-Node* Character_Enemy::build() {
-    auto* enemy = build_into(new Character_Enemy(), "Enemy_Rat");
+Character_Enemy* Character_Enemy::build_with_rat_parts(Character_Enemy* enemy, const String& name) {
+    build_into(enemy, name);
+    add_senses_and_marks(enemy);
+    if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) enemy->add_child(weapons);
+    add_tree(enemy);
+    return enemy;
+}
+
+Node* Character_Enemy::build() { return build_as_rat(new Character_Enemy(), "Enemy_Rat"); }
+
+Character_Enemy* Character_Enemy::build_as_rat(Character_Enemy* enemy, const String& name) {
+    build_with_rat_parts(enemy, name);
     // Its own body, so a rat never reads as the commander on screen.
     enemy->Body_Sheet = "Picture/Character/Enemy_rat/Enemy_Rat_Animation_body";
     if (auto* body = dynamic_cast<Sprite*>(enemy->get_node_or_null("Body/BodySprite")))
         body->set_texture_path(enemy->Body_Sheet + "_idle.png");
     // The rat carries no hand-held prop user.
     enemy->ActiveProp_Upgrade_Available = false;
-    add_senses(enemy);
-    add_marks_and_animations(enemy);
-    if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) enemy->add_child(weapons);
-    add_tree(enemy);
     return enemy;
 }
 

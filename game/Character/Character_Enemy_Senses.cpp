@@ -13,6 +13,7 @@
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Visual.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Prop/Weapon/Bullet.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/UI/Emoji_System.h"
@@ -199,12 +200,29 @@ void Character_Enemy::discover_gunshots(Vector2 aim_pos) {
 void Character_Enemy::on_body_area_entered(Node* area) {
     if (!area || is_Dead || enter_stealth_area(area)) return;
     auto* circle = dynamic_cast<Gunshots_Alert_Area*>(area);
-    if (!circle || !circle->is_in_group("Gunshots_Alert_Area") || circle->Owner == get_instance_id()) return;
-    discover_gunshots(circle->get_global_position());
+    if (circle && circle->is_in_group("Gunshots_Alert_Area") && circle->Owner != get_instance_id())
+        discover_gunshots(circle->get_global_position());
+    detect_bullet(area, true);
 }
 
 void Character_Enemy::on_body_area_exited(Node* area) {
-    if (area) leave_stealth_area(area);
+    if (!area) return;
+    leave_stealth_area(area);
+    detect_bullet(area, false);
+}
+
+// The warning area rides ahead of its bullet, so a dodge starts before the hit.
+void Character_Enemy::detect_bullet(Node* area, bool entered) {
+    if (Watches_Bullets == Bullet_Watch::None || !area->is_in_group("Hit_Alert_Area")) return;
+    Node* bullet = area->get_parent();
+    if (!bullet) return;
+    const bool other_camp = Bullet::camp_of(bullet, Camp) != Camp;
+    if (!entered) {
+        if (other_camp) Bullet_Detected = false;
+        return;
+    }
+    if (!is_see_enemy || !Visual || (Watches_Bullets == Bullet_Watch::Watched_Hostile && !other_camp)) return;
+    if (Visual->Bullets_Watch_List.has(Variant(bullet->get_instance_id()))) Bullet_Detected = true;
 }
 
 void Character_Enemy::on_body_entered(Node* body) {

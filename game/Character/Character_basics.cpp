@@ -448,8 +448,12 @@ void Character_basics::movement() {
     } else {
         if (on_Floor) floor_step(was_on_floor);
         else air_step();
-        Velocity.y += Gravity / 60 * time_scale();
+        fall_by_gravity();
     }
+    movement_tail();
+}
+
+void Character_basics::movement_tail() {
     Velocity.y = clamp(Velocity.y, MIN_VERTICAL_SPEED, MAX_VERTICAL_SPEED);
     const double y = get_global_position().y;
     if (y <= Max_Height) Velocity.y = std::max(Velocity.y, 0.0);
@@ -534,10 +538,18 @@ void Character_basics::air_step() {
     if (action_step()) return;
     if (Velocity.y < 0) travel("Jump");
     else if (Velocity.y > 0) travel("Fall");
+    air_drift();
+}
+
+// In the air a walker steers as on the floor but barely slows, and an up
+// intent only tells the listeners it was tried.
+void Character_basics::air_drift() {
     if (Move_Dir_H == Dir_H_Map::Stay) Velocity.x = lerp(Velocity.x, 0.0, AIR_FRICTION);
     else steer();
     if (Move_Dir_V == Dir_V_Map::Up) signal_try_to_jump.emit();
 }
+
+void Character_basics::fall_by_gravity() { Velocity.y += Gravity / 60 * time_scale(); }
 
 void Character_basics::ladder_step() {
     snap_off();

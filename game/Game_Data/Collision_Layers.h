@@ -25,6 +25,8 @@ inline constexpr int CHICK = NETWORK_PLAYER;
 inline constexpr int ATTACK = 6;
 // A player rolling or dodging.
 inline constexpr int DODGING_PLAYER = 11;
+// An enemy in a dodge roll: off the enemy layer, so the player's side runs and shoots past it.
+inline constexpr int ROLLING_ENEMY = 12;
 // Platforms a character stands on, besides the ground.
 inline constexpr int PLATFORM = 13;
 // Smoke clouds: the body areas of the player and the chicks hide in them.

@@ -5,6 +5,7 @@
 #include "engine/scene/Timer.h"
 #include "game/Character/AI/Action_Node/Discover.h"
 #include "game/Character/AI/Character_AI/AI.h"
+#include "game/Character/Enemy/Enemy_Wolf.h"
 #include "tests/game/Character/Enemy_Fixture.h"
 
 namespace ff::game::test {
@@ -45,6 +46,24 @@ protected:
     }
     void player_away() { player_->set_global_position({OUT_OF_SIGHT_X, FLOOR_Y}); }
     void player_back() { player_->set_global_position({0, FLOOR_Y}); }
+    // A wolf of the real scene awake on the floor at the rat's x, the player away; null when it never lands.
+    Enemy_Wolf* standing_wolf() {
+        player_away();
+        auto* w = SceneRegistry::get().instance_as<Enemy_Wolf>("Character/Enemy/Enemy_Wolf");
+        if (!w) return nullptr;
+        w->set_position({RAT_X, FLOOR_Y});
+        w->Always_Activated = true;
+        room_->add_child(w);
+        return run_until([w] { return w->on_Floor; }, 30) ? w : nullptr;
+    }
+    // `T` in the room driving `character`, ready and initialised.
+    template <class T>
+    T* node_for(Node* character, const String& name = "Node") {
+        auto* node = hang_node<T>(room_, name);
+        node->Character = character->get_instance_id();
+        node->initialize();
+        return node;
+    }
 
     Character_Enemy* rat_ = nullptr;
     Discover* discover_ = nullptr;

@@ -35,14 +35,6 @@ protected:
         rat_->AI->deactivate();
         return rat_;
     }
-    // `T` in the room driving `character`, ready and initialised.
-    template <class T>
-    T* node_for(Node* character, const String& name = "Node") {
-        auto* node = hang_node<T>(room_, name);
-        node->Character = character->get_instance_id();
-        node->initialize();
-        return node;
-    }
     void face(Character_basics* c, int side) {
         c->Aim = c->get_global_position() + Vector2{500.0 * side, 0};
         run_frames(1);
@@ -155,13 +147,8 @@ TEST_F(BasicNodeTest, AFirstWaitLetsTheSequenceRunOnceThenHoldsItForASeededTime)
 // ---- the kinds built later: their nodes run under their real classes ----
 
 TEST_F(BasicNodeTest, TheWolfRollsUnderABulletAndFailsItsPropNodesEmptyHanded) {
-    player_away();
-    auto* wolf = SceneRegistry::get().instance_as<Enemy_Wolf>("Character/Enemy/Enemy_Wolf");
+    Enemy_Wolf* wolf = standing_wolf();
     ASSERT_NE(wolf, nullptr);
-    wolf->set_position({RAT_X, FLOOR_Y});
-    wolf->Always_Activated = true;
-    room_->add_child(wolf);
-    ASSERT_TRUE(run_until([wolf] { return wolf->on_Floor; }, 30));
     EXPECT_NE(wolf->Prop_Use_System, nullptr);
     // Without a hand picture of its own the hand keeps the placeholder.
     EXPECT_FALSE(log().contains("图片加载失败"));
