@@ -146,12 +146,12 @@ void Character_Enemy::hurt_normal(int Power, Vector2 Direction, int type, double
 
 // A hit travelling the way it faces came from behind: it turns unless busy,
 // and a real blow costs a point more.
-bool Character_Enemy::backstab(int Power, Vector2 dir) {
+bool Character_Enemy::backstab(int Power, Vector2 dir, const String& info) {
     if (sign(dir.x) == 0 || sign(dir.x) != sign(Direction)) return false;
     if (!is_see_enemy && !in_Special_Status) Aim.x = get_global_position().x - BACKSTAB_TURN * dir.x;
     if (Power <= 0) return false;
     ++Hurt_Power;
-    if (Emoji) Emoji->show_fight_information("背刺");
+    if (Emoji) Emoji->show_fight_information(info);
     return true;
 }
 

@@ -293,6 +293,10 @@ protected:
     // Every motor's last part: vertical clamp, height limits, knock-back,
     // trample and push, snap, slide and the fall trail.
     void movement_tail();
+    // A motor's own pieces for kinds that replace the intent part.
+    void snap_to_floor();
+    void travel(const char* state);
+    double time_scale() const;
 
 private:
     void derive_speeds();
@@ -310,13 +314,10 @@ private:
     void steer();
     void climb();
     void snap_off();
-    void snap_to_floor();
     void apply_force();
     bool stop_at_steep_face();
     void slide();
     void follow_fall();
-    void travel(const char* state);
-    double time_scale() const;
     void play_puff(Node* puff, double dir);
     Task end_trample_jump();
 
