@@ -340,3 +340,29 @@ TEST_F(JackTest, ABeatenBossTalksOneOfTheFourRandomParagraphs) {
 
 }  // namespace
 }  // namespace ff::game::test
+
+namespace ff::game::test {
+namespace {
+
+// The player's dialogue system reads the boss by name and speaks through its bubble.
+TEST_F(JackTest, TheConversationShowsTheBossLinesInItsBubbleAndEndsWithAfterConversation) {
+    GameData::get()->First_Mission_Has_been_completed = false;
+    GreyWolf_Jack* j = jack();
+    ASSERT_NE(j, nullptr);
+    int after = 0;
+    j->signal_after_conversation.connect([&] { ++after; });
+    player_->Dialogue_System->enter_dialogue(j);
+    auto* box = j->get_node_as<CanvasItem>("Enemy_Dialogue_System/Dialog_Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->is_visible());
+    // A line stays up past the bark's time.
+    run_frames(3 * 60);
+    EXPECT_TRUE(box->is_visible());
+    // Six lines, then the talk ends.
+    for (int line = 0; line < 10 && !after; ++line) player_->Dialogue_System->next();
+    EXPECT_EQ(after, 1);
+    EXPECT_FALSE(box->is_visible());
+}
+
+}  // namespace
+}  // namespace ff::game::test
