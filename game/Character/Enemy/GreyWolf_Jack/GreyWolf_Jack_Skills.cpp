@@ -45,7 +45,7 @@ void GreyWolf_Jack::set_busy_looks(bool busy) {
 // ---- the radio call ------------------------------------------------------------------
 
 void GreyWolf_Jack::call_paratrooper_support() {
-    if (is_Calling_Paratrooper || is_Dead) return;
+    if (is_Calling_Paratrooper || is_Dead || Current_Action != Actions::Normal) return;
     signal_call_paratrooper_support.emit();
     log_info(cat(get_name(), " 呼叫空降支援"));
     is_Calling_Paratrooper = true;
@@ -96,7 +96,7 @@ void GreyWolf_Jack::interrupt_calling() {
 // ---- the legion flag -----------------------------------------------------------------
 
 void GreyWolf_Jack::inspire() {
-    if (is_inspiring || is_Dead) return;
+    if (is_inspiring || is_Dead || Current_Action != Actions::Normal) return;
     signal_inspire.emit();
     log_info(cat(get_name(), " 竖起军团旗帜"));
     Current_Action = Actions::Inspiring;
@@ -158,8 +158,9 @@ String GreyWolf_Jack::stage_two_gun() {
     return guns[Rng::global().randi_range(0, guns.size() - 1)].as_dictionary().get("Prop_Index", "W2").as_string();
 }
 
+// Only out of the change's fall: a client, told the change began, ends it here too.
 void GreyWolf_Jack::enter_stage_two() {
-    if (is_Dead || in_Stage_Two) return;
+    if (is_Dead || in_Stage_Two || Current_Action != Actions::Change_Stage) return;
     log_info(cat(get_name(), " 进入第二阶段"));
     is_Changing_Stage = true;
     in_Stage_Two = true;

@@ -1,5 +1,6 @@
 #include "game/Character/Enemy/GreyWolf_Jack/Wolf_Jack_Legion_Flag.h"
 
+#include "engine/scene/CanvasItem.h"
 #include "engine/scene/Timer.h"
 #include "game/Character/Enemy/GreyWolf_Jack/GreyWolf_Jack.h"
 #include "game/Prop/Initiative_Props/Legion_Flag_Launcher.h"
@@ -32,18 +33,28 @@ void Wolf_Jack_Legion_Flag::_ready() {
     launcher_ = dynamic_cast<Legion_Flag_Launcher*>(get_node_or_null("Legion_Flag_Launcher"));
     timer_ = dynamic_cast<Timer*>(get_node_or_null("Timer"));
     if (timer_) timer_->signal_timeout.connect(this, &Wolf_Jack_Legion_Flag::complete);
+    show_chant(false);
+}
+
+// The chant's bar shows only while the boss plants the flag, not on its back at rest.
+void Wolf_Jack_Legion_Flag::show_chant(bool shown) {
+    if (auto* bar = dynamic_cast<CanvasItem*>(get_node_or_null("Legion_Flag_Launcher/Flag_Progress")))
+        bar->set_visible(shown);
 }
 
 void Wolf_Jack_Legion_Flag::play() {
+    show_chant(true);
     if (launcher_) launcher_->play();
     if (timer_) timer_->start();
 }
 
 void Wolf_Jack_Legion_Flag::complete() {
+    show_chant(false);
     if (Owner) Owner->complete_inspire();
 }
 
 void Wolf_Jack_Legion_Flag::interrupt() {
+    show_chant(false);
     if (launcher_) launcher_->interrupt();
     if (timer_) timer_->stop();
 }

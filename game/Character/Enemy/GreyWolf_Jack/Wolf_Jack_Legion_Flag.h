@@ -38,6 +38,7 @@ protected:
     void _ready() override;
 
 private:
+    void show_chant(bool shown);
     Legion_Flag_Launcher* launcher_ = nullptr;
     Timer* timer_ = nullptr;
 };

@@ -231,9 +231,17 @@ TEST_F(JackTest, StageTwoGivesW2InTheFirstFightElseAGunAndRetunesTheBoss) {
         ASSERT_NE(j, nullptr);
         int told = 0;
         j->signal_enter_stage_two.connect([&] { ++told; });
+        // Outside the change it does nothing, as a stray relay would.
+        j->enter_stage_two();
+        EXPECT_FALSE(j->in_Stage_Two);
         j->enter_stage_two_begin();
         EXPECT_EQ(j->Current_Action, Actions::Change_Stage);
+        // In the change neither skill starts.
+        j->inspire();
+        j->call_paratrooper_support();
+        EXPECT_FALSE(j->is_inspiring || j->is_Calling_Paratrooper);
         j->enter_stage_two();
+        EXPECT_TRUE(j->is_Changing_Stage);
         run_frames(3);
         EXPECT_EQ(told, 1);
         EXPECT_TRUE(j->in_Stage_Two);
