@@ -24,6 +24,22 @@ public:
 };
 FF_IMPLEMENT_CLASS(Tick_Counter)
 
+// Takes the slot when told to, and counts its quits.
+class Slot_Taker : public AI_Node_Basic {
+    FF_CLASS(Slot_Taker, AI_Node_Basic)
+public:
+    static void bind(ClassInfo&) {}
+    bool Take = false;
+    int Quits = 0;
+    States process() override {
+        if (!Take) return Failure;
+        take_slot();
+        return Running;
+    }
+    void quit() override { ++Quits; }
+};
+FF_IMPLEMENT_CLASS(Slot_Taker)
+
 class SpeciesNodesTest : public BossTest {
 public:
     using BossTest::node_for;
@@ -99,6 +115,26 @@ TEST_F(SpeciesNodesTest, TheBossSkillNodesDecideWhen) {
         j->queue_free();
         run_frames(1);
     }
+}
+
+// The call sits in the slot without quitting the holder; the next taker's hand-over ends the call.
+TEST_F(SpeciesNodesTest, TheCallTakesTheSlotQuietlyAndALaterTakerEndsIt) {
+    GreyWolf_Jack* j = jack();
+    ASSERT_NE(j, nullptr);
+    auto* root = j->add_new<game::AI>("Test_AI");
+    auto* taker = hang_node<Slot_Taker>(root, "Slot_Taker");
+    auto* call = hang_node<Call_Paratrooper>(root, "Call_Paratrooper");
+    root->activate();
+    root->deactivate();
+    call->Current_Wait_Time = 1;
+    root->tick();
+    EXPECT_TRUE(j->is_Calling_Paratrooper);
+    EXPECT_EQ(root->Running_Node, call->get_instance_id());
+    EXPECT_EQ(taker->Quits, 0);
+    taker->Take = true;
+    root->tick();
+    EXPECT_EQ(root->Running_Node, taker->get_instance_id());
+    EXPECT_FALSE(j->is_Calling_Paratrooper);
 }
 
 // In the real tree: while the boss changes, nothing behind the change ticks;
