@@ -374,3 +374,27 @@ TEST_F(JackTest, TheConversationShowsTheBossLinesInItsBubbleAndEndsWithAfterConv
 
 }  // namespace
 }  // namespace ff::game::test
+
+namespace ff::game::test {
+namespace {
+
+// Its tree at half health: it lies, rises roaring, and the roar's track cries.
+TEST_F(JackTest, HalfHealthBringsTheFallTheRoarWithItsCryAndTheSecondStage) {
+    GreyWolf_Jack* j = jack();
+    ASSERT_NE(j, nullptr);
+    auto* effect_timer = j->get_node_as<Timer>("Battle_Cry_Effect/Effect_Timer");
+    j->Current_Health = j->Health / 2;
+    ASSERT_TRUE(run_until([j] { return j->Current_Action == Actions::Change_Stage; }, 10));
+    EXPECT_FALSE(j->HandSprite->is_visible());
+    run_frames(60);
+    EXPECT_FALSE(j->is_Changing_Stage);
+    EXPECT_TRUE(effect_timer->is_stopped());
+    ASSERT_TRUE(run_until([&] { return !effect_timer->is_stopped(); }, 3 * 60));
+    EXPECT_TRUE(j->is_Changing_Stage);
+    ASSERT_TRUE(run_until([j] { return j->in_Stage_Two; }, 3 * 60));
+    EXPECT_EQ(j->Current_Action, Actions::Normal);
+    EXPECT_TRUE(j->HandSprite->is_visible());
+}
+
+}  // namespace
+}  // namespace ff::game::test
