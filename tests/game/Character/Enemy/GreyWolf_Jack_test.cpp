@@ -136,6 +136,15 @@ TEST_F(JackTest, ACompletedCallInAMissionMapDropsFourHyenasOrWolvesOverThePlayer
     global().is_In_Mission_Map = true;
     GreyWolf_Jack* j = jack();
     ASSERT_NE(j, nullptr);
+    // Its menu: the hyena's and the wolf's catalogue rows, each its own row.
+    ASSERT_EQ(j->Enemy_List.size(), 2u);
+    const std::pair<const char*, int> menu[] = {{"Character/Enemy/Enemy_Hyena/Enemy_Hyena", 4},
+                                                {"Character/Enemy/Enemy_Wolf", 5}};
+    for (size_t i = 0; i < 2; ++i) {
+        const Dictionary row = j->Enemy_List[i].as_dictionary();
+        EXPECT_EQ(row.get("Enemy_Path", "").as_string(), menu[i].first);
+        EXPECT_EQ(row.get("Equipment_Point", 0).as_int(), menu[i].second);
+    }
     j->call_paratrooper_support();
     EXPECT_TRUE(j->is_Calling_Paratrooper);
     EXPECT_TRUE(j->Visual->is_Disabled);
