@@ -110,6 +110,7 @@
 #include "game/Character/Enemy/Enemy_Boar.h"
 #include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
 #include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
+#include "game/Character/Enemy/GreyWolf_Jack/GreyWolf_Jack.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
@@ -349,6 +350,7 @@ void register_scenes() {
     r.add("Character/Enemy/Enemy_Boar", &Enemy_Boar::build);
     r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
     r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
+    r.add("Character/Enemy/GreyWolf_Jack/GreyWolf_Jack", &GreyWolf_Jack::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);

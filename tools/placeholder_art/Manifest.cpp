@@ -506,6 +506,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_hand.png", 10, 10, "#5a6a7a", Shape::ELLIPSE, false),
         figure("Picture/Character/Enemy_Boar/Enemy_Boar_hand.png", 10, 10, "#6a4a2a", Shape::ELLIPSE, false),
         figure("Picture/Character/Enemy_Hyena/Dead_Warn.png", 64, 64, "#e85040", Shape::ELLIPSE, false),
+        // The boss GreyWolf_Jack: a darker, steel-blue wolf.
+        figure("Picture/Character/GreyWolf_Jack/GreyWolf_Jack_Animation_body.png", 32, 48, "#3e4a5e", Shape::CAPSULE,
+               true, body_strips()),
         // The mission board's four area gathering buttons and the main mission's progress circles.
         figure("Picture/UI/Intelligence_UI/Intelligence_Jungle.png", 96, 128, "#3f8a3a", Shape::BOX, false),
         figure("Picture/UI/Intelligence_UI/Intelligence_Factory.png", 96, 128, "#8a6a4a", Shape::BOX, false),
