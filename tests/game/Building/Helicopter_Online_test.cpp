@@ -4,6 +4,7 @@
 #include "game/Building/Helicopter.h"
 
 #include "game/Character/Character_Player_Control.h"
+#include "game/UI/GameUI.h"
 #include "tests/game/Building/Helicopter_Fixture.h"
 #include "tests/game/Maps/Mission_Fixture.h"
 #include "tests/game/Network/NetGameFixture.h"
@@ -128,6 +129,19 @@ TEST_F(HeliOnline, TheDropInTellsEachLaterPlayerHisNumber) {
     run_frames(3);
     for (PeerHelicopter* rec : recorders) EXPECT_EQ(rec->drops, (std::vector<int>{2, 3}));
     EXPECT_TRUE(character(3)->is_visible());
+}
+
+TEST_F(HeliOnline, TheEvacuationMakesEveryListedPlayerInvincible) {
+    Helicopter* heli = helicopter(Helicopter::Leave_Map);
+    heli->interact(global().get_player());
+    EXPECT_EQ(global().UI->get_node_or_null("Level_Summary_UI"), nullptr);
+    for (int n = 1; n <= 3; ++n) place(n, 10.0 * n);
+    ASSERT_TRUE(run_until([&] { return heli->is_Boarding; }, 10));
+    EXPECT_NE(global().UI->get_node_or_null("Level_Summary_UI"), nullptr);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_TRUE(character(n)->is_Invincible) << n;
+        EXPECT_EQ(character(n)->state, Character_Player_Basic::DISABLE) << n;
+    }
 }
 
 TEST_F(HeliOnline, AClientsMessagesAndABadDropNumberAreRefused) {

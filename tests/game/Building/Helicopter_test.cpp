@@ -163,10 +163,9 @@ TEST_F(MissionTest, TheDropInHoldsThePlayersUntilTheRoomIsReadyThenFliesOff) {
     int titles = 0;
     heli->signal_show_mission_title.connect(heli, [&] { ++titles; });
     const Vector2 jump = dynamic_cast<Node2D*>(heli->get_node("Jump_Position"))->get_global_position();
-    if (!ready) {
-        EXPECT_FALSE(player()->is_visible());
-        EXPECT_LT((player()->get_global_position() - jump).length(), 2.0);
-    }
+    ASSERT_FALSE(ready);
+    EXPECT_FALSE(player()->is_visible());
+    EXPECT_LT((player()->get_global_position() - jump).length(), 2.0);
     ASSERT_TRUE(run_until([&] { return ready; }, 600));
     EXPECT_EQ(log().count("直升机飞入"), 0);
     ASSERT_TRUE(run_until([&] { return log().count("直升机飞入") == 1; }, 40));
