@@ -147,10 +147,6 @@ void add_animations(Helicopter* heli) {
     heli->add_new<Timer>("Move_Timer", MOVE_SECONDS, true);
 }
 
-Character_Player_Control* local_player() {
-    Global* global = Global::get();
-    return global ? global->get_player() : nullptr;
-}
 }  // namespace
 
 void Helicopter::bind(ClassInfo& c) {
@@ -493,6 +489,11 @@ void Helicopter::_on_AnimationPlayer_animation_finished(const String& anim_name)
 }
 
 // ---- parts -------------------------------------------------------------------------------
+
+Character_Player_Control* Helicopter::local_player() {
+    Global* global = Global::get();
+    return global ? global->get_player() : nullptr;
+}
 
 SignalAwaiter<> Helicopter::timer_wait(double seconds) {
     Timer* t = timer("Timer");

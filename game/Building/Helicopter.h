@@ -23,6 +23,7 @@ namespace ff::game {
 
 class Character_basics;
 class Character_Player_Basic;
+class Character_Player_Control;
 
 class Helicopter : public Node2D {
     FF_CLASS(Helicopter, Node2D)
@@ -161,6 +162,7 @@ private:
     Task title_after_fly_out();
     SignalAwaiter<> timer_wait(double seconds);
 
+    static Character_Player_Control* local_player();
     AnimationPlayer* animation(const char* name) const;
     Timer* timer(const char* name) const;
     void play_sound(const char* player, const char* file, bool loop);

@@ -19,11 +19,6 @@
 namespace ff::game {
 
 namespace {
-Character_Player_Control* local_player() {
-    Global* global = Global::get();
-    return global ? global->get_player() : nullptr;
-}
-
 // Stopped where it stands; the local one also keeps its gun, backpack and view still.
 void hold(Character_Player_Basic* player, bool local) {
     player->change_state(Character_Player_Basic::DISABLE);

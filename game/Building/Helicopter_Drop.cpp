@@ -17,11 +17,6 @@ namespace ff::game {
 
 namespace {
 constexpr int MAX_PLAYER_NUM = 4;
-
-Character_Player_Control* local_player() {
-    Global* global = Global::get();
-    return global ? global->get_player() : nullptr;
-}
 }  // namespace
 
 Vector2 Helicopter::jump_position() const {

@@ -126,7 +126,9 @@ TEST_F(HeliFlat, AWalkEndsWithinFivePixels) {
         EXPECT_EQ(player()->is_face_to_right, c.faces_right);
         EXPECT_DOUBLE_EQ(player()->Friction_strength,
                          c.arrived ? Helicopter::STOP_FRICTION : Helicopter::WALK_FRICTION);
-        if (c.arrived) EXPECT_EQ(player()->Velocity.x, 0);
+        if (c.arrived) {
+            EXPECT_EQ(player()->Velocity.x, 0);
+        }
     }
 }
 
