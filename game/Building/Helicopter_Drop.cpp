@@ -127,7 +127,10 @@ void Helicopter::puppet_player_drop(int player_num) {
     }
     const NetWorkManager* net = NetWorkManager::get_online();
     Character_Player_Control* own = local_player();
-    if (!net || player_num != net->My_Player_Num || !own) return;
+    if (!net || player_num != net->My_Player_Num || !own) {
+        log_info(cat("放下的不是本机玩家：", int64_t(player_num)));
+        return;
+    }
     drop_player(own);
     set_physics_process(true);
 }

@@ -35,12 +35,21 @@ namespace {
 
 using net::MessageKind;
 
-class HeliOnline : public NetGameFixture {
+// The game started to the base with its player, before the session.
+class HeliNet : public NetGameFixture {
 protected:
     void SetUp() override {
         NetGameFixture::SetUp();
         global().Start_Game();
         ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 10));
+    }
+};
+
+class HeliOnline : public HeliNet {
+protected:
+    void SetUp() override {
+        HeliNet::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         register_catalogue(game_data());
         game_data().Intelligence_Gather_Jungle_Unlocked = true;
         start_as_host();
@@ -156,6 +165,34 @@ TEST_F(HeliOnline, AClientsMessagesAndABadDropNumberAreRefused) {
     EXPECT_FALSE(heli->is_Door_Opening);
     heli->puppet_player_drop(7);
     EXPECT_EQ(log().count("直升机放下的玩家编号无效：7，丢弃"), 1);
+}
+
+// The game as a client (player 2): the host's drop message drops only its own player.
+class HeliClient : public HeliNet {
+protected:
+    void SetUp() override {
+        HeliNet::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        start_as_client();
+    }
+};
+
+TEST_F(HeliClient, TheHostsDropMessageDropsOnlyTheOwnPlayer) {
+    Node* scene = global().get_current_scene();
+    lay_flat_floor(scene);
+    Helicopter* heli = flat_helicopter(scene, Helicopter::Enter_Map);
+    run_frames(2);
+    Character_Player_Control* own = global().get_player();
+    own->set_visible(false);
+    log().clear();
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, heli->get_path(), "puppet_player_drop", Array{int64_t(3)}));
+    run_frames(3);
+    EXPECT_FALSE(own->is_visible());
+    EXPECT_EQ(log().count("放下的不是本机玩家：3"), 1);
+    ASSERT_TRUE(peers[0].session().send(MessageKind::PUPPET, heli->get_path(), "puppet_player_drop", Array{int64_t(2)}));
+    run_frames(3);
+    EXPECT_TRUE(own->is_visible());
+    EXPECT_EQ(log().count("玩家跳下直升机"), 1);
 }
 
 }  // namespace
