@@ -78,6 +78,7 @@
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
+#include "game/UI/Game_UI/Level_Summary_UI.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
@@ -540,6 +541,7 @@ void register_scenes() {
     // the mission board and the detail widgets the intelligence screens share
     r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI", &Mission_Selection_UI::build);
     r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button", &Mission_Selection_Button::build);
+    r.add("UI/Game_UI/Level_Summary_UI", &Level_Summary_UI::build);
     r.add("UI/Intelligence_UI/Task_Info_Label", &Task_Info_Label::build);
     r.add("UI/Intelligence_UI/Mission_Progress_Mark", &Mission_Progress_Mark::build);
     r.add("UI/Intelligence_UI/Enemy_Icon", &Enemy_Icon::build);

@@ -136,13 +136,14 @@ void Character_basics::bind(ClassInfo& c) {
     c.property("Gun", &Character_basics::Gun);
 
     constexpr uint32_t KEYED = CALL_SCRIPT | CALL_ANIMATION;
-    c.method("move_right", &Character_basics::move_right, CALL_SCRIPT);
-    c.method("move_left", &Character_basics::move_left, CALL_SCRIPT);
+    // The helicopter's walks move every machine's copy.
+    c.method("move_right", &Character_basics::move_right, CALL_FROM_HOST);
+    c.method("move_left", &Character_basics::move_left, CALL_FROM_HOST);
     c.method("stay", &Character_basics::stay, CALL_SCRIPT);
     c.method("jump", &Character_basics::jump, CALL_SCRIPT);
     c.method("go_down", &Character_basics::go_down, CALL_SCRIPT);
     c.method("stay_Vertical", &Character_basics::stay_Vertical, CALL_SCRIPT);
-    c.method("stop", &Character_basics::stop, CALL_SCRIPT);
+    c.method("stop", &Character_basics::stop, CALL_FROM_HOST);
     c.method("face_to_right", &Character_basics::face_to_right, KEYED);
     c.method("face_to_left", &Character_basics::face_to_left, KEYED);
     c.method("try_jump", &Character_basics::try_jump, CALL_SCRIPT);

@@ -87,7 +87,7 @@ void add_buildings(Node* map) {
     building->add_child(Storehouse_Gate::build_as("Storehouse_Gate2", Storehouse_Gate::Entrance_Right, RIGHT_GATE_AT));
     Node* heli = Helicopter::build();
     if (auto* at = dynamic_cast<Node2D*>(heli)) at->set_position(HELICOPTER_AT);
-    map->add_child(heli);
+    building->add_child(heli);
 }
 
 bool is_whole(const Variant* v, int64_t low, int64_t high) {

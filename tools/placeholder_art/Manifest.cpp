@@ -190,6 +190,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Cable_Branch.png", 32, 32, "#ffffff", Shape::TRIANGLE, false),
         figure("Picture/Building/Trap/Cable_Connector.png", 64, 32, "#ffffff", Shape::CAPSULE, false),
         figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
+        // The squad's transport and its rotor.
+        figure("Picture/Building/Helicopter/Helicopter.png", 320, 120, "#4a5a3c", Shape::CAPSULE, false),
+        panel("Picture/Building/Helicopter/Propeller.png", 260, 12),
         figure("Picture/Building/Trap/Machine_Basic.png", 32, 32, "#8a8aa0", Shape::BOX, false),
         figure("Picture/Building/Trap/Machine_Alert.png", 8, 8, "#e84848", Shape::ELLIPSE, false),
         // order sources and alarms
