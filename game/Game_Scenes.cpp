@@ -61,6 +61,14 @@
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "game/Prop/Weapon/Bullet.h"
+// the training house, its gates and the teaching mission's fixtures
+#include "game/Building/Indicator_Light.h"
+#include "game/Building/Shooting_Target.h"
+#include "game/Building/Storehouse_Gate.h"
+#include "game/Maps/Map_Training_House.h"
+#include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
+#include "game/Maps/Mission_System/Teach_Mission/Teach_Mission_Chick.h"
+#include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
@@ -97,6 +105,7 @@
 // world props
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
+#include "game/Character/Enemy/Enemy_Snapping_Turtle.h"
 #include "game/Character/Enemy/Enemy_Boar.h"
 #include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
 #include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
@@ -334,6 +343,7 @@ void register_scenes() {
     r.add("Effects/Small_Spark", &Small_Spark::build);
     r.add("Character/Character_Enemy", &Character_Enemy::build);
     r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
+    r.add("Character/Enemy/Enemy_Snapping_Turtle", &Enemy_Snapping_Turtle::build);
     r.add("Character/Enemy/Enemy_Boar", &Enemy_Boar::build);
     r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
     r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
@@ -532,6 +542,14 @@ void register_scenes() {
     // the intelligence screen the command post opens, and its choice cards
     r.add("UI/Intelligence_UI/Intelligence_UI", &Intelligence_UI::build);
     r.add("UI/Intelligence_UI/Intelligence_Choose_Button", &Intelligence_Choose_Button::build);
+    // the training house, its gates and the teaching mission's fixtures
+    r.add("Maps/Map_Training_House", &Map_Training_House::build);
+    r.add("Building/Shooting_Target", &Shooting_Target::build);
+    r.add("Building/Indicator_Light", &Indicator_Light::build);
+    r.add("Building/Storehouse_Gate", &Storehouse_Gate::build);
+    r.add("Maps/Mission_System/Teach_Mission/Baseball_M", &Baseball_M::build);
+    r.add("Maps/Mission_System/Teach_Mission/Teach_Mission_Chick", &Teach_Mission_Chick::build);
+    r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
 }
 
 }  // namespace ff::game

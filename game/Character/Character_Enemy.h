@@ -44,6 +44,9 @@ public:
     // The rat's scene "Character/Character_Enemy": build_into and every part
     // the tree and the hurt protocol look up, with an AI root holding a Selector.
     static Node* build();
+    // build_into with the rat's senses, marks, weapon system and tree: the
+    // scene of a kind that differs from the rat only by its script and values.
+    static Character_Enemy* build_with_rat_parts(Character_Enemy* enemy, const String& name);
     // The parts every kind's scene shares beyond build_into: its senses (feet
     // ray, wall and ladder tests, gun position), marks and their animations.
     static void add_senses_and_marks(Node* enemy);
@@ -54,6 +57,9 @@ public:
     static void add_fire_at_range(Node* parent);
     // The ground enemies' tree under a new "AI" root, its fight from `fight`.
     static void add_tree(Node* enemy, Fight_Nodes fight = &add_fire_at_range);
+    // build_with_rat_parts with the rat's body and no prop user, for enemies
+    // that act and look as it does.
+    static Character_Enemy* build_as_rat(Character_Enemy* enemy, const String& name);
 
     // Players nearer than this wake it, px (strictly nearer).
     static constexpr double ACTIVATE_RANGE = 720;
@@ -245,12 +251,26 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    // The pieces of the hurt chain a kind with its own rule reuses.
+    bool hit_is_usable(int Power, Vector2 Direction, int type) const;
+    void hide_speech();
+    void hit_by_type(int Power, int type);
+    bool hit_from_behind(Vector2 dir) const;
+    void turn_to_blow(Vector2 dir);
+    // What follows every hit that leaves it alive: discovery sooner, a daze
+    // shorter by these AI ticks, a thaw and the knock-back.
+    void after_hit(Vector2 dir, double force, double discover_ticks, double dizzy_ticks);
+    // The first armour of its helmet slots.
+    Node* first_armour() const;
+    // Marked as trampled until its squash ends.
+    Task end_trample();
     // Which bullets a kind that dodges detects (Bullet_Detected): none for
     // the rat; the hyena any its sight watches; the wolf family only those
     // of another camp.
     enum class Bullet_Watch { None, Watched, Watched_Hostile };
     Bullet_Watch Watches_Bullets = Bullet_Watch::None;
-    void hide_speech();
+    // Out of the awake list and its tree stopped, for good: the death's first step.
+    void sleep_for_good();
 
 private:
     static int slot_index(const String& kind);
@@ -261,7 +281,6 @@ private:
     void start_activation_timer();
     void on_whole_ready();
     bool player_in_range() const;
-    void sleep_for_good();
     void count_in();
     void arm();
     void leave_corpse();
@@ -279,16 +298,12 @@ private:
     void cliff_step();
     void stiff_step();
     bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;
-    bool hit_is_usable(int Power, Vector2 Direction, int type) const;
     bool backstab(int Power, Vector2 Direction);
-    void hit_by_type(int Power, int type);
-    // The first armour of its helmet slots, the first talisman of its props.
-    Node* first_armour() const;
+    // The first talisman of its props.
     Node* first_talisman() const;
     void hurt_feedback(int type);
     void stop_for_death();
     void frighten_watchers();
-    Task end_trample();
     Task free_after_death();
 };
 

@@ -137,18 +137,30 @@ void Character_Enemy::hurt_normal(int Power, Vector2 Direction, int type, double
     backstab(Power, Direction);
     hit_by_type(Power, type);
     if (is_Dead) return;
-    Discover_Time_Left -= DISCOVER_TICKS_PER_HIT;
-    if (in_Dizzy) Dizzy_Time_Left -= DIZZY_TICKS_PER_HIT;
-    call_part(Temperature_System, "unfreeze");
-    recoil_force({Direction.x, Direction.y - HIT_LIFT}, Force_Strength * force);
+    after_hit(Direction, force, DISCOVER_TICKS_PER_HIT, DIZZY_TICKS_PER_HIT);
     enter_stiff(STIFF_STEPS_PER_POWER * Power);
 }
 
-// A hit travelling the way it faces came from behind: it turns unless busy,
-// and a real blow costs a point more.
-bool Character_Enemy::backstab(int Power, Vector2 dir) {
-    if (sign(dir.x) == 0 || sign(dir.x) != sign(Direction)) return false;
+void Character_Enemy::after_hit(Vector2 dir, double force, double discover_ticks, double dizzy_ticks) {
+    Discover_Time_Left -= discover_ticks;
+    if (in_Dizzy) Dizzy_Time_Left -= dizzy_ticks;
+    call_part(Temperature_System, "unfreeze");
+    recoil_force({dir.x, dir.y - HIT_LIFT}, Force_Strength * force);
+}
+
+// A hit travelling the way it faces came from behind; one with no
+// horizontal part never is.
+bool Character_Enemy::hit_from_behind(Vector2 dir) const { return sign(dir.x) != 0 && sign(dir.x) == sign(Direction); }
+
+// Unless it is busy with a target or a reaction, it turns toward the blow.
+void Character_Enemy::turn_to_blow(Vector2 dir) {
     if (!is_see_enemy && !in_Special_Status) Aim.x = get_global_position().x - BACKSTAB_TURN * dir.x;
+}
+
+// From behind it turns, and a real blow costs a point more.
+bool Character_Enemy::backstab(int Power, Vector2 dir) {
+    if (!hit_from_behind(dir)) return false;
+    turn_to_blow(dir);
     if (Power <= 0) return false;
     ++Hurt_Power;
     if (Emoji) Emoji->show_fight_information("背刺");

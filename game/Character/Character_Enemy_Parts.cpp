@@ -108,17 +108,24 @@ void Character_Enemy::add_tree(Node* enemy, Fight_Nodes fight_nodes) {
     hang_node<Patrol>(root, "Patrol");
 }
 
-Node* Character_Enemy::build() {
-    auto* enemy = build_into(new Character_Enemy(), "Enemy_Rat");
+Character_Enemy* Character_Enemy::build_with_rat_parts(Character_Enemy* enemy, const String& name) {
+    build_into(enemy, name);
+    add_senses_and_marks(enemy);
+    if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) enemy->add_child(weapons);
+    add_tree(enemy);
+    return enemy;
+}
+
+Node* Character_Enemy::build() { return build_as_rat(new Character_Enemy(), "Enemy_Rat"); }
+
+Character_Enemy* Character_Enemy::build_as_rat(Character_Enemy* enemy, const String& name) {
+    build_with_rat_parts(enemy, name);
     // Its own body, so a rat never reads as the commander on screen.
     enemy->Body_Sheet = "Picture/Character/Enemy_rat/Enemy_Rat_Animation_body";
     if (auto* body = dynamic_cast<Sprite*>(enemy->get_node_or_null("Body/BodySprite")))
         body->set_texture_path(enemy->Body_Sheet + "_idle.png");
     // The rat carries no hand-held prop user.
     enemy->ActiveProp_Upgrade_Available = false;
-    add_senses_and_marks(enemy);
-    if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) enemy->add_child(weapons);
-    add_tree(enemy);
     return enemy;
 }
 

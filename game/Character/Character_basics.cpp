@@ -447,7 +447,7 @@ void Character_basics::movement() {
     } else {
         if (on_Floor) floor_step(was_on_floor);
         else air_step();
-        Velocity.y += Gravity / 60 * time_scale();
+        fall_by_gravity();
     }
     movement_tail();
 }
@@ -537,10 +537,18 @@ void Character_basics::air_step() {
     if (action_step()) return;
     if (Velocity.y < 0) travel("Jump");
     else if (Velocity.y > 0) travel("Fall");
+    air_drift();
+}
+
+// In the air a walker steers as on the floor but barely slows, and an up
+// intent only tells the listeners it was tried.
+void Character_basics::air_drift() {
     if (Move_Dir_H == Dir_H_Map::Stay) Velocity.x = lerp(Velocity.x, 0.0, AIR_FRICTION);
     else steer();
     if (Move_Dir_V == Dir_V_Map::Up) signal_try_to_jump.emit();
 }
+
+void Character_basics::fall_by_gravity() { Velocity.y += Gravity / 60 * time_scale(); }
 
 void Character_basics::ladder_step() {
     snap_off();

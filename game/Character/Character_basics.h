@@ -10,9 +10,11 @@
 #include "engine/core/Task.h"
 #include "engine/physics/KinematicBody.h"
 
+#include <memory>
 #include <vector>
 
 namespace ff {
+class Animation;
 class AnimationNodeStateMachinePlayback;
 class AnimationPlayer;
 class Timer;
@@ -178,8 +180,9 @@ public:
     void go_down();
     void stay_Vertical();
     void stop();
-    void face_to_right();
-    void face_to_left();
+    // The kinds whose pictures turn otherwise replace these.
+    virtual void face_to_right();
+    virtual void face_to_left();
 
     // ---- jumps ----
     void try_jump();
@@ -259,6 +262,9 @@ public:
     // infrared mark and the sound node. A kind with its own still picture
     // (`keys_sheet` false) keeps it: the states then key only the tumble.
     static void add_motor_parts(Node* character, bool keys_sheet = true);
+    // A whole strip of the body sheet keyed as the motor's own states are,
+    // for a kind's extra state: `frames` pictures, one per `seconds`.
+    static std::shared_ptr<Animation> body_strip_animation(const char* strip, int frames, double seconds, bool loop);
 
     Signal<> signal_try_to_jump;
     Signal<> signal_real_jump;
@@ -293,6 +299,15 @@ protected:
     // Every motor's last part: vertical clamp, height limits, knock-back,
     // trample and push, snap, slide and the fall trail.
     void movement_tail();
+    // The steps a kind's own motor is made of, the same as the base's.
+    void walk_on_ground();
+    void air_drift();
+    void climb();
+    void fall_by_gravity();
+    void snap_off();
+    void snap_to_floor();
+    void travel(const char* state);
+    double time_scale() const;
 
 private:
     void derive_speeds();
@@ -306,17 +321,11 @@ private:
     void air_step();
     void ladder_step();
     bool action_step();
-    void walk_on_ground();
     void steer();
-    void climb();
-    void snap_off();
-    void snap_to_floor();
     void apply_force();
     bool stop_at_steep_face();
     void slide();
     void follow_fall();
-    void travel(const char* state);
-    double time_scale() const;
     void play_puff(Node* puff, double dir);
     Task end_trample_jump();
 

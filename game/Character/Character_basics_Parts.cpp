@@ -142,6 +142,10 @@ void Character_basics::set_body_strip(const String& strip) {
     if (auto* body = dynamic_cast<Sprite*>(Body_Sprite)) body->set_texture_path(cat(Body_Sheet, "_", strip, ".png"));
 }
 
+AnimationRef Character_basics::body_strip_animation(const char* strip, int frames, double seconds, bool loop) {
+    return sheet_animation(Strip{strip, frames}, 0, frames - 1, seconds, loop, true);
+}
+
 void Character_basics::add_motor_parts(Node* character, bool keys_sheet) {
     add_animations(character, keys_sheet);
     character->add_new<Sprite>("HandSprite");

@@ -170,6 +170,12 @@ public:
     void set_player(Node* body);
     void change_scene_to(const String& target_scene_name);
     void change_scene_with_path(const String& map_path);
+    // A storehouse gate's swap: `player` straight into the map at `map_path`,
+    // at its gate of `side` ("L" or "R"); no "BeginningPosition", nothing
+    // sent, the mission flags untouched.
+    void pass_storehouse_gate(const String& map_path, const String& side, ObjectId player);
+    // The chicks following `player` freed, its list emptied.
+    static void free_followers(Node* player);
     void Map_Ready();
     void Set_Camera_Limit(int map_length);
     void start_teach_level();
@@ -320,6 +326,7 @@ private:
     void afterimages(Node* character, const char* method);
 
     Task change_scene_task(String map_path, std::vector<ObjectId> players);
+    Task storehouse_gate_task(String map_path, String side, ObjectId player, ObjectId level);
     Task go_next_room_task();
     Task mission_accomplished_task();
     Task back_to_base_task();
@@ -365,6 +372,8 @@ private:
     std::set<String> missing_parts_;
     // The last card offered failed its checks: no mission starts on the one before.
     bool card_refused_ = false;
+    // A storehouse gate's swap waits for its frame; a second one would build a second map.
+    bool gate_swap_pending_ = false;
 };
 
 }  // namespace ff::game

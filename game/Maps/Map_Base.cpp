@@ -10,6 +10,7 @@
 #include "game/Building/Helicopter.h"
 #include "game/Building/Laboratory.h"
 #include "game/Building/Snack_Shop.h"
+#include "game/Building/Storehouse_Gate.h"
 #include "game/Building/WeaponShop.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -43,6 +44,9 @@ constexpr double SKY_HEIGHT = 1400;
 constexpr Vector2 STORE_AREA_SIZE{400, 200};
 constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536, GROUND_Y - 100}};
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
+// The storehouse's two doors into the training house.
+constexpr Vector2 LEFT_GATE_AT{2300, GROUND_Y};
+constexpr Vector2 RIGHT_GATE_AT{2560, GROUND_Y};
 constexpr const char* CARTON_SCENE = "Prop/Express_Carton";
 // The tally's keys and what each stores into.
 const char* const TALLY_KEYS[] = {"Gem", "Alloy", "Chip", "Herb"};
@@ -79,8 +83,8 @@ void add_buildings(Node* map) {
     building->add_child(WeaponShop::build());
     building->add_child(Laboratory::build());
     building->add_child(Snack_Shop::build());
-    building->add_new<Node2D>("Storehouse_Gate");
-    building->add_new<Node2D>("Storehouse_Gate2");
+    building->add_child(Storehouse_Gate::build_as("Storehouse_Gate", Storehouse_Gate::Entrance_Left, LEFT_GATE_AT));
+    building->add_child(Storehouse_Gate::build_as("Storehouse_Gate2", Storehouse_Gate::Entrance_Right, RIGHT_GATE_AT));
     Node* heli = Helicopter::build();
     if (auto* at = dynamic_cast<Node2D*>(heli)) at->set_position(HELICOPTER_AT);
     map->add_child(heli);
@@ -174,14 +178,7 @@ void Map_Base::create_level() {
 }
 
 // The game flow brings the recorded squad back after map_ready.
-void Map_Base::free_squad() {
-    Character_Player_Control* player = local_player();
-    if (!player) return;
-    const Array squad = player->FollowerList.duplicate(false);
-    player->FollowerList = Array();
-    for (const Variant& v : squad)
-        if (auto* chick = dynamic_cast<Node*>(v.as_object())) chick->queue_free();
-}
+void Map_Base::free_squad() { Global::free_followers(local_player()); }
 
 void Map_Base::show_players() {
     const Global* global = Global::get();

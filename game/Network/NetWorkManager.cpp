@@ -7,10 +7,12 @@
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
+#include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
+#include "game/UI/Backpack/BackpackUI.h"
 
 namespace ff::game {
 
@@ -153,6 +155,7 @@ bool NetWorkManager::start_session(net::NetSession::Role role, std::unique_ptr<n
     // Offline again at once, so no branch waits on a host that is gone.
     session_->signal_full.connect(this, [this] { reset_network(); });
     session_->signal_closed.connect(this, [this] { on_host_lost(); });
+    reset_backpack_syncs();
     if (session_->is_host()) on_joined(session_->my_player_num());
     return true;
 }
@@ -309,6 +312,7 @@ void NetWorkManager::reset_network() {
     In_Online_Game = false;
     is_Server = false;
     My_Player_Num = 0;
+    reset_backpack_syncs();
     // Fresh containers: whoever kept the old ones keeps what they held.
     release_players();
     Network_Player_List = Dictionary();
@@ -329,6 +333,16 @@ void NetWorkManager::reset_network() {
     instanced_ids_.clear();
     if (was_online) log_info("已离开联机游戏");
     signal_reset_network.emit();
+}
+
+// Each host's clock starts at 0: a sync time of an earlier game means nothing.
+void NetWorkManager::reset_backpack_syncs() {
+    Global* global = Global::get();
+    if (Character_Player_Control* own = global ? global->get_player() : nullptr)
+        if (auto* pack = object_cast<BackpackUI>(own->Backpack)) pack->Last_Sync_Time = 0;
+    for (const Variant& key : Network_Player_List.keys())
+        if (Character_Player_Basic* body = character_of(key))
+            if (auto* pack = object_cast<BackpackUI>(body->Backpack)) pack->Last_Sync_Time = 0;
 }
 
 bool NetWorkManager::remote_target_in_scene(const Node* target, const char* what) const {

@@ -199,6 +199,8 @@ private:
     // Going offline: the other players' characters stood for machines that
     // are gone, and the own player is player 1 again, as offline.
     void release_players();
+    // Every backpack here takes the next host's syncs from its time 0.
+    void reset_backpack_syncs();
     // The row's pick-up named by `nid` in the current scene; null, logged, for
     // a row without one or when there is no scene.
     Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);

@@ -206,7 +206,7 @@ void NetWorkManager::master_remove_prop(int player, int field) {
         return;
     }
     BackpackUI* pack = backpack_of(player, what);
-    if (Backpack_Field* cell = pack ? pack->field(field + 1) : nullptr) cell->clear_field();
+    if (pack) pack->remove_prop(field + 1);
 }
 
 void NetWorkManager::save_data() {

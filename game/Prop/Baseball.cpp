@@ -25,11 +25,14 @@ constexpr double END_SECONDS = 0.2;
 void Baseball::bind(ClassInfo& c) {
     c.property("Speed", &Baseball::Speed);
     c.property("Bullet_Range", &Baseball::Bullet_Range);
+    c.method("hit", &Baseball::hit, CALL_SCRIPT);
+    c.method("dead", &Baseball::dead, CALL_SCRIPT);
 }
 
 // It meets every character's body, players' and enemies'.
-Node* Baseball::build() {
-    auto* ball = new Baseball();
+Node* Baseball::build() { return build_into(new Baseball()); }
+
+Baseball* Baseball::build_into(Baseball* ball) {
     ball->set_name("Baseball");
     ball->set_collision_layer(0);
     ball->set_collision_mask(L::bit(L::PLAYER) | L::bit(L::ENEMY) | L::bit(L::NETWORK_PLAYER));
@@ -47,11 +50,11 @@ Baseball::Baseball() = default;
 
 void Baseball::_ready() {
     Area::_ready();
-    signal_body_entered.connect(this, &Baseball::hit);
+    signal_body_entered.connect(this, &Baseball::on_body_entered);
     if (auto* player = dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer")))
-        player->signal_animation_finished.connect(this, [this](String) { queue_free(); });
+        player->signal_animation_finished.connect(this, [this](String animation) { ended(animation); });
     if (auto* life = dynamic_cast<Timer*>(get_node_or_null("Life_Timer"))) {
-        life->signal_timeout.connect(this, [this] { end("dead"); });
+        life->signal_timeout.connect(this, [this] { dead(); });
         life->start(life_seconds());
     }
     set_physics_process(true);
@@ -64,11 +67,17 @@ void Baseball::_physics_process(double) {
     if (auto* sprite = dynamic_cast<Node2D*>(get_node_or_null("Sprite"))) sprite->set_rotation(sprite->get_rotation() + SPIN);
 }
 
-void Baseball::hit(Node* body) {
+void Baseball::on_body_entered(Node* body) {
     if (!flying_ || !body->is_in_group("Character")) return;
     Prop_Hit_Parts::knock(body, get_global_position(), 0, STUN_SECONDS);
-    end("Hit");
+    hit();
 }
+
+void Baseball::hit() { end("Hit"); }
+
+void Baseball::dead() { end("dead"); }
+
+void Baseball::ended(const String&) { queue_free(); }
 
 void Baseball::end(const String& animation) {
     if (!flying_) return;

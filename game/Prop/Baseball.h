@@ -12,6 +12,8 @@ class Baseball : public Area {
 public:
     static void bind(ClassInfo& c);
     static Node* build();
+    // The ball's parts given to `ball`, for the balls that extend it.
+    static Baseball* build_into(Baseball* ball);
 
     static constexpr double RADIUS = 8;
     static constexpr double STUN_SECONDS = 1;
@@ -25,12 +27,19 @@ public:
 
     double life_seconds() const { return Bullet_Range / (Speed * 60); }
 
+    // It met a character: "Hit" plays, then it goes.
+    virtual void hit();
+    // Its range is spent: "dead" plays, then it goes.
+    virtual void dead();
+
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    // The end animation `animation` is over; the ball frees itself.
+    virtual void ended(const String& animation);
 
 private:
-    void hit(Node* body);
+    void on_body_entered(Node* body);
     void end(const String& animation);
     bool flying_ = true;
 };

@@ -411,6 +411,11 @@ const std::vector<ArtEntry>& manifest() {
         // The rat's body sheet: grey-brown, never the commander's orange.
         figure("Picture/Character/Enemy_rat/Enemy_Rat_Animation_body.png", 32, 48, "#8a7a6a", Shape::CAPSULE, true,
                body_strips()),
+        // The snapping turtle's body sheet, and its shut shell without legs.
+        figure("Picture/Character/Enemy_Snapping_Turtle/Enemy_Snapping_Turtle_Animation_body.png", 32, 48, "#4a6a3a",
+               Shape::ELLIPSE, true, body_strips()),
+        figure("Picture/Character/Enemy_Snapping_Turtle/Enemy_Snapping_Turtle_Animation_body_hide.png", 32, 48,
+               "#3a5a2a", Shape::ELLIPSE, false),
         figure("Picture/Character/Morv/Morv_Bow.png", 12, 40, "#8a5a2a", Shape::CAPSULE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand_Idle.png", 10, 10, "#e8a33d", Shape::ELLIPSE, false),
         figure("Picture/Character/DizarorUzez/DizarorUzez_hand.png", 10, 10, "#c8832d", Shape::ELLIPSE, false),
@@ -472,6 +477,8 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Explosives_Storage.png", 56, 40, "#b04030", Shape::BOX, false),
         // The backpack's drag: the cue that a click now throws the dragged prop.
         figure("Picture/UI/Backpack/Throw_Tip.png", 24, 24, "#f04848", Shape::TRIANGLE, false),
+        // A field's in-hand mark.
+        figure("Picture/UI/Backpack/Using_Icon.png", 24, 24, "#58d868", Shape::DIAMOND, false),
         // The touch controls: stick base and thumb, the buttons' faces.
         figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
         figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),
@@ -508,6 +515,10 @@ const std::vector<ArtEntry>& manifest() {
         panel("Picture/UI/MainMenu/档案01_3.png", 110, 110),
         panel("Picture/UI/MainMenu/档案02_2.png", 600, 600),
         panel("Picture/UI/MainMenu/档案02_3.png", 110, 110),
+        // The training house: its targets and the storehouse doors.
+        figure("Picture/Building/Shooting_Target.png", 40, 96, "#e8e0c8", Shape::BOX, false),
+        figure("Picture/Building/Shooting_Target_02.png", 40, 96, "#d06048", Shape::BOX, false),
+        figure("Picture/Building/Storehouse_Gate.png", 96, 160, "#6a5038", Shape::BOX, false),
     };
     return table;
 }

@@ -161,14 +161,14 @@ void NPC_Equip_Manager::update_equipment_position(const String& location, Node*)
 }
 
 // Laid out from the list's order, never moved by steps, so removals cannot drift.
-void NPC_Equip_Manager::lay_out(const Array& list, bool head) {
+void NPC_Equip_Manager::lay_out(const Array& list, bool head, double head_turn_degrees) {
     const int64_t count = list.size();
     for (int64_t i = 0; i < count; ++i) {
         auto* item = dynamic_cast<Node2D*>(list[i].as_object());
         if (!item) continue;
         if (head) {
             item->set_position(HELMET_STEP * double(i));
-            item->set_rotation(deg2rad(HELMET_TURN_DEGREES * double(i)));
+            item->set_rotation(deg2rad(head_turn_degrees * double(i)));
         } else {
             item->set_position({BACK_STEP * double(count - 1 - i), 0});
         }

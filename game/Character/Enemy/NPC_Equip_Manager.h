@@ -56,7 +56,8 @@ public:
     void update_equipment_position(const String& location, Node* equipment);
     // The one layout of worn items, the player's backpack's too: a head
     // stack leaning back from the bottom, or a back row ending at the anchor.
-    static void lay_out(const Array& list, bool head);
+    // The player's head stack turns the other way (`head_turn_degrees`).
+    static void lay_out(const Array& list, bool head, double head_turn_degrees = HELMET_TURN_DEGREES);
 
 protected:
     void _ready() override;

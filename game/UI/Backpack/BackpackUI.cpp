@@ -1,11 +1,18 @@
 #include "game/UI/Backpack/BackpackUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Rng.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Character/Enemy/NPC_Equip_Manager.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Prop/Equipment/Equipment_Basic.h"
+#include "game/Prop/Initiative_Props/Grenade_Launcher.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Sound/Sound_Character.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
@@ -24,8 +31,32 @@ void BackpackUI::bind(ClassInfo& c) {
     c.method("restore_saved_prop", &BackpackUI::restore_saved_prop, CALL_SCRIPT);
     c.method("Pickup_Prop", &BackpackUI::Pickup_Prop, CALL_SCRIPT);
     c.method("Reduce_Prop", &BackpackUI::Reduce_Prop, CALL_SCRIPT);
-    c.method("remove_prop", &BackpackUI::remove_prop, CALL_SCRIPT);
+    c.method("equip_prop", &BackpackUI::equip_prop, CALL_SCRIPT | CALL_REMOTE);
     c.method("remove_scrapped_prop", &BackpackUI::remove_scrapped_prop, CALL_SCRIPT);
+    c.method("drop_resource_counters", &BackpackUI::drop_resource_counters, CALL_SCRIPT);
+    c.method("free_scrapped_worn", &BackpackUI::free_scrapped_worn, CALL_SCRIPT);
+    c.signal("backpack_is_full", &BackpackUI::signal_backpack_is_full);
+    c.method("remove_prop", &BackpackUI::remove_prop, CALL_FROM_HOST);
+    c.method("pickup_prop_in_field_num", &BackpackUI::pickup_prop_in_field_num, CALL_FROM_HOST);
+    c.method("puppet_update_backpack", &BackpackUI::puppet_update_backpack, CALL_FROM_HOST);
+    c.method("throw_away_real", &BackpackUI::throw_away_real, CALL_SCRIPT | CALL_REMOTE);
+    c.method("update_backpack_net", &BackpackUI::update_backpack_net, CALL_SCRIPT);
+    c.method("remove_prop_by_name", &BackpackUI::remove_prop_by_name, CALL_SCRIPT);
+    c.method("mark_equip_weapon", &BackpackUI::mark_equip_weapon, CALL_SCRIPT);
+    c.method("remove_equip_mark", &BackpackUI::remove_equip_mark, CALL_SCRIPT);
+    c.method("release_prop_use", &BackpackUI::release_prop_use, CALL_SCRIPT);
+    c.method("show_throw_prop_tip", &BackpackUI::show_throw_prop_tip, CALL_SCRIPT);
+    c.method("hide_throw_prop_tip", &BackpackUI::hide_throw_prop_tip, CALL_SCRIPT);
+    c.method("update_equipment_position", &BackpackUI::update_equipment_position, CALL_SCRIPT);
+    c.signal("pickup_prop_in_field_num", &BackpackUI::signal_pickup_prop_in_field_num);
+    c.signal("equip_prop", &BackpackUI::signal_equip_prop);
+    c.signal("remove_prop", &BackpackUI::signal_remove_prop);
+    c.signal("puppet_update_backpack", &BackpackUI::signal_puppet_update_backpack);
+    c.signal("try_throw_away", &BackpackUI::signal_try_throw_away);
+    c.property("Player", &BackpackUI::Player);
+    c.property("Equipped_Prop_UI", &BackpackUI::Equipped_Prop_UI);
+    c.property("Prop_Using", &BackpackUI::Prop_Using);
+    c.property("Last_Sync_Time", &BackpackUI::Last_Sync_Time);
     c.property("Back_Prop_List", &BackpackUI::Back_Prop_List);
     c.property("Selected_Field", &BackpackUI::Selected_Field);
     c.property("Hold_Prop", &BackpackUI::Hold_Prop);
@@ -44,10 +75,26 @@ namespace {
 String field_name(int n) { return n == 1 ? String("Field") : String(cat("Field", n)); }
 // Resources stack to this many in one field.
 constexpr int RESOURCE_STACK = 3;
+// Dropped resource counters fly up at this share of the throw power.
+constexpr double RESOURCE_FLING = 0.4;
 // The fields in rows of three at the page's top left.
 constexpr Vector2 FIELDS_AT{40, 60};
 constexpr double FIELD_GAP = 8;
 constexpr Vector2 THROW_CUE_SIZE{24, 24};
+// The full-backpack hint, the drag's throw cue drawn large under the fields.
+constexpr Rect2 THROW_PROP_TIP_RECT{40, 324, 48, 48};
+constexpr double TIP_BLINK_SECONDS = 1;
+
+AnimationRef tip_blink() {
+    auto anim = std::make_shared<Animation>();
+    anim->length = TIP_BLINK_SECONDS;
+    anim->loop = true;
+    const int fade = anim->add_value_track(".", "modulate");
+    anim->insert_value_key(fade, 0, Variant(Color(1, 1, 1, 1)));
+    anim->insert_value_key(fade, TIP_BLINK_SECONDS / 2, Variant(Color(1, 1, 1, 0.3)));
+    anim->insert_value_key(fade, TIP_BLINK_SECONDS, Variant(Color(1, 1, 1, 1)));
+    return anim;
+}
 
 Vector2 field_at(int n) {
     const int i = n - 1;
@@ -68,6 +115,13 @@ BackpackUI* BackpackUI::build() {
     cue->hide();
     dynamic_cast<CanvasItem*>(image)->hide();
     page->add_child(image);
+    auto* tip = page->add_new<TextureRect>("Throw_Prop_Tip");
+    tip->set_rect(THROW_PROP_TIP_RECT);
+    tip->set_expand(true);
+    tip->set_texture(load_texture("Picture/UI/Backpack/Throw_Tip.png"));
+    tip->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    tip->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Show_Throw_Prop_Tip", tip_blink());
+    tip->hide();
     // Per-frame handling runs only during a drag.
     page->set_process(false);
     return page;
@@ -88,18 +142,30 @@ Backpack_Field* BackpackUI::field(int n) const {
 }
 
 Character_basics* BackpackUI::player() const {
+    if (auto* given = object_cast<Character_basics>(Player)) return given;
     for (Node* n = get_parent(); n; n = n->get_parent())
         if (auto* c = dynamic_cast<Character_basics*>(n)) return c;
     return nullptr;
 }
 
+Vector2 BackpackUI::throw_from() const {
+    const Character_basics* owner = player();
+    return owner ? owner->get_global_position() - Vector2(0, THROW_LIFT) : Vector2();
+}
+
+// Each prop flies along a random upward slant; a client's copy only empties.
 void BackpackUI::throw_all_prop() {
     const Character_basics* owner = player();
-    const Vector2 at = owner ? owner->get_global_position() - Vector2(0, THROW_LIFT) : Vector2();
-    for (Backpack_Field* field : fields())
-        if (field->Status) throw_field(field, at);
+    const double power = owner ? THROW_SHARE * owner->Throw_Power : 0;
+    for (Backpack_Field* field : fields()) {
+        if (!field->Status) continue;
+        const Vector2 dir = Vector2(Rng::global().randf_range(-2, 2), -1).normalized();
+        if (field->is_Using) release_prop_use();
+        throw_field(field, throw_from(), dir * power);
+    }
     Helmet_Prop_List.clear();
     Back_Prop_List.clear();
+    call_deferred("drop_resource_counters");
 }
 
 void BackpackUI::throw_away(int n, Vector2 dir) {
@@ -108,9 +174,28 @@ void BackpackUI::throw_away(int n, Vector2 dir) {
         log_warning(cat("背包格 ", n, " 没有可丢出的道具"));
         return;
     }
+    if (!on_client()) {
+        throw_away_real(n, dir);
+        return;
+    }
+    if (field->is_Using) release_prop_use();
+    empty_field(field);
+    signal_try_throw_away.emit(n, dir);
+    if (NetWorkManager* net = NetWorkManager::get_online()) net->master_rpc(this, "throw_away_real", Array{n, dir});
+}
+
+void BackpackUI::throw_away_real(int n, Vector2 dir) {
+    if (NetWorkManager::in_peer_call() && !peer_request_fits(n, "throw_away_real", false)) return;
+    Backpack_Field* field = this->field(n);
+    if (!field || !field->Status || !std::isfinite(dir.x) || !std::isfinite(dir.y)) {
+        log_warning(cat("背包格 ", n, " 没有可丢出的道具"));
+        return;
+    }
+    if (dir.length() > 1) dir = dir.normalized();
+    log_info(cat("道具丢失，栏位：", n));
+    if (field->is_Using) release_prop_use();
     const Character_basics* owner = player();
-    const Vector2 at = owner ? owner->get_global_position() - Vector2(0, THROW_LIFT) : Vector2();
-    throw_field(field, at, dir * THROW_AWAY_IMPULSE);
+    throw_field(field, throw_from(), dir * (owner ? THROW_SHARE * owner->Throw_Power : 0));
 }
 
 bool BackpackUI::restore_saved_prop(const String& index, int HP) {
@@ -125,6 +210,7 @@ bool BackpackUI::restore_saved_prop(const String& index, int HP) {
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
         fill_field(field, index, row->get("Name").as_string(), std::clamp(HP, 0, std::max(cap, 0)));
+        update_backpack_net();
         return true;
     }
     log_warning(cat("背包已满，存档道具未放入：", index));
@@ -137,28 +223,46 @@ int BackpackUI::stack_rule(const Dictionary& row) {
 }
 
 bool BackpackUI::Pickup_Prop(const String& prop_index, int prop_HP) {
-    Character_basics* owner = player();
-    if (owner && owner->is_Client_Character) return false;
+    if (on_client()) return false;
     const GameData* data = GameData::get();
     const Dictionary row = data ? data->get_prop_row(prop_index) : Dictionary();
     if (row.empty()) {
         log_warning(cat("拾取的道具未知，未放入背包：", prop_index));
         return false;
     }
+    // A resource comes in one unit at a time, whatever its pick-up carries.
     if (row.get("Prop_Type") == Variant("Resources")) {
-        if (Backpack_Field* field = resource_field_for(prop_index)) {
-            field->set_prop(prop_index, field->Prop_Name, std::min(field->Prop_HP + std::max(prop_HP, 1), RESOURCE_STACK));
+        const bool taken = count_in_resource_pack(row);
+        Backpack_Field* stack = taken ? nullptr : resource_field_for(prop_index);
+        if (stack) {
+            stack->Prop_HP += 1;
+            stack->update_HP();
+        }
+        if (taken || stack) {
+            update_backpack_net();
             return true;
         }
     }
     for (Backpack_Field* field : fields()) {
         if (field->Status) continue;
-        fill_field(field, prop_index, row.get("Name").as_string(), std::max(prop_HP, 0));
+        pickup_prop_in_field_num(prop_index, prop_HP, field->number());
         return true;
     }
-    if (auto* p = dynamic_cast<Character_Player_Basic*>(owner))
-        p->signal_UI_display_notification.emit("K_Backpack_is_Full", "", "Red");
+    notify("K_Backpack_is_Full", "", "Red");
+    signal_backpack_is_full.emit();
     return false;
+}
+
+bool BackpackUI::count_in_resource_pack(const Dictionary& row) {
+    auto* p = dynamic_cast<Character_Player_Basic*>(player());
+    if (!p) return false;
+    const String name = row.get("Name").as_string();
+    int* counter = name == "Alloy" && p->Alloy_Resource_Pack_Aviliable ? &p->Alloy_Stored_Num
+                   : name == "Herb" && p->Herb_Resource_Pack_Aviliable ? &p->Herb_Stored_Num
+                   : name == "Chip" && p->Chip_Resource_Pack_Aviliable ? &p->Chip_Stored_Num
+                                                                        : nullptr;
+    if (counter) ++*counter;
+    return counter != nullptr;
 }
 
 void BackpackUI::Reduce_Prop(int n) {
@@ -167,27 +271,57 @@ void BackpackUI::Reduce_Prop(int n) {
         log_warning(cat("背包格 ", n, " 没有可消耗的道具"));
         return;
     }
-    field->Prop_HP = std::max(field->Prop_HP - 1, 0);
-    field->signal_update_prop_HP.emit();
-    if (field->Prop_HP > 0) return;
+    field->reduce_HP(1);
+    if (field->Prop_HP > 0 || field->Remove_Mode != 1) return;
+    // The hand is mid-use: it puts the spent prop away itself as the use ends.
+    signal_remove_prop.emit(n);
+    take_out(field, false);
+}
+
+void BackpackUI::pickup_prop_in_field_num(const String& prop_index, int prop_HP, int n) {
+    signal_pickup_prop_in_field_num.emit(prop_index, prop_HP, n);
+    Backpack_Field* field = this->field(n);
     const GameData* data = GameData::get();
-    const Dictionary row = data ? data->get_prop_row(field->Prop_Data_Index) : Dictionary();
-    if (row.get("Remove_Mode", 0).as_int() == 1) field->clear_field();
+    const Dictionary row = data ? data->get_prop_row(prop_index) : Dictionary();
+    if (!field || row.empty()) {
+        log_warning(cat("背包格 ", n, " 无法放入道具 ", prop_index));
+        return;
+    }
+    if (field->Status) return;
+    notify("K_Picked_up", row.get("Name_UI", "").as_string(), "White");
+    const String name = row.get("Name").as_string();
+    fill_field(field, prop_index, name, std::clamp(prop_HP, 0, std::max(stack_rule(row), 0)));
+    update_backpack_net();
+    const Character_basics* owner = player();
+    log_info(cat("玩家：Player", owner ? owner->get("Player_Num").as_int() : 0, "拾取道具", name));
 }
 
 void BackpackUI::remove_prop(int n) {
-    if (Backpack_Field* field = this->field(n))
-        field->clear_field();
-    else
+    signal_remove_prop.emit(n);
+    Backpack_Field* field = this->field(n);
+    if (!field) {
         log_warning(cat("背包没有第 ", n, " 格，无法移除道具"));
+        return;
+    }
+    take_out(field, true);
 }
 
-void BackpackUI::remove_scrapped_prop() {
-    const GameData* data = GameData::get();
-    if (!data) return;
-    for (Backpack_Field* field : fields())
-        if (field->Status && data->get_prop_row(field->Prop_Data_Index).get("Remove_Mode", 1).as_int() == 0)
-            field->clear_field();
+void BackpackUI::take_out(Backpack_Field* field, bool release_hand) {
+    if (!field->Status) return;
+    if (release_hand && field->is_Using) release_prop_use();
+    const Character_basics* owner = player();
+    log_info(cat(owner ? owner->get_name() : String("玩家"), " 道具已移除", field->Prop_Name));
+    field->clear_field();
+    update_backpack_net();
+}
+
+void BackpackUI::remove_prop_by_name(const String& prop_name) {
+    for (Backpack_Field* field : fields()) {
+        if (!field->Status || field->Prop_Name != prop_name) continue;
+        remove_prop(field->number());
+        return;
+    }
+    log_warning("没找到要移除的道具");
 }
 
 Backpack_Field* BackpackUI::resource_field_for(const String& index) const {
@@ -196,22 +330,102 @@ Backpack_Field* BackpackUI::resource_field_for(const String& index) const {
     return nullptr;
 }
 
-// A client's copy only empties: the host's pick-up reaches it.
+// A client's copy only empties: the host's pick-up reaches it. A resource
+// field flies out as one pick-up per unit.
 void BackpackUI::throw_field(Backpack_Field* field, Vector2 at, Vector2 impulse) {
+    if (!on_client()) {
+        const GameData* data = GameData::get();
+        const bool resource = data && data->get_prop_row(field->Prop_Data_Index).get("Prop_Type") == Variant("Resources");
+        const int pieces = resource ? field->Prop_HP : 1;
+        for (int i = 0; i < pieces; ++i) throw_pick_up(field->Prop_Data_Index, resource ? 1 : field->Prop_HP, at, impulse);
+    }
+    empty_field(field);
+}
+
+void BackpackUI::empty_field(Backpack_Field* field) {
+    field->clear_field();
+    cancel_drag();
+    hide_throw_prop_tip();
+    const Character_basics* owner = player();
+    if (owner && owner->Audio_System) owner->Audio_System->play_effect_sound(Grenade_Launcher::THROW_SOUND);
+}
+
+void BackpackUI::throw_pick_up(const String& index, int hp, Vector2 at, Vector2 impulse, bool counted) {
     const Character_basics* owner = player();
     auto* weapons = owner ? object_cast<WeaponSystem>(owner->Gun) : nullptr;
     const GameData* data = GameData::get();
-    const String index = field->Prop_Data_Index;
-    if (weapons && data && !owner->is_Client_Character) {
-        const String scene = data->get_prop_row(index).get("Pick_Path", "").as_string();
-        if (Node* pick = weapons->spawn_pick_up(scene, at, impulse, true)) {
-            pick->set("Prop_HP", Variant(int64_t(field->Prop_HP)));
-            weapons->name_for_network(pick, "instance_node", Array{index, at});
-        } else {
-            log_warning(cat("背包道具 ", index, " 没有可用的拾取场景 ", scene, "，已丢弃"));
-        }
+    if (!weapons || !data) return;
+    const String scene = data->get_prop_row(index).get("Pick_Path", "").as_string();
+    // A counter's unit appears at once as a plain resource; a field's prop
+    // joins the scene with the frame and carries its charges.
+    if (Node* pick = weapons->spawn_pick_up(scene, at, impulse, !counted)) {
+        pick->set("Prop_HP", Variant(int64_t(hp)));
+        if (counted) weapons->name_for_network(pick, "instance_node", Array{index, at});
+        else weapons->name_for_network(pick, "instance_prop", Array{index, hp, at});
+    } else {
+        log_warning(cat("背包道具 ", index, " 没有可用的拾取场景 ", scene, "，已丢弃"));
     }
-    field->clear_field();
+}
+
+void BackpackUI::drop_resource_counters() {
+    auto* p = dynamic_cast<Character_Player_Basic*>(player());
+    if (!p || on_client()) return;
+    const Vector2 at = p->get_global_position() - Vector2(0, THROW_LIFT);
+    const Vector2 up(0, -RESOURCE_FLING * p->Throw_Power);
+    const std::pair<const char*, int*> counters[] = {
+        {"R0", &p->Alloy_Stored_Num}, {"R1", &p->Chip_Stored_Num}, {"R2", &p->Herb_Stored_Num}};
+    for (const auto& [index, counter] : counters) {
+        for (int i = 0; i < *counter; ++i) throw_pick_up(index, 1, at, up, true);
+        *counter = 0;
+    }
+}
+
+namespace {
+// Remove mode 0 rows are spent on a mission and scrapped at the base.
+bool scrapped_row(const Dictionary& row) { return row.get("Remove_Mode", -1).as_int() == 0; }
+
+bool scrapped_worn(const Equipment_Basic* item) {
+    const GameData* data = GameData::get();
+    if (!item || !data) return false;
+    for (const Variant& v : data->All_Props.values())
+        if (const auto* row = v.get_if<Dictionary>(); row && row->get("Name") == Variant(item->Prop_Name))
+            return scrapped_row(*row);
+    return false;
+}
+}  // namespace
+
+void BackpackUI::remove_scrapped_prop() {
+    const GameData* data = GameData::get();
+    for (Backpack_Field* field : fields())
+        if (field->Status && data && scrapped_row(data->get_prop_row(field->Prop_Data_Index))) remove_prop(field->number());
+    call_deferred("free_scrapped_worn");
+}
+
+void BackpackUI::free_scrapped_worn() {
+    for (Array* list : {&Helmet_Prop_List, &Back_Prop_List}) {
+        Array kept;
+        for (const Variant& v : *list) {
+            auto* item = dynamic_cast<Equipment_Basic*>(v.as_object());
+            if (scrapped_worn(item)) item->queue_free();
+            else if (item) kept.push_back(v);
+        }
+        *list = kept;
+    }
+    update_equipment_position();
+}
+
+void BackpackUI::show_throw_prop_tip() {
+    auto* tip = dynamic_cast<CanvasItem*>(get_node_or_null("Throw_Prop_Tip"));
+    if (!tip) return;
+    tip->show();
+    if (auto* anim = dynamic_cast<AnimationPlayer*>(tip->get_node_or_null("AnimationPlayer"))) anim->play("Show_Throw_Prop_Tip");
+}
+
+void BackpackUI::hide_throw_prop_tip() {
+    auto* tip = dynamic_cast<CanvasItem*>(get_node_or_null("Throw_Prop_Tip"));
+    if (!tip) return;
+    tip->hide();
+    if (auto* anim = dynamic_cast<AnimationPlayer*>(tip->get_node_or_null("AnimationPlayer"))) anim->stop();
 }
 
 }  // namespace ff::game

@@ -6,15 +6,18 @@
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/ColorRect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Character/Prop_Use_System.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/UI/Backpack/BackpackUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ff::game {
 
@@ -29,8 +32,20 @@ void Backpack_Field::bind(ClassInfo& c) {
     c.property("is_Using", &Backpack_Field::is_Using);
     c.property("Equipment_node", &Backpack_Field::Equipment_node);
     c.property("has_been_Selected", &Backpack_Field::has_been_Selected);
+    c.property("Recharge_Available", &Backpack_Field::Recharge_Available);
+    c.property("Recharge_Time", &Backpack_Field::Recharge_Time);
+    c.property("Current_Recharge_Time", &Backpack_Field::Current_Recharge_Time);
+    c.method("reduce_HP", &Backpack_Field::reduce_HP, CALL_SCRIPT);
+    c.method("update_HP", &Backpack_Field::update_HP, CALL_SCRIPT);
+    c.method("start_recharge", &Backpack_Field::start_recharge, CALL_SCRIPT);
+    c.method("recharge", &Backpack_Field::recharge, CALL_SCRIPT);
+    c.method("recharge_real", &Backpack_Field::recharge_real, CALL_FROM_HOST);
     c.method("set_prop", &Backpack_Field::set_prop, CALL_SCRIPT);
     c.method("clear_field", &Backpack_Field::clear_field, CALL_SCRIPT);
+    c.method("set_empty", &Backpack_Field::set_empty, CALL_SCRIPT);
+    c.method("show_using_icon", &Backpack_Field::show_using_icon, CALL_SCRIPT);
+    c.method("hide_using_icon", &Backpack_Field::hide_using_icon, CALL_SCRIPT);
+    c.property("Remove_Mode", &Backpack_Field::Remove_Mode);
     c.method("hover", &Backpack_Field::hover, CALL_SCRIPT);
     c.method("hover_off", &Backpack_Field::hover_off, CALL_SCRIPT);
     c.method("joypad_pressed", &Backpack_Field::joypad_pressed, CALL_SCRIPT);
@@ -44,6 +59,9 @@ constexpr Color CELL_BACK = Color::from_rgba8(44, 52, 72, 230);
 constexpr Color HIGHLIGHT = Color::from_rgba8(239, 184, 37, 110);
 constexpr Vector2 ICON_SIZE{64, 64};
 constexpr double BAR_HEIGHT = 8;
+constexpr Color COUNT_BACK = Color::from_rgba8(20, 24, 36, 200);
+constexpr Rect2 COUNT_BOX_RECT{32, 56, 48, 16};
+constexpr Rect2 USING_ICON_RECT{4, 52, 24, 24};
 
 AnimationRef highlight_show() {
     auto anim = std::make_shared<Animation>();
@@ -80,6 +98,20 @@ Backpack_Field* Backpack_Field::build(const String& name, Vector2 at) {
     bar->set_max(THROW_TICKS);
     bar->set_percent_visible(false);
     bar->hide();
+    auto* charge = quiet(cell->add_new<ProgressBar>("Recharge_Bar"));
+    charge->set_rect(Rect2({0, 0}, {SIZE.x, BAR_HEIGHT}));
+    charge->set_percent_visible(false);
+    charge->hide();
+    auto* count = quiet(cell->add_new<ColorRect>("Count_Box", "Count_Box", COUNT_BACK));
+    count->set_rect(COUNT_BOX_RECT);
+    quiet(count->add_new<Label>("Count"))->set_rect(Rect2(Vector2(), COUNT_BOX_RECT.size));
+    count->hide();
+    auto* using_icon = quiet(cell->add_new<TextureRect>("Using_Icon"));
+    using_icon->set_rect(USING_ICON_RECT);
+    using_icon->set_expand(true);
+    using_icon->set_texture(load_texture("Picture/UI/Backpack/Using_Icon.png"));
+    using_icon->hide();
+    cell->add_new<Timer>("Recharge_Timer", RECHARGE_TICK);
     cell->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Show", highlight_show());
     cell->add_new<Tween>("Tween");
     cell->add_new<Timer>("Des_Timer", DESCRIPTION_DELAY, true);
@@ -98,6 +130,7 @@ void Backpack_Field::_ready() {
             if (BackpackUI* p = pack(); p && Status) p->show_prop_description(GameData::get()->get_prop_row(Prop_Data_Index));
         });
     if (Timer* tick = timer("Throw_Timer")) tick->signal_timeout.connect(this, &Backpack_Field::on_throw_tick);
+    if (Timer* tick = timer("Recharge_Timer")) tick->signal_timeout.connect(this, &Backpack_Field::on_recharge_tick);
     show_icon();
 }
 
@@ -110,13 +143,24 @@ void Backpack_Field::set_prop(const String& index, const String& name, int hp) {
     const GameData* data = GameData::get();
     const int row_hp = data ? int(data->get_prop_row(index).get("Prop_HP", 0).as_int()) : 0;
     Prop_Max_HP = std::max(row_hp, Prop_HP);
+    const Dictionary row = data ? data->get_prop_row(index) : Dictionary();
+    Recharge_Available = row.get("Recharge_Available", false).as_bool();
+    if (Recharge_Available) Recharge_Time = row.get("Recharge_Time", Recharge_Time).as_float();
+    Remove_Mode = int(row.get("Remove_Mode", -1).as_int());
     show_icon();
+    show_count();
+    if (Control* box = count_box()) box->set_visible(Prop_HP > 1);
+    if (Prop_HP < Prop_Max_HP) start_recharge();
 }
 
 void Backpack_Field::clear_field() {
     if (auto* pack = dynamic_cast<BackpackUI*>(get_parent())) pack->remove_equipment(this);
     else if (auto* item = object_cast<Equipment_Basic>(Equipment_node)) item->remove();
     Equipment_node = ObjectId{};
+    set_empty();
+}
+
+void Backpack_Field::set_empty() {
     Status = false;
     Prop_Name = "";
     Prop_Data_Index = "";
@@ -124,6 +168,22 @@ void Backpack_Field::clear_field() {
     Prop_Max_HP = 0;
     is_Using = false;
     show_icon();
+    if (Control* box = count_box()) box->hide();
+    hide_using_icon();
+}
+
+Control* Backpack_Field::count_box() const { return dynamic_cast<Control*>(get_node_or_null("Count_Box")); }
+
+void Backpack_Field::show_count() {
+    if (auto* label = dynamic_cast<Label*>(get_node_or_null("Count_Box/Count"))) label->set_text(cat(Prop_HP, "/", Prop_Max_HP));
+}
+
+void Backpack_Field::show_using_icon() {
+    if (auto* mark = dynamic_cast<CanvasItem*>(get_node_or_null("Using_Icon"))) mark->show();
+}
+
+void Backpack_Field::hide_using_icon() {
+    if (auto* mark = dynamic_cast<CanvasItem*>(get_node_or_null("Using_Icon"))) mark->hide();
 }
 
 BackpackUI* Backpack_Field::pack() const { return dynamic_cast<BackpackUI*>(get_parent()); }
@@ -145,6 +205,70 @@ void Backpack_Field::show_icon() {
     const GameData* data = GameData::get();
     const String path = Status && data ? data->get_prop_row(Prop_Data_Index).get("Icon", "").as_string() : String();
     picture->set_texture(path.empty() ? TextureRef() : load_texture(path));
+}
+
+// ---- charges -------------------------------------------------------------------------
+
+ProgressBar* Backpack_Field::recharge_bar() const { return dynamic_cast<ProgressBar*>(get_node_or_null("Recharge_Bar")); }
+
+int Backpack_Field::recharge_ticks() const { return std::max(int(std::lround(2 * Recharge_Time)), 1); }
+
+void Backpack_Field::reduce_HP(int value) {
+    Prop_HP -= value;
+    update_HP();
+    start_recharge();
+}
+
+// The box only ever shows here: a field spent down to one keeps its count in view.
+void Backpack_Field::update_HP() {
+    show_count();
+    if (Control* box = count_box(); box && Prop_HP > 1) box->show();
+    signal_update_prop_HP.emit();
+}
+
+void Backpack_Field::start_recharge() {
+    Timer* tick = timer("Recharge_Timer");
+    if (!Recharge_Available || Prop_HP >= Prop_Max_HP || !tick || !tick->is_stopped()) return;
+    Current_Recharge_Time = 0;
+    tick->start();
+    if (ProgressBar* bar = recharge_bar()) {
+        bar->set_max(recharge_ticks());
+        bar->set_value(0);
+        bar->show();
+    }
+}
+
+void Backpack_Field::on_recharge_tick() {
+    ProgressBar* bar = recharge_bar();
+    if (!Status) {
+        if (Timer* tick = timer("Recharge_Timer")) tick->stop();
+        if (bar) bar->hide();
+        return;
+    }
+    ++Current_Recharge_Time;
+    if (bar) bar->set_value(Current_Recharge_Time);
+    if (Current_Recharge_Time >= recharge_ticks()) recharge();
+}
+
+// A client's copy waits for the host's charges.
+void Backpack_Field::recharge() {
+    const BackpackUI* p = pack();
+    const Character_basics* owner = p ? p->player() : nullptr;
+    if ((owner && owner->is_Client_Character) || NetWorkManager::is_client()) return;
+    if (NetWorkManager* net = NetWorkManager::get_online()) net->puppet_rpc(this, "recharge_real", Array{});
+    recharge_real();
+}
+
+void Backpack_Field::recharge_real() {
+    if (!Status) return;
+    Prop_HP = std::min(Prop_HP + 1, Prop_Max_HP);
+    Current_Recharge_Time = 0;
+    ProgressBar* bar = recharge_bar();
+    if (bar) bar->set_value(0);
+    update_HP();
+    if (Prop_HP < Prop_Max_HP) return;
+    if (Timer* tick = timer("Recharge_Timer")) tick->stop();
+    if (bar) bar->hide();
 }
 
 // ---- selection --------------------------------------------------------------------------

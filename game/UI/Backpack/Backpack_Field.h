@@ -52,12 +52,40 @@ public:
     bool is_Using = false;
     // The worn item the prop is, when it is one; its charges live here.
     ObjectId Equipment_node;
+    // The row's recharge: every 2 x Recharge_Time ticks of "Recharge_Timer"
+    // give back one charge until the field is full again.
+    bool Recharge_Available = false;
+    double Recharge_Time = 10;
+    int Current_Recharge_Time = 0;
+    // One tick of the recharge timer, in game time.
+    static constexpr double RECHARGE_TICK = 0.5;
     // The pointer, a tap or the D-pad selected the field.
     bool has_been_Selected = false;
 
     void set_prop(const String& index, const String& name, int hp);
     // Empty again; a worn item of the field is taken off through the backpack.
     void clear_field();
+    // Empty again, keeping Remove_Mode and the worn item's link: the caller
+    // decides what becomes of the item.
+    void set_empty();
+    // The row's Remove_Mode: 0 scrapped at the base, 1 gone at no charge,
+    // -1 for a row without one (the gem).
+    int Remove_Mode = 0;
+    // The in-use mark: this field's prop is in the hand.
+    void show_using_icon();
+    void hide_using_icon();
+    // The count box shows "HP/max" once a field holds more than one.
+    Control* count_box() const;
+
+    // Spends `value` charges and starts the recharge.
+    void reduce_HP(int value);
+    // The count box follows the charges; worn items hear of them.
+    void update_HP();
+    void start_recharge();
+    void recharge();
+    // The host's charge for a client's copy; from anyone else it is refused.
+    void recharge_real();
+    ProgressBar* recharge_bar() const;
 
     // ---- handling on the device screen ----
     void hover();
@@ -83,8 +111,12 @@ private:
     BackpackUI* pack() const;
     Timer* timer(const char* name) const;
     void show_icon();
+    void show_count();
     void scale_icon(double to);
     void on_throw_tick();
+    void on_recharge_tick();
+    // Ticks of the recharge timer that make one charge.
+    int recharge_ticks() const;
     void throw_along_aim();
 };
 

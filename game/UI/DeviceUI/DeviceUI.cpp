@@ -93,7 +93,11 @@ void DeviceUI::_ready() {
         });
     Character_Player_Control* owner = player();
     if (!owner) return;
-    if (Node* backpack = get_node_or_null("Device_Screen/BackpackUI")) owner->Backpack = backpack->get_instance_id();
+    auto* backpack = dynamic_cast<BackpackUI*>(get_node_or_null("Device_Screen/BackpackUI"));
+    if (!backpack) return;
+    owner->Backpack = backpack->get_instance_id();
+    backpack->Player = owner->get_instance_id();
+    if (Node* panel = get_node_or_null("Equipped_Prop_UI")) backpack->Equipped_Prop_UI = panel->get_instance_id();
 }
 
 // The skill page shows its failed state once it exists; the record and the

@@ -72,16 +72,22 @@ void Equipped_Prop_UI::add_Equipped_Prop(int num, int max_HP, int HP) {
     Prop_HP = std::clamp(HP, 0, Prop_Max_HP);
     const GameData* data = GameData::get();
     String name;
-    const auto* pack = dynamic_cast<const BackpackUI*>(get_node_or_null("../Device_Screen/BackpackUI"));
+    BackpackUI* pack = backpack();
     if (const Backpack_Field* field = pack ? pack->field(num) : nullptr; field && data)
         name = data->get_prop_row(field->Prop_Data_Index).get("Name", "").as_string();
     if (auto* icon = dynamic_cast<TextureRect*>(get_node_or_null("Icon")))
         icon->set_texture(name.empty() ? TextureRef() : load_texture(cat("Picture/Prop/Icon/", name, ".png")));
     show_gauge();
     show();
+    if (pack) pack->mark_equip_weapon(num);
+}
+
+BackpackUI* Equipped_Prop_UI::backpack() const {
+    return dynamic_cast<BackpackUI*>(get_node_or_null("../Device_Screen/BackpackUI"));
 }
 
 void Equipped_Prop_UI::remove_Equipped_Prop() {
+    if (BackpackUI* pack = backpack()) pack->remove_equip_mark();
     Field_number = 0;
     Prop_Max_HP = Prop_HP = 0;
     if (auto* icon = dynamic_cast<TextureRect*>(get_node_or_null("Icon"))) icon->set_texture(TextureRef());

@@ -13,6 +13,8 @@ class TextureRect;
 
 namespace ff::game {
 
+class BackpackUI;
+
 class Equipped_Prop_UI : public Control {
     FF_CLASS(Equipped_Prop_UI, Control)
 public:
@@ -40,6 +42,8 @@ protected:
 
 private:
     ProgressBar* bar(const char* name) const;
+    // The device screen's backpack, which marks the field in hand.
+    BackpackUI* backpack() const;
     void show_gauge();
 };
 

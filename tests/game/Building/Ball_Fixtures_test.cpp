@@ -7,6 +7,7 @@
 #include "game/Building/Baseball_Transmitter.h"
 #include "game/Building/Football_Gate.h"
 #include "game/Maps/Global.h"
+#include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
 #include "game/Prop/Baseball.h"
 #include "game/Prop/Football/Football.h"
 #include "tests/game/Character/Player_Fixture.h"
@@ -160,7 +161,7 @@ TEST_F(BallFixturesTest, ABoxWhoseRowHasNoPickUpGivesNothing) {
 
 TEST_F(BallFixturesTest, ALauncherFiresAVolleyOfThreeAndASecondWorkRestartsTheCount) {
     int* plain = count_instances(Baseball_Transmitter::BASEBALL, &Baseball::build);
-    int* teaching = count_instances(Baseball_Transmitter::TEACHING_BASEBALL, [] { return new Node2D(); });
+    int* teaching = count_instances(Baseball_Transmitter::TEACHING_BASEBALL, &Baseball_M::build);
     auto* launcher = place<Baseball_Transmitter>("Building/Baseball_Transmitter", {FIXTURE_X, FLOOR_Y});
     launcher->interact(player_);
     run_frames(240);

@@ -3,6 +3,7 @@
 // signals and the notices, and worn items and backpack props to hand.
 #pragma once
 
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "game/Maps/Global.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
@@ -37,6 +38,13 @@ protected:
         return item;
     }
     Backpack_Field* field(int n) { return pack()->fields().at(n); }
+    // The bodies standing in the room: thrown pick-ups and the like.
+    std::vector<RigidBody*> pick_ups() {
+        std::vector<RigidBody*> out;
+        for (Node* n : room_->get_children())
+            if (auto* b = dynamic_cast<RigidBody*>(n); b && !b->is_queued_for_deletion()) out.push_back(b);
+        return out;
+    }
     bool blinking() {
         auto* blink = dynamic_cast<AnimationPlayer*>(player_->get_node_or_null("Blink_AnimationPlayer"));
         return blink && blink->get_current_animation() == "blink";

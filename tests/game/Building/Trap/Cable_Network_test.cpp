@@ -10,6 +10,7 @@
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/PlayerUI.h"
+#include "tests/game/UI/Notice_Fixture.h"
 
 #include <map>
 
@@ -189,12 +190,7 @@ TEST_F(GeneratorWreckTest, UsingTheWreckShowsUnavailableInRed) {
     generator->damage(generator->Health);
     generator->interact(player);
     EXPECT_TRUE(generator->is_Closed);
-    Color red;
-    ASSERT_TRUE(notification_color("Red", red));
-    bool shown = false;
-    for (Notification_S_Component* n : player->UI->Notification_S_UI->live_notices())
-        shown = shown || (n->Notice_Ladel_1->get_text() == "K_IP_Unavailable" && n->get_panel_color() == red);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(shows_notice(*player->UI->Notification_S_UI, "K_IP_Unavailable", "Red"));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ protected:
         ASSERT_NE(props_, nullptr);
         pack_ = object_cast<BackpackUI>(player_->Backpack);
         ASSERT_NE(pack_, nullptr);
+        // Picked-up chips land in a field here, not in an owned resource pack.
+        player_->Chip_Resource_Pack_Aviliable = false;
         player_->signal_UI_display_notification.connect(
             player_, [this](String key, String, String) { player_notices_.push_back(key); });
         props_->signal_UI_display_notification_S.connect(

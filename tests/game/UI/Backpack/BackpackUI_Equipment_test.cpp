@@ -28,8 +28,9 @@ TEST_F(BackpackWornTest, APickedUpHelmetShowsItsArmourTakesTheHitsAndBreaksItsFi
     ASSERT_EQ(pack()->Helmet_Prop_List.size(), 1);
     EXPECT_TRUE(player_->is_Armed);
     EXPECT_EQ(player_->Metal_Level, 1);
-    ASSERT_EQ(notices_.size(), 1u);
-    EXPECT_EQ(notices_[0].key, String("K_Equipped"));
+    ASSERT_EQ(notices_.size(), 2u);
+    EXPECT_EQ(notices_[0].key, String("K_Picked_up"));
+    EXPECT_EQ(notices_[1].key, String("K_Equipped"));
     std::vector<Armor_UI*> rows = armour_rows(player_->UI);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->Max_Armor, 3);
@@ -80,8 +81,8 @@ TEST_F(BackpackWornTest, BackPiecesLineUpNewestAtTheAnchorAndCloseUpWhenOneGoes)
     ASSERT_TRUE(pack()->Pickup_Prop("W15", 1));
     ASSERT_TRUE(pack()->Pickup_Prop("W15", 1));
     ASSERT_EQ(pack()->Back_Prop_List.size(), 2);
-    auto* older = dynamic_cast<Node2D*>(pack()->Back_Prop_List[0].as_object());
-    auto* newer = dynamic_cast<Node2D*>(pack()->Back_Prop_List[1].as_object());
+    auto* newer = dynamic_cast<Node2D*>(pack()->Back_Prop_List[0].as_object());
+    auto* older = dynamic_cast<Node2D*>(pack()->Back_Prop_List[1].as_object());
     EXPECT_EQ(older->get_position(), Vector2(-16, 0));
     EXPECT_EQ(newer->get_position(), Vector2(0, 0));
     field(1)->clear_field();

@@ -75,12 +75,6 @@ protected:
         run_frames(1);
         return box;
     }
-    std::vector<RigidBody*> pick_ups() {
-        std::vector<RigidBody*> out;
-        for (Node* n : room_->get_children())
-            if (auto* b = dynamic_cast<RigidBody*>(n); b && !b->is_queued_for_deletion()) out.push_back(b);
-        return out;
-    }
     Vector2 at_;
 };
 
