@@ -12,6 +12,7 @@
 #include "game/Prop/Mission_Props/Map_Piece.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/PlayerUI.h"
 
 namespace ff::game {
@@ -149,17 +150,18 @@ void Command_Post::interact(Node* who) {
     player->Lock_Camera = true;
     player->stay();
     if (player->is_Network_Player) return;
-    Node* menu = nullptr;
+    Command_Post_Option* menu = nullptr;
     if (player->UI) {
         player->UI->show_shop_UI(MENU_SCENE);
-        menu = object_cast<Node>(player->UI->Current_Shop);
+        // Another live screen of the display would be shown instead: no menu of ours, so no user.
+        menu = object_cast<Command_Post_Option>(player->UI->Current_Shop);
     }
     if (!menu) {
         log_warning("指挥部界面无法打开");
         real_quit();
         return;
     }
-    menu->set("Command_Post", Variant(get_instance_id()));
+    menu->Command_Post = get_instance_id();
 }
 
 void Command_Post::quit() {

@@ -56,6 +56,17 @@ TEST_F(CommandPostTest, TheDepositTakesIntelligenceInBackpackOrderAndLeavesTheRe
     }
 }
 
+TEST_F(CommandPostTest, ASlotOfNoUnitsDepositsNothingAndSaysSo) {
+    ASSERT_TRUE(backpack()->restore_saved_prop("R4", 2));
+    ASSERT_TRUE(backpack()->restore_saved_prop("R5", 1));
+    backpack()->field(1)->Prop_HP = 0;
+    post()->store_Intelligence(player());
+    EXPECT_EQ(strings(data().Intelligence_New_List), std::vector<String>{"Intelligence_Key"});
+    EXPECT_TRUE(backpack()->field(1)->Status);
+    EXPECT_FALSE(backpack()->field(2)->Status);
+    EXPECT_EQ(log().count("的情报数量 0 无效，未存入"), 1);
+}
+
 TEST_F(CommandPostTest, OnlyTheLocalPlayerWalkingInDeposits) {
     ASSERT_TRUE(backpack()->restore_saved_prop("R4", 2));
     auto* copy = static_cast<Character_Player_Basic*>(SceneRegistry::get().instance("Character/Network_Character_Player"));
