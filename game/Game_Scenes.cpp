@@ -108,6 +108,7 @@
 #include "game/Prop/Pickable_Props/Coin.h"
 // world props
 #include "game/Character/Character_Enemy.h"
+#include "game/Character/Enemy/Enemy_Bat.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
 #include "game/Character/Enemy/Enemy_Snapping_Turtle.h"
 #include "game/Character/Enemy/Enemy_Boar.h"
@@ -347,6 +348,7 @@ void register_scenes() {
     r.add("Effects/Small_Spark", &Small_Spark::build);
     r.add("Character/Character_Enemy", &Character_Enemy::build);
     r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
+    r.add("Character/Enemy/Enemy_Bat", &Enemy_Bat::build);
     r.add("Character/Enemy/Enemy_Snapping_Turtle", &Enemy_Snapping_Turtle::build);
     r.add("Character/Enemy/Enemy_Boar", &Enemy_Boar::build);
     r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);

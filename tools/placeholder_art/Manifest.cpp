@@ -493,6 +493,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        // The bat: its spread wings in flight, and what it leaves when it falls.
+        figure("Picture/Character/Enemy_Bat/Enemy_Bat_Body.png", 28, 16, "#5a3a6a", Shape::TRIANGLE, false),
+        figure("Picture/Character/Enemy_Bat/Enemy_Bat_DeadBody.png", 20, 10, "#3a2a4a", Shape::ELLIPSE, false),
         // The wolf, boar and hyena: body sheets in their icons' colours, the hands, the death warning's ring.
         figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_Animation_body.png", 32, 48, "#6a7a8a", Shape::CAPSULE, true,
                body_strips()),

@@ -134,7 +134,8 @@ void Mission_Selection_UI::add_panel(Control& board) {
     Control* panel = add_box(board, "Detail_Panel", DETAIL_RECT, PANEL);
     for (const Panel_Text& t : PANEL_TEXTS) add_text(*panel, t);
     add_row<HBoxContainer>(*panel, "Enemy_List", {20, 186}, {570, 48});
-    add_row<VBoxContainer>(*panel, "Trait_List", {20, 274}, {570, 130});
+    // Below the no-feature line: a card may carry traits without a feature.
+    add_row<VBoxContainer>(*panel, "Trait_List", {20, 300}, {570, 104});
     add_row<HBoxContainer>(*panel, "Progress_Marks", {20, 442}, {570, 32});
     add_board_button(*panel, "Confirm_Button", "K_Confirm", {16, 556});
     add_board_button(*panel, "Exit_Button", "K_Close", {314, 556});
