@@ -528,6 +528,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Shooting_Target.png", 40, 96, "#e8e0c8", Shape::BOX, false),
         figure("Picture/Building/Shooting_Target_02.png", 40, 96, "#d06048", Shape::BOX, false),
         figure("Picture/Building/Storehouse_Gate.png", 96, 160, "#6a5038", Shape::BOX, false),
+        // The threat-level mode buttons' title plate at rest, and its light under the pointer.
+        panel("Picture/UI/Shop_UI/WeaponShop_Button_Tex_normal.png", 150, 22),
+        light("Picture/UI/Shop_UI/WeaponShop_Button_Tex_hover.png", 64),
     };
     return table;
 }
