@@ -132,7 +132,9 @@ TEST_F(CommandPostTest, MapPiecesMoveTheMainMissionOn) {
         } else {
             EXPECT_EQ(notice->Current_Note_2, "unchanged");
         }
-        if (c.log_line) EXPECT_EQ(log().count(c.log_line), logged + 1);
+        if (c.log_line) {
+            EXPECT_EQ(log().count(c.log_line), logged + 1);
+        }
         if (c.pieces == 3) {
             // The factory, then the city, then the mountains.
             const std::vector<bool> in_order{true, false, false, true, true, false, true, true, true};
