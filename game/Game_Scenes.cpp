@@ -78,11 +78,18 @@
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
+#include "game/UI/Game_UI/Level_Summary_UI.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
+#include "game/UI/Intelligence_UI/Intelligence_Choose_Button.h"
+#include "game/UI/Intelligence_UI/Intelligence_UI.h"
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
+#include "game/Building/Command_Post.h"
+#include "game/Prop/Mission_Props/Map_Piece.h"
+#include "game/UI/Command_Post_UI/Command_Post_Option.h"
+#include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -102,11 +109,13 @@
 #include "game/Prop/Pickable_Props/Coin.h"
 // world props
 #include "game/Character/Character_Enemy.h"
+#include "game/Character/Enemy/Enemy_Bat.h"
 #include "game/Character/Enemy/Enemy_Wolf.h"
 #include "game/Character/Enemy/Enemy_Snapping_Turtle.h"
 #include "game/Character/Enemy/Enemy_Boar.h"
 #include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
 #include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
+#include "game/Character/Enemy/GreyWolf_Jack/GreyWolf_Jack.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
@@ -341,10 +350,12 @@ void register_scenes() {
     r.add("Effects/Small_Spark", &Small_Spark::build);
     r.add("Character/Character_Enemy", &Character_Enemy::build);
     r.add("Character/Enemy/Enemy_Wolf", &Enemy_Wolf::build);
+    r.add("Character/Enemy/Enemy_Bat", &Enemy_Bat::build);
     r.add("Character/Enemy/Enemy_Snapping_Turtle", &Enemy_Snapping_Turtle::build);
     r.add("Character/Enemy/Enemy_Boar", &Enemy_Boar::build);
     r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
     r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
+    r.add("Character/Enemy/GreyWolf_Jack/GreyWolf_Jack", &GreyWolf_Jack::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);
@@ -534,9 +545,13 @@ void register_scenes() {
     // the mission board and the detail widgets the intelligence screens share
     r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI", &Mission_Selection_UI::build);
     r.add("UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button", &Mission_Selection_Button::build);
+    r.add("UI/Game_UI/Level_Summary_UI", &Level_Summary_UI::build);
     r.add("UI/Intelligence_UI/Task_Info_Label", &Task_Info_Label::build);
     r.add("UI/Intelligence_UI/Mission_Progress_Mark", &Mission_Progress_Mark::build);
     r.add("UI/Intelligence_UI/Enemy_Icon", &Enemy_Icon::build);
+    // the intelligence screen the command post opens, and its choice cards
+    r.add("UI/Intelligence_UI/Intelligence_UI", &Intelligence_UI::build);
+    r.add("UI/Intelligence_UI/Intelligence_Choose_Button", &Intelligence_Choose_Button::build);
     // the training house, its gates and the teaching mission's fixtures
     r.add("Maps/Map_Training_House", &Map_Training_House::build);
     r.add("Building/Shooting_Target", &Shooting_Target::build);
@@ -545,6 +560,11 @@ void register_scenes() {
     r.add("Maps/Mission_System/Teach_Mission/Baseball_M", &Baseball_M::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission_Chick", &Teach_Mission_Chick::build);
     r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
+    // the command post, its menu and the option button of the option panels
+    r.add("Building/Command_Post", &Command_Post::build);
+    r.add("Prop/Mission_Props/Map_Piece", &Map_Piece::build);
+    r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
+    r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
 }
 
 }  // namespace ff::game

@@ -235,6 +235,19 @@ public:
         return *this;
     }
 
+    // A read-only property computed by the class: reads give it, writes fail.
+    template <class T, class G>
+    ClassInfo& property(const char* name, G (T::*getter)() const) {
+        PropertyInfo p;
+        p.name = name;
+        p.type = VariantCaster<std::decay_t<G>>::type;
+        p.get = [getter](const Object* o) { return to_variant((static_cast<const T*>(o)->*getter)()); };
+        p.read_only = true;
+        p.set = [](Object*, const Variant&) { return false; };
+        properties_[p.name] = std::move(p);
+        return *this;
+    }
+
     template <class T, class... A>
     ClassInfo& signal(const char* name, Signal<A...> T::*member) {
         SignalInfo s;

@@ -62,7 +62,7 @@ void Character_Chick::bind(ClassInfo& c) {
     c.method("follow_to_jump", &C::follow_to_jump, CALL_SCRIPT);
     c.method("reset_pos", &C::reset_pos, CALL_SCRIPT);
     c.method("discover_gunshots", &C::discover_gunshots, CALL_SCRIPT);
-    c.method("play_boarding_anim", &C::play_boarding_anim, CALL_SCRIPT);
+    c.method("play_boarding_anim", &C::play_boarding_anim, CALL_FROM_HOST);
     c.method("hurt", &C::hurt, CALL_SCRIPT);
     // The host's accepted hits reach the clients' copies.
     c.method("real_hurt", &C::real_hurt, CALL_FROM_HOST);

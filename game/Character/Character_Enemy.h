@@ -128,8 +128,8 @@ public:
     bool Marching_Command = false;
     Vector2 Marching_Pos;
     Timer* Activate_Timer = nullptr;
-    void activate();
-    void deactivate();
+    virtual void activate();
+    virtual void deactivate();
     void activate_check();
     Signal<> signal_activate;
     Signal<> signal_deactivate;
@@ -191,7 +191,8 @@ public:
 
     // ---- burst fire, on the one weapon timer ----
     static constexpr double Shoot_Duration = 1.5;
-    static constexpr double Shoot_Cooldown = 0.5;
+    // The pause between bursts, s; the boss's second stage lengthens it.
+    double Shoot_Cooldown = 0.5;
     bool allow_Shoot = true;
     bool is_Shooting = false;
     bool in_Shoot_Coodown = false;
@@ -201,7 +202,7 @@ public:
     // ---- stiffness, counted in physics steps (not scaled by the time scale) ----
     static constexpr int STIFF_STEPS_PER_POWER = 26;
     int Stiff_Time = 0;
-    void enter_stiff(int frames);
+    virtual void enter_stiff(int frames);
     void quit_stiff();
 
     // ---- the hurt chain; types 0 normal, 1 electric, 2 ice, 3 melee ----
@@ -209,7 +210,7 @@ public:
     void real_hurt(int Power, Vector2 Direction, int type, double force) override;
     // The snapping turtle answers hits its own way.
     virtual void hurt_normal(int Power, Vector2 Direction, int type, double force);
-    void reduce_health(int type);
+    virtual void reduce_health(int type);
     void Dead() override;
     void dead_drop();
     void dead_truly();
@@ -242,7 +243,7 @@ public:
     // The bar over its head, with the armour of its helmets.
     NPC_HP* HP_UI = nullptr;
     NPC_Equip_Manager* Equip_Manager = nullptr;
-    void restore_health(int value);
+    virtual void restore_health(int value);
     // Its marks show in its emoji bubble, where its scene gives it one.
     void show_discover_mark() override;
     void show_alert_mark() override;
@@ -269,6 +270,10 @@ protected:
     // of another camp.
     enum class Bullet_Watch { None, Watched, Watched_Hostile };
     Bullet_Watch Watches_Bullets = Bullet_Watch::None;
+    // A hit travelling the way it faces came from behind; `info` is the fight information shown.
+    bool backstab(int Power, Vector2 Direction, const String& info = "背刺");
+    // How long a trample dazes it, s.
+    double Trampled_Dizzy_Time = 2;
     // Out of the awake list and its tree stopped, for good: the death's first step.
     void sleep_for_good();
 
@@ -298,7 +303,6 @@ private:
     void cliff_step();
     void stiff_step();
     bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;
-    bool backstab(int Power, Vector2 Direction);
     // The first talisman of its props.
     Node* first_talisman() const;
     void hurt_feedback(int type);

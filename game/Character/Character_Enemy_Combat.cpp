@@ -158,12 +158,12 @@ void Character_Enemy::turn_to_blow(Vector2 dir) {
 }
 
 // From behind it turns, and a real blow costs a point more.
-bool Character_Enemy::backstab(int Power, Vector2 dir) {
+bool Character_Enemy::backstab(int Power, Vector2 dir, const String& info) {
     if (!hit_from_behind(dir)) return false;
     turn_to_blow(dir);
     if (Power <= 0) return false;
     ++Hurt_Power;
-    if (Emoji) Emoji->show_fight_information("背刺");
+    if (Emoji) Emoji->show_fight_information(info);
     return true;
 }
 

@@ -25,7 +25,6 @@ namespace L = Collision_Layers;
 namespace {
 constexpr double FALLEN_FRICTION = 0.02;
 constexpr double FALL_DIZZY_SECONDS = 4;
-constexpr double TRAMPLE_DIZZY_SECONDS = 2;
 // One discovery in four, and one alert in three, is told by a line instead of a mark.
 constexpr int DISCOVER_LINE_ODDS = 4;
 constexpr int ALERT_LINE_ODDS = 3;
@@ -133,7 +132,7 @@ void Character_Enemy::EMP_shock(double time) {
 void Character_Enemy::trampled(Node*) {
     if (in_Trampled) return;
     hurt(1, {}, 0, 0);
-    get_dizzy(TRAMPLE_DIZZY_SECONDS);
+    get_dizzy(Trampled_Dizzy_Time);
     auto* squash = player_of(this, "Trampled_AnimationPlayer");
     if (!squash || is_Dead) return;
     in_Trampled = true;

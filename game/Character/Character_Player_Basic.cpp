@@ -92,8 +92,8 @@ void Character_Player_Basic::bind(ClassInfo& c) {
     c.property("UI", &P::UI);
     c.property("Backpack", &P::Backpack);
     c.method("leave_bar", &P::leave_bar, CALL_SCRIPT);
-    c.method("play_boarding_anim", &P::play_boarding_anim, CALL_SCRIPT);
-    c.method("play_show_anim", &P::play_show_anim, CALL_SCRIPT);
+    c.method("play_boarding_anim", &P::play_boarding_anim, CALL_FROM_HOST);
+    c.method("play_show_anim", &P::play_show_anim, CALL_FROM_HOST);
     c.method("set_white_material", &P::set_white_material, CALL_SCRIPT | CALL_ANIMATION);
     c.signal("change_state", &P::signal_change_state);
     c.signal("show_tips", &P::signal_show_tips);

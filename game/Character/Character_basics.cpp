@@ -8,6 +8,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
+#include "game/Character/Enemy/Fly_Enemy_Basic.h"
 #include "game/Effects/Dust01.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
@@ -135,13 +136,14 @@ void Character_basics::bind(ClassInfo& c) {
     c.property("Gun", &Character_basics::Gun);
 
     constexpr uint32_t KEYED = CALL_SCRIPT | CALL_ANIMATION;
-    c.method("move_right", &Character_basics::move_right, CALL_SCRIPT);
-    c.method("move_left", &Character_basics::move_left, CALL_SCRIPT);
+    // The helicopter's walks move every machine's copy.
+    c.method("move_right", &Character_basics::move_right, CALL_FROM_HOST);
+    c.method("move_left", &Character_basics::move_left, CALL_FROM_HOST);
     c.method("stay", &Character_basics::stay, CALL_SCRIPT);
     c.method("jump", &Character_basics::jump, CALL_SCRIPT);
     c.method("go_down", &Character_basics::go_down, CALL_SCRIPT);
     c.method("stay_Vertical", &Character_basics::stay_Vertical, CALL_SCRIPT);
-    c.method("stop", &Character_basics::stop, CALL_SCRIPT);
+    c.method("stop", &Character_basics::stop, CALL_FROM_HOST);
     c.method("face_to_right", &Character_basics::face_to_right, KEYED);
     c.method("face_to_left", &Character_basics::face_to_left, KEYED);
     c.method("try_jump", &Character_basics::try_jump, CALL_SCRIPT);
@@ -647,14 +649,19 @@ void Character_basics::character_collision() {
             continue;
         }
         if (!c.collider->is_in_group("Character")) continue;
-        auto* other = class_cast<Character_basics>(c.collider);
-        if (!other) continue;
-        if (other->can_Push) Push_right ? other->push_right(SHOVE_SPEED) : other->push_left(SHOVE_SPEED);
-        if (c.position.y >= feet - TRAMPLE_HEIGHT) {
-            other->trampled(this);
-            trample_jump();
-        }
+        const bool on_top = c.position.y >= feet - TRAMPLE_HEIGHT;
+        if (auto* other = class_cast<Character_basics>(c.collider)) shove(other, on_top);
+        else if (auto* flier = class_cast<Fly_Enemy_Basic>(c.collider)) shove(flier, on_top);
     }
+}
+
+// Walkers and the bat alike: a stunned or frozen body slides, one stood on is trampled.
+template <class Body>
+void Character_basics::shove(Body* other, bool on_top) {
+    if (other->can_Push) Push_right ? other->push_right(SHOVE_SPEED) : other->push_left(SHOVE_SPEED);
+    if (!on_top) return;
+    other->trampled(this);
+    trample_jump();
 }
 
 // ---- shoves and knock-back ------------------------------------------------------------

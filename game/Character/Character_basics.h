@@ -204,6 +204,8 @@ public:
     // A kind with its own motor replaces the intent part and ends with movement_tail().
     virtual void movement();
     void character_collision();
+    template <class Body>
+    void shove(Body* other, bool on_top);
 
     // ---- shoves and knock-back ----
     void push_right(double speed);

@@ -36,6 +36,7 @@ void Enemy_Dialogue_System::bind(ClassInfo& c) {
                                 {"show_exit_alert_dialogue", &D::show_exit_alert_dialogue}, {"hide_box", &D::hide_box}})
         c.method(name, method, CALL_SCRIPT);
     c.method("display_dialogue_3", &D::display_dialogue_3, CALL_SCRIPT);
+    c.method("display_dialogue", &D::display_dialogue, CALL_SCRIPT);
 }
 
 Enemy_Dialogue_System::Enemy_Dialogue_System()
@@ -88,6 +89,11 @@ void Enemy_Dialogue_System::display_dialogue_3(const Array& list) {
     const int64_t pick = Rng::global().randi_range(0, list.size() - 1);
     Dialogue_System::show_dialog_box(Dialog_Box, list[pick].as_string());
     if (Bubble_Timer) Bubble_Timer->start(BARK_SECONDS);
+}
+
+void Enemy_Dialogue_System::display_dialogue(const String& text) {
+    if (Bubble_Timer) Bubble_Timer->stop();
+    Dialogue_System::show_dialog_box(Dialog_Box, text);
 }
 
 void Enemy_Dialogue_System::hide_box() { Dialogue_System::hide_dialog_box(Dialog_Box); }

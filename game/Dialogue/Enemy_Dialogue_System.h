@@ -40,6 +40,8 @@ public:
     void show_exit_alert_dialogue();
     // A random key of `list` for BARK_SECONDS; nothing for an empty list.
     void display_dialogue_3(const Array& list);
+    // A conversation line of its enemy (the boss's talks), shown until the next.
+    void display_dialogue(const String& text);
     void hide_box();
 
     Enemy_Dialogue_System();

@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Timer.h"
-#include "game/Character/Character_basics.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Weapon/Bullet.h"
 
@@ -133,19 +132,19 @@ void Freeze_System::set_cooling(bool on) {
 
 void Freeze_System::set_character_slow() {
     Temperature_System* t = temperature();
-    Character_basics* character = t ? t->character() : nullptr;
+    Node* character = t ? t->character() : nullptr;
     if (!character || t->Slowed_Down) return;
     t->Slowed_Down = true;
-    character->set_character_slow();
+    character->call("set_character_slow");
     log_info(cat(character->get_name(), "减速"));
 }
 
 void Freeze_System::set_character_normal() {
     Temperature_System* t = temperature();
-    Character_basics* character = t ? t->character() : nullptr;
+    Node* character = t ? t->character() : nullptr;
     if (!character || !t->Slowed_Down) return;
     t->Slowed_Down = false;
-    character->set_character_normal_speed();
+    character->call("set_character_normal_speed");
 }
 
 // ---- freezing and thawing ------------------------------------------------------------
@@ -156,9 +155,8 @@ void Freeze_System::freeze() {
     if (in_Cooldown || !t) return;
     log_info("冰冻");
     if (animation_) animation_->play("Freeze");
-    Character_basics* character = t->character();
-    if (character && !character->is_Client_Character)
-        character->hurt(FREEZE_POWER, Vector2{}, ICE_HIT, FREEZE_FORCE);
+    if (Node* character = t->character(); character && !t->character_flag("is_Client_Character"))
+        character->call("hurt", Array{int64_t(FREEZE_POWER), Vector2{}, int64_t(ICE_HIT), double(FREEZE_FORCE)});
     if (t->is_Player) {
         Thaw_Value = 0;
         set_physics_process(true);

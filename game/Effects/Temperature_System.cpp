@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Timer.h"
-#include "game/Character/Character_basics.h"
 #include "game/Effects/Burning_System.h"
 #include "game/Effects/Freeze_System.h"
 #include "game/Network/NetWorkManager.h"
@@ -81,11 +80,15 @@ void Temperature_System::_ready() {
     if (freeze_) freeze_->set_ice_scale();
     if (!is_Character) return;
     if (recover_timer_) recover_timer_->start();
-    if (Character_basics* owner = character()) owner->signal_character_dead.connect(this, [this] { reset(); });
+    if (Node* owner = character(); owner && owner->has_signal("character_dead"))
+        owner->connect("character_dead", this, "reset");
 }
 
-Character_basics* Temperature_System::character() const {
-    return is_Character ? dynamic_cast<Character_basics*>(get_parent()) : nullptr;
+Node* Temperature_System::character() const { return is_Character ? get_parent() : nullptr; }
+
+bool Temperature_System::character_flag(const char* name) const {
+    const Node* owner = character();
+    return owner && owner->get_class_info().find_property(name) && owner->get(name).as_bool();
 }
 
 // ---- changes: offline or on the host -------------------------------------------------
@@ -171,14 +174,12 @@ void Temperature_System::cool_steps() {
 
 bool Temperature_System::may_ignite() const {
     if (!is_Character) return true;
-    const Character_basics* owner = character();
-    return !owner || (!owner->is_Armed && !owner->Covered_in_Shit);
+    return !character_flag("is_Armed") && !character_flag("Covered_in_Shit");
 }
 
 bool Temperature_System::may_freeze() const {
     if (!is_Character) return !is_Plant;
-    const Character_basics* owner = character();
-    return !owner || !owner->Covered_in_Shit;
+    return !character_flag("Covered_in_Shit");
 }
 
 // Every heating that reaches the top starts the burn time again.

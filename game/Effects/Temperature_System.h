@@ -19,7 +19,6 @@ class Timer;
 namespace ff::game {
 
 class Burning_System;
-class Character_basics;
 class Freeze_System;
 
 class Temperature_System : public Node2D {
@@ -73,8 +72,10 @@ public:
     void unfreeze();
     void reset();
 
-    // The owner's character script; none for objects.
-    Character_basics* character() const;
+    // The owner's character script, walker or bat, reached by name; none for objects.
+    Node* character() const;
+    // A flag of the character by name; false for objects.
+    bool character_flag(const char* name) const;
     Burning_System* burning() const { return burning_; }
     Freeze_System* freezer() const { return freeze_; }
 

@@ -405,6 +405,14 @@ Variant optional_record_key(const Dictionary& record, const String& key, Variant
     return {};
 }
 
+int64_t entry_count(const Dictionary& entry, const String& key) {
+    const Variant* value = entry.find(key);
+    if (!value) return 0;
+    if (value->type() == Variant::INT) return value->as_int();
+    log_warning(cat("主线任务记录的计数不是整数，按0处理：", key, "（", value->type_name(), "）"));
+    return 0;
+}
+
 // ---- areas ----
 
 bool is_record_area(const Variant& text) { return find_area(text) != nullptr; }

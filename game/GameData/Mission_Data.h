@@ -82,6 +82,9 @@ private:
 // An optional record key (Treasure_Mode, Beast_Card_Basic, Min_Threat_Level,
 // the card traits): nil when absent, and, logged, when not of `type`.
 Variant optional_record_key(const Dictionary& record, const String& key, Variant::Type type);
+// A saved main-mission entry's counter (Current_Step, Intelligence_Found_Amount):
+// 0 when absent, and, logged, when not an integer.
+int64_t entry_count(const Dictionary& entry, const String& key);
 
 // The one reading of a record's "Map_Area" ("Jungle", "Factory", "City",
 // "Mountain") for every screen and for the mission start.

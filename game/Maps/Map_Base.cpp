@@ -7,6 +7,7 @@
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/StaticBody.h"
 #include "engine/render/ColorRect2D.h"
+#include "game/Building/Command_Post.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Laboratory.h"
 #include "game/Building/Snack_Shop.h"
@@ -44,6 +45,7 @@ constexpr double SKY_HEIGHT = 1400;
 constexpr Vector2 STORE_AREA_SIZE{400, 200};
 constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536, GROUND_Y - 100}};
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
+constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
 // The storehouse's two doors into the training house.
 constexpr Vector2 LEFT_GATE_AT{2300, GROUND_Y};
 constexpr Vector2 RIGHT_GATE_AT{2560, GROUND_Y};
@@ -85,9 +87,13 @@ void add_buildings(Node* map) {
     building->add_child(Snack_Shop::build());
     building->add_child(Storehouse_Gate::build_as("Storehouse_Gate", Storehouse_Gate::Entrance_Left, LEFT_GATE_AT));
     building->add_child(Storehouse_Gate::build_as("Storehouse_Gate2", Storehouse_Gate::Entrance_Right, RIGHT_GATE_AT));
+    if (auto* post = dynamic_cast<Node2D*>(Command_Post::build())) {
+        post->set_position(COMMAND_POST_AT);
+        building->add_child(post);
+    }
     Node* heli = Helicopter::build();
     if (auto* at = dynamic_cast<Node2D*>(heli)) at->set_position(HELICOPTER_AT);
-    map->add_child(heli);
+    building->add_child(heli);
 }
 
 bool is_whole(const Variant* v, int64_t low, int64_t high) {

@@ -18,7 +18,8 @@ Node* Map_End::build_named(const String& name, Node* floor) {
     auto* end = new Map_End();
     end->set_name(name);
     end->add_child(floor);
-    auto* heli = static_cast<Node2D*>(Helicopter::build());
+    auto* heli = static_cast<Helicopter*>(Helicopter::build());
+    heli->Mode = Helicopter::Leave_Map;
     heli->set_position(HELICOPTER_AT);
     end->add_child(heli);
     auto* zone = static_cast<Node2D*>(Prop_Destroy_Area::build(KILL_ZONE_SIZE));

@@ -58,8 +58,10 @@ void Map_Start::add_start_segment(Map_Start* map) {
 Node* Map_Start::build() {
     auto* map = new Map_Start();
     add_start_segment(map);
-    map->add_child(Helicopter::build());
-    static_cast<Node2D*>(map->get_node_or_null("Helicopter"))->set_position(HELICOPTER_POSITION);
+    auto* heli = static_cast<Helicopter*>(Helicopter::build());
+    heli->Mode = Helicopter::Enter_Map;
+    heli->set_position(HELICOPTER_POSITION);
+    map->add_child(heli);
     return map;
 }
 

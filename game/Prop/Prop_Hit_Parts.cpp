@@ -3,6 +3,7 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/Character_basics.h"
+#include "game/Character/Enemy/Fly_Enemy_Basic.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Prop_Fall_Damage_Component.h"
@@ -64,13 +65,20 @@ void connect_landing(Network_Rigidbody* body) {
     });
 }
 
-void knock(Node* body, Vector2 from, int power, double stun) {
-    auto* who = dynamic_cast<Character_basics*>(body);
-    if (!who) return;
+namespace {
+// Walkers and the bat: hurt by name, then dazed.
+template <class Body>
+void knock_body(Body* who, Vector2 from, int power, double stun) {
     Vector2 to = who->get_global_position();
     if (auto* shape = dynamic_cast<Node2D*>(who->get_node_or_null("CollisionShape2D"))) to = shape->get_global_position();
-    who->hurt(power, (to - from).normalized(), 0, 1);
+    who->call("hurt", Array{int64_t(power), (to - from).normalized(), int64_t(0), 1.0});
     who->get_dizzy(stun);
+}
+}  // namespace
+
+void knock(Node* body, Vector2 from, int power, double stun) {
+    if (auto* walker = dynamic_cast<Character_basics*>(body)) knock_body(walker, from, power, stun);
+    else if (auto* flier = dynamic_cast<Fly_Enemy_Basic*>(body)) knock_body(flier, from, power, stun);
 }
 
 void play(Node* body, const String& name) {

@@ -18,16 +18,15 @@ FF_IMPLEMENT_CLASS(Button_Normal)
 namespace {
 constexpr const char* FRAME_1 = "Picture/UI/Button/Frame_1.png";
 constexpr const char* FRAME_2 = "Picture/UI/Button/Frame_2.png";
-// The interface sound of a click in the game's menus.
-constexpr uint32_t CLICK_SOUND = 2044668341u;
 constexpr int FONT_SIZE = 22;
 constexpr int SMALL_FONT_SIZE = 14;
 // The second frame is the hover light; the first flashes at a press.
 constexpr Color HIDDEN{1, 1, 1, 0};
 constexpr Color SHOWN{1, 1, 1, 1};
 constexpr Color FLASH{1.6, 1.6, 1.6, 1};
+}  // namespace
 
-AnimationRef fade(const char* path, double length, Color from, Color to, bool back) {
+AnimationRef Button_Normal::fade(const char* path, double length, Color from, Color to, bool back) {
     auto anim = std::make_shared<Animation>();
     anim->length = length;
     const int track = anim->add_value_track(path, "modulate");
@@ -37,7 +36,7 @@ AnimationRef fade(const char* path, double length, Color from, Color to, bool ba
     return anim;
 }
 
-void add_frame(Control& button, const char* name, const char* picture) {
+void Button_Normal::add_frame(Control& button, const char* name, const char* picture) {
     auto* frame = button.add_new<TextureRect>(name);
     frame->set_texture(load_texture(picture));
     frame->set_expand(true);
@@ -45,7 +44,7 @@ void add_frame(Control& button, const char* name, const char* picture) {
     frame->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
 }
 
-Label* add_label(Control& button, const char* name, int size) {
+Label* Button_Normal::add_label(Control& button, const char* name, int size) {
     auto* label = button.add_new<Label>(name);
     label->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     label->set_align(Label::ALIGN_CENTER);
@@ -54,7 +53,6 @@ Label* add_label(Control& button, const char* name, int size) {
     label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     return label;
 }
-}  // namespace
 
 void Button_Normal::bind(ClassInfo& c) {
     c.property("Text_1", &Button_Normal::Text_1);

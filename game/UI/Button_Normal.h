@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/scene/Animation.h"
 #include "engine/ui/Control.h"
 
 namespace ff {
@@ -29,6 +30,15 @@ public:
     static constexpr double HOVER_SECONDS = 0.12;
     static constexpr double PRESSED_SECONDS = 0.12;
     static constexpr Color DISABLED_TINT{0.5, 0.5, 0.5, 1};
+    // The interface sound of a click in the game's menus.
+    static constexpr uint32_t CLICK_SOUND = 2044668341u;
+
+    // The parts the game's clickable options share with this button: a
+    // frame picture over the whole control, a centred label, and a fade of
+    // one node's modulate (there and back again when `back`).
+    static void add_frame(Control& button, const char* name, const char* picture);
+    static Label* add_label(Control& button, const char* name, int size);
+    static AnimationRef fade(const char* path, double length, Color from, Color to, bool back);
 
     Button_Normal();
 

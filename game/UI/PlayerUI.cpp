@@ -26,6 +26,7 @@
 #include "game/UI/Player_UI/Strength_UI.h"
 #include "game/UI/TipsUI.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,7 @@ constexpr Color ALERT_COLOR = Color::from_rgba8(255, 120, 60);
 constexpr Vector2 TIPS_AT{560, 540};
 constexpr Rect2 PROGRESS_RECT{440, 24, 400, 12};
 constexpr Rect2 BOSS_RECT{340, 90, 600, 18};
+constexpr Vector2 BOSS_NAME_AT{0, -22};
 constexpr double FADE_SECONDS = 0.5, TEACH_FADE_SECONDS = 1.5, FLASH_SECONDS = 0.3, LOW_HP_SECONDS = 0.8;
 constexpr double EDGE_HEIGHT = 80, EDGE_SECONDS = 0.3, SKILL_SECONDS = 0.2;
 constexpr Color HIT_COLOR = Color::from_rgba8(200, 20, 20, 90);
@@ -130,10 +132,11 @@ void build_counters(Control& ui) {
     coin_m->add_new<AnimationPlayer>("Coin_M_Animation")->add_animation("Obtain_Coin", pulse("Coin_M_Label", COIN_COLOR));
 }
 
-void add_bar(Control& parent, const char* name, Rect2 rect) {
+ProgressBar* add_bar(Control& parent, const char* name, Rect2 rect) {
     auto* bar = add_part<ProgressBar>(parent, name);
     bar->set_rect(rect);
     bar->set_percent_visible(false);
+    return bar;
 }
 
 template <class Box>
@@ -167,7 +170,8 @@ void build_status(Control& ui) {
     add_cover(ui, "Black_Screen", Color(0, 0, 0, 1));
     add_cover(ui, "Was_Hit_UI", HIT_COLOR);
     add_bar(ui, "Map_Progress_UI", PROGRESS_RECT);
-    add_bar(ui, "Boss_HP", BOSS_RECT);
+    // The boss's name over its bar.
+    add_part<Label>(*add_bar(ui, "Boss_HP", BOSS_RECT), "Boss_Name")->set_position(BOSS_NAME_AT);
     build_bottom(ui);
     auto* hits = ui.add_new<AnimationPlayer>("AnimationPlayer");
     hits->add_animation("was_hit", fade_animation("Was_Hit_UI", FLASH_SECONDS, 1, 0));
@@ -482,16 +486,20 @@ void PlayerUI::show_mission_title(const String& threat_level, const String& titl
     if (Mission_Title_UI) Mission_Title_UI->show_mission_title(threat_level, title, map_area);
 }
 
+// The bar starts full at the boss's health.
 void PlayerUI::set_boss_HP(const String& boss_name, int HP) {
-    forward(boss_bar_, "set_HP", Array{Variant(boss_name), Variant(int64_t(HP))});
+    if (auto* bar = dynamic_cast<ProgressBar*>(boss_bar_)) {
+        bar->set_max(std::max(1, HP));
+        bar->set_value(HP);
+    }
+    if (auto* name = find<Label>(*this, "Boss_HP/Boss_Name")) name->set_text(boss_name);
 }
 
-void PlayerUI::show_boss_HP() {
-    set_shown({boss_bar_}, true);
-    forward(boss_bar_, "show_HP", Array());
-}
+void PlayerUI::show_boss_HP() { set_shown({boss_bar_}, true); }
 
-void PlayerUI::update_boss_HP(int HP) { forward(boss_bar_, "update_HP", Array{Variant(int64_t(HP))}); }
+void PlayerUI::update_boss_HP(int HP) {
+    if (auto* bar = dynamic_cast<ProgressBar*>(boss_bar_)) bar->set_value(std::max(0, HP));
+}
 
 void PlayerUI::hide_boss_HP() { set_shown({boss_bar_}, false); }
 

@@ -21,7 +21,12 @@ std::unique_ptr<NetMachine> add_net_machine(Node* root, const String& label, net
     auto* poller = m->home->add_new<NetPoller>("Poller");
     net::NetSession* session = m->session.get();
     poller->poll = [session, poll_timeout_ms] { session->poll(poll_timeout_ms); };
+    m->poller = poller->get_instance_id();
     return m;
+}
+
+NetMachine::~NetMachine() {
+    if (auto* p = object_cast<NetPoller>(poller)) p->poll = nullptr;
 }
 
 }  // namespace ff::test

@@ -32,6 +32,10 @@ struct NetMachine {
     Node* manager = nullptr;  // its network manager, named by MANAGER_PATH
     net::RpcDispatcher dispatcher;
     std::unique_ptr<net::NetSession> session;
+    // Its poller may outlive the machine in the tree (a test replacing its
+    // peer), so the machine unhooks it before the session goes.
+    ObjectId poller;
+    ~NetMachine();
 };
 
 // The session polls with `poll_timeout_ms` once per frame.

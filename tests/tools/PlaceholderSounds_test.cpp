@@ -280,7 +280,8 @@ TEST_F(PlaceholderSounds, SoundsStartAndEndAtSilenceAndLoopsMeetThemselves) {
         // Repeating, the last sample runs into the first: no bigger a step than within the sound.
         EXPECT_LE(std::abs(int(s.front()) - int(s.back())), steepest) << path;
     }
-    EXPECT_EQ(loops, 5 + 4 + 6 + 1);  // ambience; music with the boss track; the running machines; fire
+    // ambience; music with the boss track; the running machines; fire; the helicopter's flight
+    EXPECT_EQ(loops, 5 + 4 + 6 + 1 + 1);
 }
 
 TEST_F(PlaceholderSounds, VoicesFollowTheFileName) {

@@ -190,6 +190,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Cable_Branch.png", 32, 32, "#ffffff", Shape::TRIANGLE, false),
         figure("Picture/Building/Trap/Cable_Connector.png", 64, 32, "#ffffff", Shape::CAPSULE, false),
         figure("Picture/Building/Trap/Generator.png", 32, 32, "#d8c040", Shape::BOX, false),
+        // The squad's transport and its rotor.
+        figure("Picture/Building/Helicopter/Helicopter.png", 320, 120, "#4a5a3c", Shape::CAPSULE, false),
+        panel("Picture/Building/Helicopter/Propeller.png", 260, 12),
         figure("Picture/Building/Trap/Machine_Basic.png", 32, 32, "#8a8aa0", Shape::BOX, false),
         figure("Picture/Building/Trap/Machine_Alert.png", 8, 8, "#e84848", Shape::ELLIPSE, false),
         // order sources and alarms
@@ -496,6 +499,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Mobile_Operating_Instructions.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_2.png", 800, 450, "#3a4a66", Shape::BOX, false),
         figure("Picture/UI/Mobile_Operating_Instructions_4.png", 800, 450, "#3a4a66", Shape::BOX, false),
+        // The bat: its spread wings in flight, and what it leaves when it falls.
+        figure("Picture/Character/Enemy_Bat/Enemy_Bat_Body.png", 28, 16, "#5a3a6a", Shape::TRIANGLE, false),
+        figure("Picture/Character/Enemy_Bat/Enemy_Bat_DeadBody.png", 20, 10, "#3a2a4a", Shape::ELLIPSE, false),
         // The wolf, boar and hyena: body sheets in their icons' colours, the hands, the death warning's ring.
         figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_Animation_body.png", 32, 48, "#6a7a8a", Shape::CAPSULE, true,
                body_strips()),
@@ -506,6 +512,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/Enemy_Wolf/Enemy_Wolf_hand.png", 10, 10, "#5a6a7a", Shape::ELLIPSE, false),
         figure("Picture/Character/Enemy_Boar/Enemy_Boar_hand.png", 10, 10, "#6a4a2a", Shape::ELLIPSE, false),
         figure("Picture/Character/Enemy_Hyena/Dead_Warn.png", 64, 64, "#e85040", Shape::ELLIPSE, false),
+        // The boss GreyWolf_Jack: a darker, steel-blue wolf.
+        figure("Picture/Character/GreyWolf_Jack/GreyWolf_Jack_Animation_body.png", 32, 48, "#3e4a5e", Shape::CAPSULE,
+               true, body_strips()),
         // The mission board's four area gathering buttons and the main mission's progress circles.
         figure("Picture/UI/Intelligence_UI/Intelligence_Jungle.png", 96, 128, "#3f8a3a", Shape::BOX, false),
         figure("Picture/UI/Intelligence_UI/Intelligence_Factory.png", 96, 128, "#8a6a4a", Shape::BOX, false),
@@ -513,10 +522,18 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Intelligence_UI/Intelligence_Mountain.png", 96, 128, "#9aa0a8", Shape::BOX, false),
         figure("Picture/UI/Circular_02.png", 32, 32, "#ffffff", Shape::ELLIPSE, false),
         figure("Picture/UI/Circle148.png", 32, 32, "#606060", Shape::ELLIPSE, false),
+        // The dossier's file pictures, pale so the dossier's tint shows: the file and its clip, twice.
+        panel("Picture/UI/MainMenu/档案01_2.png", 600, 600),
+        panel("Picture/UI/MainMenu/档案01_3.png", 110, 110),
+        panel("Picture/UI/MainMenu/档案02_2.png", 600, 600),
+        panel("Picture/UI/MainMenu/档案02_3.png", 110, 110),
         // The training house: its targets and the storehouse doors.
         figure("Picture/Building/Shooting_Target.png", 40, 96, "#e8e0c8", Shape::BOX, false),
         figure("Picture/Building/Shooting_Target_02.png", 40, 96, "#d06048", Shape::BOX, false),
         figure("Picture/Building/Storehouse_Gate.png", 96, 160, "#6a5038", Shape::BOX, false),
+        // The threat-level mode buttons' title plate at rest, and its light under the pointer.
+        panel("Picture/UI/Shop_UI/WeaponShop_Button_Tex_normal.png", 150, 22),
+        light("Picture/UI/Shop_UI/WeaponShop_Button_Tex_hover.png", 64),
     };
     return table;
 }

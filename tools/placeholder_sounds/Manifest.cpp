@@ -24,6 +24,9 @@ const std::vector<std::string>& manifest() {
             for (int n = 1; n <= 3; ++n) add(std::string("Sound/SFX/") + own + std::to_string(n) + ".wav");
         // A burning owner's fire, looped by its own player.
         add("Sound/SFX/Fire/Fire_Loop.wav");
+        // The helicopter's launch and its flight loop, on its own two players.
+        add("Sound/SFX/Helicopter/Helicopter_Launch.wav");
+        add("Sound/SFX/Helicopter/Helicopter_Loop.wav");
         return out;
     }();
     return files;

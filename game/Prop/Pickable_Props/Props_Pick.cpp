@@ -17,8 +17,8 @@ FF_IMPLEMENT_CLASS(Props_Pick)
 namespace {
 constexpr Vector2 ITEM_SIZE{24, 24};
 constexpr const char* ITEM_TYPES[] = {"Active_Props", "Passive_Props", "Warhead", "Resources", "Mission_Prop"};
-// Rows whose pick-ups are kinds of their own.
-constexpr const char* OWN_KINDS[] = {"R7", "R8", "R9", "R10", "N0", "N1", "B0"};
+// Rows whose pick-ups are kinds of their own (the map piece is Map_Piece).
+constexpr const char* OWN_KINDS[] = {"R7", "R8", "R9", "R10", "N0", "N1", "B0", "M0"};
 constexpr const char* IMPORTANT_NAMES[] = {"Intelligence", "Intelligence_Key", "Intelligence_Main", "Map_Piece"};
 constexpr const char* ARTIFACT = "A0";
 constexpr const char* TNT_BAG = "W15";

@@ -151,7 +151,7 @@ TEST_F(MapBaseTest, TheUnlockReadReachesTheThreeShops) {
     base()->detect_NPC_unlock_state();
     for (const char* line : {"武器店重新读取解锁状态", "实验室重新读取解锁状态", "小吃店重新读取解锁状态"})
         EXPECT_EQ(log().count(line), 1) << line;
-    for (const char* path : {"Building/Storehouse_Gate", "Building/Storehouse_Gate2", "Helicopter",
+    for (const char* path : {"Building/Storehouse_Gate", "Building/Storehouse_Gate2", "Building/Helicopter",
                              "Store_Resources_Timer", "Store_Resources_List"})
         EXPECT_NE(base()->get_node_or_null(path), nullptr) << path;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
@@ -268,13 +269,30 @@ TEST_F(PlayerUITest, TheMissionPurseShowsOnlineAndTurnsRedInDebt) {
     network().In_Online_Game = false;
 }
 
+TEST_F(PlayerUITest, TheBossBarStartsFullShowsTheNameAndFollowsTheHealth) {
+    auto* bar = ui->get_node_as<ProgressBar>("Boss_HP");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->is_visible());
+    ui->set_boss_HP("K_GreyWolf_Jack", 40);
+    ui->show_boss_HP();
+    EXPECT_TRUE(bar->is_visible());
+    EXPECT_DOUBLE_EQ(bar->get_max(), 40);
+    EXPECT_DOUBLE_EQ(bar->get_value(), 40);
+    EXPECT_EQ(ui->get_node_as<Label>("Boss_HP/Boss_Name")->get_text(), "K_GreyWolf_Jack");
+    ui->update_boss_HP(17);
+    EXPECT_DOUBLE_EQ(bar->get_value(), 17);
+    // Past death the bar rests at empty.
+    ui->update_boss_HP(-3);
+    EXPECT_DOUBLE_EQ(bar->get_value(), 0);
+    ui->hide_boss_HP();
+    EXPECT_FALSE(bar->is_visible());
+}
+
 TEST_F(PlayerUITest, OperationsWhoseScreensAreMissingLogOnceAndDoNothing) {
     for (int i = 0; i < 2; ++i) {
-        ui->set_boss_HP("K_Boss", 10);
         ui->show_dialogue_options(Array());
         ui->show_buff_description(Variant());
     }
-    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：set_HP"), 1);
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_dialogue_option"), 1);
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_description"), 1);
     ui->open_console_UI();

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Timer.h"
 #include "game/Character/AI/AI_Character.h"
+#include "game/Character/Enemy/Fly_Enemy_Basic.h"
 #include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 #include "game/Character/Visual.h"
+
+#include <type_traits>
 
 namespace ff::game {
 
@@ -30,22 +33,32 @@ void Discover::_ready() {
 }
 
 void Discover::initialize() {
-    if (auto* c = character_as<AI_Character>()) c->signal_discover_gunshots.connect(this, &Discover::on_heard);
+    if (auto* flier = dynamic_cast<Fly_Enemy_Basic*>(object_from_id(Character)); flier && drives_fliers())
+        flier->signal_discover_gunshots.connect(this, &Discover::on_heard);
+    else if (auto* c = character_as<AI_Character>())
+        c->signal_discover_gunshots.connect(this, &Discover::on_heard);
 }
 
 // The character has turned its Aim to the shot before it tells the tree.
 void Discover::on_heard() {
-    auto* c = character_as<AI_Character>();
-    if (!c || has_Discovered || in_Discover_Time) return;
-    c->show_discover_mark();
-    in_Discover_Time = true;
-    Last_Target_Pos = c->Aim;
-    c->Discover_Time_Left = TICKS_PER_SECOND_SET * c->Discover_time * c->Discover_time_fix_m;
+    if (has_Discovered || in_Discover_Time) return;
+    with_character<AI_Character, Fly_Enemy_Basic>([this](auto* c) {
+        c->show_discover_mark();
+        in_Discover_Time = true;
+        Last_Target_Pos = c->Aim;
+        c->Discover_Time_Left = TICKS_PER_SECOND_SET * c->Discover_time * c->Discover_time_fix_m;
+    });
 }
 
 AI_Node_Basic::States Discover::process() {
+    if (auto* flier = dynamic_cast<Fly_Enemy_Basic*>(object_from_id(Character)); flier && drives_fliers())
+        return discover(flier);
     auto* c = character_as<AI_Character>();
-    if (!c) return Failure;
+    return c ? discover(c) : Failure;
+}
+
+template <class C>
+AI_Node_Basic::States Discover::discover(C* c) {
     c->is_see_enemy = c->Visual && c->Visual->get_visual();
     const bool seeing = c->is_see_enemy;
     if (seeing) Last_Target_Pos = c->Visual->Aim;
@@ -53,13 +66,15 @@ AI_Node_Basic::States Discover::process() {
     return in_Alert_Time ? searching(c, seeing) : engaged(c, seeing);
 }
 
-void Discover::give_up(AI_Character* c) {
-    aim_ahead(c);
+template <class C>
+void Discover::give_up(C* c) {
+    look_ahead(c);
     c->in_Alert = c->in_Attacking = false;
-    set_run_state(c, false);
+    run_state(c, false);
 }
 
-AI_Node_Basic::States Discover::idle(AI_Character* c, bool seeing) {
+template <class C>
+AI_Node_Basic::States Discover::idle(C* c, bool seeing) {
     if (!seeing) {
         give_up(c);
         return Failure;
@@ -69,24 +84,26 @@ AI_Node_Basic::States Discover::idle(AI_Character* c, bool seeing) {
     c->Discover_Time_Left = TICKS_PER_SECOND_SET * c->Discover_time;
     c->in_Alert = true;
     c->in_Attacking = false;
-    aim_at_target(c);
+    look_at_target(c);
     return Running;
 }
 
-AI_Node_Basic::States Discover::in_delay(AI_Character* c, bool seeing) {
+template <class C>
+AI_Node_Basic::States Discover::in_delay(C* c, bool seeing) {
     if (c->Discover_Time_Left <= 0) return end_delay(c, seeing);
     if (c->on_Floor) {
         c->stay();
         c->stay_Vertical();
     }
     c->Discover_Time_Left -= 1;
-    aim_at_target(c);
+    look_at_target(c);
     c->in_Alert = true;
     c->in_Attacking = false;
     return Running;
 }
 
-AI_Node_Basic::States Discover::end_delay(AI_Character* c, bool seeing) {
+template <class C>
+AI_Node_Basic::States Discover::end_delay(C* c, bool seeing) {
     in_Discover_Time = false;
     if (!seeing) {
         give_up(c);
@@ -94,15 +111,16 @@ AI_Node_Basic::States Discover::end_delay(AI_Character* c, bool seeing) {
     }
     has_Discovered = true;
     c->show_alert_mark();
-    set_run_state(c, true);
-    aim_at_target(c);
+    run_state(c, true);
+    look_at_target(c);
     c->in_Alert = c->in_Attacking = true;
     return Success;
 }
 
-AI_Node_Basic::States Discover::engaged(AI_Character* c, bool seeing) {
+template <class C>
+AI_Node_Basic::States Discover::engaged(C* c, bool seeing) {
     if (seeing) {
-        aim_at_target(c);
+        look_at_target(c);
         c->in_Alert = c->in_Attacking = true;
         return Success;
     }
@@ -113,17 +131,18 @@ AI_Node_Basic::States Discover::engaged(AI_Character* c, bool seeing) {
     return Running;
 }
 
-AI_Node_Basic::States Discover::searching(AI_Character* c, bool seeing) {
+template <class C>
+AI_Node_Basic::States Discover::searching(C* c, bool seeing) {
     if (seeing) {
         if (alert_timer_) alert_timer_->stop();
         in_Alert_Time = false;
-        aim_at_target(c);
+        look_at_target(c);
         c->in_Alert = c->in_Attacking = true;
         return Success;
     }
     c->stay();
     c->stay_Vertical();
-    aim_ahead(c);
+    look_ahead(c);
     c->in_Alert = true;
     c->in_Attacking = false;
     return Running;
@@ -131,10 +150,11 @@ AI_Node_Basic::States Discover::searching(AI_Character* c, bool seeing) {
 
 void Discover::on_alert_timeout() {
     in_Alert_Time = false;
-    auto* c = character_as<AI_Character>();
-    if (c && c->is_see_enemy) return;
+    bool seeing = false;
+    with_character<AI_Character, Fly_Enemy_Basic>([&](auto* c) { seeing = c->is_see_enemy; });
+    if (seeing) return;
     has_Discovered = false;
-    if (c) c->in_Alert = c->in_Attacking = false;
+    with_character<AI_Character, Fly_Enemy_Basic>([](auto* c) { c->in_Alert = c->in_Attacking = false; });
 }
 
 void Discover::aim_at(AI_Character* c, Vector2 at) {
@@ -150,5 +170,21 @@ void Discover::aim_ahead_of(AI_Character* c) {
 void Discover::aim_at_target(AI_Character* c) { aim_at(c, Last_Target_Pos); }
 
 void Discover::aim_ahead(AI_Character* c) { aim_ahead_of(c); }
+
+template <class C>
+void Discover::look_at_target(C* c) {
+    if constexpr (std::is_base_of_v<Fly_Enemy_Basic, C>) c->Aim = Last_Target_Pos;
+    else aim_at_target(c);
+}
+
+template <class C>
+void Discover::look_ahead(C* c) {
+    if constexpr (!std::is_base_of_v<Fly_Enemy_Basic, C>) aim_ahead(c);
+}
+
+template <class C>
+void Discover::run_state(C* c, bool running) {
+    if constexpr (!std::is_base_of_v<Fly_Enemy_Basic, C>) set_run_state(c, running);
+}
 
 }  // namespace ff::game

@@ -17,6 +17,7 @@ class Timer;
 namespace ff::game {
 
 class AI_Character;
+class Fly_Enemy_Basic;
 
 class Discover : public AI_Node_Basic {
     FF_CLASS(Discover, AI_Node_Basic)
@@ -48,14 +49,31 @@ protected:
     // Melee fighters aim without a gun and keep their aim when they look ahead.
     virtual void aim_at_target(AI_Character* c);
     virtual void aim_ahead(AI_Character* c);
+    // Only a melee discovery fits a flier: it has no aim ahead to look along.
+    virtual bool drives_fliers() const { return false; }
 
 private:
-    States idle(AI_Character* c, bool seeing);
-    States in_delay(AI_Character* c, bool seeing);
-    States end_delay(AI_Character* c, bool seeing);
-    States engaged(AI_Character* c, bool seeing);
-    States searching(AI_Character* c, bool seeing);
-    void give_up(AI_Character* c);
+    // Walkers and fliers alike; a flier looks by its Aim alone.
+    template <class C>
+    States discover(C* c);
+    template <class C>
+    States idle(C* c, bool seeing);
+    template <class C>
+    States in_delay(C* c, bool seeing);
+    template <class C>
+    States end_delay(C* c, bool seeing);
+    template <class C>
+    States engaged(C* c, bool seeing);
+    template <class C>
+    States searching(C* c, bool seeing);
+    template <class C>
+    void give_up(C* c);
+    template <class C>
+    void look_at_target(C* c);
+    template <class C>
+    void look_ahead(C* c);
+    template <class C>
+    void run_state(C* c, bool running);
     void on_heard();
     void on_alert_timeout();
 

@@ -15,6 +15,7 @@ public:
 protected:
     void aim_at_target(AI_Character* c) override;
     void aim_ahead(AI_Character*) override {}
+    bool drives_fliers() const override { return true; }
 };
 
 }  // namespace ff::game

@@ -1,6 +1,7 @@
 // Dizzy: holds a stunned character still until its daze runs out. Each stun
 // ("get_dizzy" of the character) adds 60 ticks a second of its time, up to
-// MAX_TICKS; a hit takes some off (the character does that).
+// MAX_TICKS; a hit takes some off (the character does that). Walkers and
+// fliers both: a stunned bat falls until it lets go.
 #pragma once
 
 #include "game/Character/AI/Character_AI/AI_Node_Basic.h"
@@ -20,6 +21,8 @@ public:
 
 private:
     void on_dizzy(double time);
+    template <class C>
+    States hold(C* c);
 };
 
 }  // namespace ff::game

@@ -12,9 +12,9 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Freeze)
 
 AI_Node_Basic::States Freeze::process() {
-    if (auto* flier = dynamic_cast<Fly_Enemy_Basic*>(object_from_id(Character))) return hold(flier);
-    auto* walker = character_as<AI_Character>();
-    return walker ? hold(walker) : Failure;
+    States result = Failure;
+    with_character<AI_Character, Fly_Enemy_Basic>([&](auto* c) { result = hold(c); });
+    return result;
 }
 
 template <class C>
@@ -43,11 +43,7 @@ void Freeze::set_frozen(C* character, bool on) {
 }
 
 void Freeze::quit() {
-    if (auto* flier = dynamic_cast<Fly_Enemy_Basic*>(object_from_id(Character))) {
-        set_frozen(flier, false);
-    } else if (auto* walker = character_as<AI_Character>()) {
-        set_frozen(walker, false);
-    }
+    with_character<AI_Character, Fly_Enemy_Basic>([&](auto* c) { set_frozen(c, false); });
 }
 
 }  // namespace ff::game

@@ -83,6 +83,19 @@ protected:
         return as;
     }
 
+    // Hands the character to `act` as the walker or the flier it is, for
+    // nodes that drive both; false (logged once) when it is neither.
+    template <class Walker, class Flier, class F>
+    bool with_character(F&& act) const {
+        if (auto* flier = dynamic_cast<Flier*>(object_from_id(Character))) {
+            act(flier);
+            return true;
+        }
+        auto* walker = character_as<Walker>();
+        if (walker) act(walker);
+        return walker != nullptr;
+    }
+
 private:
     void report_mismatch() const;
     mutable bool mismatch_reported_ = false;

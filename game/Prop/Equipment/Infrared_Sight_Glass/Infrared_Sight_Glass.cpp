@@ -54,12 +54,14 @@ void Infrared_Sight_Glass::_physics_process(double) {
     const Global* global = Global::get();
     if (!local_player_ || !o || !global) return;
     for (ObjectId id : global->Enemy_Activated_List) {
-        auto* enemy = object_cast<Character_basics>(id);
+        // Walkers and bats both list themselves: asked by name.
+        auto* enemy = object_cast<Node>(id);
         if (!enemy) continue;
-        if (o->is_Invisible || enemy->is_Invisible) {
-            if (!enemy->has_Showed_Infrared_Mark) enemy->show_enemy_infrared_mark();
-        } else if (enemy->has_Showed_Infrared_Mark) {
-            enemy->hide_enemy_infrared_mark();
+        const bool shown = enemy->get("has_Showed_Infrared_Mark").as_bool();
+        if (o->is_Invisible || enemy->get("is_Invisible").as_bool()) {
+            if (!shown) enemy->call("show_enemy_infrared_mark");
+        } else if (shown) {
+            enemy->call("hide_enemy_infrared_mark");
         }
     }
 }
@@ -69,7 +71,7 @@ void Infrared_Sight_Glass::remove() {
         show_mask(false);
         if (const Global* global = Global::get())
             for (ObjectId id : global->Enemy_Activated_List)
-                if (auto* enemy = object_cast<Character_basics>(id)) enemy->hide_enemy_infrared_mark();
+                if (auto* enemy = object_cast<Node>(id)) enemy->call("hide_enemy_infrared_mark");
     } else if (auto* eyes = dynamic_cast<Visual*>(sight())) {
         eyes->disable_infrared_sight();
     }

@@ -56,6 +56,26 @@ void copy_traits(Dictionary& record, const Dictionary& entry) {
 }
 }  // namespace
 
+Variant main_entry_record(const Dictionary& entry) {
+    Variant row = record_of(entry.get("Mission_Index", ""));
+    if (!row.is<Dictionary>()) return {};
+    Dictionary& record = row.get<Dictionary>();
+    for (const char* key : {"Enemy_CF_Index", "Enemy_List"})
+        if (entry.has(key)) record.set(key, entry.get(key));
+    copy_traits(record, entry);
+    return row;
+}
+
+Variant card_record(const Dictionary& card) {
+    Variant row = record_of(card.get("Mission_Index", ""));
+    if (!row.is<Dictionary>()) return {};
+    Dictionary& record = row.get<Dictionary>();
+    copy_card_key(record, card, "Enemy_CF_Index", String());
+    copy_card_key(record, card, "Enemy_List", Array());
+    copy_traits(record, card);
+    return row;
+}
+
 void Mission_Selection_UI::bind(ClassInfo& c) {
     c.property("Player", &UI::Player);
     c.property("Helicopter", &UI::Helicopter);
@@ -152,16 +172,13 @@ Mission_Selection_Button* Mission_Selection_UI::add_button(const Dictionary& rec
 void Mission_Selection_UI::add_main_missions(const Array& entries) {
     for (const Variant& item : entries) {
         const Dictionary entry = item.is<Dictionary>() ? item.get<Dictionary>() : Dictionary();
-        const Variant row = record_of(entry.get("Mission_Index", ""));
+        const Variant row = main_entry_record(entry);
         if (!row.is<Dictionary>()) continue;
-        Dictionary record = row.get<Dictionary>();
-        for (const char* key : {"Enemy_CF_Index", "Enemy_List"})
-            if (entry.has(key)) record.set(key, entry.get(key));
-        copy_traits(record, entry);
+        const Dictionary& record = row.get<Dictionary>();
         Mission_Selection_Button* b = add_button(record, 0);
         if (!b) continue;
         const int64_t pieces = int64_t(as_array(record.get("Intelligence_List")).size());
-        if (entry.get("Current_Step", 0).as_int() == pieces) {
+        if (entry_count(entry, "Current_Step") == pieces) {
             b->set_available();
             b->set_flashing();
         } else {
@@ -175,12 +192,9 @@ void Mission_Selection_UI::add_main_missions(const Array& entries) {
 void Mission_Selection_UI::add_cards(const Array& cards) {
     for (int64_t i = 0; i < cards.size(); ++i) {
         const Dictionary card = cards[i].is<Dictionary>() ? cards[i].get<Dictionary>() : Dictionary();
-        const Variant row = record_of(card.get("Mission_Index", ""));
+        const Variant row = card_record(card);
         if (!row.is<Dictionary>()) continue;
-        Dictionary record = row.get<Dictionary>();
-        copy_card_key(record, card, "Enemy_CF_Index", String());
-        copy_card_key(record, card, "Enemy_List", Array());
-        copy_traits(record, card);
+        const Dictionary& record = row.get<Dictionary>();
         Mission_Selection_Button* b = add_button(record, int(i));
         const Variant min = optional_record_key(record, "Min_Threat_Level", Variant::INT);
         if (!b || min.is_nil() || area_threat_level(record.get("Map_Area")) >= min.as_int()) continue;

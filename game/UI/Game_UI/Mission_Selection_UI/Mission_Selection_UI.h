@@ -94,8 +94,25 @@ private:
     static void add_panel(Control& board);
 };
 
+// The record a held mission shows, on the board and in the dossier: the
+// catalogue's copy of its row with the entry's feature, kinds and traits
+// written over; nil for a mission the catalogue lacks.
+Variant main_entry_record(const Dictionary& entry);
+Variant card_record(const Dictionary& card);
+
 // The trait, enemy and mark rows the detail panels of the board and the
 // intelligence screens rebuild for every record.
 void clear_children(Node* row);
+// One icon per enemy kind of `kinds` in `row`; false when it names none.
+bool fill_enemy_icons(Node* row, const Variant& kinds);
+void add_trait_label(Node* row, const String& title, const String& info);
+// The record's combat feature as a label; false when it names none or one the game lacks (logged).
+bool add_feature_label(Node* row, const Dictionary& record);
+// The night, no-fly and no-hotel labels the record's traits call for, in that order.
+void add_trait_labels(Node* row, const Dictionary& record);
+// `Current_Step` of the first main-mission entry on `index`; 0 without one.
+int64_t main_mission_step(const Variant& index);
+// One mark per map piece of a main record, the turned-in ones filled.
+void fill_progress_marks(Node* row, const Dictionary& record);
 
 }  // namespace ff::game

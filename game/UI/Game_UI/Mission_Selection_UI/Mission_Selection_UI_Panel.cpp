@@ -134,7 +134,8 @@ void Mission_Selection_UI::add_panel(Control& board) {
     Control* panel = add_box(board, "Detail_Panel", DETAIL_RECT, PANEL);
     for (const Panel_Text& t : PANEL_TEXTS) add_text(*panel, t);
     add_row<HBoxContainer>(*panel, "Enemy_List", {20, 186}, {570, 48});
-    add_row<VBoxContainer>(*panel, "Trait_List", {20, 274}, {570, 130});
+    // Below the no-feature line: a card may carry traits without a feature.
+    add_row<VBoxContainer>(*panel, "Trait_List", {20, 300}, {570, 104});
     add_row<HBoxContainer>(*panel, "Progress_Marks", {20, 442}, {570, 32});
     add_board_button(*panel, "Confirm_Button", "K_Confirm", {16, 556});
     add_board_button(*panel, "Exit_Button", "K_Close", {314, 556});
@@ -221,9 +222,34 @@ void Mission_Selection_UI::show_mission(const Dictionary& record) {
 }
 
 void Mission_Selection_UI::show_enemies(const Dictionary& record) {
-    Node* row = get_node_or_null("Detail_Panel/Enemy_List");
+    const bool any = fill_enemy_icons(get_node_or_null("Detail_Panel/Enemy_List"), record.get("Enemy_List"));
+    set_text("No_Enemy_Label", "K_No_Intelligence", !any);
+}
+
+void Mission_Selection_UI::show_feature(const Dictionary& record) {
+    const bool any = add_feature_label(get_node_or_null("Detail_Panel/Trait_List"), record);
+    set_text("No_Feature_Label", "K_No_Intelligence", !any);
+}
+
+void Mission_Selection_UI::show_traits(const Dictionary& record) {
+    add_trait_labels(get_node_or_null("Detail_Panel/Trait_List"), record);
+}
+
+void Mission_Selection_UI::add_trait(const String& title, const String& info) {
+    add_trait_label(get_node_or_null("Detail_Panel/Trait_List"), title, info);
+}
+
+void Mission_Selection_UI::show_progress(const Dictionary& record) {
+    set_text("Influence_Title", "K_Mission_Progress");
+    set_shown("Influence_Text", false);
+    fill_progress_marks(get_node_or_null("Detail_Panel/Progress_Marks"), record);
+    set_shown("Progress_Marks", true);
+}
+
+// ---- the rows both detail panels share ----------------------------------------------------
+
+bool fill_enemy_icons(Node* row, const Variant& kinds) {
     clear_children(row);
-    const Variant kinds = record.get("Enemy_List");
     const Array list = kinds.is<Array>() ? kinds.get<Array>() : Array();
     const GameData* data = GameData::get();
     for (const Variant& kind : list) {
@@ -236,31 +262,10 @@ void Mission_Selection_UI::show_enemies(const Dictionary& record) {
         icon->set_icon(enemy.is<Dictionary>() ? enemy.get<Dictionary>().get("Icon", "").as_string() : String());
         row->add_child(icon);
     }
-    set_text("No_Enemy_Label", "K_No_Intelligence", list.empty());
+    return !list.empty();
 }
 
-void Mission_Selection_UI::show_feature(const Dictionary& record) {
-    const String index = record.get("Enemy_CF_Index", "").as_string();
-    const GameData* data = GameData::get();
-    const Variant feature = data && !index.empty() ? data->All_Enemy_Combat_Features.get(index) : Variant();
-    if (!feature.is<Dictionary>()) {
-        if (!index.empty()) log_warning(cat("找不到战斗特性：", index));
-        set_text("No_Feature_Label", "K_No_Intelligence");
-        return;
-    }
-    const Dictionary row = feature.get<Dictionary>();
-    add_trait(row.get("Name", "").as_string(), row.get("Description", "").as_string());
-    set_shown("No_Feature_Label", false);
-}
-
-void Mission_Selection_UI::show_traits(const Dictionary& record) {
-    if (record.get("is_Night", false) == Variant(true)) add_trait("K_Night_Operation", "K_Night_Operation_Des");
-    if (record.get("NoFly_Zone", false) == Variant(true)) add_trait("K_NoFly_Zone", "K_NoFly_Zone_Des");
-    if (record.get("Hotel_Cover", true) == Variant(false)) add_trait("K_No_Hotel_Cover", "K_No_Hotel_Cover_Des");
-}
-
-void Mission_Selection_UI::add_trait(const String& title, const String& info) {
-    Node* row = get_node_or_null("Detail_Panel/Trait_List");
+void add_trait_label(Node* row, const String& title, const String& info) {
     auto* label = SceneRegistry::get().instance_as<Task_Info_Label>("UI/Intelligence_UI/Task_Info_Label");
     if (!label || !row) {
         delete label;
@@ -270,19 +275,38 @@ void Mission_Selection_UI::add_trait(const String& title, const String& info) {
     row->add_child(label);
 }
 
-// One mark per map piece, the turned-in ones filled.
-void Mission_Selection_UI::show_progress(const Dictionary& record) {
-    set_text("Influence_Title", "K_Mission_Progress");
-    set_shown("Influence_Text", false);
-    Node* row = get_node_or_null("Detail_Panel/Progress_Marks");
+bool add_feature_label(Node* row, const Dictionary& record) {
+    const String index = record.get("Enemy_CF_Index", "").as_string();
+    const GameData* data = GameData::get();
+    const Variant feature = data && !index.empty() ? data->All_Enemy_Combat_Features.get(index) : Variant();
+    if (!feature.is<Dictionary>()) {
+        if (!index.empty()) log_warning(cat("找不到战斗特性：", index));
+        return false;
+    }
+    const Dictionary features = feature.get<Dictionary>();
+    add_trait_label(row, features.get("Name", "").as_string(), features.get("Description", "").as_string());
+    return true;
+}
+
+void add_trait_labels(Node* row, const Dictionary& record) {
+    if (record.get("is_Night", false) == Variant(true)) add_trait_label(row, "K_Night_Operation", "K_Night_Operation_Des");
+    if (record.get("NoFly_Zone", false) == Variant(true)) add_trait_label(row, "K_NoFly_Zone", "K_NoFly_Zone_Des");
+    if (record.get("Hotel_Cover", true) == Variant(false))
+        add_trait_label(row, "K_No_Hotel_Cover", "K_No_Hotel_Cover_Des");
+}
+
+int64_t main_mission_step(const Variant& index) {
+    const GameData* data = GameData::get();
+    if (!data) return 0;
+    for (const Variant& item : data->Current_Unlocked_Main_Mission_List)
+        if (item.is<Dictionary>() && item.get<Dictionary>().get("Mission_Index") == index)
+            return entry_count(item.get<Dictionary>(), "Current_Step");
+    return 0;
+}
+
+void fill_progress_marks(Node* row, const Dictionary& record) {
     clear_children(row);
-    int64_t found = 0;
-    if (const GameData* data = GameData::get())
-        for (const Variant& item : data->Current_Unlocked_Main_Mission_List)
-            if (item.is<Dictionary>() && item.get<Dictionary>().get("Mission_Index") == record.get("Index")) {
-                found = item.get<Dictionary>().get("Current_Step", 0).as_int();
-                break;
-            }
+    const int64_t found = main_mission_step(record.get("Index"));
     const Variant pieces = record.get("Intelligence_List");
     const int64_t count = pieces.is<Array>() ? int64_t(pieces.get<Array>().size()) : 0;
     for (int64_t i = 0; i < count && row; ++i) {
@@ -291,7 +315,6 @@ void Mission_Selection_UI::show_progress(const Dictionary& record) {
         if (i < found) mark->set_mark(true);
         row->add_child(mark);
     }
-    set_shown("Progress_Marks", true);
 }
 
 }  // namespace ff::game

@@ -1,6 +1,7 @@
-// The flying nodes on a stand-in flier with the base's rays and a
-// temperature: sleep under a ceiling, the flying burn and freeze, and the
-// flying patrol's directions and its timer after the slot has gone.
+// The flying nodes on the real bat, its own tree swapped for one node behind
+// a slot holder: sleep under a ceiling, the flying burn and freeze, keeping
+// close to the aim point, and the flying patrol's directions and its timer
+// after the slot has gone.
 #include "engine/core/Rng.h"
 #include "engine/physics/RayCast.h"
 #include "engine/scene/SceneRegistry.h"
@@ -10,7 +11,10 @@
 #include "game/Character/AI/Action_Node/Sleep.h"
 #include "game/Character/AI/Character_AI/AI.h"
 #include "game/Character/AI/Logic_Node/Selector.h"
-#include "game/Character/Enemy/Fly_Enemy_Basic.h"
+#include "game/Character/AI/Action_Node/Fly_Keep_Distance.h"
+#include "game/Character/Enemy/Enemy_Bat.h"
+#include "game/Character/Visual.h"
+#include "engine/scene/Timer.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "tests/game/Character/Motor_Fixture.h"
@@ -18,21 +22,6 @@
 #include <map>
 
 namespace ff::game::test {
-
-// A flier that counts its wakings; it sleeps and flies as the base does.
-class Test_Bat : public Fly_Enemy_Basic {
-    FF_CLASS(Test_Bat, Fly_Enemy_Basic)
-public:
-    static void bind(ClassInfo&) {}
-    void attack() override {}
-    void attack_hurt() override {}
-    void awake() override {
-        Fly_Enemy_Basic::awake();
-        ++wakings;
-    }
-    int wakings = 0;
-};
-FF_IMPLEMENT_CLASS(Test_Bat)
 
 // A node that takes the slot and counts how often it is quit.
 class Holder : public AI_Node_Basic {
@@ -60,31 +49,34 @@ protected:
     // `T` behind a slot holder, bound but not ticking: the test ticks.
     template <class T>
     T* bat_with() {
-        bat_ = new Test_Bat();
-        bat_->Name = "Enemy_Bat";
+        bat_ = SceneRegistry::get().instance_as<Enemy_Bat>("Character/Enemy/Enemy_Bat");
         bat_->set_position(AT);
-        auto* rays = bat_->add_new<Node2D>("Wall_Detect");
-        for (const auto& [dir, name] : F::Dir_Ray_Names) {
-            auto* ray = rays->add_new<RayCast>(name);
-            ray->cast_to = F::Patrol_Dir_Map.at(dir) * 40;
-            ray->collision_mask = Collision_Layers::bit(Collision_Layers::GROUND);
-        }
-        bat_->add_child(SceneRegistry::get().instance("Effects/Temperature_System"));
+        Node* own_tree = bat_->get_node("AI");
+        bat_->remove_child(own_tree);
+        delete own_tree;
         auto* root = bat_->add_new<AI>("AI");
         auto* selector = hang_node<Selector>(root, "Selector");
         holder_ = hang_node<Holder>(selector, "Holder");
         T* node = hang_node<T>(selector, "Node");
         room_->add_child(bat_);
+        bat_->get_node_as<Timer>("Activate_Timer")->stop();
+        bat_->signal_awake.connect(bat_, [this] { ++wakings_; });
         root->activate();
         root->deactivate();
         holder_->tick();
         return node;
     }
+    // Awake and moving under its own step; the test ticks the node.
+    void fly_free() {
+        bat_->awake();
+        bat_->set_physics_process(true);
+    }
     Temperature_System* temperature() const { return object_cast<Temperature_System>(bat_->Temperature_System); }
     bool holds(const Node* n) const { return bat_->get_node_as<AI>("AI")->Running_Node == n->get_instance_id(); }
 
-    Test_Bat* bat_ = nullptr;
+    Enemy_Bat* bat_ = nullptr;
     Holder* holder_ = nullptr;
+    int wakings_ = 0;
 };
 
 TEST_F(FlyReactionTest, ASleepingBatHangsUnderACeilingWithoutQuittingTheHolderAndWakesOnceWhenItIsGone) {
@@ -101,7 +93,7 @@ TEST_F(FlyReactionTest, ASleepingBatHangsUnderACeilingWithoutQuittingTheHolderAn
     run_frames(2);
     EXPECT_EQ(sleep->tick(), S::Failure);
     EXPECT_EQ(sleep->tick(), S::Failure);
-    EXPECT_EQ(bat_->wakings, 1);
+    EXPECT_EQ(wakings_, 1);
     EXPECT_FALSE(bat_->is_Sleep);
 }
 
@@ -144,6 +136,35 @@ TEST_F(FlyReactionTest, AFrozenBatFallsWithItsFrictionGoneAndThawsBack) {
     holder_->tick();
     EXPECT_FALSE(bat_->is_Falling || bat_->can_Push || bat_->in_Special_Status);
     EXPECT_DOUBLE_EQ(bat_->Friction_strength, Freeze::NORMAL_FRICTION);
+}
+
+// Ticked as the root does, once every three physics steps, it settles
+// between the nearest and the farthest of the point above what it sees.
+TEST_F(FlyReactionTest, KeepingDistanceHoldsTheBatBetweenItsNearestAndFarthestFromTheAim) {
+    auto* keep = bat_with<Fly_Keep_Distance>();
+    fly_free();
+    const Vector2 seen = AT + Vector2(-200, 60);
+    bat_->Visual->Aim = seen;
+    const Vector2 aim = seen - Vector2(0, Fly_Keep_Distance::AIM_RISE);
+    for (int i = 0; i < 60; ++i) {
+        keep->tick();
+        run_frames(3);
+    }
+    EXPECT_TRUE(holds(keep));
+    EXPECT_EQ(holder_->quits, 0);
+    EXPECT_EQ(bat_->Dircetion, -1);
+    double nearest = 1e9, farthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        keep->tick();
+        run_frames(3);
+        const double d = bat_->get_global_position().distance_to(aim);
+        nearest = std::min(nearest, d);
+        farthest = std::max(farthest, d);
+    }
+    EXPECT_GE(nearest, bat_->Min_Keep_Distance);
+    EXPECT_LE(farthest, bat_->Max_Keep_Distance);
+    EXPECT_EQ(bat_->Min_Keep_Distance, 24);
+    EXPECT_EQ(bat_->Max_Keep_Distance, 46);
 }
 
 // Down and up one draw in eight each; the forward three two each; never back.

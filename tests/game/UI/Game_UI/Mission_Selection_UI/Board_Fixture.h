@@ -14,7 +14,7 @@ namespace ff::game::test {
 inline Helicopter* base_helicopter() {
     Global* global = Global::get();
     Node* scene = global ? global->get_current_scene() : nullptr;
-    return scene ? dynamic_cast<Helicopter*>(scene->get_node_or_null("Helicopter")) : nullptr;
+    return scene ? dynamic_cast<Helicopter*>(scene->get_node_or_null("Building/Helicopter")) : nullptr;
 }
 
 inline Mission_Selection_UI* board_of(Node* player) {

@@ -1,0 +1,81 @@
+// Dialogue_Options_Button: one clickable option of the option panels (the
+// command-post menu, and the talks and service windows that end in options).
+// It shows a text and an optional remark row, lights under pointer or pad,
+// and tells its owner `button_pressed` only once its "Press" has played; a
+// lock timer swallows presses meanwhile. Owners write the labels, connect
+// the signal and call hover, hover_off and joypad_pressed from their pad
+// navigation.
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/Control.h"
+
+namespace ff {
+class AnimationPlayer;
+class BaseButton;
+class Label;
+class Timer;
+}  // namespace ff
+
+namespace ff::game {
+
+class Dialogue_Options_Button : public Control {
+    FF_CLASS(Dialogue_Options_Button, Control)
+public:
+    static void bind(ClassInfo& c);
+    // The scene "UI/Shop_UI/Dialogue_Options_Button".
+    static Node* build();
+    // The scene named `name`, showing the key `text`.
+    static Dialogue_Options_Button* make(const String& name, const String& text);
+
+    static constexpr Vector2 SIZE{360, 56};
+    static constexpr double HOVER_SECONDS = 0.12;
+    static constexpr double PRESS_SECONDS = 0.2;
+    // Never shorter than "Press", or a second click could emit twice.
+    static constexpr double LOCK_SECONDS = 0.4;
+    static constexpr double DISABLED_ALPHA = 0.5;
+
+    Dialogue_Options_Button();
+
+    // The option cannot be pressed; drawn at half opacity. Nothing enables it again.
+    bool is_Disabled = false;
+    // Tints the option's frame.
+    Color Theme_Color{0.85, 0.62, 0.2, 0.85};
+    // Shows the remark row (a price, say).
+    bool Show_Remark = false;
+    // A press is being handled; others wait for the lock timer.
+    bool is_Pressed = false;
+
+    Label* Dialogue_Label = nullptr;
+    Label* Remark_1_Label = nullptr;
+    Label* Remark_2_Label = nullptr;
+    Control* Remark_Container = nullptr;
+
+    void set_button();
+    void set_disabled();
+    void hover();
+    void hover_off();
+    void joypad_pressed();
+    bool is_hovering() const { return hovering_; }
+
+    Signal<> signal_button_pressed;
+
+protected:
+    void _ready() override;
+
+private:
+    void _on_Button_pressed();
+    void _on_Button_mouse_entered();
+    void _on_Button_mouse_exited();
+    void _on_Lock_Timer_timeout();
+    void on_animation_finished(const String& anim);
+    void disable_inner_button();
+
+    AnimationPlayer* Animation_Player = nullptr;
+    AnimationPlayer* Hover_Animation = nullptr;
+    BaseButton* Inner_Button = nullptr;
+    Timer* Lock_Timer = nullptr;
+    bool hovering_ = false;
+};
+
+}  // namespace ff::game
