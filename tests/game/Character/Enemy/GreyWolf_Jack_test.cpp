@@ -198,7 +198,9 @@ TEST_F(JackTest, AfterTwoCallsWithAllEightKilledTheThirdCallComes) {
         run_frames(CALL_FRAMES);
     }
     EXPECT_EQ(global().CurrentMap_Enemy_Amount - before, 8);
-    for (Node* c : room_->get_children())
+    // A copy: each death adds its remains to the room while we walk it.
+    const std::vector<Node*> in_room = room_->get_children();
+    for (Node* c : in_room)
         if (auto* e = dynamic_cast<Character_Enemy*>(c); e && e != j) e->Dead();
     run_frames(60);
     EXPECT_EQ(global().CurrentMap_Enemy_Amount, before);
