@@ -87,7 +87,7 @@
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/Building/Command_Post.h"
-#include "game/Prop/Mission_Props/Map_Piece.h"
+#include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/GameUI.h"
@@ -562,7 +562,7 @@ void register_scenes() {
     r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
     // the command post, its menu and the option button of the option panels
     r.add("Building/Command_Post", &Command_Post::build);
-    r.add("Prop/Mission_Props/Map_Piece", &Map_Piece::build);
+    r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
 }

@@ -9,7 +9,7 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
-#include "game/Prop/Mission_Props/Map_Piece.h"
+#include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
@@ -118,7 +118,7 @@ void Command_Post::store_Intelligence(Node* who) {
 bool Command_Post::deposit_piece(const String& prop_index) {
     const GameData* data = GameData::get();
     const String path = data ? data->get_prop_row(prop_index).get("Pick_Path", "").as_string() : String();
-    auto* piece = path.empty() ? nullptr : SceneRegistry::get().instance_as<Map_Piece>(path);
+    auto* piece = path.empty() ? nullptr : SceneRegistry::get().instance_as<Map_Fragment>(path);
     if (!piece) {
         log_warning(cat("任务物品 ", prop_index, " 没有地图碎片场景"));
         return false;

@@ -1,7 +1,7 @@
 // The command post at the base: the deposit turns carried intelligence into
 // unopened items and map pieces into main-mission steps, the building lets
 // one user at a time into its menu, and the menu's options open their screens.
-#include "game/Prop/Mission_Props/Map_Piece.h"
+#include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Intelligence_UI/Intelligence_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"

@@ -40,20 +40,20 @@ public:
 };
 FF_IMPLEMENT_CLASS(Slot_Taker)
 
-class SpeciesNodesTest : public BossTest {
+class BossSkillNodesTest : public BossTest {
 public:
     using BossTest::node_for;
 };
 
 struct Case {
     const char* name;
-    void (*run)(SpeciesNodesTest& t, GreyWolf_Jack* j);
+    void (*run)(BossSkillNodesTest& t, GreyWolf_Jack* j);
 };
 
-TEST_F(SpeciesNodesTest, TheBossSkillNodesDecideWhen) {
+TEST_F(BossSkillNodesTest, TheBossSkillNodesDecideWhen) {
     const Case cases[] = {
         {"a full map at the countdown's end: no call, the next chance 600 ticks later",
-         [](SpeciesNodesTest& t, GreyWolf_Jack* j) {
+         [](BossSkillNodesTest& t, GreyWolf_Jack* j) {
              auto* call = t.node_for<Call_Paratrooper>(j);
              Global::get()->CurrentMap_Enemy_Amount = Call_Paratrooper::MAX_ENEMIES;
              call->Current_Wait_Time = 1;
@@ -67,7 +67,7 @@ TEST_F(SpeciesNodesTest, TheBossSkillNodesDecideWhen) {
              EXPECT_TRUE(j->is_Calling_Paratrooper);
          }},
         {"a call resets the countdown, starts the cooldown and holds while it runs",
-         [](SpeciesNodesTest& t, GreyWolf_Jack* j) {
+         [](BossSkillNodesTest& t, GreyWolf_Jack* j) {
              auto* call = t.node_for<Call_Paratrooper>(j);
              call->Current_Wait_Time = 1;
              EXPECT_EQ(call->tick(), S::Running);
@@ -83,7 +83,7 @@ TEST_F(SpeciesNodesTest, TheBossSkillNodesDecideWhen) {
              EXPECT_FALSE(j->is_Calling_Paratrooper);
          }},
         {"at exactly half health the change begins; one point above it does not",
-         [](SpeciesNodesTest& t, GreyWolf_Jack* j) {
+         [](BossSkillNodesTest& t, GreyWolf_Jack* j) {
              auto* stage = t.node_for<Enter_Stage_2>(j);
              j->Current_Health = j->Health / 2 + 1;
              EXPECT_EQ(stage->tick(), S::Failure);
@@ -95,7 +95,7 @@ TEST_F(SpeciesNodesTest, TheBossSkillNodesDecideWhen) {
              EXPECT_EQ(stage->tick(), S::Running);
          }},
         {"the flag runs while inspiring and fails while cooling down",
-         [](SpeciesNodesTest& t, GreyWolf_Jack* j) {
+         [](BossSkillNodesTest& t, GreyWolf_Jack* j) {
              auto* flag = t.node_for<Legion_Flag_Inspire>(j);
              EXPECT_EQ(flag->tick(), S::Running);
              EXPECT_TRUE(j->is_inspiring);
@@ -118,7 +118,7 @@ TEST_F(SpeciesNodesTest, TheBossSkillNodesDecideWhen) {
 }
 
 // The call sits in the slot without quitting the holder; the next taker's hand-over ends the call.
-TEST_F(SpeciesNodesTest, TheCallTakesTheSlotQuietlyAndALaterTakerEndsIt) {
+TEST_F(BossSkillNodesTest, TheCallTakesTheSlotQuietlyAndALaterTakerEndsIt) {
     GreyWolf_Jack* j = jack();
     ASSERT_NE(j, nullptr);
     auto* root = j->add_new<game::AI>("Test_AI");
@@ -139,7 +139,7 @@ TEST_F(SpeciesNodesTest, TheCallTakesTheSlotQuietlyAndALaterTakerEndsIt) {
 
 // In the real tree: while the boss changes, nothing behind the change ticks;
 // changed, the node fails on every tick and the rest ticks again.
-TEST_F(SpeciesNodesTest, TheChangeHoldsTheNodesBehindItThenFailsForGood) {
+TEST_F(BossSkillNodesTest, TheChangeHoldsTheNodesBehindItThenFailsForGood) {
     Tick_Counter* behind = nullptr;
     GreyWolf_Jack* j = jack([&](GreyWolf_Jack* boss) {
         Node* root = boss->get_node_or_null("GreyWolf_Jack_AI");

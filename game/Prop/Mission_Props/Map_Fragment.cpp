@@ -1,4 +1,4 @@
-#include "game/Prop/Mission_Props/Map_Piece.h"
+#include "game/Prop/Mission_Props/Map_Fragment.h"
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
@@ -11,7 +11,7 @@
 
 namespace ff::game {
 
-FF_IMPLEMENT_CLASS(Map_Piece)
+FF_IMPLEMENT_CLASS(Map_Fragment)
 
 namespace {
 constexpr const char* PIECE_INDEX = "M0";
@@ -49,16 +49,16 @@ int64_t step_of(const Dictionary& entry) {
 }
 }  // namespace
 
-void Map_Piece::bind(ClassInfo& c) { c.method("trigger", &Map_Piece::trigger, CALL_SCRIPT); }
+void Map_Fragment::bind(ClassInfo& c) { c.method("trigger", &Map_Fragment::trigger, CALL_SCRIPT); }
 
-Node* Map_Piece::build() {
-    auto* piece = new Map_Piece();
+Node* Map_Fragment::build() {
+    auto* piece = new Map_Fragment();
     dress_item(piece, PIECE_INDEX);
     return piece;
 }
 
 // A second entry of the same mission still takes pieces once the first is complete.
-bool Map_Piece::trigger() {
+bool Map_Fragment::trigger() {
     queue_free();
     GameData* data = GameData::get();
     Dictionary found;
@@ -97,7 +97,7 @@ bool Map_Piece::trigger() {
     return true;
 }
 
-void Map_Piece::announce(const String& second_line) const {
+void Map_Fragment::announce(const String& second_line) const {
     const Global* global = Global::get();
     const Character_Player_Control* player = global ? global->get_player() : nullptr;
     if (!player || !player->UI || !player->UI->Notification_UI) {

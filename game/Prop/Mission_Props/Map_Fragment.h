@@ -1,4 +1,4 @@
-// Map_Piece: the pick-up of the mission prop "M0". Carried to the command
+// Map_Fragment: the pick-up of the mission prop "M0". Carried to the command
 // post's deposit, its trigger moves the open main mission on by one step
 // (the first one's steps unlock the factory, city and mountain gathering
 // missions) and the piece is used up. Only the deposit calls trigger.
@@ -8,8 +8,8 @@
 
 namespace ff::game {
 
-class Map_Piece : public Props_Pick {
-    FF_CLASS(Map_Piece, Props_Pick)
+class Map_Fragment : public Props_Pick {
+    FF_CLASS(Map_Fragment, Props_Pick)
 public:
     static void bind(ClassInfo& c);
     // The scene "Prop/Mission_Props/Map_Piece".
