@@ -534,6 +534,12 @@ const std::vector<ArtEntry>& manifest() {
         // The threat-level mode buttons' title plate at rest, and its light under the pointer.
         panel("Picture/UI/Shop_UI/WeaponShop_Button_Tex_normal.png", 150, 22),
         light("Picture/UI/Shop_UI/WeaponShop_Button_Tex_hover.png", 64),
+        // The gun cards' warhead marks.
+        figure("Picture/UI/Weapon_UI/AP_Warhead_UI.png", 24, 24, "#b0b8c0", Shape::TRIANGLE, false),
+        figure("Picture/UI/Weapon_UI/Fire_Warhead_UI.png", 24, 24, "#e8503d", Shape::TRIANGLE, false),
+        figure("Picture/UI/Weapon_UI/Ice_Warhead_UI.png", 24, 24, "#7ad0f0", Shape::TRIANGLE, false),
+        figure("Picture/UI/Weapon_UI/EMP_Warhead_UI.png", 24, 24, "#5a8ae8", Shape::TRIANGLE, false),
+        figure("Picture/UI/Weapon_UI/Silencer_UI.png", 24, 24, "#404850", Shape::CAPSULE, false),
     };
     return table;
 }

@@ -131,15 +131,12 @@ Task WeaponSystem::place_initial_weapon(String index, bool has_warhead, String w
     co_await next_frame();
     const Dictionary row = gun_row(index);
     if (row.empty()) co_return;
+    // The card first: the gun's own warhead marks it as the gun goes in.
+    DeviceUI* device = isPlayer ? device_screen() : nullptr;
+    if (device) device->add_weapon(index, slot);
     place_row_gun(row, has_warhead, warhead_type, warhead_hp, slot);
-    if (isPlayer) {
-        if (DeviceUI* device = device_screen()) {
-            device->add_weapon(index, slot);
-            device->show_weapon_slot(slot);
-        }
-    } else {
-        set_keep_distance();
-    }
+    if (device) device->show_weapon_slot(slot);
+    if (!isPlayer) set_keep_distance();
 }
 
 void WeaponSystem::place_row_gun(const Dictionary& row, bool has_warhead, const String& warhead_type, int warhead_hp,
@@ -157,11 +154,10 @@ void WeaponSystem::add_initial_weapon_in_slot(const String& Weapon_index, bool h
     if (row.empty()) return;
     if (NetWorkManager* net = NetWorkManager::get_online(); net && net->is_Server)
         net->puppet_rpc(this, "add_initial_weapon_in_slot", Array{Weapon_index, has_warhead, warhead_type, warhead_hp, slot});
+    DeviceUI* device = device_screen();
+    if (device) device->add_weapon(Weapon_index, slot);
     place_row_gun(row, has_warhead, warhead_type, warhead_hp, slot);
-    if (DeviceUI* device = device_screen()) {
-        device->add_weapon(Weapon_index, slot);
-        device->show_weapon_slot(slot);
-    }
+    if (device) device->show_weapon_slot(slot);
     const Character_Player_Basic* p = player_owner();
     log_info(cat("玩家：Player", p ? p->Player_Num : 0, "装备武器", row.get("Name").as_string(), slot));
 }

@@ -14,6 +14,7 @@
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/DeviceUI/Resource_Pack.h"
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Selected_Prop.h"
 
@@ -106,6 +107,7 @@ BackpackUI* BackpackUI::build() {
     auto* page = new BackpackUI();
     page->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     for (int n = 1; n <= FIELD_COUNT; ++n) page->add_child(Backpack_Field::build(field_name(n), field_at(n)));
+    page->add_child(Resource_Pack::build());
     page->add_child(Prop_Description_UI::build());
     Node* image = Selected_Prop::build();
     auto* cue = image->add_new<TextureRect>("Throw_Tip");
@@ -128,6 +130,13 @@ BackpackUI* BackpackUI::build() {
 }
 
 BackpackUI::BackpackUI() { set_name("BackpackUI"); }
+
+void BackpackUI::_ready() {
+    Control::_ready();
+    if (Resource_Pack* panel = resource_pack()) panel->Backpack = get_instance_id();
+}
+
+Resource_Pack* BackpackUI::resource_pack() const { return dynamic_cast<Resource_Pack*>(get_node_or_null("Resource_Pack")); }
 
 std::vector<Backpack_Field*> BackpackUI::fields() const {
     std::vector<Backpack_Field*> out;
@@ -261,8 +270,10 @@ bool BackpackUI::count_in_resource_pack(const Dictionary& row) {
                    : name == "Herb" && p->Herb_Resource_Pack_Aviliable ? &p->Herb_Stored_Num
                    : name == "Chip" && p->Chip_Resource_Pack_Aviliable ? &p->Chip_Stored_Num
                                                                         : nullptr;
-    if (counter) ++*counter;
-    return counter != nullptr;
+    if (!counter) return false;
+    ++*counter;
+    if (Resource_Pack* panel = resource_pack()) panel->update_resource();
+    return true;
 }
 
 void BackpackUI::Reduce_Prop(int n) {

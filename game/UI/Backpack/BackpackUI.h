@@ -22,6 +22,7 @@ class Character_basics;
 class Equipment_Basic;
 class Prop_Description_UI;
 class Prop_Use_System;
+class Resource_Pack;
 class Selected_Prop;
 
 class BackpackUI : public Control {
@@ -64,6 +65,8 @@ public:
     Prop_Use_System* hand() const;
     // Player when the device screen gave it, else the character above.
     Character_basics* player() const;
+    // The resource-pack panel under the grid; null in a page built without one.
+    Resource_Pack* resource_pack() const;
 
     // The owning character and the device screen's held-prop panel, given
     // by the device screen as it starts.
@@ -170,6 +173,7 @@ public:
     void remove_equipment(Backpack_Field* field);
 
 protected:
+    void _ready() override;
     void _input(const InputEvent& event) override;
     void _process(double delta) override;
 

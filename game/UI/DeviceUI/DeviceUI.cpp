@@ -4,9 +4,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/AnimationPlayer.h"
-#include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
-#include "engine/ui/TextureRect.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/UI/Button_Normal.h"
@@ -15,6 +13,9 @@
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
 #include "game/UI/Skill_UI/Skill_System_UI.h"
 #include "game/UI/DeviceUI/Equipped_Prop_UI.h"
+#include "game/UI/DeviceUI/Resource_Pack.h"
+#include "game/UI/DeviceUI/WeaponSlot_UI.h"
+#include "game/UI/Fade_Animation.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
@@ -31,39 +32,17 @@ namespace {
 constexpr int SCREEN_LAYER = 5;
 constexpr Rect2 SCREEN_RECT{140, 80, 1000, 560};
 constexpr Color SCREEN_BACK = Color::from_rgba8(16, 20, 32, 220);
-// The three gun slots in a row at the bottom right, over the display.
-constexpr Vector2 SLOT_SIZE{72, 72};
-constexpr double SLOT_GAP = 8;
+// The three gun cards in a row at the bottom right, over the display.
 constexpr Vector2 SLOTS_AT{1012, 560};
-constexpr Color SLOT_BACK = Color::from_rgba8(30, 36, 52, 200);
-constexpr Vector2 WARHEAD_MARK_SIZE{24, 24};
-constexpr double SLOT_FLASH_SECONDS = 1.2;
+constexpr double SLOT_GAP = 8;
 constexpr double SHOW_ALL_SECONDS = 0.2;
 
 void add_weapon_slots(Node* device) {
-    auto* strip = device->add_new<Control>("Weapon_Slot_UI");
-    strip->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     for (int slot = 1; slot <= 3; ++slot) {
-        auto* frame = strip->add_new<ColorRect>(cat("Weapon_Slot_", slot), cat("Weapon_Slot_", slot), SLOT_BACK);
-        frame->set_rect(Rect2(SLOTS_AT + Vector2{(slot - 1) * (SLOT_SIZE.x + SLOT_GAP), 0}, SLOT_SIZE));
-        auto* icon = frame->add_new<TextureRect>("Icon");
-        icon->set_rect(Rect2(Vector2{}, SLOT_SIZE));
-        icon->set_expand(true);
-        auto* mark = frame->add_new<TextureRect>("Warhead");
-        mark->set_rect(Rect2(SLOT_SIZE - WARHEAD_MARK_SIZE, WARHEAD_MARK_SIZE));
-        mark->set_expand(true);
+        WeaponSlot_UI* card = WeaponSlot_UI::build(slot);
+        card->set_position(SLOTS_AT + Vector2{(slot - 1) * (WeaponSlot_UI::SIZE.x + SLOT_GAP), 0});
+        device->add_child(card);
     }
-    strip->hide();
-    device->add_new<Timer>("Slot_Flash_Timer", SLOT_FLASH_SECONDS, true);
-}
-
-AnimationRef show_all_animation() {
-    auto anim = std::make_shared<Animation>();
-    anim->length = SHOW_ALL_SECONDS;
-    const int fade = anim->add_value_track("Device_Screen", "modulate");
-    anim->insert_value_key(fade, 0, Variant(Color(1, 1, 1, 0)));
-    anim->insert_value_key(fade, anim->length, Variant(Color(1, 1, 1, 1)));
-    return anim;
 }
 
 // Backpack fields and skill buttons share the controller's three calls.
@@ -111,7 +90,8 @@ Node* DeviceUI::build() {
     Skill_System_UI* pages = Skill_System_UI::build();
     pages->set_position(SCREEN_RECT.position + pages->get_position());
     device->add_child(pages);
-    device->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Show_All", show_all_animation());
+    device->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("Show_All", fade_animation("Device_Screen", SHOW_ALL_SECONDS, 0, 1));
     return device;
 }
 
@@ -124,10 +104,6 @@ DeviceUI::DeviceUI() {
 void DeviceUI::_ready() {
     CanvasLayer::_ready();
     screen_ = dynamic_cast<Control*>(get_node_or_null("Device_Screen"));
-    if (auto* flash = dynamic_cast<Timer*>(get_node_or_null("Slot_Flash_Timer")))
-        flash->signal_timeout.connect(this, [this] {
-            if (!is_open()) show_slot_strip(false);
-        });
     Character_Player_Control* owner = player();
     BackpackUI* pack = backpack();
     Equipped_Prop_UI* box = prop_box();
@@ -197,13 +173,13 @@ bool DeviceUI::is_open() const { return screen_ && screen_->is_visible(); }
 // the held-prop box come and go together.
 void DeviceUI::show_panels(bool on) {
     if (screen_) screen_->set_visible(on);
-    show_slot_strip(on);
     const Character_Player_Control* owner = player();
     const int slots = owner ? owner->Max_Weapon_Slot : 2;
     for (int slot = 1; slot <= 3; ++slot) {
-        Control* frame = slot_icon(slot, "")->get_parent_control();
-        frame->set_visible(slot <= slots);
-        frame->set_modulate(Color(1, 1, 1, on ? 1 : 0));
+        WeaponSlot_UI* card = weapon_slot(slot);
+        if (!card) continue;
+        card->set_visible(slot <= slots);
+        on ? card->show_UI() : card->hide_UI();
     }
     if (Equipped_Prop_UI* box = prop_box()) {
         box->set_visible(on);
@@ -217,7 +193,13 @@ void DeviceUI::show_panels(bool on) {
 }
 
 void DeviceUI::show_all() {
-    if (BackpackUI* pack = backpack()) pack->hide_prop_description();
+    if (BackpackUI* pack = backpack()) {
+        pack->hide_prop_description();
+        if (Resource_Pack* packs = pack->resource_pack()) {
+            packs->update_state();
+            packs->update_resource();
+        }
+    }
     show_panels(true);
     if (auto* anim = dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer"))) anim->play("Show_All");
     if (Skill_System_UI* pages = skill_pages()) pages->show_skill_I();
@@ -382,54 +364,52 @@ void DeviceUI::quit_skill_II() { In_Skill_UI = false; }
 
 // ---- the weapon slots -------------------------------------------------------------------
 
-TextureRect* DeviceUI::slot_icon(int slot, const char* part) const {
+WeaponSlot_UI* DeviceUI::weapon_slot(int slot) const {
     if (slot < 1 || slot > 3) return nullptr;
-    return dynamic_cast<TextureRect*>(get_node_or_null(cat("Weapon_Slot_UI/Weapon_Slot_", slot, "/", *part ? part : "Icon")));
+    return dynamic_cast<WeaponSlot_UI*>(get_node_or_null(cat("WeaponSlot_", slot)));
 }
 
-void DeviceUI::show_slot_strip(bool on) {
-    if (auto* strip = dynamic_cast<CanvasItem*>(get_node_or_null("Weapon_Slot_UI"))) strip->set_visible(on);
-}
-
+// A new gun comes without a warhead; the weapon system marks one after this.
 void DeviceUI::add_weapon(const String& weapon_index, int Slot) {
-    TextureRect* icon = slot_icon(Slot, "Icon");
-    if (!icon) return;
+    WeaponSlot_UI* card = weapon_slot(Slot);
+    if (!card) return;
     Weapon_Slot_Index[size_t(Slot - 1)] = weapon_index;
+    Weapon_Slot_Warhead[size_t(Slot - 1)] = "";
     const GameData* data = GameData::get();
     const String picture = data ? data->get_prop_row(weapon_index).get("Icon", "").as_string() : String();
-    icon->set_texture(picture.empty() ? TextureRef() : load_texture(picture));
+    if (picture.empty()) log_warning(cat("武器 ", weapon_index, " 没有图标，武器栏 ", Slot, " 留空"));
+    card->set_weapon(picture.empty() ? TextureRef() : load_texture(picture));
 }
 
 void DeviceUI::throw_weapon(int Slot) {
-    TextureRect* icon = slot_icon(Slot, "Icon");
-    if (!icon) return;
+    WeaponSlot_UI* card = weapon_slot(Slot);
+    if (!card) return;
     Weapon_Slot_Index[size_t(Slot - 1)] = "";
-    icon->set_texture(TextureRef());
+    Weapon_Slot_Warhead[size_t(Slot - 1)] = "";
+    card->set_empty();
 }
 
 void DeviceUI::show_weapon_slot(int Slot) {
-    if (!slot_icon(Slot, "Icon")) return;
+    if (!weapon_slot(Slot)) return;
     Shown_Weapon_Slot = Slot;
     const Character_Player_Control* owner = player();
     if (is_open() || !owner || owner->is_Network_Player) return;
-    show_slot_strip(true);
     for (int slot = 1; slot <= 3; ++slot)
-        slot_icon(slot, "Icon")->get_parent_control()->set_modulate(Color(1, 1, 1, slot == Slot ? 1 : 0));
-    if (auto* flash = dynamic_cast<Timer*>(get_node_or_null("Slot_Flash_Timer"))) flash->start();
+        if (WeaponSlot_UI* card = weapon_slot(slot)) slot == Slot ? card->display() : card->hide_UI();
 }
 
 void DeviceUI::add_warhead(const String& type, int slot) {
-    TextureRect* mark = slot_icon(slot, "Warhead");
-    if (!mark) return;
+    WeaponSlot_UI* card = weapon_slot(slot);
+    if (!card) return;
     Weapon_Slot_Warhead[size_t(slot - 1)] = type;
-    mark->set_texture(load_texture(cat("Picture/Prop/Icon/", type, ".png")));
+    card->set_warhead(type);
 }
 
 void DeviceUI::remove_warhead(int slot) {
-    TextureRect* mark = slot_icon(slot, "Warhead");
-    if (!mark) return;
+    WeaponSlot_UI* card = weapon_slot(slot);
+    if (!card) return;
     Weapon_Slot_Warhead[size_t(slot - 1)] = "";
-    mark->set_texture(TextureRef());
+    card->set_warhead("");
 }
 
 }  // namespace ff::game

@@ -13,7 +13,6 @@
 
 namespace ff {
 class Control;
-class TextureRect;
 }
 
 namespace ff::game {
@@ -23,6 +22,7 @@ class Character_Player_Control;
 class Equipped_Prop_UI;
 class Prop_Use_Button;
 class Skill_System_UI;
+class WeaponSlot_UI;
 
 class DeviceUI : public CanvasLayer {
     FF_CLASS(DeviceUI, CanvasLayer)
@@ -45,6 +45,8 @@ public:
     Character_Player_Control* player() const;
     Equipped_Prop_UI* prop_box() const;
     Skill_System_UI* skill_pages() const;
+    // The gun card of a slot; null for a slot value other than 1 to 3.
+    WeaponSlot_UI* weapon_slot(int slot) const;
     // The touch controls' prop button of the screen's player; null without one.
     static Prop_Use_Button* touch_prop_button(const DeviceUI* device);
 
@@ -54,7 +56,7 @@ public:
     // The row's icon on the slot.
     void add_weapon(const String& weapon_index, int Slot);
     void throw_weapon(int Slot);
-    // Flashes the slot and hides the other two while the screen is closed.
+    // While the screen is closed, flashes the slot's card and clears the other two.
     void show_weapon_slot(int Slot);
     void add_warhead(const String& type, int slot);
     void remove_warhead(int slot);
@@ -102,10 +104,7 @@ protected:
     void _ready() override;
 
 private:
-    // The slot's picture; null for a slot value other than 1 to 3.
-    TextureRect* slot_icon(int slot, const char* part) const;
     BackpackUI* backpack() const;
-    void show_slot_strip(bool on);
     void show_panels(bool on);
     void notify(const char* key, const char* colour) const;
     void fill_joypad_map();

@@ -1,12 +1,14 @@
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Character/Prop_Use_System.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/Fade_Animation.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu_Field.h"
 
 #include <algorithm>
@@ -19,6 +21,17 @@ FF_IMPLEMENT_CLASS(Quick_Item_Menu)
 
 namespace {
 constexpr double POINTER_LENGTH = Quick_Item_Menu::RING_RADIUS + Quick_Item_Menu_Field::SIZE.x;
+// The ring opens out of the player, fading in as it grows.
+constexpr double SHOW_SECONDS = 0.15;
+constexpr double SHOW_FROM_SCALE = 0.6;
+
+AnimationRef ring_show() {
+    AnimationRef anim = fade_animation(".", SHOW_SECONDS, 0, 1);
+    const int grow = anim->add_value_track(".", "scale");
+    anim->insert_value_key(grow, 0, Variant(Vector2(SHOW_FROM_SCALE, SHOW_FROM_SCALE)));
+    anim->insert_value_key(grow, SHOW_SECONDS, Variant(Vector2(1, 1)));
+    return anim;
+}
 
 // Whether the segment a-b crosses the rectangle (clipping the segment's
 // parameter against each pair of sides).
@@ -64,6 +77,8 @@ Node* Quick_Item_Menu::build() {
                            Quick_Item_Menu_Field::SIZE / 2;
         menu->add_child(Quick_Item_Menu_Field::build(cat("Field", i), at, i == CANCEL_FIELD));
     }
+    menu->set_pivot_offset(RING_CENTRE);
+    menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Show", ring_show());
     menu->hide();
     return menu;
 }
@@ -89,8 +104,16 @@ BackpackUI* Quick_Item_Menu::backpack() const {
     return player ? object_cast<BackpackUI>(player->Backpack) : nullptr;
 }
 
+AnimationPlayer* Quick_Item_Menu::animation() const {
+    return dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer"));
+}
+
 void Quick_Item_Menu::Show_menu() {
     show();
+    if (AnimationPlayer* player = animation()) {
+        player->stop(true);
+        player->play("Show");
+    }
     is_showed = true;
     if (!is_updated) {
         rebuild();

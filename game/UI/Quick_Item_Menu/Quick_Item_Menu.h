@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace ff {
+class AnimationPlayer;
+}
+
 namespace ff::game {
 
 class Character_Player_Control;
@@ -48,6 +52,8 @@ public:
     void equip_prop_real(int field_num);
 
     Quick_Item_Menu_Field* field(int n) const;
+    // Plays the ring's "Show" on every opening.
+    AnimationPlayer* animation() const;
     Quick_Item_Menu_Field* Selected_Field() const { return field(Selected_Field_Num); }
     // The first field the pointer from the ring's centre toward `aim` (in the
     // menu's coordinates) touches through an open catch area; -1 for none.

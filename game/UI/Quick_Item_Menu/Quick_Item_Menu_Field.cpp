@@ -1,12 +1,14 @@
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu_Field.h"
 
 #include "engine/render/Texture.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/Fade_Animation.h"
 
 namespace ff::game {
 
@@ -81,12 +83,16 @@ Quick_Item_Menu_Field* Quick_Item_Menu_Field::build(const String& name, Vector2 
     mark->set_texture(load_texture("Picture/UI/Backpack/Using_Icon.png"));
     mark->hide();
     field->add_new<Tween>("Tween");
+    field->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation("HighLight", SHOW_SECONDS, 0, 1));
     return field;
 }
 
 Quick_Item_Menu_Field::Quick_Item_Menu_Field() = default;
 
 TextureRect* Quick_Item_Menu_Field::icon() const { return dynamic_cast<TextureRect*>(get_node_or_null("Icon")); }
+AnimationPlayer* Quick_Item_Menu_Field::animation() const {
+    return dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer"));
+}
 
 void Quick_Item_Menu_Field::clear() {
     Status = "Empty";
@@ -135,12 +141,17 @@ void Quick_Item_Menu_Field::set_available(bool on) {
 void Quick_Item_Menu_Field::select() {
     if (Status == "Lock") return;
     if (auto* light = dynamic_cast<CanvasItem*>(get_node_or_null("HighLight"))) light->show();
+    if (AnimationPlayer* player = animation()) {
+        player->stop(true);
+        player->play("show");
+    }
     if (Status == "Full") scale_icon(ICON_GROWN);
 }
 
 void Quick_Item_Menu_Field::cancel_select() {
     if (Status == "Lock") return;
     if (auto* light = dynamic_cast<CanvasItem*>(get_node_or_null("HighLight"))) light->hide();
+    if (AnimationPlayer* player = animation()) player->stop(true);
     scale_icon(ICON_SCALE);
 }
 

@@ -6,8 +6,9 @@
 #include "engine/ui/Control.h"
 
 namespace ff {
+class AnimationPlayer;
 class TextureRect;
-}
+}  // namespace ff
 
 namespace ff::game {
 
@@ -23,6 +24,8 @@ public:
     static constexpr double ICON_SCALE = 2;
     static constexpr double ICON_GROWN = 2.5;
     static constexpr double ICON_TWEEN_SECONDS = 0.2;
+    // The highlight lights up as the field is selected.
+    static constexpr double SHOW_SECONDS = 0.2;
 
     Quick_Item_Menu_Field();
 
@@ -51,6 +54,8 @@ public:
     void cancel_select();
 
     TextureRect* icon() const;
+    // Plays "show" on every selection.
+    AnimationPlayer* animation() const;
 
 private:
     void set_available(bool on);

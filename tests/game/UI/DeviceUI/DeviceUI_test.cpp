@@ -10,6 +10,7 @@
 #include "game/UI/Button_Normal.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
 #include "game/UI/DeviceUI/Equipped_Prop_UI.h"
+#include "game/UI/DeviceUI/WeaponSlot_UI.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Prop_Use_Button.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
@@ -54,7 +55,7 @@ protected:
     Equipped_Prop_UI* box() { return device()->prop_box(); }
     Prop_Use_System* hand() { return dynamic_cast<Prop_Use_System*>(player_->get_node("Prop_Use_System")); }
     bool slot_shown(int slot) {
-        return device()->get_node_as<CanvasItem>(cat("Weapon_Slot_UI/Weapon_Slot_", slot))->is_visible();
+        return device()->weapon_slot(slot)->is_visible();
     }
     bool lit(int field) { return pack()->field(field)->get_node_as<CanvasItem>("HighLight_Texture")->is_visible(); }
     bool fading() {

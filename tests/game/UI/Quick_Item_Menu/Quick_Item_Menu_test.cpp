@@ -1,6 +1,8 @@
 // The quick item ring on the real player: stepping skips what the hand
 // cannot hold, letting go equips, keeps or empties the hand, a client's
-// character only asks, and the aim pointer passes over unusable fields.
+// character only asks, the aim pointer passes over unusable fields, and the
+// ring and its fields play their openings.
+#include "engine/scene/AnimationPlayer.h"
 #include "game/Character/Prop_Use_System.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
@@ -56,6 +58,24 @@ TEST_F(QuickMenuTest, TheWheelStepsOnlyOverWhatTheHandCanHoldAndWraps) {
     }
     EXPECT_FALSE(menu()->field(HELMET_FIELD)->is_Available);
     EXPECT_TRUE(menu()->field(GRENADE_FIELD)->is_Available);
+}
+
+TEST_F(QuickMenuTest, OpeningPlaysTheRingsShowAndEachSelectionItsFieldsShow) {
+    auto playing = [](AnimationPlayer* anim, const char* name) {
+        return anim->is_playing() && anim->get_current_animation() == name;
+    };
+    menu()->Show_menu();
+    EXPECT_TRUE(playing(menu()->animation(), "Show"));
+    EXPECT_TRUE(playing(menu()->field(Quick_Item_Menu::CANCEL_FIELD)->animation(), "show"));
+    run_frames(20);
+    EXPECT_FALSE(menu()->animation()->is_playing());
+    EXPECT_DOUBLE_EQ(menu()->get_modulate().a, 1);
+    EXPECT_EQ(menu()->get_scale(), Vector2(1, 1));
+    menu()->down();
+    EXPECT_TRUE(playing(menu()->field(GRENADE_FIELD)->animation(), "show"));
+    EXPECT_FALSE(menu()->field(Quick_Item_Menu::CANCEL_FIELD)->animation()->is_playing());
+    menu()->Hide_menu();
+    hand()->remove_prop();
 }
 
 TEST_F(QuickMenuTest, LettingGoEquipsKeepsTheSamePropAndCancelEmptiesTheHand) {
