@@ -12,6 +12,7 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/DeviceUI/Resource_Pack.h"
 
 #include <algorithm>
 
@@ -101,6 +102,7 @@ void BackpackUI::puppet_update_backpack(int64_t sync_time, const Array& backpack
         p->Herb_Stored_Num = int(resource_list[1].as_int());
         p->Chip_Stored_Num = int(resource_list[2].as_int());
     }
+    if (Resource_Pack* panel = resource_pack()) panel->update_resource();
     Last_Sync_Time = sync_time;
     signal_puppet_update_backpack.emit();
 }

@@ -6,12 +6,14 @@
 // throws through the host.
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/NetSession.h"
+#include "engine/ui/Label.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/DeviceUI/Resource_Pack.h"
 #include "tests/game/Network/NetGameFixture.h"
 #include "tests/support/Spy_Transport.h"
 
@@ -192,6 +194,7 @@ TEST_F(BackpackOnlineTest, AsClientOnlyANewerSyncApplies) {
     ASSERT_TRUE(own()->field(1)->Status);
     EXPECT_EQ(own()->field(4)->Prop_HP, 3);
     EXPECT_EQ(global().get_player()->Chip_Stored_Num, 3);
+    EXPECT_EQ(own()->resource_pack()->amount_label("Chip")->get_text(), "3");
     for (const int64_t stale : {int64_t(5000), int64_t(4000)}) {
         sync_from_host(stale, records(), Array{0, 0, 0});
         EXPECT_TRUE(own()->field(1)->Status) << stale;
