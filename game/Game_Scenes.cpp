@@ -262,6 +262,11 @@
 #include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
+#include "game/Building/Trap/TrapMap_Door_Component.h"
+#include "game/Building/Trap/Trap_Door02.h"
+#include "game/Building/Neutral_Buildings/Wood_Trap_Door01.h"
+#include "game/Building/Trap/Reinforce_Location.h"
+#include "game/Building/Trap/Bat_Cave.h"
 
 namespace ff::game {
 
@@ -565,6 +570,12 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the trap room's barrier parts, the gate, the hatch, reinforcement doors and bat caves
+    r.add("Building/Trap/TrapMap_Door_Component", &TrapMap_Door_Component::build);
+    r.add("Building/Trap/Trap_Door02", &Trap_Door02::build);
+    r.add("Building/Neutral_Buildings/Wood_Trap_Door01", &Wood_Trap_Door01::build);
+    r.add("Building/Trap/Reinforce_Location", &Reinforce_Location::build);
+    r.add("Building/Trap/Bat_Cave", &Bat_Cave::build);
 }
 
 }  // namespace ff::game

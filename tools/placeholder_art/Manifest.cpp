@@ -540,6 +540,15 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Weapon_UI/Ice_Warhead_UI.png", 24, 24, "#7ad0f0", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/EMP_Warhead_UI.png", 24, 24, "#5a8ae8", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/Silencer_UI.png", 24, 24, "#404850", Shape::CAPSULE, false),
+        // the trap room's barrier parts, the gate, the hatch, reinforcement doors and bat caves
+        figure("Picture/Building/Trap/TrapMap_Door_Component.png", 48, 400, "#60606e", Shape::BOX, false),
+        figure("Picture/Building/Trap/Trap_Door02.png", 32, 128, "#7a7a86", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Wood_Trap_Door01.png", 96, 12, "#8a6030", Shape::BOX, false),
+        figure("Picture/Building/Neutral_Buildings/Wood_Trap_Door01_Handle.png", 12, 8, "#c0a060", Shape::BOX, false),
+        figure("Picture/Building/Trap/Reinforce_Location/Reinforce_Location_01.png", 64, 96, "#3a3028", Shape::CAPSULE, false),
+        figure("Picture/Building/Trap/Reinforce_Location/Reinforce_Location_02.png", 64, 96, "#7a5030", Shape::BOX, false),
+        figure("Picture/Building/Furniture/Background_Door01.png", 64, 96, "#6a7080", Shape::BOX, false),
+        figure("Picture/Building/Trap/Bat_Cave.png", 48, 48, "#2a2420", Shape::ELLIPSE, false),
     };
     return table;
 }

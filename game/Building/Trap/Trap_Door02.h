@@ -1,0 +1,39 @@
+// Trap_Door02: an unpowered gate the teaching mission raises and lowers
+// (found by name under the scene's "Building"). It starts lowered; raising
+// and lowering each raise dust, raising at once and lowering as it lands.
+// Nothing of it goes over the network.
+#pragma once
+
+#include "engine/scene/Node2D.h"
+
+namespace ff::game {
+
+class Trap_Door02 : public Node2D {
+    FF_CLASS(Trap_Door02, Node2D)
+public:
+    static void bind(ClassInfo& c);
+    // "Building/Trap/Trap_Door02": its origin on the floor, the gate's body
+    // "Door" above it and "switch_on", which lifts it clear of the way.
+    static Node* build();
+
+    static constexpr Vector2 SIZE{32, 128};
+    static constexpr double MOVE_SECONDS = 0.6;
+    static constexpr uint32_t RAISE_SOUND = 2234615675u;
+    static constexpr uint32_t LOWER_SOUND = 2597380765u;
+    static constexpr const char* DUST = "Effects/Prop_Land_Dust01";
+
+    Trap_Door02();
+
+    void switch_on();
+    void switch_off();
+
+protected:
+    void _ready() override;
+
+private:
+    void moved();
+    void raise_dust(uint32_t sound);
+    bool lowering_ = false;
+};
+
+}  // namespace ff::game
