@@ -543,7 +543,8 @@ const std::vector<ArtEntry>& manifest() {
         // the trap room's barrier parts, the gate, the hatch, reinforcement doors and bat caves
         figure("Picture/Building/Trap/TrapMap_Door_Component.png", 48, 400, "#60606e", Shape::BOX, false),
         figure("Picture/Building/Trap/Trap_Door02.png", 32, 128, "#7a7a86", Shape::BOX, false),
-        figure("Picture/Building/Neutral_Buildings/Wood_Trap_Door01.png", 96, 12, "#8a6030", Shape::BOX, false),
+        // Its outline margin eats 6 px top and bottom: the lid shows 12 px tall.
+        figure("Picture/Building/Neutral_Buildings/Wood_Trap_Door01.png", 96, 24, "#8a6030", Shape::BOX, false),
         figure("Picture/Building/Neutral_Buildings/Wood_Trap_Door01_Handle.png", 12, 8, "#c0a060", Shape::BOX, false),
         figure("Picture/Building/Trap/Reinforce_Location/Reinforce_Location_01.png", 64, 96, "#3a3028", Shape::CAPSULE, false),
         figure("Picture/Building/Trap/Reinforce_Location/Reinforce_Location_02.png", 64, 96, "#7a5030", Shape::BOX, false),
