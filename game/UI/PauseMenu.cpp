@@ -215,10 +215,15 @@ void PauseMenu::open_option() {
     }
     if (auto* item = dynamic_cast<CanvasItem*>(option)) item->show();
     option->call("show_option");
+    // The pad drives the options now; its presses must not reach the buttons behind.
+    disconnect_joypad_action();
 }
 
 void PauseMenu::hide_optione_UI() {
-    if (auto* option = dynamic_cast<CanvasItem*>(get_node_or_null("Option_UI"))) option->hide();
+    auto* option = dynamic_cast<CanvasItem*>(get_node_or_null("Option_UI"));
+    if (!option || !option->is_visible()) return;
+    option->hide();
+    if (is_visible()) connect_joypad_action();
 }
 
 void PauseMenu::on_continue_pressed() {

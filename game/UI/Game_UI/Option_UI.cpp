@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/ui/BoxContainer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ColorRect.h"
@@ -147,6 +149,41 @@ void Option_UI::_ready() {
         {"Exit_Button", &Option_UI::quit}};
     for (const auto& [name, press] : buttons)
         if (auto* b = dynamic_cast<Button_Normal*>(get_node_or_null(cat(LIST, "/", name)))) b->signal_pressed.connect(this, press);
+    connect_joypad_action();
+}
+
+void Option_UI::connect_joypad_action() {
+    Global* global = Global::get();
+    if (!global) return;
+    global->signal_action_up.connect(this, [this] { joypad_action("ui_up"); });
+    global->signal_action_down.connect(this, [this] { joypad_action("ui_down"); });
+    global->signal_action_left.connect(this, [this] { joypad_action("ui_left"); });
+    global->signal_action_right.connect(this, [this] { joypad_action("ui_right"); });
+    global->signal_action_interact.connect(this, [this] { joypad_action("ui_accept"); });
+}
+
+// Interact came in through Global already; the menu beneath must not take it
+// as a press on its own item. A capture on the key page reads it itself.
+void Option_UI::_input(const InputEvent& event) {
+    const Global* global = Global::get();
+    const bool capturing = global && object_cast<Node>(global->Input_Capture);
+    if (!capturing && is_visible_in_tree() && event.is_action_pressed("interact"))
+        if (SceneTree* tree = get_tree()) tree->set_input_as_handled();
+    Control::_input(event);
+}
+
+// Handed to the Gui as the ui action, so focus, sliders, drop-downs and
+// buttons answer the pad as they answer the keys.
+void Option_UI::joypad_action(const char* action) {
+    SceneTree* tree = get_tree();
+    if (!tree || !is_visible_in_tree()) return;
+    const Control* owner = get_focus_owner();
+    if (!owner || !is_a_parent_of(owner)) {
+        if (OptionButton* first = get_language(); first && first->is_visible_in_tree()) first->grab_focus();
+        return;
+    }
+    tree->push_input(std::make_shared<InputEventAction>(action, true));
+    tree->push_input(std::make_shared<InputEventAction>(action, false));
 }
 
 // The scene holds the choices already; this puts the first one on show.

@@ -47,6 +47,7 @@ public:
 
 protected:
     void _ready() override;
+    void _input(const InputEvent& event) override;
 
 private:
     void fill_options();
@@ -59,6 +60,10 @@ private:
     void set_value_label(const char* name, double value);
     void on_key_setting_pressed();
     void on_instruction_pressed();
+    // The controller's D-pad and interact, through Global, walk and press the
+    // focused control as the ui actions do.
+    void connect_joypad_action();
+    void joypad_action(const char* action);
 
     // Set while show_option puts the settings in force on the controls, so
     // their own signals do not apply them again.

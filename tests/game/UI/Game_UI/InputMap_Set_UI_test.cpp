@@ -64,6 +64,12 @@ TEST_F(KeyPageTest, AKeyAnotherActionHoldsIsRefusedAndCancelLeavesTheOldOne) {
     EXPECT_TRUE(menu_options()->is_visible());
     EXPECT_TRUE(global().in_UI);
     EXPECT_EQ(global().Input_Capture, ObjectId());
+
+    // The interact key reaches the capture too, and is as taken as any other.
+    click_line("jump");
+    tap_key('E');
+    EXPECT_EQ(wait_text(), "K_Key_Conflict");
+    tap_key(KEY_ESCAPE);
 }
 
 TEST_F(KeyPageTest, AMouseButtonIsTakenOnceItIsFreeAndTheMiddleButtonIsIgnored) {

@@ -12,7 +12,9 @@
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Sound/Sound_UI.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/UI/Game_UI/DLC_Line.h"
+#include "game/UI/Game_UI/Item_Selection_Method_UI.h"
 #include "game/UI/PauseMenu.h"
 #include "tests/game/UI/Game_UI/Option_Fixture.h"
 
@@ -180,6 +182,86 @@ TEST_F(OptionTest, EveryTextOfBothPagesHasBothLanguages) {
         }
     }
     TranslationServer::get().set_locale("zh");
+}
+
+// The D-pad and interact walk and press the screen's controls; on the pause
+// menu's copy the buttons behind hear nothing meanwhile.
+TEST_F(OptionTest, TheControllerWalksTheControlsAndTheButtonsBehindStayQuiet) {
+    Option_UI* options = open_from_menu();
+    const auto pad = [&](Signal<>& action) {
+        action.emit();
+        run_frames(1);
+    };
+    pad(global().signal_action_interact);
+    EXPECT_TRUE(options->get_language()->has_focus()) << "the first press brings the focus in";
+    pad(global().signal_action_down);
+    EXPECT_TRUE(options->get_full_screen()->has_focus());
+    pad(global().signal_action_down);
+    EXPECT_TRUE(options->get_slider("BGM")->has_focus());
+    pad(global().signal_action_left);
+    EXPECT_EQ(global().Current_BGM_Volume, 99);
+    pad(global().signal_action_up);
+    pad(global().signal_action_up);
+    pad(global().signal_action_interact);
+    ASSERT_TRUE(options->get_language()->is_list_open());
+    pad(global().signal_action_down);
+    pad(global().signal_action_interact);
+    EXPECT_EQ(global().Current_Language, "en");
+    TranslationServer::get().set_locale("zh");
+    // The interact key presses the focused control, not the menu's item behind.
+    menu()->set_joypad_mode(true);
+    menu()->Current_Select_UI_Num = 5;  // the exit item
+    tap_key('E');
+    run_frames(int(MainMenu::EXIT_DELAY * 60) + 5);
+    EXPECT_FALSE(tree().is_quit_requested());
+    options->quit();
+
+    global().UI->Pause();
+    run_frames(1);
+    auto* pause_menu = global().UI->get_node_as<PauseMenu>("PauseMenu");
+    pause_menu->open_option();
+    EXPECT_FALSE(global().signal_action_interact.is_connected(pause_menu, &PauseMenu::action_interact));
+    pause_menu->hide_optione_UI();
+    EXPECT_TRUE(global().signal_action_interact.is_connected(pause_menu, &PauseMenu::action_interact));
+}
+
+// The pop-up pauses the game while it asks, follows GameData, and closes by
+// its confirm button or, after the first cancel resumed the tree, the second.
+TEST_F(OptionTest, TheItemSelectionPopUpPausesAsksAndClosesByConfirmOrASecondCancel) {
+    game_data().Item_Selection_With_Mouse_Wheel = false;
+    auto open = [&] {
+        auto* popup = SceneRegistry::get().instance_as<Item_Selection_Method_UI>("UI/Game_UI/Item_Selection_Method_UI");
+        global().UI->add_child(popup);
+        run_frames(1);
+        return popup->get_instance_id();
+    };
+    ObjectId id = open();
+    auto* popup = object_cast<Item_Selection_Method_UI>(id);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(tree().is_paused());
+    EXPECT_TRUE(global().in_UI);
+    EXPECT_FALSE(popup->is_highlighted(1));
+    EXPECT_TRUE(popup->is_highlighted(2));
+    popup->get_node_as<Button>("Button_1")->signal_pressed.emit();
+    EXPECT_TRUE(game_data().Item_Selection_With_Mouse_Wheel);
+    EXPECT_TRUE(popup->is_highlighted(1));
+    EXPECT_FALSE(popup->is_highlighted(2));
+    press(popup->get_node_as<Button_Normal>("Confirm_Button"));
+    EXPECT_EQ(object_cast<Item_Selection_Method_UI>(id), nullptr);
+    EXPECT_FALSE(tree().is_paused());
+    EXPECT_FALSE(global().in_UI);
+
+    ASSERT_TRUE(run_until([&] { return !global().UI->isPaused; }, 300));
+    id = open();
+    object_cast<Item_Selection_Method_UI>(id)->get_node_as<Button>("Button_2")->signal_pressed.emit();
+    EXPECT_FALSE(game_data().Item_Selection_With_Mouse_Wheel);
+    tap_key(KEY_ESCAPE);
+    EXPECT_FALSE(tree().is_paused());
+    EXPECT_NE(object_cast<Item_Selection_Method_UI>(id), nullptr);
+    tap_key(KEY_ESCAPE);
+    run_frames(1);
+    EXPECT_EQ(object_cast<Item_Selection_Method_UI>(id), nullptr);
+    EXPECT_FALSE(global().in_UI);
 }
 
 }  // namespace
