@@ -42,6 +42,16 @@ const char* const DEFAULT_NAMES[] = {"W",         "S",          "A",          "D
                                      "R",         "K_Wheel_Up", "K_Wheel_Down", "K_Mouse_Right", "E",
                                      "Q",         "1",          "Space",      "Shift"};
 
+// The page's defaults are the ones the game starts with, so the defaults
+// button never moves a key the player did not move.
+TEST_F(KeyPageTest, ThePagesDefaultsAreTheBindingsTheGameStartsWith) {
+    ASSERT_EQ(Global::remappable_actions().size(), 14u);
+    for (const Global::Remappable_Action& a : Global::remappable_actions()) {
+        SCOPED_TRACE(a.name);
+        EXPECT_TRUE(bound(a.name, *Global::binding_event(a.default_code)));
+    }
+}
+
 TEST_F(KeyPageTest, AKeyAnotherActionHoldsIsRefusedAndCancelLeavesTheOldOne) {
     open_menu_page();
     click_line("jump");

@@ -109,6 +109,22 @@ TEST_F(OptionTest, CancelOnTheMenuCopyLeavesAndWritesButOnThePauseCopyOnlyResume
     EXPECT_FALSE(pause_options()->is_visible());
 }
 
+TEST_F(OptionTest, ExitOnThePauseCopyWritesAndReturnsToThePausedMenu) {
+    global().UI->Pause();
+    run_frames(1);
+    auto* pause_menu = global().UI->get_node_as<PauseMenu>("PauseMenu");
+    press(pause_menu->button("Options"));
+    Option_UI* options = pause_options();
+    ASSERT_TRUE(options->is_visible());
+    options->get_slider("BGM")->set_value(12);
+    press(options->get_node_as<Button_Normal>("Panel/Setting_List/Exit_Button"));
+    EXPECT_FALSE(options->is_visible());
+    EXPECT_TRUE(pause_menu->is_visible());
+    EXPECT_TRUE(tree().is_paused());
+    EXPECT_EQ(saved().get("BGM_Volume"), Variant(12.0));
+    EXPECT_TRUE(global().signal_action_down.is_connected(pause_menu, &PauseMenu::action_down));
+}
+
 TEST_F(OptionTest, ThePackListIsEmptyWithoutPacksAndASwitchSetsThePacksEnable) {
     Option_UI* options = open_from_menu();
     auto* lines = options->get_node_as<Control>("Panel/Setting_List/DLC_List");
