@@ -79,6 +79,10 @@
 #include "game/UI/Selected_Prop.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
 #include "game/UI/Game_UI/Level_Summary_UI.h"
+#include "game/UI/Game_UI/DLC_Line.h"
+#include "game/UI/Game_UI/InputEvent_Line.h"
+#include "game/UI/Game_UI/Item_Selection_Method_UI.h"
+#include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
@@ -565,6 +569,11 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the options screen, its content-pack and key lines, and the item-selection pop-up
+    r.add("UI/Game_UI/Option_UI", &Option_UI::build);
+    r.add("UI/Game_UI/DLC_Line", &DLC_Line::build);
+    r.add("UI/Game_UI/InputEvent_Line", &InputEvent_Line::build);
+    r.add("UI/Game_UI/Item_Selection_Method_UI", &Item_Selection_Method_UI::build);
 }
 
 }  // namespace ff::game

@@ -19,6 +19,7 @@
 #include "game/UI/Cellphone_UI.h"
 #include "game/UI/Exit.h"
 #include "game/UI/Fade_Animation.h"
+#include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/Handbook_UI_Button.h"
 #include "game/UI/Letter_Button_UI.h"
 #include "game/UI/Load_Game_UI.h"
@@ -153,8 +154,8 @@ void build_items(MainMenu& menu) {
     add_item<New_Game>(list, "K_New_Game", at(0), true);
     // The load item hangs on the menu itself, in the list's second row.
     add_item<Load_Game_UI>(&menu, "K_Load_Game", MENU_AT + at(1), false);
+    add_item<Cellphone_UI>(list, "K_Options", at(2), true);
     // These screens are not there yet: the items show, greyed, and open nothing.
-    add_item<Cellphone_UI>(list, "K_Options", at(2), false);
     add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), false);
     add_item<Letter_Button_UI>(list, "K_Letter", at(4), false);
     add_item<::ff::game::Exit>(list, "K_Exit", at(5), true);
@@ -170,6 +171,8 @@ void MainMenu::bind(ClassInfo& c) {
     c.method("get_all_save_games", &MainMenu::get_all_save_games, CALL_SCRIPT);
     c.method("new_game", &MainMenu::new_game, CALL_SCRIPT);
     c.method("Exit", &MainMenu::Exit, CALL_SCRIPT);
+    c.method("show_option_UI", &MainMenu::show_option_UI, CALL_SCRIPT);
+    c.method("hide_optione_UI", &MainMenu::hide_optione_UI, CALL_SCRIPT);
     c.method("set_joypad_mode", &MainMenu::set_joypad_mode, CALL_SCRIPT);
     c.method("controller_left", &MainMenu::controller_left, CALL_SCRIPT);
     c.method("controller_right", &MainMenu::controller_right, CALL_SCRIPT);
@@ -185,6 +188,7 @@ Node* MainMenu::build() {
     build_items(*menu);
     menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
     menu->add_new<Timer>("Exit_Timer", EXIT_DELAY, true);
+    menu->add_child(Option_UI::build());
     // Last, so it covers everything while it plays.
     menu->add_child(Logo::build());
     return menu;
@@ -214,6 +218,19 @@ void MainMenu::_ready() {
     } else {
         logo->queue_free();
     }
+}
+
+void MainMenu::show_option_UI() {
+    auto* option = dynamic_cast<Option_UI*>(get_node_or_null("Option_UI"));
+    if (!option) return;
+    option->show();
+    option->show_option();
+    if (Global* global = Global::get()) global->open_UI(option);
+}
+
+void MainMenu::hide_optione_UI() {
+    if (auto* option = dynamic_cast<CanvasItem*>(get_node_or_null("Option_UI"))) option->hide();
+    if (auto* item = dynamic_cast<Cellphone_UI*>(get_node_or_null("Menu_List/Cellphone_UI"))) item->is_Showed = false;
 }
 
 void MainMenu::get_all_save_games() {

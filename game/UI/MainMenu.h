@@ -43,6 +43,10 @@ public:
     std::vector<ObjectId> Select_List;
     int Current_Select_UI_Num = FIRST_SELECTION;
 
+    // The options item opens the child option screen; its quit closes it.
+    void show_option_UI();
+    void hide_optione_UI();
+
     void get_all_save_games();
     void new_game();
     void Exit();
