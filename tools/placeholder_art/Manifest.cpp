@@ -534,6 +534,12 @@ const std::vector<ArtEntry>& manifest() {
         // The threat-level mode buttons' title plate at rest, and its light under the pointer.
         panel("Picture/UI/Shop_UI/WeaponShop_Button_Tex_normal.png", 150, 22),
         light("Picture/UI/Shop_UI/WeaponShop_Button_Tex_hover.png", 64),
+        // The level summary's resource pictures and the title screen's letter envelope.
+        figure("Picture/UI/Alloy_UI.png", 28, 28, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/UI/Chip_UI.png", 28, 28, "#2e8b57", Shape::DIAMOND, false),
+        figure("Picture/Props/Resources/Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
+        figure("Picture/Props/Resources/Gem01.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
+        panel("Picture/UI/MainMenu/Letter.png", 36, 28),
     };
     return table;
 }
