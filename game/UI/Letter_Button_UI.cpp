@@ -17,6 +17,7 @@ namespace {
 constexpr Vector2 ENVELOPE_SIZE{36, 28};
 constexpr double ENVELOPE_RIGHT = 20;
 constexpr double TILT = 0.2;
+constexpr Color ENVELOPE_TINT = Color::from_rgba8(240, 206, 140);
 
 AnimationRef flashing_animation() {
     auto anim = std::make_shared<Animation>();
@@ -48,6 +49,8 @@ void Letter_Button_UI::build_envelope(Letter_Button_UI& item) {
     envelope->set_rect(Rect2(SIZE.x - ENVELOPE_RIGHT - ENVELOPE_SIZE.x, (SIZE.y - ENVELOPE_SIZE.y) / 2, ENVELOPE_SIZE.x,
                              ENVELOPE_SIZE.y));
     envelope->set_pivot_offset(ENVELOPE_SIZE / 2);
+    // The picture is a pale sheet: the tint makes it an envelope; flashing works on modulate.
+    envelope->set_self_modulate(ENVELOPE_TINT);
     item.add_new<AnimationPlayer>("Flashing_Animation")->add_animation("Letter_Flashing", flashing_animation());
 }
 

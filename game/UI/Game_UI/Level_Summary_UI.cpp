@@ -18,6 +18,7 @@
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Fade_Animation.h"
+#include "game/UI/PlayerUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,8 @@ void Level_Summary_UI::fill_statistics() {
     set("Card_Label", std::to_string(global->Beast_Card_Num));
     Character_Player_Control* player = global->get_player();
     if (!player) {
-        log_warning("没有玩家，关卡总结不显示金币");
+        for (const char* name : {"Coin_Label", "Spent_Label", "Balance_Label"}) set(name, "0");
+        log_warning("没有玩家，关卡总结的金币记为0");
         return;
     }
     const NetWorkManager* net = NetWorkManager::get_online();
@@ -247,6 +249,7 @@ void Level_Summary_UI::compute_balance() {
     if (!NetWorkManager::get_online() || !data || balance_counted_) return;
     balance_counted_ = true;
     data->Money += player->Coin_Obtained;
+    if (player->UI) player->UI->update_money();
 }
 
 void Level_Summary_UI::quit() {
