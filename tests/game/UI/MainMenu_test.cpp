@@ -20,6 +20,7 @@
 #include "tests/support/SdlEvents.h"
 #include "tests/support/TestUrlOpener.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace ff::game::test {
@@ -227,8 +228,9 @@ TEST_F(LetterTest, TheLetterShowsThePageOfTheLanguageAndCancelClosesIt) {
         const char* shown;
         const char* hidden;
         const char* opening;
+        bool by_button;  // else the cancel action
     };
-    const Case cases[] = {{1, "en", "zh", "Dear Commander"}, {0, "zh", "en", "亲爱的指挥官"}};
+    const Case cases[] = {{1, "en", "zh", "Dear Commander", false}, {0, "zh", "en", "亲爱的指挥官", true}};
     wait_for_logo();
     ASSERT_TRUE(letter_item()->is_available());
     ASSERT_FALSE(letter()->is_visible());
@@ -243,7 +245,12 @@ TEST_F(LetterTest, TheLetterShowsThePageOfTheLanguageAndCancelClosesIt) {
         EXPECT_TRUE(page->is_visible());
         EXPECT_TRUE(page->get_shown_text().starts_with(c.opening)) << page->get_shown_text();
         EXPECT_FALSE(letter()->get_node_as<CanvasItem>(cat("Paper/", c.hidden))->is_visible());
-        tap(SDLK_ESCAPE);
+        if (c.by_button) {
+            click(letter()->get_node_as<Control>("Paper/Close_Button"));
+            run_frames(12);
+        } else {
+            tap(SDLK_ESCAPE);
+        }
         EXPECT_FALSE(letter()->is_visible());
         EXPECT_FALSE(global().in_UI);
     }
@@ -266,6 +273,24 @@ TEST_F(LetterTest, WithAControllerInteractOpensTheLetterAndCancelClosesIt) {
     static_cast<Letter_Button_UI*>(letter_item())->quit();
     EXPECT_FALSE(letter()->is_visible());
     EXPECT_FALSE(global().in_UI);
+}
+
+TEST_F(LetterTest, HoverStopsTheEnvelopesFlashingAndSetsItUpright) {
+    wait_for_logo();
+    auto* item = static_cast<Letter_Button_UI*>(letter_item());
+    auto* envelope = item->get_node_as<Control>("Envelope");
+    auto* flash = item->get_node_as<AnimationPlayer>("Flashing_Animation");
+    item->flashing();
+    run_frames(int(Letter_Button_UI::FLASH_SECONDS * 60 / 8));
+    EXPECT_TRUE(flash->is_playing());
+    EXPECT_GT(std::abs(envelope->get_rotation()), 0.01);
+    EXPECT_LT(envelope->get_modulate().a, 1.0);
+    item->hover();
+    run_frames(2);
+    EXPECT_FALSE(flash->is_playing());
+    EXPECT_EQ(envelope->get_rotation(), 0);
+    EXPECT_EQ(envelope->get_modulate(), Color(1, 1, 1, 1));
+    EXPECT_TRUE(item->is_hovering());
 }
 
 TEST_F(LetterTest, TheWishButtonOpensOnlyASetHttpsAddress) {
