@@ -317,7 +317,8 @@ void MainMenu::_unhandled_input(const InputEvent& event) {
 
 void MainMenu::connect_controller_input() {
     Global* global = Global::get();
-    if (!global) return;
+    // Twice connected, one press would move the selection two items.
+    if (!global || global->signal_action_left.is_connected(this, &MainMenu::controller_left)) return;
     global->signal_action_left.connect(this, &MainMenu::controller_left);
     global->signal_action_right.connect(this, &MainMenu::controller_right);
 }

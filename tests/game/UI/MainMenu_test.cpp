@@ -198,6 +198,9 @@ TEST_F(MainMenuTest, GlobalsDPadMovesTheSelectionClampedAtBothEnds) {
     wait_for_logo();
     MainMenu* m = menu();
     m->set_joypad_mode(true);
+    m->connect_controller_input();
+    global().signal_action_left.emit();
+    EXPECT_EQ(m->Current_Select_UI_Num, MainMenu::FIRST_SELECTION - 1) << "one press, one step";
     for (int i = 0; i < 7; ++i) global().signal_action_left.emit();
     EXPECT_EQ(m->Current_Select_UI_Num, 0);
     EXPECT_TRUE(new_game_item()->is_hovering());
