@@ -21,10 +21,12 @@
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/Handbook_UI_Button.h"
+#include "game/UI/Letter.h"
 #include "game/UI/Letter_Button_UI.h"
 #include "game/UI/Load_Game_UI.h"
 #include "game/UI/Logo.h"
 #include "game/UI/New_Game.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,7 +159,7 @@ void build_items(MainMenu& menu) {
     add_item<Cellphone_UI>(list, "K_Options", at(2), true);
     // These screens are not there yet: the items show, greyed, and open nothing.
     add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), false);
-    add_item<Letter_Button_UI>(list, "K_Letter", at(4), false);
+    Letter_Button_UI::build_envelope(*add_item<Letter_Button_UI>(list, "K_Letter", at(4), true));
     add_item<::ff::game::Exit>(list, "K_Exit", at(5), true);
 }
 }  // namespace
@@ -177,6 +179,11 @@ void MainMenu::bind(ClassInfo& c) {
     c.method("controller_left", &MainMenu::controller_left, CALL_SCRIPT);
     c.method("controller_right", &MainMenu::controller_right, CALL_SCRIPT);
     c.method("controller_pressed", &MainMenu::controller_pressed, CALL_SCRIPT);
+    c.method("connect_controller_input", &MainMenu::connect_controller_input, CALL_SCRIPT);
+    c.method("controller_cancel", &MainMenu::controller_cancel, CALL_SCRIPT);
+    c.method("show_Letter", &MainMenu::show_Letter, CALL_SCRIPT);
+    c.method("show_invite_tip", &MainMenu::show_invite_tip, CALL_SCRIPT);
+    c.method("on_ad_show", &MainMenu::on_ad_show, CALL_SCRIPT);
 }
 
 Node* MainMenu::build() {
@@ -189,6 +196,8 @@ Node* MainMenu::build() {
     menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
     menu->add_new<Timer>("Exit_Timer", EXIT_DELAY, true);
     menu->add_child(Option_UI::build());
+    menu->add_child(Letter::build());
+    menu->add_new<NPC_Communication_UI>("NPC_Communication_UI")->set_position(RADIO_AT);
     // Last, so it covers everything while it plays.
     menu->add_child(Logo::build());
     return menu;
@@ -203,6 +212,7 @@ void MainMenu::_ready() {
     if (exit_timer_) exit_timer_->signal_timeout.connect(this, &MainMenu::quit_game);
     for (const char* path : ITEM_PATHS)
         if (auto* item = dynamic_cast<MainMenu_Item*>(get_node_or_null(path))) Select_List.push_back(item->get_instance_id());
+    connect_controller_input();
 
     get_all_save_games();
     Global* global = Global::get();
@@ -316,7 +326,42 @@ void MainMenu::controller_pressed() {
 
 void MainMenu::_unhandled_input(const InputEvent& event) {
     if (Joypad_Select_Mode && event.is_action_pressed("interact")) controller_pressed();
+    if (Joypad_Select_Mode && event.is_action_pressed("ui_cancel")) controller_cancel();
     Control::_unhandled_input(event);
+}
+
+// ---- the letter, the controller's cancel and the radio ----
+
+void MainMenu::connect_controller_input() {
+    Global* global = Global::get();
+    // Twice connected, one press would move the selection two items.
+    if (!global || global->signal_action_left.is_connected(this, &MainMenu::controller_left)) return;
+    global->signal_action_left.connect(this, &MainMenu::controller_left);
+    global->signal_action_right.connect(this, &MainMenu::controller_right);
+}
+
+void MainMenu::controller_cancel() {
+    if (Global* global = Global::get()) global->quit_current_UI();
+}
+
+void MainMenu::show_Letter() {
+    auto* letter = dynamic_cast<Letter*>(get_node_or_null("Letter"));
+    if (!letter) {
+        log_warning("主菜单没有信件");
+        return;
+    }
+    letter->show_letter();
+    if (Global* global = Global::get()) global->open_UI(letter);
+    if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(LETTER_SOUND);
+}
+
+void MainMenu::show_invite_tip() {
+    if (auto* radio = dynamic_cast<NPC_Communication_UI*>(get_node_or_null("NPC_Communication_UI"))) radio->show_invite_tip();
+}
+
+void MainMenu::on_ad_show() {
+    if (auto* radio = dynamic_cast<NPC_Communication_UI*>(get_node_or_null("NPC_Communication_UI")))
+        radio->show_NPC_dialog("K_ChickAdjutant", NPC_Communication_UI::ADJUTANT_ICON, "广告已显示");
 }
 
 }  // namespace ff::game

@@ -540,6 +540,12 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Weapon_UI/Ice_Warhead_UI.png", 24, 24, "#7ad0f0", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/EMP_Warhead_UI.png", 24, 24, "#5a8ae8", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/Silencer_UI.png", 24, 24, "#404850", Shape::CAPSULE, false),
+        // The level summary's resource pictures and the title screen's letter envelope.
+        figure("Picture/UI/Alloy_UI.png", 28, 28, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/UI/Chip_UI.png", 28, 28, "#2e8b57", Shape::DIAMOND, false),
+        figure("Picture/Props/Resources/Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
+        figure("Picture/Props/Resources/Gem01.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
+        panel("Picture/UI/MainMenu/Letter.png", 36, 28),
     };
     return table;
 }
