@@ -67,9 +67,11 @@ AnimationRef swing_animation() {
 void add_swing_parts(Ninja_Cat* cat) {
     add_area(cat, new Attack_Area(), "Attack_Area", BLADE_SIZE, BLADE_AT, L::bit(L::ATTACK));
     add_area(cat, new Area(), "Attack_Detect_Area", REACH_SIZE, REACH_AT, 0);
-    auto* effect = cat->add_new<Sprite>("Attack_Effect");
-    effect->set_texture_path(EFFECT_PICTURE);
-    effect->set_position(BLADE_AT);
+    // The arc hangs ahead of a holder at the cat's feet, so the turn mirrors it to the facing.
+    auto* effect = cat->add_new<Node2D>("Attack_Effect");
+    auto* arc = effect->add_new<Sprite>("Sprite");
+    arc->set_texture_path(EFFECT_PICTURE);
+    arc->set_position(BLADE_AT);
     effect->hide();
     auto* player = dynamic_cast<AnimationPlayer*>(cat->get_node_or_null("AnimationPlayer"));
     if (!player) return;
@@ -95,8 +97,9 @@ Node* Ninja_Cat::build() {
     cat->Health = HEALTH;
     cat->Enemy_Level = LEVEL;
     cat->Body_Sheet = SHEET;
-    // No gun, and no hand for a held prop.
+    // No gun to draw, load or light, and no hand for a held prop.
     cat->Weapon_Upgrade_Available = false;
+    cat->Warhead_Upgrade_Available = false;
     cat->ActiveProp_Upgrade_Available = false;
     if (auto* body = dynamic_cast<Sprite*>(cat->get_node_or_null("Body/BodySprite")))
         body->set_texture_path(ff::cat(SHEET, "_idle.png"));
