@@ -9,6 +9,7 @@
 #include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/Bullet.h"
 #include "game/Sound/Sound_Character.h"
 
@@ -44,10 +45,12 @@ void Ninja_Cat::play_attack_voice() {
     play_effect(ATTACK_SOUND);
 }
 
+// A client's copy only shows the swing: the host decides what the blade
+// meets and relays the parry's spark.
 void Ninja_Cat::detect_block_begin() {
     is_Block = false;
     cut_this_swing_.clear();
-    set_blade(true, true);
+    if (!NetWorkManager::is_client()) set_blade(true, true);
     in_Block_State = true;
 }
 

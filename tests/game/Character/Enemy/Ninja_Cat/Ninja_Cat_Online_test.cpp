@@ -2,6 +2,8 @@
 // client's is refused, and a spark far from the cat is dropped.
 #include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 
+#include "engine/physics/CollisionShape.h"
+
 #include "tests/game/Network/NetGameFixture.h"
 
 namespace ff::game::test {
@@ -36,6 +38,14 @@ TEST_F(NinjaCatOnlineTest, OnlyTheHostsRelayedSwingRunsOnTheCopy) {
                                         Array{c->get_global_position() + Vector2{10, -30}}));
     run_frames(2);
     EXPECT_EQ(sparks, 1);
+    // The copy's blade stays off through the swing: the host's decides.
+    for (int i = 0; i < 40; ++i) {
+        run_frames(1);
+        auto* blade = c->get_node_as<CollisionShape>("Attack_Area/CollisionShape2D");
+        ASSERT_NE(blade, nullptr);
+        EXPECT_TRUE(blade->is_disabled());
+    }
+    EXPECT_TRUE(c->in_Block_State);
 }
 
 }  // namespace
