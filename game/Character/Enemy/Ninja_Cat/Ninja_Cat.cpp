@@ -2,7 +2,7 @@
 
 #include "engine/physics/Area.h"
 #include "engine/scene/CanvasItem.h"
-#include "game/Character/Visual.h"
+#include "game/Maps/Global.h"
 
 namespace ff::game {
 
@@ -126,6 +126,17 @@ void Ninja_Cat::swing_step() {
 void Ninja_Cat::smoke_hide() {
     in_Smoke_Hide = true;
     set_body_alpha(SMOKE_ALPHA);
+}
+
+// The shared stealth rule hides whatever smoke holds; the cat it hides only
+// as it would outside the smoke, in the dark unless shown for a while.
+void Ninja_Cat::invisible_hide() {
+    if (in_Smoke_Hide) {
+        const Global* global = Global::get();
+        const bool dark_here = global && global->is_Night && Invisible_Detect_Area_Num <= 0;
+        if (!dark_here || in_Exposure_Time || Covered_in_Shit) return;
+    }
+    Character_Enemy::invisible_hide();
 }
 
 void Ninja_Cat::smoke_show() {

@@ -81,6 +81,7 @@ public:
     void reduce_temperature(int value) override;
     void smoke_hide() override;
     void smoke_show() override;
+    void invisible_hide() override;
     // Only the body sprite turns: the cat has no hand picture.
     void face_to_right() override;
     void face_to_left() override;

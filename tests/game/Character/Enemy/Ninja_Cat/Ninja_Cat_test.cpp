@@ -109,6 +109,9 @@ TEST_F(NinjaCatTest, SmokeOnlyMakesItFaintUntilTheLastSmokeLeaves) {
     EXPECT_FALSE(c->is_Invisible);
     EXPECT_TRUE(c->get_collision_layer_bit(L::ENEMY));
     EXPECT_EQ(alpha(), Ninja_Cat::SMOKE_ALPHA);
+    // The stealth rule run again, as a reveal area's coming and going does.
+    c->set_invisible_state();
+    EXPECT_FALSE(c->is_Invisible);
     smokes[0]->set_global_position({-5000, -5000});
     run_frames(3);
     EXPECT_EQ(alpha(), Ninja_Cat::SMOKE_ALPHA);
