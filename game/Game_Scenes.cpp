@@ -120,6 +120,7 @@
 #include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
 #include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
 #include "game/Character/Enemy/GreyWolf_Jack/GreyWolf_Jack.h"
+#include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
@@ -360,6 +361,7 @@ void register_scenes() {
     r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
     r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
     r.add("Character/Enemy/GreyWolf_Jack/GreyWolf_Jack", &GreyWolf_Jack::build);
+    r.add("Character/Enemy/Ninja_Cat/Ninja_Cat", &Ninja_Cat::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);

@@ -515,6 +515,11 @@ const std::vector<ArtEntry>& manifest() {
         // The boss GreyWolf_Jack: a darker, steel-blue wolf.
         figure("Picture/Character/GreyWolf_Jack/GreyWolf_Jack_Animation_body.png", 32, 48, "#3e4a5e", Shape::CAPSULE,
                true, body_strips()),
+        // The ninja cat: a dark body that also walks, and the pale arc of its swing.
+        figure("Picture/Character/Enemy_Ninja_Cat/Enemy_Ninja_Cat_Animation_body.png", 32, 48, "#5a5a7a",
+               Shape::CAPSULE, true,
+               {{"idle", Motion::IDLE, 4}, {"walk", Motion::WALK, 6}, {"run", Motion::RUN, 6}, {"jump", Motion::JUMP, 4}}),
+        figure("Picture/Character/Enemy_Ninja_Cat/Attack_Effect.png", 40, 48, "#e8eef8", Shape::ELLIPSE, false),
         // The mission board's four area gathering buttons and the main mission's progress circles.
         figure("Picture/UI/Intelligence_UI/Intelligence_Jungle.png", 96, 128, "#3f8a3a", Shape::BOX, false),
         figure("Picture/UI/Intelligence_UI/Intelligence_Factory.png", 96, 128, "#8a6a4a", Shape::BOX, false),
