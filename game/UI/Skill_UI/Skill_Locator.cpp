@@ -67,7 +67,8 @@ Node* Skill_Locator::build() {
     line->set_default_color(LINE_COLOR);
     auto* mark = locator->add_new<Sprite>("Mark");
     mark->set_texture_path(MARK_PICTURE);
-    mark->set_modulate(MARK_COLOR);
+    // The animations fade the modulate; the colour stays apart from them.
+    mark->set_self_modulate(MARK_COLOR);
     mark->set_scale(MARK_SCALE);
     mark->add_new<VisibilityNotifier2D>("VisibilityNotifier2D");
     auto* anim = locator->add_new<AnimationPlayer>("AnimationPlayer");
