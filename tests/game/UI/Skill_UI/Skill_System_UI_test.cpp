@@ -1,6 +1,7 @@
 // The skill pages on the real player's device screen: which categories the
 // shops and the online airdrop turn unlock, page I's cascade, the no-fly and
 // jamming panels, the weapon shop's page II and its way back.
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/Skill_UI/Skill_Button_I.h"
@@ -9,6 +10,34 @@
 #include <array>
 
 namespace ff::game::test {
+
+// The squad button's stand-in until its own scene exists: it reads its row
+// by Current_Num and keeps an in-action flag of its own.
+class Stand_In_Chick_Button : public Control {
+    FF_CLASS(Stand_In_Chick_Button, Control)
+public:
+    static void bind(ClassInfo& c) {
+        using B = Stand_In_Chick_Button;
+        c.property("Current_Num", &B::Current_Num);
+        c.property("Skill_System", &B::Skill_System);
+        c.method("set_skill", &B::set_skill, CALL_SCRIPT);
+    }
+    int Current_Num = 0;
+    ObjectId Skill_System;
+    String Name;
+    bool in_Action = false;
+    bool read_past_end = false;
+    void set_skill() {
+        const Array& rows = GameData::get()->Chick_Skill_List;
+        if (Current_Num >= rows.size()) {
+            read_past_end = true;
+            return;
+        }
+        Name = rows.get(Current_Num).as_dictionary().get("Name").as_string();
+    }
+};
+FF_IMPLEMENT_CLASS(Stand_In_Chick_Button)
+
 namespace {
 
 struct Unlock_Case {
@@ -126,6 +155,47 @@ TEST_F(SkillTest, TheWeaponShopPageListsAmmunitionWeaponsAndArmourAndGoingBackFr
     EXPECT_TRUE(pages()->in_Skill_Page_I);
     EXPECT_TRUE(log().contains("回到技能一级菜单"));
     EXPECT_FALSE(pages()->get_node_as<CanvasItem>("Back_Button/HighLight")->is_visible());
+}
+
+TEST_F(SkillTest, SquadButtonsFollowTheirRowsAndKeepTheirStateAcrossOpenings) {
+    const SceneRegistry::Table scenes = SceneRegistry::get().snapshot();
+    SceneRegistry::get().add(Skill_System_UI::CHICK_BUTTON, [] { return new Stand_In_Chick_Button(); });
+    auto rows = [this](std::initializer_list<const char*> names) {
+        Array list;
+        for (const char* n : names) list.push_back(Dictionary{{"Name", n}});
+        data_->Chick_Skill_List = list;
+    };
+    auto button = [this](size_t i) { return object_cast<Stand_In_Chick_Button>(pages()->Chick_Skill_List.at(i)); };
+    device()->show_all();
+    rows({"A", "B"});
+    pages()->open_category(3);
+    ASSERT_EQ(pages()->Chick_Skill_List.size(), 2u);
+    EXPECT_EQ(pages()->Skill_II_List.size(), 2u) << "the D-pad reaches the squad";
+    EXPECT_EQ(button(1)->Name, "B");
+    EXPECT_EQ(button(0)->Skill_System, pages()->get_instance_id());
+    button(0)->in_Action = true;
+    pages()->back_to_skill_I();
+    EXPECT_FALSE(button(0)->is_queued_for_deletion());
+    EXPECT_FALSE(button(0)->is_visible());
+
+    rows({"C"});
+    pages()->open_category(3);
+    EXPECT_EQ(button(0)->Name, "C");
+    EXPECT_TRUE(button(0)->in_Action);
+    EXPECT_TRUE(button(0)->is_visible());
+    EXPECT_FALSE(button(1)->is_visible());
+    EXPECT_FALSE(button(1)->read_past_end);
+    EXPECT_EQ(pages()->Skill_II_List.size(), 1u);
+    pages()->back_to_skill_I();
+
+    rows({"C", "D", "E"});
+    pages()->open_category(3);
+    ASSERT_EQ(pages()->Chick_Skill_List.size(), 3u);
+    EXPECT_EQ(button(1)->Name, "D");
+    EXPECT_EQ(button(2)->Name, "E");
+    EXPECT_EQ(button(2)->Current_Num, 2);
+    EXPECT_EQ(pages()->Skill_II_List.size(), 3u);
+    SceneRegistry::get().restore(scenes);
 }
 
 struct Price_Case {

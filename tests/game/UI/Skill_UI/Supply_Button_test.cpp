@@ -1,7 +1,10 @@
 // Supply drops from the weapon shop's page: release mode, the charge per
 // drop, the refusal for too little money, the crate's parachute down to the
 // floor, and the two ways out of release mode.
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Shape2D.h"
 #include "game/Character/Parachute_Basic.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/PlayerUI.h"
@@ -102,6 +105,30 @@ TEST_F(SupplyTest, TheCrateSinksTwoPixelsAStepAndFallsFreeOnTouchingTheFloor) {
     EXPECT_TRUE(log().contains("降落伞释放货物"));
     run_frames(1);
     EXPECT_EQ(crate->get_mode(), RigidBody::MODE_RIGID);
+}
+
+TEST_F(SupplyTest, AShotThroughTheCanopyDropsTheCrateAtOnce) {
+    data_->Money = 1000;
+    pages()->use_skill();
+    ASSERT_EQ(crates().size(), 1u);
+    RigidBody* crate = crates()[0];
+    Parachute_Basic* parachute = canopy_of(crate);
+    ASSERT_NE(parachute, nullptr);
+    run_frames(2);
+    ASSERT_FALSE(parachute->Goods_has_release);
+    auto* bullet = room_->add_new<Area>("Bullet");
+    bullet->add_to_group("Bullet");
+    bullet->set_collision_layer(Collision_Layers::bit(Collision_Layers::ATTACK));
+    bullet->set_collision_mask(0);
+    bullet->add_child(new CollisionShape(Shape2D::rectangle({8, 8})));
+    bullet->set_global_position(parachute->get_node_as<Node2D>("Canopy_Area")->get_global_position());
+    ASSERT_TRUE(run_until([parachute] { return parachute->Goods_has_release; }, 3));
+    run_frames(1);
+    EXPECT_EQ(crate->get_mode(), RigidBody::MODE_RIGID);
+    const double y = crate->get_global_position().y;
+    // From rest gravity soon beats the canopy's 2 px a step.
+    run_frames(30);
+    EXPECT_GT(crate->get_global_position().y, y + 60) << "it falls as a free body";
 }
 
 TEST_F(SupplyTest, CancelEndsReleaseModeAndGivesTheDeviceScreenBack) {
