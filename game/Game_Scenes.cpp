@@ -137,6 +137,8 @@
 #include "game/Prop/Prop_Box.h"
 #include "game/Prop/Prop_TNT.h"
 #include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
+#include "game/UI/Skill_UI/Location_Mark.h"
+#include "game/UI/Skill_UI/Supply_Skill01/Supply_Button.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Weapon/Warhead/AP_Bullet.h"
 #include "game/Prop/Weapon/Warhead/AP_RPG_Missile.h"
@@ -328,6 +330,9 @@ void register_scenes() {
     r.add("Prop/Ammo_Box01", &Ammo_Box::build);
     r.add("Prop/Pickable_Props/Resources/Coin", &Coin::build);
     r.add("UI/Skill_UI/Supply_Skill01/Airdrop_Goods", &Airdrop_Goods::build);
+    r.add("UI/Skill_UI/Location_Mark", &Location_Mark::build);
+    r.add("UI/Skill_UI/Supply_Skill01/Supply_Button_01", &Supply_Button::build_01);
+    r.add("UI/Skill_UI/Supply_Skill01/Supply_Button_02", &Supply_Button::build_02);
     r.add("Effects/Temperature_System", &Temperature_System::build);
     r.add("Prop/Weapon/Warhead/AP_Bullet", &AP_Bullet::build);
     r.add("Prop/Weapon/Warhead/Fire_Bullet", &Fire_Bullet::build);
