@@ -262,6 +262,7 @@
 #include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
+#include "game/Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle.h"
 
 namespace ff::game {
 
@@ -565,6 +566,8 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the boss battle map of the final main missions
+    r.add("Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle", &Map_GreyWolf_Jack_Battle::build);
 }
 
 }  // namespace ff::game
