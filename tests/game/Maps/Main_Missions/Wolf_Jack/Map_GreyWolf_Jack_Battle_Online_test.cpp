@@ -39,6 +39,21 @@ public:
 };
 FF_IMPLEMENT_CLASS(PeerBossMap)
 
+// What a peer's copy of a player character is told of the walk.
+class PeerWalker : public Node {
+    FF_CLASS(PeerWalker, Node)
+public:
+    static void bind(ClassInfo& c) {
+        constexpr uint32_t FROM_HOST = CALL_REMOTE | CALL_REMOTE_HOST;
+        c.method("move_right", &PeerWalker::move_right, FROM_HOST);
+        c.method("stop", &PeerWalker::stop, FROM_HOST);
+    }
+    std::vector<String> calls;
+    void move_right() { calls.push_back("move_right"); }
+    void stop() { calls.push_back("stop"); }
+};
+FF_IMPLEMENT_CLASS(PeerWalker)
+
 namespace {
 
 using net::MessageKind;
@@ -89,6 +104,9 @@ TEST_F(BossMapNet, AsHostEveryClientIsPulledInAndTheFourPlayersLineUpLeftOfThePo
         p.m->dispatcher.add_root(rec, m->get_path());
         recorders.push_back(rec);
     }
+    // Player 2's character on the first peer, where the scene's children are.
+    ASSERT_EQ(character(2)->get_parent(), m);
+    auto* walker = recorders[0]->add_new<PeerWalker>(character(2)->get_name());
     // The clients' players stand where their machines put them, behind the host's.
     const Vector2 area = m->get_node_as<Node2D>(M::BATTLE_AREA)->get_global_position();
     for (int n = 2; n <= 4; ++n) character(n)->set_global_position({area.x - 100.0 * n, floor_y() - 40});
@@ -111,6 +129,10 @@ TEST_F(BossMapNet, AsHostEveryClientIsPulledInAndTheFourPlayersLineUpLeftOfThePo
             << i;
     }
     EXPECT_EQ(global().get_player()->state, Character_Player_Basic::CONVERSATION);
+    // Every step of player 2's walk reached the clients, and its stop.
+    ASSERT_FALSE(walker->calls.empty());
+    EXPECT_GT(std::count(walker->calls.begin(), walker->calls.end(), "move_right"), 10);
+    EXPECT_EQ(walker->calls.back(), "stop");
     global().get_player()->quit_conversation();
     run_frames(5);
     for (PeerBossMap* rec : recorders) EXPECT_EQ(rec->calls.back(), "start_battle_network");

@@ -45,11 +45,15 @@ protected:
         return n;
     }
     ProgressBar* boss_bar() { return player()->UI->get_node_as<ProgressBar>("Boss_HP"); }
-    // The notices on screen that read `key` `extra`.
+    // The notices on screen that read `key` `extra` in yellow.
     int notices(const String& key, const String& extra) {
+        Notification_S_UI* stack = player()->UI->Notification_S_UI;
+        stack->display_notification("K_Yellow_Sample", "", "Yellow");
+        const Color yellow = stack->live_notices().back()->get_panel_color();
         int n = 0;
-        for (Notification_S_Component* c : player()->UI->Notification_S_UI->live_notices())
-            n += c->Notice_Ladel_1->get_text() == key && c->Notice_Ladel_2->get_text() == extra;
+        for (Notification_S_Component* c : stack->live_notices())
+            n += c->Notice_Ladel_1->get_text() == key && c->Notice_Ladel_2->get_text() == extra &&
+                 c->get_panel_color() == yellow;
         return n;
     }
     void set_first_assist(Array& assists, bool unlocked, int amount) {
@@ -235,22 +239,25 @@ TEST_F(BossMap, ALaterRunHasNoAlliesNoClerkAndTakesItsMenuAndFeatureFromTheCard)
         const char* feature;
         std::vector<String> menu;
         const char* line;
+        bool hotel;  // the card's "Hotel_Cover"
     } cases[] = {
         {"card kinds", Array{"Enemy_Boar", "Enemy_Nobody", "Enemy_Rat"}, "CF_Defender", {"Enemy_Boar", "Enemy_Rat"},
-         "未知敌人种类：Enemy_Nobody"},
-        {"none known", Array{"Enemy_Nobody"}, "CF_Nothing", {"Enemy_Hyena", "Enemy_Wolf"}, "未知战斗特性：CF_Nothing"},
+         "未知敌人种类：Enemy_Nobody", true},
+        {"none known", Array{"Enemy_Nobody"}, "CF_Nothing", {"Enemy_Hyena", "Enemy_Wolf"}, "未知战斗特性：CF_Nothing",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         log().clear();
         Rng::global().seed(5);
-        enter(false, Dictionary{{"Enemy_List", c.kinds}, {"Enemy_CF_Index", c.feature}});
+        enter(false, Dictionary{{"Enemy_List", c.kinds}, {"Enemy_CF_Index", c.feature}, {"Hotel_Cover", c.hotel}});
         run_frames(3);
         EXPECT_EQ(names(map()->Map_Enemy_Generate_List), c.menu);
         EXPECT_TRUE(log().contains(c.line));
         for (const char* ally : {"Environment/NPC_PigSally", "Environment/NPC_Victor", "Environment/NPC_Ed"})
             EXPECT_EQ(node(ally), nullptr) << ally;
         EXPECT_TRUE(shape_disabled(M::RECEPTION_AREA));
+        EXPECT_EQ(node(M::HOTEL) != nullptr, c.hotel);
         EXPECT_EQ(boss()->Enemy_Available_Props_List.size(), all_prop_rows());
         leave();
     }
