@@ -208,6 +208,9 @@ void Map_GreyWolf_Jack_Battle::reveal_battle() {
 void Map_GreyWolf_Jack_Battle::start_battle_network() {
     reveal_battle();
     if (Character_Player_Basic* player = local_player()) {
+        // The host's change of this player's state reaches no machine but its
+        // own, so the client lets its held player go itself.
+        player->change_state(Character_Player_Basic::NORMAL);
         player->Lock_Camera = false;
         set_ceasefire(player, false);
     }

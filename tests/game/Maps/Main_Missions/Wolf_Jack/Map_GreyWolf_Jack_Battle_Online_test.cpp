@@ -184,6 +184,7 @@ TEST_F(BossMapNet, AsClientTheMapFollowsTheHostAndDropsWhatIsNotTheHostsOrOutOfR
     host_says(0, map_path, "start_battle_network", Array());
     EXPECT_TRUE(shape_disabled(M::BLOCK_BODY));
     EXPECT_FALSE(own->Lock_Camera);
+    EXPECT_EQ(own->state, Character_Player_Basic::NORMAL);
 }
 
 }  // namespace
