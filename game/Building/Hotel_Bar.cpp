@@ -17,11 +17,11 @@ void Hotel_Bar::bind(ClassInfo& c) {
     c.property("Interactive_Project", &Hotel_Bar::Interactive_Project);
 }
 
+// Not yet in the group "Hotel_Bar": without its drinks menu a player who
+// stepped up to it would be left standing in the conversation.
 Node* Hotel_Bar::build() {
     auto* bar = new Hotel_Bar();
-    bar->add_to_group("Hotel_Bar");
     Fixture_Parts::add_box(bar, "Counter", COUNTER_SIZE, COUNTER_COLOR, {0, -COUNTER_SIZE.y / 2});
-    Fixture_Parts::add_interaction_area(bar, COUNTER_SIZE, {0, -COUNTER_SIZE.y / 2});
     return bar;
 }
 

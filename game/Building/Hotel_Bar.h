@@ -1,6 +1,6 @@
-// Hotel_Bar: the hotel's bar counter, group "Hotel_Bar", where the player
-// buys drinks. Its Discount scales the drink prices; the boss map sets it to
-// 0 before the first boss battle.
+// Hotel_Bar: the hotel's bar counter, where the player buys drinks. Its
+// Discount scales the drink prices; the boss map sets it to 0 before the
+// first boss battle.
 #pragma once
 
 #include "engine/scene/Node2D.h"
