@@ -269,6 +269,7 @@
 #include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
+#include "game/Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle.h"
 
 namespace ff::game {
 
@@ -581,6 +582,8 @@ void register_scenes() {
     r.add("UI/Game_UI/DLC_Line", &DLC_Line::build);
     r.add("UI/Game_UI/InputEvent_Line", &InputEvent_Line::build);
     r.add("UI/Game_UI/Item_Selection_Method_UI", &Item_Selection_Method_UI::build);
+    // the boss battle map of the final main missions
+    r.add("Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle", &Map_GreyWolf_Jack_Battle::build);
 }
 
 }  // namespace ff::game

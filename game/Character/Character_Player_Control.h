@@ -103,6 +103,14 @@ protected:
 private:
     static const State_Change LOCAL_STATE_TABLE[11];
 
+    // The host's walk orders ("stop", "move_left", "move_right"): a peer
+    // moves this machine's own player only while a cut-scene or a boarding
+    // holds it (DISABLE); the other players' copies follow the host.
+    void host_stop();
+    void host_move_left();
+    void host_move_right();
+    bool obeys_host_walk(const char* what) const;
+
     void connect_inputs();
     void connect_global_inputs();
     void start_interface();
