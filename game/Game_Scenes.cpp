@@ -81,6 +81,11 @@
 #include "game/UI/Game_UI/Level_Summary_UI.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/HB_Button.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Property_Line.h"
+#include "game/UI/Game_UI/Console/Console_Prop_Button.h"
+#include "game/UI/Game_UI/Console/Console_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
 #include "game/UI/Intelligence_UI/Intelligence_Choose_Button.h"
 #include "game/UI/Intelligence_UI/Intelligence_UI.h"
@@ -565,6 +570,12 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the main menu's handbook and the developer console
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI", &Illustrated_Handbook_UI::build);
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/HB_Button", &HB_Button::build);
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/Property_Line", &Property_Line::build);
+    r.add("UI/Game_UI/Console/Console_UI", &Console_UI::build);
+    r.add("UI/Game_UI/Console/Console_Prop_Button", &Console_Prop_Button::build);
 }
 
 }  // namespace ff::game

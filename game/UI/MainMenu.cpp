@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
@@ -19,6 +20,7 @@
 #include "game/UI/Cellphone_UI.h"
 #include "game/UI/Exit.h"
 #include "game/UI/Fade_Animation.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
 #include "game/UI/Handbook_UI_Button.h"
 #include "game/UI/Letter_Button_UI.h"
 #include "game/UI/Load_Game_UI.h"
@@ -155,7 +157,7 @@ void build_items(MainMenu& menu) {
     add_item<Load_Game_UI>(&menu, "K_Load_Game", MENU_AT + at(1), false);
     // These screens are not there yet: the items show, greyed, and open nothing.
     add_item<Cellphone_UI>(list, "K_Options", at(2), false);
-    add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), false);
+    add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), true);
     add_item<Letter_Button_UI>(list, "K_Letter", at(4), false);
     add_item<::ff::game::Exit>(list, "K_Exit", at(5), true);
 }
@@ -174,6 +176,8 @@ void MainMenu::bind(ClassInfo& c) {
     c.method("controller_left", &MainMenu::controller_left, CALL_SCRIPT);
     c.method("controller_right", &MainMenu::controller_right, CALL_SCRIPT);
     c.method("controller_pressed", &MainMenu::controller_pressed, CALL_SCRIPT);
+    c.method("show_Handbook_UI", &MainMenu::show_Handbook_UI, CALL_SCRIPT);
+    c.method("hide_Handbook_UI", &MainMenu::hide_Handbook_UI, CALL_SCRIPT);
 }
 
 Node* MainMenu::build() {
@@ -183,6 +187,8 @@ Node* MainMenu::build() {
     add_title(*menu, "Title", "K_Game_Title", {92, 86}, 76, TITLE_COLOR);
     add_title(*menu, "Subtitle", "K_Game_Subtitle", {98, 184}, 28, SUBTITLE_COLOR);
     build_items(*menu);
+    if (Node* handbook = SceneRegistry::get().instance("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI"))
+        menu->add_child(handbook);
     menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
     menu->add_new<Timer>("Exit_Timer", EXIT_DELAY, true);
     // Last, so it covers everything while it plays.
@@ -267,6 +273,17 @@ void MainMenu::quit_game() {
 MainMenu_Item* MainMenu::get_selected_item() const {
     if (Current_Select_UI_Num < 0 || Current_Select_UI_Num >= int(Select_List.size())) return nullptr;
     return object_cast<MainMenu_Item>(Select_List[size_t(Current_Select_UI_Num)]);
+}
+
+void MainMenu::show_Handbook_UI() {
+    auto* handbook = dynamic_cast<Illustrated_Handbook_UI*>(get_node_or_null("Illustrated_Handbook_UI"));
+    if (!handbook) return;
+    handbook->show_UI();
+    if (Global* global = Global::get()) global->open_UI(handbook);
+}
+
+void MainMenu::hide_Handbook_UI() {
+    if (Node* handbook = get_node_or_null("Illustrated_Handbook_UI")) handbook->call("quit");
 }
 
 void MainMenu::set_joypad_mode(bool flag) {

@@ -529,7 +529,7 @@ void PlayerUI::show_shop_UI(const String& shop_UI) {
     Current_Shop = shop->get_instance_id();
 }
 
-// The console screen comes with the developer console; until then only the guard holds.
+// One console at a time: the guard holds until the console's quit clears it.
 void PlayerUI::open_console_UI() {
     if (Console_has_Showed) return;
     Node* console = SceneRegistry::get().instance("UI/Game_UI/Console/Console_UI");
