@@ -311,6 +311,8 @@ Node* PlayerUI::build() {
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
     notices->set_size({360, 200});
+    // Over the display's screens: the notices must not take their clicks.
+    notices->set_mouse_filter(MOUSE_FILTER_IGNORE);
     build_messages(*ui);
     return layer;
 }

@@ -26,7 +26,8 @@ namespace {
 using UI = Console_UI;
 constexpr const char* BUTTON_SCENE = "UI/Game_UI/Console/Console_Prop_Button";
 constexpr Color PANEL = Color::from_rgba8(16, 20, 28, 220);
-constexpr Rect2 PANEL_RECT{20, 20, 1240, 330};
+// Below the display's counters, so a grant shows on them at once.
+constexpr Rect2 PANEL_RECT{20, 100, 1240, 330};
 constexpr Vector2 BUTTON_SIZE{180, 40};
 constexpr double BUTTON_GAP = 8;
 constexpr int GRID_COLUMNS = 10;
@@ -63,11 +64,14 @@ constexpr const Array GameData::*PROP_LISTS[] = {
     &GameData::All_Artifact,
 };
 
+// Two rows of five; the hidden trap button takes no place in them.
 void add_panel_buttons(Control& panel) {
-    for (size_t i = 0; i < std::size(PANEL_BUTTONS); ++i) {
-        Button_Normal* b = Button_Normal::make(PANEL_BUTTONS[i].name, PANEL_BUTTONS[i].caption);
+    int slot = 0;
+    for (const Panel_Button& pb : PANEL_BUTTONS) {
+        Button_Normal* b = Button_Normal::make(pb.name, pb.caption);
         if (!b) return;
-        const double column = double(i % 5), row = double(i / 5);
+        const int at = pb.action ? slot++ : int(std::size(PANEL_BUTTONS)) - 1;
+        const double column = double(at % 5), row = double(at / 5);
         b->set_position({16 + column * (BUTTON_SIZE.x + BUTTON_GAP), 12 + row * (BUTTON_SIZE.y + BUTTON_GAP)});
         b->set_custom_minimum_size(BUTTON_SIZE);
         b->set_size(BUTTON_SIZE);

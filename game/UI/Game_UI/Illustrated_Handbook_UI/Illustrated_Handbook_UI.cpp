@@ -39,7 +39,7 @@ constexpr const Array GameData::*PROP_LISTS[] = {
     &GameData::All_Equipment_List,
 };
 
-constexpr Color BACKDROP = Color::from_rgba8(24, 20, 16, 235);
+constexpr Color BACKDROP = Color::from_rgba8(24, 20, 16, 250);
 constexpr Color PAGE = Color::from_rgba8(232, 218, 190);
 constexpr Color INK = Color::from_rgba8(40, 32, 24);
 constexpr Rect2 ENEMY_RECT{40, 90, 250, 560};

@@ -10,7 +10,9 @@ FF_IMPLEMENT_CLASS(Property_Line)
 namespace {
 constexpr int FONT_SIZE = 18;
 constexpr double TITLE_WIDTH = 150;
-constexpr Color TITLE_COLOR = Color::from_rgba8(232, 163, 61);
+// Both read on the handbook's light page.
+constexpr Color TITLE_COLOR = Color::from_rgba8(150, 92, 20);
+constexpr Color VALUE_COLOR = Color::from_rgba8(40, 32, 24);
 
 Label* add_label(Property_Line& line, const char* name, double x, double width) {
     auto* label = line.add_new<Label>(name);
@@ -36,7 +38,7 @@ Node* Property_Line::build() {
     line->set_size(SIZE);
     line->set_mouse_filter(MOUSE_FILTER_IGNORE);
     add_label(*line, "Title", 0, TITLE_WIDTH)->add_color_override("font_color", TITLE_COLOR);
-    add_label(*line, "Value", TITLE_WIDTH, SIZE.x - TITLE_WIDTH);
+    add_label(*line, "Value", TITLE_WIDTH, SIZE.x - TITLE_WIDTH)->add_color_override("font_color", VALUE_COLOR);
     return line;
 }
 

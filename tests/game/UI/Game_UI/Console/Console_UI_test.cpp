@@ -131,7 +131,7 @@ TEST_F(ConsoleTest, EachShootInSpawnModePlacesOneObjectWhereTheMouseWas) {
     EXPECT_FALSE(console->Reset_HP_Button->is_Disabled);
 
     // Each checked in its own frame, before the pick-up has time to fall.
-    const Vector2 screens[] = {{500, 430}, {800, 480}, {1100, 520}};
+    const Vector2 screens[] = {{500, 450}, {800, 490}, {1100, 530}};
     for (size_t i = 0; i < std::size(screens); ++i) {
         const Vector2 expected = screen_to_world(tree(), screens[i]);
         press(SDL_BUTTON_LEFT, screens[i]);
