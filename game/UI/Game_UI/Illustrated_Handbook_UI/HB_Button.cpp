@@ -39,6 +39,9 @@ void HB_Button::bind(ClassInfo& c) {
     c.method("set_button", &HB_Button::set_button, CALL_SCRIPT);
     c.method("release", &HB_Button::release, CALL_SCRIPT);
     c.method("pressed", &HB_Button::pressed, CALL_SCRIPT);
+    c.method("hover", &HB_Button::hover, CALL_SCRIPT);
+    c.method("hover_off", &HB_Button::hover_off, CALL_SCRIPT);
+    c.method("joypad_pressed", &HB_Button::joypad_pressed, CALL_SCRIPT);
 }
 
 Node* HB_Button::build() {

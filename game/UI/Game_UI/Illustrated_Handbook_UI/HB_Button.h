@@ -45,6 +45,8 @@ public:
     void pressed();
     void hover();
     void hover_off();
+    // A controller's press: the same as a click.
+    void joypad_pressed() { pressed(); }
 
     Color frame_color() const;
     // The caption as it shows: its modulate over white text.

@@ -18,6 +18,8 @@
 #include "game/UI/Game_UI/Illustrated_Handbook_UI/Property_Line.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
 
+#include <algorithm>
+
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Illustrated_Handbook_UI)
@@ -88,6 +90,17 @@ std::vector<HB_Button*> live_buttons(const std::vector<ObjectId>& ids) {
     return out;
 }
 
+// The controller's signals of Global and what each does here.
+struct Pad_Action {
+    Signal<> Global::*signal;
+    void (Illustrated_Handbook_UI::*action)();
+};
+constexpr Pad_Action PAD_ACTIONS[] = {
+    {&Global::signal_action_up, &UI::joypad_up},       {&Global::signal_action_down, &UI::joypad_down},
+    {&Global::signal_action_left, &UI::joypad_left},   {&Global::signal_action_right, &UI::joypad_right},
+    {&Global::signal_action_interact, &UI::joypad_pressed},
+};
+
 // A figure the row lacks shows as a dash rather than an empty line.
 String figure_text(const Variant& value) { return value.is_nil() ? String("-") : value.as_string(); }
 }  // namespace
@@ -98,6 +111,11 @@ void Illustrated_Handbook_UI::bind(ClassInfo& c) {
     c.method("generate_items", &UI::generate_items, CALL_SCRIPT);
     c.method("choose_item", &UI::choose_item, CALL_SCRIPT);
     c.method("quit", &UI::quit, CALL_SCRIPT);
+    c.method("joypad_up", &UI::joypad_up, CALL_SCRIPT);
+    c.method("joypad_down", &UI::joypad_down, CALL_SCRIPT);
+    c.method("joypad_left", &UI::joypad_left, CALL_SCRIPT);
+    c.method("joypad_right", &UI::joypad_right, CALL_SCRIPT);
+    c.method("joypad_pressed", &UI::joypad_pressed, CALL_SCRIPT);
 }
 
 Node* Illustrated_Handbook_UI::build() {
@@ -138,12 +156,68 @@ std::vector<HB_Button*> Illustrated_Handbook_UI::prop_buttons() const { return l
 void Illustrated_Handbook_UI::show_UI() {
     log_info("打开图鉴");
     closer_.open();
+    connect_pad(true);
 }
 
 void Illustrated_Handbook_UI::quit() {
     if (!is_visible() || closer_.is_closing()) return;
     if (Global* global = Global::get()) global->in_UI = false;
+    connect_pad(false);
     closer_.close();
+}
+
+// ---- the controller ----------------------------------------------------------------------
+
+void Illustrated_Handbook_UI::connect_pad(bool on) {
+    Global* global = Global::get();
+    if (!global) return;
+    for (const Pad_Action& p : PAD_ACTIONS) {
+        Signal<>& signal = global->*(p.signal);
+        const bool connected = signal.is_connected(this, p.action);
+        if (on && !connected) signal.connect(this, p.action);
+        if (!on && connected) signal.disconnect(this, p.action);
+    }
+}
+
+std::vector<HB_Button*> Illustrated_Handbook_UI::column(int index) const {
+    return index == 0 ? enemy_buttons() : prop_buttons();
+}
+
+HB_Button* Illustrated_Handbook_UI::highlighted() const {
+    const std::vector<HB_Button*> list = column(pad_column_);
+    return pad_row_ >= 0 && pad_row_ < int(list.size()) ? list[size_t(pad_row_)] : nullptr;
+}
+
+// Clamped at the ends of each list; the first move only lights the first enemy.
+void Illustrated_Handbook_UI::move_cursor(int column_step, int row_step) {
+    HB_Button* from = highlighted();
+    if (!from) {
+        pad_column_ = 0;
+        column_step = row_step = 0;
+        pad_row_ = 0;
+    }
+    const int to_column = std::clamp(pad_column_ + column_step, 0, 1);
+    const std::vector<HB_Button*> list = column(to_column);
+    if (list.empty()) return;
+    pad_column_ = to_column;
+    pad_row_ = std::clamp(pad_row_ + row_step, 0, int(list.size()) - 1);
+    HB_Button* to = list[size_t(pad_row_)];
+    if (from && from != to) from->hover_off();
+    to->hover();
+    if (auto* scroll = dynamic_cast<ScrollContainer*>(to->get_parent() ? to->get_parent()->get_parent() : nullptr))
+        scroll->ensure_control_visible(*to);
+}
+
+void Illustrated_Handbook_UI::joypad_up() { move_cursor(0, -1); }
+
+void Illustrated_Handbook_UI::joypad_down() { move_cursor(0, 1); }
+
+void Illustrated_Handbook_UI::joypad_left() { move_cursor(-1, 0); }
+
+void Illustrated_Handbook_UI::joypad_right() { move_cursor(1, 0); }
+
+void Illustrated_Handbook_UI::joypad_pressed() {
+    if (HB_Button* b = highlighted()) b->joypad_pressed();
 }
 
 // ---- the lists ---------------------------------------------------------------------------

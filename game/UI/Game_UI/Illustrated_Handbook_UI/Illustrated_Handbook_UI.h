@@ -3,6 +3,8 @@
 // catalogue order; choosing one shows its picture, description and figures.
 // The menu's handbook item opens it (show_UI, then open_UI of Global);
 // opening and closing only show and hide it, so the catalogues are read once.
+// While shown, the controller walks the two lists (up and down within one,
+// left and right between them) and presses with interact.
 #pragma once
 
 #include "engine/ui/Control.h"
@@ -37,10 +39,17 @@ public:
     void generate_items();
     void choose_item(Node* button);
     void quit();
+    void joypad_up();
+    void joypad_down();
+    void joypad_left();
+    void joypad_right();
+    void joypad_pressed();
 
     std::vector<HB_Button*> enemy_buttons() const;
     std::vector<HB_Button*> prop_buttons() const;
     bool is_closing() const { return closer_.is_closing(); }
+    // The name button under the controller's highlight; none before a move.
+    HB_Button* highlighted() const;
 
 protected:
     void _ready() override;
@@ -51,8 +60,14 @@ private:
     void show_enemy(const Dictionary& row);
     void show_prop(const Dictionary& row);
     void clear_detail();
+    void connect_pad(bool on);
+    void move_cursor(int column_step, int row_step);
+    std::vector<HB_Button*> column(int index) const;
 
     Backwards_Closer closer_;
+    // The highlight: 0 the enemies, 1 the props; row -1 before the first move.
+    int pad_column_ = 0;
+    int pad_row_ = -1;
 };
 
 }  // namespace ff::game

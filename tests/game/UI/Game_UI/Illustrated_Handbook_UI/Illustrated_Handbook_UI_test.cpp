@@ -198,5 +198,34 @@ TEST_F(HandbookTest, ClosingByTheButtonThenPressingCancelDoesNothingMore) {
     EXPECT_FALSE(global().in_UI);
 }
 
+// Up and down within a list, left and right between them, clamped at the
+// ends; interact presses the lit button; a closed handbook hears nothing.
+TEST_F(HandbookTest, TheControllerWalksBothListsAndPressesTheLitButton) {
+    open();
+    Global& g = global();
+    g.signal_action_down.emit();
+    const std::vector<HB_Button*> enemies = handbook->enemy_buttons(), props = handbook->prop_buttons();
+    EXPECT_EQ(handbook->highlighted(), enemies[0]) << "the first move lights the first enemy";
+    EXPECT_EQ(enemies[0]->frame_color(), HB_Button::PRESSED_FRAME);
+    g.signal_action_up.emit();
+    EXPECT_EQ(handbook->highlighted(), enemies[0]);
+    g.signal_action_down.emit();
+    g.signal_action_right.emit();
+    g.signal_action_right.emit();
+    EXPECT_EQ(handbook->highlighted(), props[1]);
+    g.signal_action_interact.emit();
+    EXPECT_TRUE(props[1]->is_Pressed);
+    EXPECT_EQ(object_cast<HB_Button>(handbook->Current_Button), props[1]);
+    EXPECT_EQ(lines().front(), (std::pair<String, String>{"K_Name", props[1]->caption()}));
+    for (size_t i = 0; i < enemies.size() + 3; ++i) g.signal_action_down.emit();
+    g.signal_action_left.emit();
+    EXPECT_EQ(handbook->highlighted(), enemies.back()) << "a row past the shorter list's end is clamped";
+
+    handbook->quit();
+    run_frames(SHOW_FRAMES);
+    g.signal_action_interact.emit();
+    EXPECT_FALSE(enemies.back()->is_Pressed);
+}
+
 }  // namespace
 }  // namespace ff::game::test
