@@ -85,6 +85,11 @@
 #include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/HB_Button.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Property_Line.h"
+#include "game/UI/Game_UI/Console/Console_Prop_Button.h"
+#include "game/UI/Game_UI/Console/Console_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
 #include "game/UI/Intelligence_UI/Intelligence_Choose_Button.h"
 #include "game/UI/Intelligence_UI/Intelligence_UI.h"
@@ -584,6 +589,12 @@ void register_scenes() {
     r.add("UI/Game_UI/Item_Selection_Method_UI", &Item_Selection_Method_UI::build);
     // the boss battle map of the final main missions
     r.add("Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle", &Map_GreyWolf_Jack_Battle::build);
+    // the main menu's handbook and the developer console
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI", &Illustrated_Handbook_UI::build);
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/HB_Button", &HB_Button::build);
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/Property_Line", &Property_Line::build);
+    r.add("UI/Game_UI/Console/Console_UI", &Console_UI::build);
+    r.add("UI/Game_UI/Console/Console_Prop_Button", &Console_Prop_Button::build);
 }
 
 }  // namespace ff::game

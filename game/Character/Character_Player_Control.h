@@ -122,6 +122,8 @@ private:
     void follow_living_player();
     void mouse_moved(Vector2 screen_point);
     void open_chat();
+    // The developer console, offline only: its spawns are not networked.
+    void open_dev_console();
     void switch_by(bool up);
     void hold_camera(bool on);
     bool screen_open() const;

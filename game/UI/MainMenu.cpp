@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
@@ -20,6 +21,7 @@
 #include "game/UI/Exit.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Game_UI/Option_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
 #include "game/UI/Handbook_UI_Button.h"
 #include "game/UI/Letter.h"
 #include "game/UI/Letter_Button_UI.h"
@@ -157,8 +159,7 @@ void build_items(MainMenu& menu) {
     // The load item hangs on the menu itself, in the list's second row.
     add_item<Load_Game_UI>(&menu, "K_Load_Game", MENU_AT + at(1), false);
     add_item<Cellphone_UI>(list, "K_Options", at(2), true);
-    // These screens are not there yet: the items show, greyed, and open nothing.
-    add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), false);
+    add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), true);
     Letter_Button_UI::build_envelope(*add_item<Letter_Button_UI>(list, "K_Letter", at(4), true));
     add_item<::ff::game::Exit>(list, "K_Exit", at(5), true);
 }
@@ -184,6 +185,8 @@ void MainMenu::bind(ClassInfo& c) {
     c.method("show_Letter", &MainMenu::show_Letter, CALL_SCRIPT);
     c.method("show_invite_tip", &MainMenu::show_invite_tip, CALL_SCRIPT);
     c.method("on_ad_show", &MainMenu::on_ad_show, CALL_SCRIPT);
+    c.method("show_Handbook_UI", &MainMenu::show_Handbook_UI, CALL_SCRIPT);
+    c.method("hide_Handbook_UI", &MainMenu::hide_Handbook_UI, CALL_SCRIPT);
 }
 
 Node* MainMenu::build() {
@@ -193,6 +196,8 @@ Node* MainMenu::build() {
     add_title(*menu, "Title", "K_Game_Title", {92, 86}, 76, TITLE_COLOR);
     add_title(*menu, "Subtitle", "K_Game_Subtitle", {98, 184}, 28, SUBTITLE_COLOR);
     build_items(*menu);
+    if (Node* handbook = SceneRegistry::get().instance("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI"))
+        menu->add_child(handbook);
     menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
     menu->add_new<Timer>("Exit_Timer", EXIT_DELAY, true);
     menu->add_child(Option_UI::build());
@@ -294,6 +299,17 @@ void MainMenu::quit_game() {
 MainMenu_Item* MainMenu::get_selected_item() const {
     if (Current_Select_UI_Num < 0 || Current_Select_UI_Num >= int(Select_List.size())) return nullptr;
     return object_cast<MainMenu_Item>(Select_List[size_t(Current_Select_UI_Num)]);
+}
+
+void MainMenu::show_Handbook_UI() {
+    auto* handbook = dynamic_cast<Illustrated_Handbook_UI*>(get_node_or_null("Illustrated_Handbook_UI"));
+    if (!handbook) return;
+    handbook->show_UI();
+    if (Global* global = Global::get()) global->open_UI(handbook);
+}
+
+void MainMenu::hide_Handbook_UI() {
+    if (Node* handbook = get_node_or_null("Illustrated_Handbook_UI")) handbook->call("quit");
 }
 
 void MainMenu::set_joypad_mode(bool flag) {

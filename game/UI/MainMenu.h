@@ -73,6 +73,10 @@ public:
 
     MainMenu_Item* get_selected_item() const;
 
+    // The handbook screen, a child of the menu built with it.
+    void show_Handbook_UI();
+    void hide_Handbook_UI();
+
 protected:
     void _ready() override;
     void _unhandled_input(const InputEvent& event) override;

@@ -311,6 +311,8 @@ Node* PlayerUI::build() {
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
     notices->set_size({360, 200});
+    // Over the display's screens: the notices must not take their clicks.
+    notices->set_mouse_filter(MOUSE_FILTER_IGNORE);
     build_messages(*ui);
     return layer;
 }
@@ -529,7 +531,7 @@ void PlayerUI::show_shop_UI(const String& shop_UI) {
     Current_Shop = shop->get_instance_id();
 }
 
-// The console screen comes with the developer console; until then only the guard holds.
+// One console at a time: the guard holds until the console's quit clears it.
 void PlayerUI::open_console_UI() {
     if (Console_has_Showed) return;
     Node* console = SceneRegistry::get().instance("UI/Game_UI/Console/Console_UI");

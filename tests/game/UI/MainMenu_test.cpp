@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, ItemsLightOnHoverAndTheLaterScreensAreGreyedAndInert) {
     auto* glow = start->get_node_as<CanvasItem>("Highlight");
     EXPECT_NEAR(glow->get_modulate().a, 1.0, 1e-6);
 
-    for (const char* path : {"Load_Game_UI", "Menu_List/Handbook_UI_Button"}) {
+    for (const char* path : {"Load_Game_UI"}) {
         SCOPED_TRACE(path);
         MainMenu_Item* later = item(path);
         ASSERT_NE(later, nullptr);
