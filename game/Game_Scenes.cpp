@@ -262,6 +262,9 @@
 #include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
+// the save cards of the load screen and the first save's name dialog
+#include "game/UI/Game_UI/File_UI.h"
+#include "game/UI/Game_UI/New_Save_UI.h"
 
 namespace ff::game {
 
@@ -565,6 +568,9 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the save cards of the load screen and the first save's name dialog
+    r.add("UI/Game_UI/File_UI", &File_UI::build);
+    r.add("UI/Game_UI/New_Save_UI", &New_Save_UI::build);
 }
 
 }  // namespace ff::game
