@@ -549,7 +549,10 @@ void PlayerUI::new_save() {
     auto* dialog = SceneRegistry::get().instance_as<New_Save_UI>("UI/Game_UI/New_Save_UI");
     if (!dialog) return;
     dialog->Player_UI = this;
-    add_child(dialog);
+    // Beside the display, not in it: the display's own fade-in stops with the
+    // pause and would leave the dialog as faint as it froze.
+    Node* layer = get_parent();
+    (layer ? layer : this)->add_child(dialog);
 }
 
 }  // namespace ff::game

@@ -71,6 +71,7 @@ public:
     void update_money_m();
     // The arrival banner and its sound: the threat level as text, the card's title key, the area key.
     void show_mission_title(const String& threat_level, const String& title, const String& map_area);
+    // The dialog naming the first save, beside the display under the same layer.
     void new_save();
     // The node "BottomUI".
     Control* Bottom_UI = nullptr;

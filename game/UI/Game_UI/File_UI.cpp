@@ -18,7 +18,7 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(File_UI)
 
 namespace {
-constexpr Color BACK_COLOR = Color::from_rgba8(24, 30, 48, 235);
+constexpr Color BACK_COLOR = Color::from_rgba8(24, 30, 48);
 constexpr Color HIGHLIGHT_COLOR = Color::from_rgba8(232, 163, 61, 90);
 constexpr Color NAME_COLOR = Color::from_rgba8(255, 243, 214);
 constexpr Color DATE_COLOR = Color::from_rgba8(170, 182, 206);

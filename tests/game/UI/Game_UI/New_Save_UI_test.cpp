@@ -20,7 +20,9 @@ protected:
         run_frames(1);
         return dialog();
     }
-    New_Save_UI* dialog() { return dynamic_cast<New_Save_UI*>(player()->UI->get_node_or_null("New_Save_UI")); }
+    New_Save_UI* dialog() {
+        return dynamic_cast<New_Save_UI*>(player()->UI->get_parent()->get_node_or_null("New_Save_UI"));
+    }
     // Typed, then the confirm button, whose signal waits for its own animation.
     void confirm(const String& name) {
         dialog()->get_node_as<LineEdit>("Body/Name_Edit")->set_text(name);
