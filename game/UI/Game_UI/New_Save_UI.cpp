@@ -47,7 +47,7 @@ Node* New_Save_UI::build() {
     body->set_rect(BODY_RECT);
     add_caption(*body, "Title", "K_New_Save_Title", 28, 30, Color(1, 1, 1, 1));
     auto* field = body->add_new<LineEdit>("Name_Edit");
-    field->set_placeholder("K_New_Save_Placeholder");
+    field->set_placeholder("K_New_Save_Name_Hint");
     field->set_rect(Rect2({(BODY_RECT.size.x - FIELD_WIDTH) / 2, 104}, {FIELD_WIDTH, 48}));
     add_caption(*body, "Error_Tip", "K_New_Save_Name_Refused", 166, 20, ERROR_COLOR);
     if (Button_Normal* confirm = Button_Normal::make("Confirm_Button", "K_Confirm")) {

@@ -1,3 +1,4 @@
+#include "engine/io/TranslationServer.h"
 #include "engine/platform/App.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Label.h"
@@ -264,6 +265,18 @@ TEST_F(LoadScreenTest, TheControllerPressLoadsTheCurrentCard) {
     EXPECT_TRUE(log().contains("载入存档：a"));
     ASSERT_TRUE(run_until([&] { return game_data().Load_Step == 6; }, 30));
     EXPECT_EQ(game_data().Current_Save_Name, "a");
+}
+
+TEST_F(LoadScreenTest, EveryTextOfTheScreenAndTheDialogHasBothLanguages) {
+    TranslationServer& tr = TranslationServer::get();
+    for (const char* key : {"K_Load_Game", "K_Load_Control", "K_Close", "K_Delete_Save_Ask", "K_Delete_Save_Yes",
+                            "K_Delete_Save_No", "K_New_Save_Title", "K_New_Save_Name_Hint", "K_New_Save_Name_Refused",
+                            "K_Confirm"})
+        for (const char* locale : {"zh", "en"}) {
+            tr.set_locale(locale);
+            EXPECT_NE(tr.tr(key), key) << locale << " lacks " << key;
+        }
+    tr.set_locale("zh");
 }
 
 TEST(File_UI_Date, ShowsYearMonthAndDayOrAQuestionMark) {
