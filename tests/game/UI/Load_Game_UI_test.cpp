@@ -9,7 +9,9 @@
 #include "game/UI/Game_UI/File_UI.h"
 #include "game/UI/Load_Game_UI.h"
 #include "game/UI/MainMenu.h"
+#include "game/Sound/Sound_UI.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/Sound/Sound_Probe.h"
 #include "tests/support/SdlEvents.h"
 
 #include <filesystem>
@@ -71,6 +73,13 @@ protected:
     MainMenu* menu() { return dynamic_cast<MainMenu*>(root()->get_node_or_null("MainMenu")); }
     Load_Game_UI* screen() { return menu()->get_node_as<Load_Game_UI>("Load_Game_UI"); }
     std::vector<File_UI*> cards() { return screen()->files(); }
+    // Whether an interface player is playing the row `id`.
+    bool sounding_ui(uint32_t id) {
+        const std::set<std::string> files = files_of(UI_Sound_Rows, id);
+        for (AudioStreamPlayer* p : sound_ui().StreamPlayer_List)
+            if (files.count(playing(p))) return true;
+        return false;
+    }
     bool asking() { return screen()->Delete_Game_UI->is_visible_in_tree(); }
     static String shown(const File_UI* card, const char* label) { return card->get_node_as<Label>(label)->get_text(); }
 };
@@ -82,6 +91,7 @@ TEST_F(LoadScreenTest, ThreeSavesOpenAsThreeCardsInFolderOrderTheLastWideAndCurr
     global().Joy_Connected = true;
     EXPECT_TRUE(screen()->is_available());
     screen()->pressed();
+    EXPECT_TRUE(sounding_ui(Load_Game_UI::ENTER_SOUND));
     run_frames(2);
     ASSERT_EQ(cards().size(), 3u);
     // Asleep while the row slides in.
@@ -116,6 +126,11 @@ TEST_F(LoadScreenTest, ThreeSavesOpenAsThreeCardsInFolderOrderTheLastWideAndCurr
     EXPECT_EQ(screen()->Current_Select_File_Num, 2);
     EXPECT_EQ(menu()->Current_Select_UI_Num, menu_selection);
 
+    ff::test::push_key(SDLK_ESCAPE, true);
+    ff::test::push_key(SDLK_ESCAPE, false);
+    run_frames(1);
+    EXPECT_TRUE(sounding_ui(Load_Game_UI::QUIT_SOUND));
+    EXPECT_TRUE(menu()->in_Load_UI) << "closed before its animation";
     close_list();
     EXPECT_FALSE(menu()->in_Load_UI);
     EXPECT_FALSE(global().in_UI);
