@@ -159,6 +159,14 @@ void Load_Game_UI::_input(const InputEvent& event) {
     MainMenu_Item::_input(event);
 }
 
+// A card's load frees the menu with the list still open: the game it starts
+// must not find the input still held by a screen that is gone.
+void Load_Game_UI::_exit_tree() {
+    Global* global = Global::get();
+    if (state_ != State::CLOSED && global && global->Current_UI == get_instance_id()) global->in_UI = false;
+    MainMenu_Item::_exit_tree();
+}
+
 bool Load_Game_UI::is_list_open() const {
     const MainMenu* menu = get_menu();
     return menu && menu->in_Load_UI && state_ != State::CLOSING;
@@ -271,6 +279,8 @@ void Load_Game_UI::controller_pressed() {
 void Load_Game_UI::quit() {
     if (!is_list_open()) return;
     state_ = State::CLOSING;
+    // A click on a card going away would still load its game.
+    for (File_UI* card : files()) card->set_face_enabled(false);
     play_sound(QUIT_SOUND);
     play_menu_animation(false);
     if (Enter_Animation) Enter_Animation->play_backwards("Enter_Load_UI");

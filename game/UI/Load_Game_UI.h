@@ -61,6 +61,7 @@ public:
 protected:
     void _ready() override;
     void _input(const InputEvent& event) override;
+    void _exit_tree() override;
     void on_pressed() override { enter_load_UI(); }
 
 private:

@@ -131,6 +131,7 @@ TEST_F(LoadScreenTest, ThreeSavesOpenAsThreeCardsInFolderOrderTheLastWideAndCurr
     run_frames(1);
     EXPECT_TRUE(sounding_ui(Load_Game_UI::QUIT_SOUND));
     EXPECT_TRUE(menu()->in_Load_UI) << "closed before its animation";
+    EXPECT_TRUE(cards()[0]->File_Button->is_disabled()) << "a closing card still loads";
     close_list();
     EXPECT_FALSE(menu()->in_Load_UI);
     EXPECT_FALSE(global().in_UI);
@@ -267,6 +268,7 @@ TEST_F(LoadScreenTest, AClickedCardLoadsItsSaveOnce) {
     ASSERT_TRUE(run_until([&] { return game_data().Load_Step == 6; }, 30));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(game_data().Current_Save_Name, "a");
+    EXPECT_FALSE(global().in_UI) << "the freed screen still holds the input";
 }
 
 TEST_F(LoadScreenTest, TheControllerPressLoadsTheCurrentCard) {
