@@ -144,10 +144,11 @@ void Load_Game_UI::_ready() {
     Delete_Game_UI = get_node_as<Control>("Load_Screen/Delete_Game_UI");
     if (auto* back = get_node_as<Button_Normal>("Load_Screen/Back_Button"))
         back->signal_pressed.connect(this, &Load_Game_UI::quit);
-    if (auto* yes = get_node_as<Button_Normal>("Load_Screen/Delete_Game_UI/Body/Confirm_Button"))
-        yes->signal_pressed.connect(this, &Load_Game_UI::confirm_delete);
-    if (auto* no = get_node_as<Button_Normal>("Load_Screen/Delete_Game_UI/Body/Cancel_Button"))
-        no->signal_pressed.connect(this, &Load_Game_UI::cancel_delete);
+    const std::vector<Button_Normal*> answers = ask_buttons();
+    if (answers.size() == 2) {
+        answers[0]->signal_pressed.connect(this, &Load_Game_UI::confirm_delete);
+        answers[1]->signal_pressed.connect(this, &Load_Game_UI::cancel_delete);
+    }
     if (Global* global = Global::get()) {
         global->signal_action_left.connect(this, &Load_Game_UI::left_file);
         global->signal_action_right.connect(this, &Load_Game_UI::right_file);
@@ -261,11 +262,23 @@ void Load_Game_UI::move_file(int step) {
     if (auto* scroll = get_node_as<ScrollContainer>("Load_Screen/File_Scroll")) scroll->ensure_control_visible(*next);
 }
 
-void Load_Game_UI::left_file() { move_file(-1); }
+void Load_Game_UI::left_file() {
+    if (is_asking()) move_ask(-1);
+    else move_file(-1);
+}
 
-void Load_Game_UI::right_file() { move_file(1); }
+void Load_Game_UI::right_file() {
+    if (is_asking()) move_ask(1);
+    else move_file(1);
+}
 
 void Load_Game_UI::controller_pressed() {
+    // While the panel asks, the press answers it and never loads the card behind.
+    if (is_asking()) {
+        const std::vector<Button_Normal*> buttons = ask_buttons();
+        if (ask_selection_ >= 0 && ask_selection_ < int(buttons.size())) buttons[size_t(ask_selection_)]->joypad_pressed();
+        return;
+    }
     File_UI* card = current_file();
     if (!is_list_open() || !card) return;
     // A press does what a click does, and nothing on a face still asleep.
@@ -310,7 +323,29 @@ void Load_Game_UI::close_list() {
 // ---- deleting ----
 
 void Load_Game_UI::open_delete_game_UI() {
-    if (Delete_Game_UI) Delete_Game_UI->show();
+    if (!Delete_Game_UI) return;
+    Delete_Game_UI->show();
+    ask_selection_ = 1;
+    move_ask(0);
+}
+
+bool Load_Game_UI::is_asking() const { return Delete_Game_UI && Delete_Game_UI->is_visible(); }
+
+std::vector<Button_Normal*> Load_Game_UI::ask_buttons() const {
+    std::vector<Button_Normal*> out;
+    for (const char* name : {"Confirm_Button", "Cancel_Button"})
+        if (auto* b = Delete_Game_UI ? Delete_Game_UI->get_node_as<Button_Normal>(cat("Body/", name)) : nullptr)
+            out.push_back(b);
+    return out;
+}
+
+void Load_Game_UI::move_ask(int step) {
+    const std::vector<Button_Normal*> buttons = ask_buttons();
+    if (buttons.empty()) return;
+    ask_selection_ = std::clamp(ask_selection_ + step, 0, int(buttons.size()) - 1);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (int(i) == ask_selection_) buttons[i]->hover();
+        else buttons[i]->hover_off();
 }
 
 void Load_Game_UI::confirm_delete() {

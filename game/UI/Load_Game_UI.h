@@ -20,6 +20,7 @@ class HBoxContainer;
 
 namespace ff::game {
 
+class Button_Normal;
 class File_UI;
 
 class Load_Game_UI : public MainMenu_Item {
@@ -74,6 +75,10 @@ private:
     void move_file(int step);
     void confirm_delete();
     void cancel_delete();
+    // The panel's buttons, confirm first; the controller walks them while it asks.
+    std::vector<Button_Normal*> ask_buttons() const;
+    bool is_asking() const;
+    void move_ask(int step);
     File_UI* current_file() const;
     void play_menu_animation(bool forward);
 
@@ -82,6 +87,8 @@ private:
     HBoxContainer* File_Row = nullptr;
     AnimationPlayer* Enter_Animation = nullptr;
     State state_ = State::CLOSED;
+    // The panel button the controller has lit; it opens on cancel, the safe one.
+    int ask_selection_ = 1;
     // Moves on every open and close, so an older one's waits end in nothing.
     uint64_t generation_ = 0;
 };

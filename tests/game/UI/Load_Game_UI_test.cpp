@@ -284,6 +284,31 @@ TEST_F(LoadScreenTest, TheControllerPressLoadsTheCurrentCard) {
     EXPECT_EQ(game_data().Current_Save_Name, "a");
 }
 
+TEST_F(LoadScreenTest, TheControllerAnswersTheDeletePanelAndNeverLoadsTheCardBehindIt) {
+    write_saves({"a", "b"});
+    open_menu();
+    global().on_joy_connection_changed(true);
+    open_list();
+    auto pad_press = [&] {
+        menu()->controller_pressed();
+        run_frames(int(Button_Normal::PRESSED_SECONDS * 60) + 3);
+    };
+    // The panel opens on cancel.
+    screen()->open_delete_game_UI();
+    pad_press();
+    EXPECT_FALSE(asking());
+    EXPECT_FALSE(log().contains("手柄载入存档"));
+    EXPECT_TRUE(std::filesystem::exists(user_dir() / "saves" / "b"));
+
+    screen()->open_delete_game_UI();
+    global().signal_action_left.emit();
+    EXPECT_EQ(screen()->Current_File, cards()[1]->get_instance_id()) << "the pad walked the cards behind the panel";
+    pad_press();
+    EXPECT_FALSE(std::filesystem::exists(user_dir() / "saves" / "b"));
+    EXPECT_FALSE(log().contains("手柄载入存档"));
+    EXPECT_EQ(cards().size(), 1u);
+}
+
 TEST_F(LoadScreenTest, EveryTextOfTheScreenAndTheDialogHasBothLanguages) {
     TranslationServer& tr = TranslationServer::get();
     for (const char* key : {"K_Load_Game", "K_Load_Control", "K_Close", "K_Delete_Save_Ask", "K_Delete_Save_Yes",
