@@ -546,13 +546,14 @@ void PlayerUI::open_console_UI() {
 void PlayerUI::new_save() {
     ++New_Save_Asked;
     log_info("请求打开新存档对话框");
+    // Beside the display, not in it: the display's own fade-in stops with the
+    // pause and would leave the dialog as faint as it froze.
+    Node* layer = get_parent() ? get_parent() : this;
+    if (layer->get_node_or_null("New_Save_UI")) return;
     auto* dialog = SceneRegistry::get().instance_as<New_Save_UI>("UI/Game_UI/New_Save_UI");
     if (!dialog) return;
     dialog->Player_UI = this;
-    // Beside the display, not in it: the display's own fade-in stops with the
-    // pause and would leave the dialog as faint as it froze.
-    Node* layer = get_parent();
-    (layer ? layer : this)->add_child(dialog);
+    layer->add_child(dialog);
 }
 
 }  // namespace ff::game

@@ -40,7 +40,12 @@ protected:
 TEST_F(NameDialogTest, PausesTheGameAndRefusesEveryNameNewSaveWouldRefuse) {
     write_file("Anna", R"({"Name": "Anna"})");
     ASSERT_NE(open_dialog(), nullptr);
-    EXPECT_EQ(player()->UI->New_Save_Asked, 1);
+    // Asked twice, the dialog still stands once.
+    player()->UI->new_save();
+    EXPECT_EQ(player()->UI->New_Save_Asked, 2);
+    size_t dialogs = 0;
+    for (Node* n : player()->UI->get_parent()->get_children()) dialogs += dynamic_cast<New_Save_UI*>(n) != nullptr;
+    EXPECT_EQ(dialogs, 1u);
     EXPECT_TRUE(tree().is_paused());
     EXPECT_FALSE(tip_shown());
     const size_t before = saves();
