@@ -33,9 +33,9 @@ constexpr Color PANEL_COLOR = Color::from_rgba8(30, 36, 52, 245);
 constexpr Color HINT_COLOR = Color::from_rgba8(170, 182, 206);
 constexpr Rect2 ROW_RECT{{60, 220}, {1160, 250}};
 constexpr Vector2 ROW_SLIDE{0, 40};
-constexpr Rect2 ASK_RECT{{440, 210}, {400, 300}};
+constexpr Rect2 ASK_RECT{{340, 210}, {600, 300}};
 // The menu's parts that step back while the cards are up.
-constexpr const char* MENU_PARTS[] = {"Menu_List", "Menu_Panel"};
+constexpr const char* MENU_PARTS[] = {"Menu_List", "Menu_Panel", "Title", "Subtitle"};
 
 void play_sound(uint32_t id) {
     if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(id);
@@ -72,7 +72,8 @@ void build_delete_panel(Control& screen) {
     add_backdrop(*panel, Color::from_rgba8(0, 0, 0, 120));
     auto* body = panel->add_new<ColorRect>("Body", "Body", PANEL_COLOR);
     body->set_rect(ASK_RECT);
-    add_caption(*body, "Ask", "K_Delete_Save_Ask", Rect2({20, 24}, {ASK_RECT.size.x - 40, 60}), 24, Color(1, 1, 1, 1));
+    add_caption(*body, "Ask", "K_Delete_Save_Ask", Rect2({20, 24}, {ASK_RECT.size.x - 40, 60}), 24, Color(1, 1, 1, 1))
+        ->set_autowrap(true);
     const double x = (ASK_RECT.size.x - Button_Normal::SIZE.x) / 2;
     add_button(*body, "Confirm_Button", "K_Delete_Save_Yes", {x, 120});
     add_button(*body, "Cancel_Button", "K_Delete_Save_No", {x, 196});
