@@ -275,6 +275,9 @@
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
 #include "game/Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle.h"
+// the save cards of the load screen and the first save's name dialog
+#include "game/UI/Game_UI/File_UI.h"
+#include "game/UI/Game_UI/New_Save_UI.h"
 
 namespace ff::game {
 
@@ -595,6 +598,9 @@ void register_scenes() {
     r.add("UI/Game_UI/Illustrated_Handbook_UI/Property_Line", &Property_Line::build);
     r.add("UI/Game_UI/Console/Console_UI", &Console_UI::build);
     r.add("UI/Game_UI/Console/Console_Prop_Button", &Console_Prop_Button::build);
+    // the save cards of the load screen and the first save's name dialog
+    r.add("UI/Game_UI/File_UI", &File_UI::build);
+    r.add("UI/Game_UI/New_Save_UI", &New_Save_UI::build);
 }
 
 }  // namespace ff::game

@@ -156,8 +156,8 @@ void build_items(MainMenu& menu) {
     list->set_position(MENU_AT);
     auto at = [](int row) { return Vector2(0, ITEM_STEP * row); };
     add_item<New_Game>(list, "K_New_Game", at(0), true);
-    // The load item hangs on the menu itself, in the list's second row.
-    add_item<Load_Game_UI>(&menu, "K_Load_Game", MENU_AT + at(1), false);
+    // The load item hangs on the menu itself, in the list's second row, its screen of cards with it.
+    menu.add_child(Load_Game_UI::build(MENU_AT + at(1)));
     add_item<Cellphone_UI>(list, "K_Options", at(2), true);
     add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), true);
     Letter_Button_UI::build_envelope(*add_item<Letter_Button_UI>(list, "K_Letter", at(4), true));
@@ -198,7 +198,9 @@ Node* MainMenu::build() {
     build_items(*menu);
     if (Node* handbook = SceneRegistry::get().instance("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI"))
         menu->add_child(handbook);
-    menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
+    auto* animation = menu->add_new<AnimationPlayer>("AnimationPlayer");
+    animation->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
+    animation->add_animation("Enter_Load_UI", Load_Game_UI::menu_animation());
     menu->add_new<Timer>("Exit_Timer", EXIT_DELAY, true);
     menu->add_child(Option_UI::build());
     menu->add_child(Letter::build());
@@ -335,8 +337,11 @@ void MainMenu::controller_left() { move_selection(-1); }
 void MainMenu::controller_right() { move_selection(1); }
 
 void MainMenu::controller_pressed() {
-    // The load list takes the press once that screen exists; until then nothing opens it.
-    if (Starting_Newing_Game || in_Load_UI) return;
+    if (Starting_Newing_Game) return;
+    if (in_Load_UI) {
+        if (auto* load = dynamic_cast<Load_Game_UI*>(get_node_or_null("Load_Game_UI"))) load->controller_pressed();
+        return;
+    }
     if (MainMenu_Item* item = get_selected_item()) item->pressed();
 }
 

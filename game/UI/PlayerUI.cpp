@@ -21,6 +21,7 @@
 #include "game/UI/Player_UI/Mission_Title_UI.h"
 #include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
+#include "game/UI/Game_UI/New_Save_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Player_UI/Strength_UI.h"
@@ -547,6 +548,14 @@ void PlayerUI::open_console_UI() {
 void PlayerUI::new_save() {
     ++New_Save_Asked;
     log_info("请求打开新存档对话框");
+    // Beside the display, not in it: the display's own fade-in stops with the
+    // pause and would leave the dialog as faint as it froze.
+    Node* layer = get_parent() ? get_parent() : this;
+    if (layer->get_node_or_null("New_Save_UI")) return;
+    auto* dialog = SceneRegistry::get().instance_as<New_Save_UI>("UI/Game_UI/New_Save_UI");
+    if (!dialog) return;
+    dialog->Player_UI = this;
+    layer->add_child(dialog);
 }
 
 }  // namespace ff::game

@@ -113,7 +113,7 @@ TEST_F(MainMenuTest, ExitQuitsAfterItsDelayAndASecondPressDoesNotPostponeIt) {
     EXPECT_TRUE(tree().is_quit_requested());
 }
 
-TEST_F(MainMenuTest, ItemsLightOnHoverAndTheLaterScreensAreGreyedAndInert) {
+TEST_F(MainMenuTest, ItemsLightOnHoverAndNoneStaysGreyed) {
     wait_for_logo();
     MainMenu_Item* start = new_game_item();
     point_at(start);
@@ -125,15 +125,12 @@ TEST_F(MainMenuTest, ItemsLightOnHoverAndTheLaterScreensAreGreyedAndInert) {
     auto* glow = start->get_node_as<CanvasItem>("Highlight");
     EXPECT_NEAR(glow->get_modulate().a, 1.0, 1e-6);
 
-    for (const char* path : {"Load_Game_UI"}) {
+    // Every screen the menu opens now exists, so no item stays greyed.
+    for (const char* path : {"Load_Game_UI", "Menu_List/Cellphone_UI", "Menu_List/Handbook_UI_Button", "Menu_List/Letter_Button_UI"}) {
         SCOPED_TRACE(path);
         MainMenu_Item* later = item(path);
         ASSERT_NE(later, nullptr);
-        EXPECT_FALSE(later->is_available());
-        EXPECT_LT(later->get_modulate().a, 1.0);
-        click(later);
-        EXPECT_FALSE(later->is_hovering());
-        EXPECT_FALSE(menu()->Starting_Newing_Game);
+        EXPECT_TRUE(later->is_available());
     }
     // Leaving the new-game item takes its light back.
     EXPECT_FALSE(start->is_hovering());
@@ -381,6 +378,17 @@ TEST_F(SaveListTest, OneSaveBesideATextFileAndAFolderIsListedAndBothFilesAreLogg
     EXPECT_FALSE(log().contains("没有找到存档文件夹"));
     ASSERT_EQ(game_data().SaveData_List.size(), 1);
     EXPECT_EQ(game_data().SaveData_List.get(0), m->Save_Game_Array.get(0));
+}
+
+TEST_F(SaveListTest, AHugeJunkFileBesideASaveIsLoggedAndSkippedButCountsAsAFile) {
+    write("Anna", R"({"Name": "Anna"})");
+    write("junk", std::string(5 * 1024 * 1024, '{'));
+    open_menu();
+    ASSERT_EQ(menu()->Save_Game_Array.size(), 1);
+    EXPECT_TRUE(menu()->has_Save_Game);
+    EXPECT_TRUE(log().contains("不是可用的存档文件：junk"));
+    // The listing reads; it never deletes or rewrites.
+    EXPECT_EQ(std::filesystem::file_size(user_dir() / "saves" / "junk"), 5u * 1024 * 1024);
 }
 
 TEST_F(SaveListTest, NoFolderOrOnlyBrokenFilesListNothing) {
