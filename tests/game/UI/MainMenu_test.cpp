@@ -133,6 +133,8 @@ TEST_F(MainMenuTest, ItemsLightOnHoverAndNoneStaysGreyed) {
         EXPECT_TRUE(later->is_available());
     }
     // Leaving the new-game item takes its light back.
+    point_at(item("Menu_List/Letter_Button_UI"));
+    run_frames(1);
     EXPECT_FALSE(start->is_hovering());
     run_frames(int(MainMenu_Item::HOVER_SECONDS * 60) + 2);
     EXPECT_NEAR(glow->get_modulate().a, 0.0, 1e-6);
