@@ -79,8 +79,17 @@
 #include "game/UI/Selected_Prop.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI.h"
 #include "game/UI/Game_UI/Level_Summary_UI.h"
+#include "game/UI/Game_UI/DLC_Line.h"
+#include "game/UI/Game_UI/InputEvent_Line.h"
+#include "game/UI/Game_UI/Item_Selection_Method_UI.h"
+#include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_Button.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/HB_Button.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Property_Line.h"
+#include "game/UI/Game_UI/Console/Console_Prop_Button.h"
+#include "game/UI/Game_UI/Console/Console_UI.h"
 #include "game/UI/Intelligence_UI/Enemy_Icon.h"
 #include "game/UI/Intelligence_UI/Intelligence_Choose_Button.h"
 #include "game/UI/Intelligence_UI/Intelligence_UI.h"
@@ -116,6 +125,7 @@
 #include "game/Character/Enemy/Enemy_Hyena/Dead_Warn.h"
 #include "game/Character/Enemy/Enemy_Hyena/Enemy_Hyena.h"
 #include "game/Character/Enemy/GreyWolf_Jack/GreyWolf_Jack.h"
+#include "game/Character/Enemy/Ninja_Cat/Ninja_Cat.h"
 #include "game/Character/Character_Enemy_State_Machine.h"
 #include "game/Effects/Small_Spark.h"
 #include "game/Prop/Baseball.h"
@@ -132,6 +142,8 @@
 #include "game/Prop/Prop_Box.h"
 #include "game/Prop/Prop_TNT.h"
 #include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
+#include "game/UI/Skill_UI/Location_Mark.h"
+#include "game/UI/Skill_UI/Supply_Skill01/Supply_Button.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Weapon/Warhead/AP_Bullet.h"
 #include "game/Prop/Weapon/Warhead/AP_RPG_Missile.h"
@@ -262,6 +274,10 @@
 #include "game/Prop/Equipment/Cloak/Dodge_Dir_Indicator.h"
 #include "game/Prop/Equipment/Fire_Balloon/Fire_Balloon.h"
 #include "game/Prop/Equipment/Jetpack/Jetpack.h"
+#include "game/Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle.h"
+// the save cards of the load screen and the first save's name dialog
+#include "game/UI/Game_UI/File_UI.h"
+#include "game/UI/Game_UI/New_Save_UI.h"
 #include "game/Building/Trap/TrapMap_Door_Component.h"
 #include "game/Building/Trap/Trap_Door02.h"
 #include "game/Building/Neutral_Buildings/Wood_Trap_Door01.h"
@@ -328,6 +344,9 @@ void register_scenes() {
     r.add("Prop/Ammo_Box01", &Ammo_Box::build);
     r.add("Prop/Pickable_Props/Resources/Coin", &Coin::build);
     r.add("UI/Skill_UI/Supply_Skill01/Airdrop_Goods", &Airdrop_Goods::build);
+    r.add("UI/Skill_UI/Location_Mark", &Location_Mark::build);
+    r.add("UI/Skill_UI/Supply_Skill01/Supply_Button_01", &Supply_Button::build_01);
+    r.add("UI/Skill_UI/Supply_Skill01/Supply_Button_02", &Supply_Button::build_02);
     r.add("Effects/Temperature_System", &Temperature_System::build);
     r.add("Prop/Weapon/Warhead/AP_Bullet", &AP_Bullet::build);
     r.add("Prop/Weapon/Warhead/Fire_Bullet", &Fire_Bullet::build);
@@ -361,6 +380,7 @@ void register_scenes() {
     r.add("Character/Enemy/Enemy_Hyena/Enemy_Hyena", &Enemy_Hyena::build);
     r.add("Character/Enemy/Enemy_Hyena/Dead_Warn", &Dead_Warn::build);
     r.add("Character/Enemy/GreyWolf_Jack/GreyWolf_Jack", &GreyWolf_Jack::build);
+    r.add("Character/Enemy/Ninja_Cat/Ninja_Cat", &Ninja_Cat::build);
     // the hand and held props
     r.add("Character/Prop_Use_System", &Prop_Use_System::build);
     r.add("Prop/Equipment/Pocket", &Pocket::build);
@@ -570,6 +590,22 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the options screen, its content-pack and key lines, and the item-selection pop-up
+    r.add("UI/Game_UI/Option_UI", &Option_UI::build);
+    r.add("UI/Game_UI/DLC_Line", &DLC_Line::build);
+    r.add("UI/Game_UI/InputEvent_Line", &InputEvent_Line::build);
+    r.add("UI/Game_UI/Item_Selection_Method_UI", &Item_Selection_Method_UI::build);
+    // the boss battle map of the final main missions
+    r.add("Maps/Main_Missions/Wolf_Jack/Map_GreyWolf_Jack_Battle", &Map_GreyWolf_Jack_Battle::build);
+    // the main menu's handbook and the developer console
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI", &Illustrated_Handbook_UI::build);
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/HB_Button", &HB_Button::build);
+    r.add("UI/Game_UI/Illustrated_Handbook_UI/Property_Line", &Property_Line::build);
+    r.add("UI/Game_UI/Console/Console_UI", &Console_UI::build);
+    r.add("UI/Game_UI/Console/Console_Prop_Button", &Console_Prop_Button::build);
+    // the save cards of the load screen and the first save's name dialog
+    r.add("UI/Game_UI/File_UI", &File_UI::build);
+    r.add("UI/Game_UI/New_Save_UI", &New_Save_UI::build);
     // the trap room's barrier parts, the gate, the hatch, reinforcement doors and bat caves
     r.add("Building/Trap/TrapMap_Door_Component", &TrapMap_Door_Component::build);
     r.add("Building/Trap/Trap_Door02", &Trap_Door02::build);

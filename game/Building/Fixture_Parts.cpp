@@ -2,6 +2,7 @@
 
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
+#include "engine/physics/StaticBody.h"
 #include "engine/render/ColorRect2D.h"
 #include "engine/render/Sprite.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -15,6 +16,15 @@ Node2D* add_box(Node* owner, const String& name, Vector2 size, Color color, Vect
     holder->set_position(at);
     holder->add_new<ColorRect2D>("Rect", size, color)->set_position({-size.x / 2, -size.y / 2});
     return holder;
+}
+
+StaticBody* add_block(Node* owner, const String& name, Vector2 size, Vector2 centre, Color colour) {
+    auto* body = owner->add_new<StaticBody>(name);
+    body->set_position(centre);
+    body->set_collision_layer(L::bit(L::GROUND));
+    body->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(size));
+    add_box(body, "Picture", size, colour);
+    return body;
 }
 
 Sprite* add_picture(Node* owner, const String& name, const String& path, Vector2 at) {

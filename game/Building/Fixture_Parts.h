@@ -9,12 +9,15 @@
 
 namespace ff {
 class Sprite;
+class StaticBody;
 }
 
 namespace ff::game::Fixture_Parts {
 
 // A placeholder picture: a coloured box centred on `at`.
 Node2D* add_box(Node* owner, const String& name, Vector2 size, Color color, Vector2 at = {});
+// A ground-layer body with one rectangle, drawn as a box: floors, walls, barriers.
+StaticBody* add_block(Node* owner, const String& name, Vector2 size, Vector2 centre, Color colour);
 // A placeholder picture by its game path, centred on `at`.
 Sprite* add_picture(Node* owner, const String& name, const String& path, Vector2 at = {});
 // An area centred on `at` with one rectangle "CollisionShape2D", on no layer.

@@ -99,7 +99,12 @@ public:
     void boarding_start_Mission();
     void boarding_Back_to_Base();
     // One physics step of `character`'s walk to `x`; whether it has arrived.
-    bool move_to_position(Character_basics* character, double x);
+    // The online host has every client walk it too. The boss map's cut-scene
+    // walks its players this way.
+    static bool move_to_position(Character_basics* character, double x);
+    // The level summary at `path` under Global's interface root, filled; without
+    // one the mission is completed at once.
+    static void open_summary(const String& path);
 
     // The messages every machine runs on its copy (host-only receivers).
     void show_get_ready_anim();
@@ -145,8 +150,7 @@ private:
     void walk_to_wait_positions();
     void board_step();
     void board_next(const std::vector<ObjectId>& list, int& boarded);
-    void open_summary();
-    void tell_character(Node* character, const char* method);
+    static void tell_character(Node* character, const char* method);
 
     // The drop-in.
     void drop_in();

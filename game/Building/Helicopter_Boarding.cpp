@@ -83,13 +83,13 @@ void Helicopter::boarding_Back_to_Base() {
                 if (auto* chick = dynamic_cast<Node*>(player->FollowerList.get(i).as_object()))
                     Follower_List.push_back(chick->get_instance_id());
     Has_Follower = !Follower_List.empty();
-    open_summary();
+    open_summary(Level_Summary_Path);
     if (own) own->call_part_named("Player_Camera", "stop_snowstorm");
 }
 
-void Helicopter::open_summary() {
+void Helicopter::open_summary(const String& path) {
     Global* global = Global::get();
-    auto* summary = SceneRegistry::get().instance_as<Level_Summary_UI>(Level_Summary_Path);
+    auto* summary = SceneRegistry::get().instance_as<Level_Summary_UI>(path);
     if (!global || !global->UI || !summary) {
         log_warning("无法打开关卡总结界面，直接完成任务");
         if (summary) summary->free();

@@ -57,6 +57,9 @@ public:
     static void add_fire_at_range(Node* parent);
     // The ground enemies' tree under a new "AI" root, its fight from `fight`.
     static void add_tree(Node* enemy, Fight_Nodes fight = &add_fire_at_range);
+    // What befalls it, answered first in every ground enemy's tree: the
+    // airdrop, a daze, the freeze, the burn and the flight, under `root`.
+    static void add_reactions(Node* root);
     // build_with_rat_parts with the rat's body and no prop user, for enemies
     // that act and look as it does.
     static Character_Enemy* build_as_rat(Character_Enemy* enemy, const String& name);
@@ -276,6 +279,10 @@ protected:
     double Trampled_Dizzy_Time = 2;
     // Out of the awake list and its tree stopped, for good: the death's first step.
     void sleep_for_good();
+    // Each physics frame Direction follows the side its aim is on, and the
+    // body turns that way; a kind that holds its facing for a while replaces
+    // the turn.
+    virtual void turn_to_direction();
 
 private:
     static int slot_index(const String& kind);
@@ -300,6 +307,7 @@ private:
     void make_weapon_timer();
     void on_weapon_timeout();
     void face_step();
+    bool follow_aim();
     void cliff_step();
     void stiff_step();
     bool relayed_hit_allowed(int Power, Vector2 Direction, int type, double force) const;

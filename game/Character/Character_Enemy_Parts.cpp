@@ -90,15 +90,19 @@ void Character_Enemy::add_fire_at_range(Node* parent) {
     hang_node<Shoot>(at_range, "Shoot");
 }
 
-// It answers what befalls it first, then marches where it was sent, fights
-// what it has found, takes a ladder it meets, and otherwise patrols.
-void Character_Enemy::add_tree(Node* enemy, Fight_Nodes fight_nodes) {
-    auto* root = hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
+void Character_Enemy::add_reactions(Node* root) {
     hang_node<Airdrop>(root, "Airdrop");
     hang_node<Dizzy>(root, "Dizzy");
     hang_node<Freeze>(root, "Freeze");
     hang_timer(hang_node<Burn>(root, "Burn"), BURN_COOLING, false);
     hang_timer(hang_node<Escape>(root, "Escape"), FLIGHT, true);
+}
+
+// It answers what befalls it first, then marches where it was sent, fights
+// what it has found, takes a ladder it meets, and otherwise patrols.
+void Character_Enemy::add_tree(Node* enemy, Fight_Nodes fight_nodes) {
+    auto* root = hang_node<Selector>(enemy->add_new<game::AI>("AI"), "Selector");
+    add_reactions(root);
     hang_node<Operation>(root, "Operation");
     hang_node<March>(root, "March");
     auto* fight = hang_node<Sequences>(root, "Sequences");

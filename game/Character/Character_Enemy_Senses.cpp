@@ -43,11 +43,20 @@ void Character_Enemy::cliff_step() {
     is_on_Cliff = on_Floor && foot && !foot->is_colliding();
 }
 
-// The sprites, the toes' ray, the sight and the worn equipment follow the side its aim is on.
 void Character_Enemy::face_step() {
+    if (follow_aim()) turn_to_direction();
+}
+
+// False with the aim straight above or below: the side stays as it was.
+bool Character_Enemy::follow_aim() {
     const double dx = Aim.x - get_global_position().x;
-    if (dx == 0) return;
+    if (dx == 0) return false;
     Direction = dx > 0 ? 1 : -1;
+    return true;
+}
+
+// The sprites, the toes' ray, the sight and the worn equipment.
+void Character_Enemy::turn_to_direction() {
     if (Direction > 0) face_to_right();
     else face_to_left();
     if (auto* foot = dynamic_cast<RayCast*>(get_node_or_null("Under_Foot_Detect"))) {

@@ -194,10 +194,30 @@ void Character_Player_Control::bind(ClassInfo& c) {
     c.method("set_blind_mask", &C::set_blind_mask, CALL_SCRIPT);
     c.method("on_fire", &C::on_fire, CALL_SCRIPT);
     c.method("stop_fire", &C::stop_fire, CALL_SCRIPT);
+    c.method("stop", &C::host_stop, CALL_FROM_HOST);
+    c.method("move_left", &C::host_move_left, CALL_FROM_HOST);
+    c.method("move_right", &C::host_move_right, CALL_FROM_HOST);
     c.signal("jump_pressed", &C::signal_jump_pressed);
     c.signal("interact_pressed", &C::signal_interact_pressed);
     c.signal("shoot_released", &C::signal_shoot_released);
     c.signal("shoot_pressed", &C::signal_shoot_pressed);
+}
+
+void Character_Player_Control::host_stop() {
+    if (obeys_host_walk("stop")) stop();
+}
+void Character_Player_Control::host_move_left() {
+    if (obeys_host_walk("move_left")) move_left();
+}
+void Character_Player_Control::host_move_right() {
+    if (obeys_host_walk("move_right")) move_right();
+}
+
+bool Character_Player_Control::obeys_host_walk(const char* what) const {
+    const NetWorkManager* net = NetWorkManager::get_online();
+    if (!net || net->rpc_sender() == 0 || is_Network_Player || state == DISABLE) return true;
+    log_warning(cat("本机玩家未被过场控制，忽略主机的行走消息：", what));
+    return false;
 }
 
 Node* Character_Player_Control::build() {

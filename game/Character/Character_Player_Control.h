@@ -103,6 +103,14 @@ protected:
 private:
     static const State_Change LOCAL_STATE_TABLE[11];
 
+    // The host's walk orders ("stop", "move_left", "move_right"): a peer
+    // moves this machine's own player only while a cut-scene or a boarding
+    // holds it (DISABLE); the other players' copies follow the host.
+    void host_stop();
+    void host_move_left();
+    void host_move_right();
+    bool obeys_host_walk(const char* what) const;
+
     void connect_inputs();
     void connect_global_inputs();
     void start_interface();
@@ -114,6 +122,8 @@ private:
     void follow_living_player();
     void mouse_moved(Vector2 screen_point);
     void open_chat();
+    // The developer console, offline only: its spawns are not networked.
+    void open_dev_console();
     void switch_by(bool up);
     void hold_camera(bool on);
     bool screen_open() const;

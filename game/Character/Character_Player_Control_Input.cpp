@@ -8,10 +8,12 @@
 #include "engine/scene/SceneTree.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/DeviceUI/DeviceUI.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
+#include "game/UI/PlayerUI.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
 
 namespace ff::game {
@@ -138,6 +140,9 @@ void Character_Player_Control::_input(const InputEvent& event) {
             interact_pressed();
     }
     if (!screen_open() && event.is_action_pressed("ui_accept")) open_chat();
+#if FF_DEV_CONSOLE
+    if (!screen_open() && event.is_action_pressed("dev_console")) open_dev_console();
+#endif
     Character_Player_Basic::_input(event);
 }
 
@@ -145,6 +150,14 @@ void Character_Player_Control::open_chat() {
     const Global* global = Global::get();
     Chat_Console* chat = global && global->UI ? global->UI->Chat_Console : nullptr;
     if (chat && !chat->LineEdit_is_Showed) chat->show_chat();
+}
+
+void Character_Player_Control::open_dev_console() {
+    if (NetWorkManager::get_online()) {
+        log_info("联机时不可使用控制台");
+        return;
+    }
+    if (UI) UI->open_console_UI();
 }
 
 // ---- actions -------------------------------------------------------------------------

@@ -524,14 +524,14 @@ void Character_basics::walk_on_ground() {
             travel("Idle");
             return;
     }
-    steer();
-    travel("Run");
+    steer(walk_top_speed());
+    travel(walk_state());
 }
 
 // Walking speed toward the horizontal intent; nothing for Stay.
-void Character_basics::steer() {
-    if (Move_Dir_H == Dir_H_Map::Right) Velocity.x = std::min(Velocity.x + Speedup, MaxSpeed);
-    else if (Move_Dir_H == Dir_H_Map::Left) Velocity.x = std::max(Velocity.x - Speedup, -MaxSpeed);
+void Character_basics::steer(double top_speed) {
+    if (Move_Dir_H == Dir_H_Map::Right) Velocity.x = std::min(Velocity.x + Speedup, top_speed);
+    else if (Move_Dir_H == Dir_H_Map::Left) Velocity.x = std::max(Velocity.x - Speedup, -top_speed);
 }
 
 void Character_basics::air_step() {
@@ -546,7 +546,7 @@ void Character_basics::air_step() {
 // intent only tells the listeners it was tried.
 void Character_basics::air_drift() {
     if (Move_Dir_H == Dir_H_Map::Stay) Velocity.x = lerp(Velocity.x, 0.0, AIR_FRICTION);
-    else steer();
+    else steer(MaxSpeed);
     if (Move_Dir_V == Dir_V_Map::Up) signal_try_to_jump.emit();
 }
 
@@ -558,8 +558,8 @@ void Character_basics::ladder_step() {
     if (Move_Dir_H == Dir_H_Map::Stay) {
         Velocity.x = lerp(Velocity.x, 0.0, Friction_strength);
     } else {
-        steer();
-        travel("Run");
+        steer(walk_top_speed());
+        travel(walk_state());
     }
     climb();
 }

@@ -310,6 +310,10 @@ protected:
     void snap_to_floor();
     void travel(const char* state);
     double time_scale() const;
+    // The top speed and state of a walk on the floor or a ladder; a kind
+    // with a gait of its own replaces them. The air always allows MaxSpeed.
+    virtual double walk_top_speed() const { return MaxSpeed; }
+    virtual const char* walk_state() const { return "Run"; }
 
 private:
     void derive_speeds();
@@ -323,7 +327,7 @@ private:
     void air_step();
     void ladder_step();
     bool action_step();
-    void steer();
+    void steer(double top_speed);
     void apply_force();
     bool stop_at_steep_face();
     void slide();

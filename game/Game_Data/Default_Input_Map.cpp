@@ -56,6 +56,11 @@ void add_game_actions(InputMap& map) {
     map.add_action("D_Pad_down", dz, {pad_button_binding(SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
     map.add_action("D_Pad_left", dz, {pad_button_binding(SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
     map.add_action("D_Pad_right", dz, {pad_button_binding(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)});
+#if FF_DEV_CONSOLE
+    // The developer console's key, F10: outside the remappable actions, so no
+    // settings file can move or keep it.
+    map.add_action("dev_console", dz, {key_binding(KEY_F1 + 9)});
+#endif
 }
 
 // The content file's bindings, or a nil value when there is none to use.

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <set>
+#include <span>
 
 namespace ff {
 class RewardedAd;
@@ -132,6 +133,9 @@ public:
     Dictionary Game_Setting = default_game_setting();
     Dictionary Game_Setting_read;
     bool InputMap_Has_Load = false;
+    // A key page waiting for the next key: every key, button and the cancel
+    // action are its alone, so Global's input bus stays quiet meanwhile.
+    ObjectId Input_Capture;
     String Current_Language = "zh";
     // 0 to 100; the options screen writes them.
     double Current_BGM_Volume = 100;
@@ -271,6 +275,15 @@ public:
     // A settings file's binding code as an input event: 1, 2, 4 and 5 are
     // mouse buttons, any other code a key; null for a code that is neither.
     static InputEventRef binding_event(int64_t code);
+    // One of the actions the player may rebind, with its label on the key
+    // page and its binding code by default (the file's codes).
+    struct Remappable_Action {
+        const char* name;
+        const char* label;
+        int64_t default_code;
+    };
+    // In the order the key page shows them.
+    static std::span<const Remappable_Action> remappable_actions();
 
     // ---- adverts, content packs, fingerprint, chat echo ----
     void load_Ad_Plugin();

@@ -106,6 +106,11 @@ void Global::controller_input() {
 // The first action the event presses is the one acted on, so a key bound to
 // both cancel and a D-pad direction only cancels.
 void Global::_input(const InputEvent& event) {
+    // A key page's capture reads every event itself.
+    if (object_cast<Node>(Input_Capture)) {
+        Node::_input(event);
+        return;
+    }
     if (event.is_action_pressed("ui_cancel"))
         ESC_pressed();
     else if (event.is_action_pressed("D_Pad_down"))

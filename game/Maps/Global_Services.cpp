@@ -36,13 +36,26 @@ constexpr const char* CONTENT_MANIFEST = "content.manifest";
 constexpr size_t HASH_BYTES_PER_FILE = 1024;
 
 // The actions the player may rebind; a saved binding for any other is dropped.
-constexpr const char* REMAPPABLE_ACTIONS[] = {"ui_up",     "ui_down",     "ui_left",  "ui_right", "shoot",
-                                              "reload",    "switch_up",   "switch_down", "use_prop", "interact",
-                                              "quick_menu", "backpack",   "roll",     "jump"};
+constexpr Global::Remappable_Action REMAPPABLE_ACTIONS[] = {
+    {"ui_up", "K_Up", 'W'},
+    {"ui_down", "K_Down", 'S'},
+    {"ui_left", "K_Left", 'A'},
+    {"ui_right", "K_Right", 'D'},
+    {"shoot", "K_Shoot", MOUSE_BUTTON_LEFT},
+    {"reload", "K_Reload", 'R'},
+    {"switch_up", "K_Switch_Up", MOUSE_BUTTON_WHEEL_UP},
+    {"switch_down", "K_Switch_Down", MOUSE_BUTTON_WHEEL_DOWN},
+    {"use_prop", "K_Use_Prop", MOUSE_BUTTON_RIGHT},
+    {"interact", "K_Interact", 'E'},
+    {"quick_menu", "K_Quick_Menu", 'Q'},
+    {"backpack", "K_Backpack", '1'},
+    {"roll", "K_Roll", KEY_SPACE},
+    {"jump", "K_Jump", KEY_SHIFT},
+};
 
 bool is_remappable(const String& action) {
-    return std::find(std::begin(REMAPPABLE_ACTIONS), std::end(REMAPPABLE_ACTIONS), action) !=
-           std::end(REMAPPABLE_ACTIONS);
+    return std::any_of(std::begin(REMAPPABLE_ACTIONS), std::end(REMAPPABLE_ACTIONS),
+                       [&](const Global::Remappable_Action& a) { return action == a.name; });
 }
 
 bool is_mouse_code(int64_t code) {
@@ -90,6 +103,8 @@ Dictionary Global::default_game_setting() {
     return Dictionary{{"Full_Screen", true},    {"Language", 0},         {"BGM_Volume", 100.0},
                       {"SFX_Volume", 100.0},    {"Item_Selection", 1},   {"Input_Map", Dictionary{}}};
 }
+
+std::span<const Global::Remappable_Action> Global::remappable_actions() { return REMAPPABLE_ACTIONS; }
 
 InputEventRef Global::binding_event(int64_t code) {
     if (is_mouse_code(code)) return std::make_shared<InputEventMouseButton>(int(code), true, Vector2{});

@@ -100,9 +100,10 @@ protected:
     void _process(double delta) override;
     // Opens the first `tiers` tiers and prefers the feature's open props.
     void open_enemy_props(int64_t tiers);
+    // The card's kinds that the catalogue knows, in the card's order; unknown names are logged and skipped.
+    Array card_enemies() const;
 
 private:
-    Array card_enemies() const;
     // The online host's wait for every client's ready report; true (and
     // the list cleared) once all are in, always true offline.
     bool clients_ready(bool clear = true) const;

@@ -70,20 +70,24 @@ void Button_Normal::bind(ClassInfo& c) {
 
 Node* Button_Normal::build() {
     auto* button = new Button_Normal();
-    button->set_custom_minimum_size(SIZE);
-    button->set_size(SIZE);
-    add_frame(*button, "Frame_1", FRAME_1);
-    add_frame(*button, "Frame_2", FRAME_2);
-    add_label(*button, "Label_1", FONT_SIZE);
-    auto* second = add_label(*button, "Label_2", SMALL_FONT_SIZE);
-    second->set_valign(Label::VALIGN_BOTTOM);
-    auto* inner = button->add_new<BaseButton>("Button");
-    inner->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    auto* hover = button->add_new<AnimationPlayer>("Hover_Animation");
-    hover->add_animation("Hover", fade("Frame_2", HOVER_SECONDS, HIDDEN, SHOWN, false));
-    auto* press = button->add_new<AnimationPlayer>("Pressed_Animation");
-    press->add_animation("Pressed", fade("Frame_1", PRESSED_SECONDS, SHOWN, FLASH, true));
+    add_parts(*button);
     return button;
+}
+
+void Button_Normal::add_parts(Button_Normal& button) {
+    button.set_custom_minimum_size(SIZE);
+    button.set_size(SIZE);
+    add_frame(button, "Frame_1", FRAME_1);
+    add_frame(button, "Frame_2", FRAME_2);
+    add_label(button, "Label_1", FONT_SIZE);
+    auto* second = add_label(button, "Label_2", SMALL_FONT_SIZE);
+    second->set_valign(Label::VALIGN_BOTTOM);
+    auto* inner = button.add_new<BaseButton>("Button");
+    inner->set_anchors_and_margins_preset(PRESET_FULL_RECT);
+    auto* hover = button.add_new<AnimationPlayer>("Hover_Animation");
+    hover->add_animation("Hover", fade("Frame_2", HOVER_SECONDS, HIDDEN, SHOWN, false));
+    auto* press = button.add_new<AnimationPlayer>("Pressed_Animation");
+    press->add_animation("Pressed", fade("Frame_1", PRESSED_SECONDS, SHOWN, FLASH, true));
 }
 
 Button_Normal* Button_Normal::make(const String& name, const String& text_1) {

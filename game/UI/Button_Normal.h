@@ -23,6 +23,9 @@ public:
     static void bind(ClassInfo& c);
     // The scene "UI/Button_Normal"; screens set its texts and colours before adding it.
     static Node* build();
+    // The scene's frames, labels, inner button and animations, for the
+    // buttons built on this one.
+    static void add_parts(Button_Normal& button);
     // The scene with a caption of its own, named `name`.
     static Button_Normal* make(const String& name, const String& text_1);
 

@@ -23,6 +23,11 @@ public:
 
     void hover() override;
     void hover_off() override;
+    // Hides the option screen it opened, through the menu.
+    void quit();
+
+protected:
+    void on_pressed() override;
 };
 
 }  // namespace ff::game

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/AnimationPlayer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
@@ -19,11 +20,15 @@
 #include "game/UI/Cellphone_UI.h"
 #include "game/UI/Exit.h"
 #include "game/UI/Fade_Animation.h"
+#include "game/UI/Game_UI/Option_UI.h"
+#include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
 #include "game/UI/Handbook_UI_Button.h"
+#include "game/UI/Letter.h"
 #include "game/UI/Letter_Button_UI.h"
 #include "game/UI/Load_Game_UI.h"
 #include "game/UI/Logo.h"
 #include "game/UI/New_Game.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,12 +156,11 @@ void build_items(MainMenu& menu) {
     list->set_position(MENU_AT);
     auto at = [](int row) { return Vector2(0, ITEM_STEP * row); };
     add_item<New_Game>(list, "K_New_Game", at(0), true);
-    // The load item hangs on the menu itself, in the list's second row.
-    add_item<Load_Game_UI>(&menu, "K_Load_Game", MENU_AT + at(1), false);
-    // These screens are not there yet: the items show, greyed, and open nothing.
-    add_item<Cellphone_UI>(list, "K_Options", at(2), false);
-    add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), false);
-    add_item<Letter_Button_UI>(list, "K_Letter", at(4), false);
+    // The load item hangs on the menu itself, in the list's second row, its screen of cards with it.
+    menu.add_child(Load_Game_UI::build(MENU_AT + at(1)));
+    add_item<Cellphone_UI>(list, "K_Options", at(2), true);
+    add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), true);
+    Letter_Button_UI::build_envelope(*add_item<Letter_Button_UI>(list, "K_Letter", at(4), true));
     add_item<::ff::game::Exit>(list, "K_Exit", at(5), true);
 }
 }  // namespace
@@ -170,10 +174,19 @@ void MainMenu::bind(ClassInfo& c) {
     c.method("get_all_save_games", &MainMenu::get_all_save_games, CALL_SCRIPT);
     c.method("new_game", &MainMenu::new_game, CALL_SCRIPT);
     c.method("Exit", &MainMenu::Exit, CALL_SCRIPT);
+    c.method("show_option_UI", &MainMenu::show_option_UI, CALL_SCRIPT);
+    c.method("hide_optione_UI", &MainMenu::hide_optione_UI, CALL_SCRIPT);
     c.method("set_joypad_mode", &MainMenu::set_joypad_mode, CALL_SCRIPT);
     c.method("controller_left", &MainMenu::controller_left, CALL_SCRIPT);
     c.method("controller_right", &MainMenu::controller_right, CALL_SCRIPT);
     c.method("controller_pressed", &MainMenu::controller_pressed, CALL_SCRIPT);
+    c.method("connect_controller_input", &MainMenu::connect_controller_input, CALL_SCRIPT);
+    c.method("controller_cancel", &MainMenu::controller_cancel, CALL_SCRIPT);
+    c.method("show_Letter", &MainMenu::show_Letter, CALL_SCRIPT);
+    c.method("show_invite_tip", &MainMenu::show_invite_tip, CALL_SCRIPT);
+    c.method("on_ad_show", &MainMenu::on_ad_show, CALL_SCRIPT);
+    c.method("show_Handbook_UI", &MainMenu::show_Handbook_UI, CALL_SCRIPT);
+    c.method("hide_Handbook_UI", &MainMenu::hide_Handbook_UI, CALL_SCRIPT);
 }
 
 Node* MainMenu::build() {
@@ -183,8 +196,15 @@ Node* MainMenu::build() {
     add_title(*menu, "Title", "K_Game_Title", {92, 86}, 76, TITLE_COLOR);
     add_title(*menu, "Subtitle", "K_Game_Subtitle", {98, 184}, 28, SUBTITLE_COLOR);
     build_items(*menu);
-    menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
+    if (Node* handbook = SceneRegistry::get().instance("UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI"))
+        menu->add_child(handbook);
+    auto* animation = menu->add_new<AnimationPlayer>("AnimationPlayer");
+    animation->add_animation("fade_out", fade_animation(".", FADE_OUT_SECONDS, 1, 0));
+    animation->add_animation("Enter_Load_UI", Load_Game_UI::menu_animation());
     menu->add_new<Timer>("Exit_Timer", EXIT_DELAY, true);
+    menu->add_child(Option_UI::build());
+    menu->add_child(Letter::build());
+    menu->add_new<NPC_Communication_UI>("NPC_Communication_UI")->set_position(RADIO_AT);
     // Last, so it covers everything while it plays.
     menu->add_child(Logo::build());
     return menu;
@@ -199,6 +219,7 @@ void MainMenu::_ready() {
     if (exit_timer_) exit_timer_->signal_timeout.connect(this, &MainMenu::quit_game);
     for (const char* path : ITEM_PATHS)
         if (auto* item = dynamic_cast<MainMenu_Item*>(get_node_or_null(path))) Select_List.push_back(item->get_instance_id());
+    connect_controller_input();
 
     get_all_save_games();
     Global* global = Global::get();
@@ -214,6 +235,19 @@ void MainMenu::_ready() {
     } else {
         logo->queue_free();
     }
+}
+
+void MainMenu::show_option_UI() {
+    auto* option = dynamic_cast<Option_UI*>(get_node_or_null("Option_UI"));
+    if (!option) return;
+    option->show();
+    option->show_option();
+    if (Global* global = Global::get()) global->open_UI(option);
+}
+
+void MainMenu::hide_optione_UI() {
+    if (auto* option = dynamic_cast<CanvasItem*>(get_node_or_null("Option_UI"))) option->hide();
+    if (auto* item = dynamic_cast<Cellphone_UI*>(get_node_or_null("Menu_List/Cellphone_UI"))) item->is_Showed = false;
 }
 
 void MainMenu::get_all_save_games() {
@@ -269,6 +303,17 @@ MainMenu_Item* MainMenu::get_selected_item() const {
     return object_cast<MainMenu_Item>(Select_List[size_t(Current_Select_UI_Num)]);
 }
 
+void MainMenu::show_Handbook_UI() {
+    auto* handbook = dynamic_cast<Illustrated_Handbook_UI*>(get_node_or_null("Illustrated_Handbook_UI"));
+    if (!handbook) return;
+    handbook->show_UI();
+    if (Global* global = Global::get()) global->open_UI(handbook);
+}
+
+void MainMenu::hide_Handbook_UI() {
+    if (Node* handbook = get_node_or_null("Illustrated_Handbook_UI")) handbook->call("quit");
+}
+
 void MainMenu::set_joypad_mode(bool flag) {
     Joypad_Select_Mode = flag;
     if (flag) {
@@ -292,14 +337,52 @@ void MainMenu::controller_left() { move_selection(-1); }
 void MainMenu::controller_right() { move_selection(1); }
 
 void MainMenu::controller_pressed() {
-    // The load list takes the press once that screen exists; until then nothing opens it.
-    if (Starting_Newing_Game || in_Load_UI) return;
+    if (Starting_Newing_Game) return;
+    if (in_Load_UI) {
+        if (auto* load = dynamic_cast<Load_Game_UI*>(get_node_or_null("Load_Game_UI"))) load->controller_pressed();
+        return;
+    }
     if (MainMenu_Item* item = get_selected_item()) item->pressed();
 }
 
 void MainMenu::_unhandled_input(const InputEvent& event) {
     if (Joypad_Select_Mode && event.is_action_pressed("interact")) controller_pressed();
+    if (Joypad_Select_Mode && event.is_action_pressed("ui_cancel")) controller_cancel();
     Control::_unhandled_input(event);
+}
+
+// ---- the letter, the controller's cancel and the radio ----
+
+void MainMenu::connect_controller_input() {
+    Global* global = Global::get();
+    // Twice connected, one press would move the selection two items.
+    if (!global || global->signal_action_left.is_connected(this, &MainMenu::controller_left)) return;
+    global->signal_action_left.connect(this, &MainMenu::controller_left);
+    global->signal_action_right.connect(this, &MainMenu::controller_right);
+}
+
+void MainMenu::controller_cancel() {
+    if (Global* global = Global::get()) global->quit_current_UI();
+}
+
+void MainMenu::show_Letter() {
+    auto* letter = dynamic_cast<Letter*>(get_node_or_null("Letter"));
+    if (!letter) {
+        log_warning("主菜单没有信件");
+        return;
+    }
+    letter->show_letter();
+    if (Global* global = Global::get()) global->open_UI(letter);
+    if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(LETTER_SOUND);
+}
+
+void MainMenu::show_invite_tip() {
+    if (auto* radio = dynamic_cast<NPC_Communication_UI*>(get_node_or_null("NPC_Communication_UI"))) radio->show_invite_tip();
+}
+
+void MainMenu::on_ad_show() {
+    if (auto* radio = dynamic_cast<NPC_Communication_UI*>(get_node_or_null("NPC_Communication_UI")))
+        radio->show_NPC_dialog("K_ChickAdjutant", NPC_Communication_UI::ADJUTANT_ICON, "广告已显示");
 }
 
 }  // namespace ff::game

@@ -10,6 +10,7 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Custom_Cursor.h"
+#include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/GameUI.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ Node* PauseMenu::build() {
     column->set_size(COLUMN_SIZE);
     for (const Choice& c : CHOICES)
         if (Button_Normal* b = Button_Normal::make(c.name, c.key)) column->add_child(b);
+    menu->add_child(Option_UI::build());
     return menu;
 }
 
@@ -204,19 +206,24 @@ void PauseMenu::action_interact() {
     Button_List[Current_Button_Num]->joypad_pressed();
 }
 
-// There is no options screen to show yet; once it is a child, it opens.
+// Not registered with open_UI: the cancel action resumes the game instead.
 void PauseMenu::open_option() {
     Node* option = get_node_or_null("Option_UI");
     if (!option) {
-        log_warning("设置界面尚未加入暂停菜单");
+        log_warning("暂停菜单中没有设置界面");
         return;
     }
     if (auto* item = dynamic_cast<CanvasItem*>(option)) item->show();
     option->call("show_option");
+    // The pad drives the options now; its presses must not reach the buttons behind.
+    disconnect_joypad_action();
 }
 
 void PauseMenu::hide_optione_UI() {
-    if (auto* option = dynamic_cast<CanvasItem*>(get_node_or_null("Option_UI"))) option->hide();
+    auto* option = dynamic_cast<CanvasItem*>(get_node_or_null("Option_UI"));
+    if (!option || !option->is_visible()) return;
+    option->hide();
+    if (is_visible()) connect_joypad_action();
 }
 
 void PauseMenu::on_continue_pressed() {

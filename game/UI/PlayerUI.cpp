@@ -21,6 +21,7 @@
 #include "game/UI/Player_UI/Mission_Title_UI.h"
 #include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/Game_UI/Mobile_Control_UI/Mobile_Control_UI.h"
+#include "game/UI/Game_UI/New_Save_UI.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/Notification_UI/Notification_UI.h"
 #include "game/UI/Player_UI/Strength_UI.h"
@@ -311,6 +312,8 @@ Node* PlayerUI::build() {
     auto* notices = layer->add_new<class Notification_S_UI>("Notification_S_UI");
     notices->set_position({24, 220});
     notices->set_size({360, 200});
+    // Over the display's screens: the notices must not take their clicks.
+    notices->set_mouse_filter(MOUSE_FILTER_IGNORE);
     build_messages(*ui);
     return layer;
 }
@@ -529,7 +532,7 @@ void PlayerUI::show_shop_UI(const String& shop_UI) {
     Current_Shop = shop->get_instance_id();
 }
 
-// The console screen comes with the developer console; until then only the guard holds.
+// One console at a time: the guard holds until the console's quit clears it.
 void PlayerUI::open_console_UI() {
     if (Console_has_Showed) return;
     Node* console = SceneRegistry::get().instance("UI/Game_UI/Console/Console_UI");
@@ -545,6 +548,14 @@ void PlayerUI::open_console_UI() {
 void PlayerUI::new_save() {
     ++New_Save_Asked;
     log_info("请求打开新存档对话框");
+    // Beside the display, not in it: the display's own fade-in stops with the
+    // pause and would leave the dialog as faint as it froze.
+    Node* layer = get_parent() ? get_parent() : this;
+    if (layer->get_node_or_null("New_Save_UI")) return;
+    auto* dialog = SceneRegistry::get().instance_as<New_Save_UI>("UI/Game_UI/New_Save_UI");
+    if (!dialog) return;
+    dialog->Player_UI = this;
+    layer->add_child(dialog);
 }
 
 }  // namespace ff::game

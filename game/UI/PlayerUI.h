@@ -63,7 +63,7 @@ public:
     ::ff::game::Mission_Title_UI* Mission_Title_UI = nullptr;
     // The node "Defense_Map_Countdown": the hold time of a defense map.
     ::ff::game::Defense_Map_Countdown* Defense_Map_Countdown_UI = nullptr;
-    // How often the new-save dialog was asked for; the dialog itself comes later.
+    // How often the new-save dialog was asked for.
     int New_Save_Asked = 0;
     // The shared purse of an online mission, from Coin_M of Global.
     void show_coin_m();
@@ -71,6 +71,7 @@ public:
     void update_money_m();
     // The arrival banner and its sound: the threat level as text, the card's title key, the area key.
     void show_mission_title(const String& threat_level, const String& title, const String& map_area);
+    // The dialog naming the first save, beside the display under the same layer.
     void new_save();
     // The node "BottomUI".
     Control* Bottom_UI = nullptr;

@@ -515,6 +515,11 @@ const std::vector<ArtEntry>& manifest() {
         // The boss GreyWolf_Jack: a darker, steel-blue wolf.
         figure("Picture/Character/GreyWolf_Jack/GreyWolf_Jack_Animation_body.png", 32, 48, "#3e4a5e", Shape::CAPSULE,
                true, body_strips()),
+        // The ninja cat: a dark body that also walks, and the pale arc of its swing.
+        figure("Picture/Character/Enemy_Ninja_Cat/Enemy_Ninja_Cat_Animation_body.png", 32, 48, "#5a5a7a",
+               Shape::CAPSULE, true,
+               {{"idle", Motion::IDLE, 4}, {"walk", Motion::WALK, 6}, {"run", Motion::RUN, 6}, {"jump", Motion::JUMP, 4}}),
+        figure("Picture/Character/Enemy_Ninja_Cat/Attack_Effect.png", 40, 48, "#e8eef8", Shape::ELLIPSE, false),
         // The mission board's four area gathering buttons and the main mission's progress circles.
         figure("Picture/UI/Intelligence_UI/Intelligence_Jungle.png", 96, 128, "#3f8a3a", Shape::BOX, false),
         figure("Picture/UI/Intelligence_UI/Intelligence_Factory.png", 96, 128, "#8a6a4a", Shape::BOX, false),
@@ -540,6 +545,12 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Weapon_UI/Ice_Warhead_UI.png", 24, 24, "#7ad0f0", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/EMP_Warhead_UI.png", 24, 24, "#5a8ae8", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/Silencer_UI.png", 24, 24, "#404850", Shape::CAPSULE, false),
+        // The level summary's resource pictures and the title screen's letter envelope.
+        figure("Picture/UI/Alloy_UI.png", 28, 28, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/UI/Chip_UI.png", 28, 28, "#2e8b57", Shape::DIAMOND, false),
+        figure("Picture/Props/Resources/Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
+        figure("Picture/Props/Resources/Gem01.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
+        panel("Picture/UI/MainMenu/Letter.png", 36, 28),
         // the trap room's barrier parts, the gate, the hatch, reinforcement doors and bat caves
         figure("Picture/Building/Trap/TrapMap_Door_Component.png", 48, 400, "#60606e", Shape::BOX, false),
         figure("Picture/Building/Trap/Trap_Door02.png", 32, 128, "#7a7a86", Shape::BOX, false),

@@ -1,6 +1,7 @@
 #include "game/Character/NPC/NPC_basic.h"
 
 #include "engine/core/Log.h"
+#include "game/Building/Fixture_Parts.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 
 namespace ff::game {
@@ -14,6 +15,9 @@ constexpr double CONVERSATION_X = 96;
 constexpr double GOODS_X = 48;
 // The bubble sits over the character's head.
 constexpr Vector2 BUBBLE_AT{0, -84};
+// A standing figure: its picture and the area the player talks to it in.
+constexpr Vector2 FIGURE_SIZE{48, 72};
+constexpr Vector2 TALK_AREA_SIZE{160, 96};
 }  // namespace
 
 void NPC_basic::bind(ClassInfo& c) {
@@ -29,6 +33,7 @@ void NPC_basic::bind(ClassInfo& c) {
     c.method("update_NPC_state", &NPC_basic::update_NPC_state, CALL_SCRIPT);
     c.method("start_dialogue", &NPC_basic::start_dialogue, CALL_SCRIPT);
     c.method("after_conversation", &NPC_basic::after_conversation, CALL_SCRIPT);
+    c.method("set_available", &NPC_basic::set_available, CALL_SCRIPT);
     c.signal("start_dialogue", &NPC_basic::signal_start_dialogue);
     c.signal("after_conversation", &NPC_basic::signal_after_conversation);
 }
@@ -41,6 +46,23 @@ NPC_basic* NPC_basic::build_into(NPC_basic* npc, const String& name) {
     bubble->set_position(BUBBLE_AT);
     npc->add_child(bubble);
     return npc;
+}
+
+NPC_basic* NPC_basic::build_standing(NPC_basic* npc, const String& name, Color color) {
+    build_into(npc, name);
+    Fixture_Parts::add_box(npc, "Body", FIGURE_SIZE, color, {0, -FIGURE_SIZE.y / 2});
+    Fixture_Parts::add_interaction_area(npc, TALK_AREA_SIZE, {0, -TALK_AREA_SIZE.y / 2});
+    return npc;
+}
+
+Dictionary NPC_basic::one_line_themes(const String& speaker,
+                                      std::initializer_list<std::pair<const char*, const char*>> theme_keys) {
+    Dictionary map;
+    for (const auto& [theme, key] : theme_keys) {
+        const Dictionary line{{Variant("Name"), Variant(speaker)}, {Variant("Content"), Variant(String(key))}};
+        map.set(Variant(String(theme)), Variant(Array{Dictionary{{Variant("0"), Variant(line)}}}));
+    }
+    return map;
 }
 
 NPC_basic::NPC_basic() = default;
@@ -65,6 +87,8 @@ void NPC_basic::place_marker(const String& name, double x) {
 }
 
 void NPC_basic::update_NPC_state() {}
+
+void NPC_basic::set_available(bool flag) { is_Available = flag; }
 
 void NPC_basic::start_dialogue() {
     update_NPC_state();

@@ -18,6 +18,12 @@ public:
     // What every character's scene holds: `npc` named `name`, in the group
     // "NPC", with its "ConversationPosition" and its bubble.
     static NPC_basic* build_into(NPC_basic* npc, const String& name);
+    // The same with a placeholder figure of `color` and the area the
+    // player's body area finds it by.
+    static NPC_basic* build_standing(NPC_basic* npc, const String& name, Color color);
+    // A Dialogue_Map of one-line themes: theme name to the key `speaker` says.
+    static Dictionary one_line_themes(const String& speaker,
+                                      std::initializer_list<std::pair<const char*, const char*>> theme_keys);
 
     NPC_basic();
 
@@ -39,6 +45,8 @@ public:
     // The player starts to talk to it.
     virtual void start_dialogue();
     virtual void after_conversation();
+    // Whether the player may start a talk with it.
+    void set_available(bool flag);
 
     // A running mission hears of each conversation once it has asked to.
     Signal<String> signal_start_dialogue;

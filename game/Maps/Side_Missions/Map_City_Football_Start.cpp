@@ -20,6 +20,7 @@ FF_IMPLEMENT_CLASS(Map_City_Football_Start)
 namespace L = Collision_Layers;
 
 namespace {
+using Fixture_Parts::add_block;
 // The floor line of every start map, where the backgrounds meet the ground.
 constexpr double FLOOR_Y = 600;
 constexpr double FLOOR_DEPTH = 200;
@@ -30,13 +31,6 @@ constexpr Vector2 BEGINNING_POSITION{640, FLOOR_Y};
 constexpr Vector2 DROP_HELICOPTER{640, FLOOR_Y - 400};
 constexpr Vector2 LEAVE_HELICOPTER{7800, FLOOR_Y - 60};
 
-void add_block(Node* map, const String& name, Vector2 size, Vector2 centre, Color colour) {
-    auto* body = map->add_new<StaticBody>(name);
-    body->set_position(centre);
-    body->set_collision_layer(L::bit(L::GROUND));
-    body->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(size));
-    Fixture_Parts::add_box(body, "Picture", size, colour);
-}
 
 Node2D* add_helicopter(Node* map, const String& name, Helicopter::Modes mode, Vector2 at) {
     auto* heli = static_cast<Helicopter*>(Helicopter::build());

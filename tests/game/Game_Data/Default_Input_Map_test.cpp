@@ -59,9 +59,18 @@ const char* const OLD_TABLE[] = {
     R"({"D_Pad_right": {"deadzone": 0.5, "events": [{"type": "joypad_button", "button_index": 14, "device": -1}]}})",
 };
 
+// A developer build adds the console's key, F10, after the old table.
+std::vector<const char*> start_table() {
+    std::vector<const char*> rows(std::begin(OLD_TABLE), std::end(OLD_TABLE));
+#if FF_DEV_CONSOLE
+    rows.push_back(R"({"dev_console": {"deadzone": 0.5, "events": [{"type": "key", "keycode": 16777257}]}})");
+#endif
+    return rows;
+}
+
 // One action's entry of the old table, by name; nil when it had none.
 Variant old_entry(const std::string& action) {
-    for (const char* row : OLD_TABLE) {
+    for (const char* row : start_table()) {
         const Result<Variant> v = variant_from_json(row, "old table");
         if (v.ok() && v.value.get<Dictionary>().has(action)) return v.value.get<Dictionary>().get(action);
     }
@@ -70,7 +79,7 @@ Variant old_entry(const std::string& action) {
 
 std::vector<std::string> old_actions() {
     std::vector<std::string> out;
-    for (const char* row : OLD_TABLE) {
+    for (const char* row : start_table()) {
         const Result<Variant> v = variant_from_json(row, "old table");
         for (const Variant& key : v.value.get<Dictionary>().keys()) out.push_back(key.get<String>());
     }

@@ -127,9 +127,9 @@ TEST_F(Defeat, AfterTheAdvertsRewardThePlayerDropsAtTheMarkOncePerMission) {
     EXPECT_TRUE(global().No_Revive);
     ASSERT_NE(locator(0), nullptr);
     EXPECT_TRUE(player()->is_Dead);
-    // The mark follows the player's aim until the shoot button fixes it.
+    // The mark follows the player's aim, high above the map, until the shoot button fixes it.
     run_frames(1);
-    EXPECT_EQ(locator(0)->get_global_position(), player()->Aim);
+    EXPECT_EQ(locator(0)->get_global_position(), Vector2(player()->Aim.x, Skill_Locator::HEIGHT));
     std::optional<Vector2> mark, dropped_at;
     locator(0)->signal_confirmed.connect([&](Vector2 at) { mark = at; });
     player()->signal_revive_with_parachute.connect([&](Vector2 at) { dropped_at = at; });

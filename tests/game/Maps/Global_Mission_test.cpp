@@ -300,6 +300,9 @@ TEST_F(MissionLife, TheTeachingMissionAsksForANewSaveInsteadOfSaving) {
     ASSERT_TRUE(run_until([&] { return player()->UI->New_Save_Asked == 1; }, 60));
     EXPECT_EQ(player()->state, Character_Player_Basic::DISABLE);
     EXPECT_EQ(log().count("保存基础游戏信息"), 0);
+    // The name dialog stands over the base with the game paused under it.
+    EXPECT_NE(player()->UI->get_parent()->get_node_or_null("New_Save_UI"), nullptr);
+    EXPECT_TRUE(tree().is_paused());
 }
 
 TEST_F(MissionLife, BackToBaseFromAMissionBringsBackTheLastFileSave) {

@@ -42,10 +42,9 @@ bool NetGameFixture::all_joined() {
     return true;
 }
 
-void NetGameFixture::start_as_host() {
+void NetGameFixture::start_as_host(int clients) {
     ASSERT_TRUE(network().start_session(Role::HOST, net.listen(PORT, net::NetSession::PEER_SLOTS)));
-    add_peer("Peer2", Role::CLIENT, net.connect(PORT));
-    add_peer("Peer3", Role::CLIENT, net.connect(PORT));
+    for (int n = 2; n < 2 + clients; ++n) add_peer(cat("Peer", n), Role::CLIENT, net.connect(PORT));
     ASSERT_TRUE(run_until([&] { return all_joined(); }, 60));
 }
 

@@ -41,8 +41,8 @@ protected:
     static constexpr uint16_t PORT = 7900;
 
     void SetUp() override;
-    // The game is player 1; players 2 and 3 join it.
-    void start_as_host();
+    // The game is player 1; players 2 and 3 (and 4, for three clients) join it.
+    void start_as_host(int clients = 2);
     // A peer hosts; the game joins as player 2, then a peer as player 3.
     void start_as_client();
 

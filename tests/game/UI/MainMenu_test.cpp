@@ -8,12 +8,19 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Maps/Map_Base.h"
+#include "engine/platform/Url.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/UI/Letter.h"
+#include "game/UI/Letter_Button_UI.h"
 #include "game/UI/Logo.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/MainMenu_Item.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/SdlEvents.h"
+#include "tests/support/TestUrlOpener.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace ff::game::test {
@@ -106,7 +113,7 @@ TEST_F(MainMenuTest, ExitQuitsAfterItsDelayAndASecondPressDoesNotPostponeIt) {
     EXPECT_TRUE(tree().is_quit_requested());
 }
 
-TEST_F(MainMenuTest, ItemsLightOnHoverAndTheLaterScreensAreGreyedAndInert) {
+TEST_F(MainMenuTest, ItemsLightOnHoverAndNoneStaysGreyed) {
     wait_for_logo();
     MainMenu_Item* start = new_game_item();
     point_at(start);
@@ -118,18 +125,16 @@ TEST_F(MainMenuTest, ItemsLightOnHoverAndTheLaterScreensAreGreyedAndInert) {
     auto* glow = start->get_node_as<CanvasItem>("Highlight");
     EXPECT_NEAR(glow->get_modulate().a, 1.0, 1e-6);
 
-    for (const char* path : {"Load_Game_UI", "Menu_List/Cellphone_UI", "Menu_List/Handbook_UI_Button",
-                             "Menu_List/Letter_Button_UI"}) {
+    // Every screen the menu opens now exists, so no item stays greyed.
+    for (const char* path : {"Load_Game_UI", "Menu_List/Cellphone_UI", "Menu_List/Handbook_UI_Button", "Menu_List/Letter_Button_UI"}) {
         SCOPED_TRACE(path);
         MainMenu_Item* later = item(path);
         ASSERT_NE(later, nullptr);
-        EXPECT_FALSE(later->is_available());
-        EXPECT_LT(later->get_modulate().a, 1.0);
-        click(later);
-        EXPECT_FALSE(later->is_hovering());
-        EXPECT_FALSE(menu()->Starting_Newing_Game);
+        EXPECT_TRUE(later->is_available());
     }
     // Leaving the new-game item takes its light back.
+    point_at(item("Menu_List/Letter_Button_UI"));
+    run_frames(1);
     EXPECT_FALSE(start->is_hovering());
     run_frames(int(MainMenu_Item::HOVER_SECONDS * 60) + 2);
     EXPECT_NEAR(glow->get_modulate().a, 0.0, 1e-6);
@@ -186,7 +191,162 @@ TEST_F(MainMenuTest, TheControllerWalksTheItemsWithoutWrappingAndPressesTheChose
     EXPECT_TRUE(m->Starting_Newing_Game);
 }
 
-// ---- the save list -------------------------------------------------------
+// ---- the D-pad, the letter and the radio --------------------------------
+
+TEST_F(MainMenuTest, GlobalsDPadMovesTheSelectionClampedAtBothEnds) {
+    wait_for_logo();
+    MainMenu* m = menu();
+    m->set_joypad_mode(true);
+    m->connect_controller_input();
+    global().signal_action_left.emit();
+    EXPECT_EQ(m->Current_Select_UI_Num, MainMenu::FIRST_SELECTION - 1) << "one press, one step";
+    for (int i = 0; i < 7; ++i) global().signal_action_left.emit();
+    EXPECT_EQ(m->Current_Select_UI_Num, 0);
+    EXPECT_TRUE(new_game_item()->is_hovering());
+    for (int i = 0; i < 9; ++i) global().signal_action_right.emit();
+    EXPECT_EQ(m->Current_Select_UI_Num, 5);
+    EXPECT_TRUE(exit_item()->is_hovering());
+    EXPECT_FALSE(new_game_item()->is_hovering());
+}
+
+class LetterTest : public MainMenuTest {
+protected:
+    MainMenu_Item* letter_item() { return item("Menu_List/Letter_Button_UI"); }
+    Letter* letter() { return dynamic_cast<Letter*>(menu()->get_node_or_null("Letter")); }
+    void tap(SDL_Keycode key) {
+        ff::test::push_key(key, true);
+        ff::test::push_key(key, false);
+        run_frames(1);
+    }
+    void TearDown() override {
+        TranslationServer::get().set_locale("zh");
+        MainMenuTest::TearDown();
+    }
+};
+
+TEST_F(LetterTest, TheLetterShowsThePageOfTheLanguageAndCancelClosesIt) {
+    struct Case {
+        int language;
+        const char* shown;
+        const char* hidden;
+        const char* opening;
+        bool by_button;  // else the cancel action
+    };
+    const Case cases[] = {{1, "en", "zh", "Dear Commander", false}, {0, "zh", "en", "亲爱的指挥官", true}};
+    wait_for_logo();
+    ASSERT_TRUE(letter_item()->is_available());
+    ASSERT_FALSE(letter()->is_visible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        global().set_Language(c.language);
+        click(letter_item());
+        ASSERT_TRUE(letter()->is_visible());
+        EXPECT_TRUE(global().in_UI);
+        EXPECT_EQ(object_cast<Letter>(global().Current_UI), letter());
+        const auto* page = letter()->get_node_as<Label>(cat("Paper/", c.shown));
+        EXPECT_TRUE(page->is_visible());
+        EXPECT_TRUE(page->get_shown_text().starts_with(c.opening)) << page->get_shown_text();
+        EXPECT_FALSE(letter()->get_node_as<CanvasItem>(cat("Paper/", c.hidden))->is_visible());
+        if (c.by_button) {
+            click(letter()->get_node_as<Control>("Paper/Close_Button"));
+            run_frames(12);
+        } else {
+            tap(SDLK_ESCAPE);
+        }
+        EXPECT_FALSE(letter()->is_visible());
+        EXPECT_FALSE(global().in_UI);
+    }
+    EXPECT_EQ(global().get_current_scene(), menu());
+}
+
+TEST_F(LetterTest, WithAControllerInteractOpensTheLetterAndCancelClosesIt) {
+    wait_for_logo();
+    MainMenu* m = menu();
+    m->set_joypad_mode(true);
+    // The first selection is the letter.
+    ASSERT_EQ(m->get_selected_item(), letter_item());
+    tap(SDLK_e);
+    ASSERT_TRUE(letter()->is_visible());
+    tap(SDLK_ESCAPE);
+    EXPECT_FALSE(letter()->is_visible());
+    EXPECT_FALSE(global().in_UI);
+    // The letter item's own quit hides it too.
+    m->show_Letter();
+    static_cast<Letter_Button_UI*>(letter_item())->quit();
+    EXPECT_FALSE(letter()->is_visible());
+    EXPECT_FALSE(global().in_UI);
+}
+
+TEST_F(LetterTest, HoverStopsTheEnvelopesFlashingAndSetsItUpright) {
+    wait_for_logo();
+    auto* item = static_cast<Letter_Button_UI*>(letter_item());
+    auto* envelope = item->get_node_as<Control>("Envelope");
+    auto* flash = item->get_node_as<AnimationPlayer>("Flashing_Animation");
+    item->flashing();
+    run_frames(int(Letter_Button_UI::FLASH_SECONDS * 60 / 8));
+    EXPECT_TRUE(flash->is_playing());
+    EXPECT_GT(std::abs(envelope->get_rotation()), 0.01);
+    EXPECT_LT(envelope->get_modulate().a, 1.0);
+    item->hover();
+    run_frames(2);
+    EXPECT_FALSE(flash->is_playing());
+    EXPECT_EQ(envelope->get_rotation(), 0);
+    EXPECT_EQ(envelope->get_modulate(), Color(1, 1, 1, 1));
+    EXPECT_TRUE(item->is_hovering());
+}
+
+TEST_F(LetterTest, TheWishButtonOpensOnlyASetHttpsAddress) {
+    struct Case {
+        const char* url;
+        bool opens;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", false, "未设置商店地址"},
+        {"http://store.example/featherfront", false, "只打开 https 网址"},
+        {"https://store.example/featherfront", true, nullptr},
+    };
+    ff::test::TestUrlOpener opener;
+    ScopedUrlOpener installed(opener);
+    wait_for_logo();
+    EXPECT_EQ(letter()->Store_Url, "") << "the shipped setting names no store yet";
+    auto* wish = letter()->get_node_as<Control>("Paper/Wish_Button");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        opener.opened.clear();
+        log().clear();
+        letter()->Store_Url = c.url;
+        menu()->show_Letter();
+        click(wish);
+        run_frames(12);
+        EXPECT_EQ(opener.opened, c.opens ? std::vector<String>{c.url} : std::vector<String>{});
+        if (c.line) {
+            EXPECT_TRUE(log().contains(c.line));
+        }
+        EXPECT_TRUE(letter()->is_visible());
+    }
+}
+
+TEST_F(MainMenuTest, TheMenusRadioCarriesTheInvitationAndTheAdvertNotice) {
+    wait_for_logo();
+    auto* radio = menu()->get_node_as<NPC_Communication_UI>("NPC_Communication_UI");
+    ASSERT_NE(radio, nullptr);
+    EXPECT_FALSE(radio->is_visible());
+    struct Case {
+        void (MainMenu::*call)();
+        const char* text;
+    };
+    for (const Case& c : {Case{&MainMenu::show_invite_tip, "K_Multiplayer_0"}, Case{&MainMenu::on_ad_show, "广告已显示"}}) {
+        SCOPED_TRACE(c.text);
+        (menu()->*c.call)();
+        run_frames(2);
+        EXPECT_TRUE(radio->is_visible());
+        EXPECT_EQ(radio->Current_Name, "K_ChickAdjutant");
+        EXPECT_EQ(radio->Current_Icon, NPC_Communication_UI::ADJUTANT_ICON);
+        EXPECT_EQ(radio->Current_Text, c.text);
+    }
+}
+
 
 class SaveListTest : public MainMenuTest {
 protected:
@@ -220,6 +380,17 @@ TEST_F(SaveListTest, OneSaveBesideATextFileAndAFolderIsListedAndBothFilesAreLogg
     EXPECT_FALSE(log().contains("没有找到存档文件夹"));
     ASSERT_EQ(game_data().SaveData_List.size(), 1);
     EXPECT_EQ(game_data().SaveData_List.get(0), m->Save_Game_Array.get(0));
+}
+
+TEST_F(SaveListTest, AHugeJunkFileBesideASaveIsLoggedAndSkippedButCountsAsAFile) {
+    write("Anna", R"({"Name": "Anna"})");
+    write("junk", std::string(5 * 1024 * 1024, '{'));
+    open_menu();
+    ASSERT_EQ(menu()->Save_Game_Array.size(), 1);
+    EXPECT_TRUE(menu()->has_Save_Game);
+    EXPECT_TRUE(log().contains("不是可用的存档文件：junk"));
+    // The listing reads; it never deletes or rewrites.
+    EXPECT_EQ(std::filesystem::file_size(user_dir() / "saves" / "junk"), 5u * 1024 * 1024);
 }
 
 TEST_F(SaveListTest, NoFolderOrOnlyBrokenFilesListNothing) {

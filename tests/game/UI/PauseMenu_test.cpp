@@ -156,11 +156,13 @@ TEST_F(PauseTest, AtTheBaseTheControllerWalksContinueOptionsAndMainMenuClamped) 
     button("Options")->set_disabled(true);
     global().signal_action_interact.emit();
     run_frames(PRESSED_FRAMES);
-    EXPECT_FALSE(log().contains("设置界面尚未加入暂停菜单"));
+    auto* options = menu_->get_node_as<CanvasItem>("Option_UI");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->is_visible());
     button("Options")->set_disabled(false);
     global().signal_action_interact.emit();
     run_frames(PRESSED_FRAMES);
-    EXPECT_TRUE(log().contains("设置界面尚未加入暂停菜单"));
+    EXPECT_TRUE(options->is_visible());
     EXPECT_TRUE(paused());
     // Hidden, it hears the controller no more.
     menu_->hide_UI();

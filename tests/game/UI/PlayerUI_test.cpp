@@ -295,8 +295,6 @@ TEST_F(PlayerUITest, OperationsWhoseScreensAreMissingLogOnceAndDoNothing) {
     }
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_dialogue_option"), 1);
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_description"), 1);
-    ui->open_console_UI();
-    EXPECT_FALSE(ui->Console_has_Showed);
 }
 
 }  // namespace
