@@ -77,7 +77,9 @@ TEST_F(BarrierTest, ABarrierPartTakesTenBlowsOfSevenAndBurstsAtItsThreePoints) {
     ASSERT_EQ(blasts.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(blasts[i].at, points[i]);
-        if (i > 0) EXPECT_NEAR(blasts[i].frame - blasts[i - 1].frame, 6, 1);
+        if (i > 0) {
+            EXPECT_NEAR(blasts[i].frame - blasts[i - 1].frame, 6, 1);
+        }
     }
     EXPECT_NEAR(gone_at - blasts[0].frame, 18, 1);
 }
