@@ -278,6 +278,10 @@
 // the save cards of the load screen and the first save's name dialog
 #include "game/UI/Game_UI/File_UI.h"
 #include "game/UI/Game_UI/New_Save_UI.h"
+// the display's indicators and the characters' overhead widgets
+#include "game/UI/Boss_HP/Boss_HP_rect.h"
+#include "game/UI/Player_UI/Buff_Des_Component.h"
+#include "game/UI/Fight_Information.h"
 
 namespace ff::game {
 
@@ -601,6 +605,10 @@ void register_scenes() {
     // the save cards of the load screen and the first save's name dialog
     r.add("UI/Game_UI/File_UI", &File_UI::build);
     r.add("UI/Game_UI/New_Save_UI", &New_Save_UI::build);
+    // the display's indicators and the characters' overhead widgets
+    r.add("UI/Boss_HP/Boss_HP_rect", &Boss_HP_rect::build);
+    r.add("UI/Player_UI/Buff_Des_Component", &Buff_Des_Component::build);
+    r.add("UI/Fight_Information", &Fight_Information::build);
 }
 
 }  // namespace ff::game

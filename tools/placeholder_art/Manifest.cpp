@@ -551,6 +551,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Resources/Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
         figure("Picture/Props/Resources/Gem01.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
         panel("Picture/UI/MainMenu/Letter.png", 36, 28),
+        // The overhead bubbles: spotted a foe, noticed something, afraid.
+        figure("Picture/UI/Emoji/Alert.png", 24, 24, "#eb3c32", Shape::TRIANGLE, false),
+        figure("Picture/UI/Emoji/Question.png", 24, 24, "#fadc46", Shape::ELLIPSE, false),
+        figure("Picture/UI/Emoji/Feal_Emoji.png", 24, 24, "#7896eb", Shape::DIAMOND, false),
     };
     return table;
 }
