@@ -283,6 +283,10 @@
 #include "game/Building/Neutral_Buildings/Wood_Trap_Door01.h"
 #include "game/Building/Trap/Reinforce_Location.h"
 #include "game/Building/Trap/Bat_Cave.h"
+// the display's indicators and the characters' overhead widgets
+#include "game/UI/Boss_HP/Boss_HP_rect.h"
+#include "game/UI/Player_UI/Buff_Des_Component.h"
+#include "game/UI/Fight_Information.h"
 
 namespace ff::game {
 
@@ -612,6 +616,10 @@ void register_scenes() {
     r.add("Building/Neutral_Buildings/Wood_Trap_Door01", &Wood_Trap_Door01::build);
     r.add("Building/Trap/Reinforce_Location", &Reinforce_Location::build);
     r.add("Building/Trap/Bat_Cave", &Bat_Cave::build);
+    // the display's indicators and the characters' overhead widgets
+    r.add("UI/Boss_HP/Boss_HP_rect", &Boss_HP_rect::build);
+    r.add("UI/Player_UI/Buff_Des_Component", &Buff_Des_Component::build);
+    r.add("UI/Fight_Information", &Fight_Information::build);
 }
 
 }  // namespace ff::game

@@ -561,6 +561,10 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Reinforce_Location/Reinforce_Location_02.png", 64, 96, "#7a5030", Shape::BOX, false),
         figure("Picture/Building/Furniture/Background_Door01.png", 64, 96, "#6a7080", Shape::BOX, false),
         figure("Picture/Building/Trap/Bat_Cave.png", 48, 48, "#2a2420", Shape::ELLIPSE, false),
+        // The overhead bubbles: spotted a foe, noticed something, afraid.
+        figure("Picture/UI/Emoji/Alert.png", 24, 24, "#eb3c32", Shape::TRIANGLE, false),
+        figure("Picture/UI/Emoji/Question.png", 24, 24, "#fadc46", Shape::ELLIPSE, false),
+        figure("Picture/UI/Emoji/Feal_Emoji.png", 24, 24, "#7896eb", Shape::DIAMOND, false),
     };
     return table;
 }
