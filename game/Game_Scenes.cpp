@@ -278,6 +278,8 @@
 // the save cards of the load screen and the first save's name dialog
 #include "game/UI/Game_UI/File_UI.h"
 #include "game/UI/Game_UI/New_Save_UI.h"
+// the defense maps, their spawn point and crate
+#include "game/Maps/Map_Jungle/Jungle_Defense_Maps/Jungle_Defense_Maps_1.h"
 
 namespace ff::game {
 
@@ -601,6 +603,8 @@ void register_scenes() {
     // the save cards of the load screen and the first save's name dialog
     r.add("UI/Game_UI/File_UI", &File_UI::build);
     r.add("UI/Game_UI/New_Save_UI", &New_Save_UI::build);
+    // the defense maps, their spawn point and crate
+    Jungle_Defense_Maps_1::register_scenes();
 }
 
 }  // namespace ff::game
