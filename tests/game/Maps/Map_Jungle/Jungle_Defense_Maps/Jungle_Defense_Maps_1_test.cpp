@@ -302,6 +302,7 @@ TEST_F(DefenseMap, TheWinPaysTheCratesLeftAndALaterLossOpensNoGameOver) {
         summary() ? summary()->quit() : void();
         ASSERT_TRUE(run_until([&] { return scene_name() == "Map_Base"; }, 600));
         run_frames(5);
+        EXPECT_EQ(log().count("任务完成"), 1);
     }
 }
 
