@@ -4,7 +4,6 @@
 #include "engine/ui/Label.h"
 #include "game/Building/Trap/Alert_Light.h"
 #include "game/Game_Data/Game_Data.h"
-#include "game/Maps/Map_Factory/Factory_Defense_Maps/Factory_Defense_Maps_1.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/Game_UI/Level_Summary_UI.h"
@@ -171,6 +170,12 @@ TEST_F(DefenseMap, ASpawnPointMakesOneMarchingEnemyASecond) {
     run_frames(120);
     EXPECT_EQ(map()->Enemy_List.size(), 3);
     EXPECT_FALSE(left->is_physics_processing());
+    // The interval is kept: a later wave's first enemy comes a second after its start.
+    left->start_attack(1, crate);
+    run_frames(59);
+    EXPECT_EQ(map()->Enemy_List.size(), 3);
+    run_frames(1);
+    EXPECT_EQ(map()->Enemy_List.size(), 4);
     for (const Variant& v : map()->Enemy_List) {
         auto* enemy = object_cast<Character_Enemy>(v.as_object_id());
         ASSERT_NE(enemy, nullptr);
@@ -196,32 +201,44 @@ TEST_F(DefenseMap, AWaveAlertsItsSidesLamps) {
             EXPECT_EQ(static_cast<Alert_Light*>(lamp)->In_Alert, (String(side) == "Alert_L") == left) << side;
 }
 
-TEST_F(DefenseMap, FactoryWavesTakeTheSecondPointHalfTheTimeAndDropAtTheTable) {
-    enter("N5", 5);
-    ASSERT_NE(dynamic_cast<Factory_Defense_Maps_1*>(map()), nullptr);
-    hold_the_waves();
-    map()->Enemy_Number = 9;
-    const std::vector<const char*> names{"Enemy_Generate_Pos", "Enemy_Generate_Pos2", "Enemy_Generate_Pos3",
-                                         "Enemy_Generate_Pos4"};
-    std::map<String, int> used;
-    std::map<bool, Vector2> drops;
-    Rng::global().seed(11);
-    for (int wave = 0; wave < 60; ++wave) {
-        map()->Enemy_Troop_Num = 9;
-        mark_unstarted(names);
-        paratroopers()->Generate_Amount = 0;
-        map()->start_attack();
-        int count = 0;
-        Enemy_Generate_Pos* p = started_point(names, count);
-        ASSERT_NE(p, nullptr);
-        ++used[p->get_name()];
-        const bool left = p->get_name() == "Enemy_Generate_Pos" || p->get_name() == "Enemy_Generate_Pos4";
-        if (paratroopers()->Generate_Amount == 4) drops[left] = paratroopers()->Generate_Pos;
+TEST_F(DefenseMap, FactoryAndMountainWavesTakeTheSecondPointHalfTheTimeAndDropAtTheTable) {
+    struct Case {
+        const char* index;
+        const char* left_second;
+        Vector2 drop_left, drop_right;
+    } cases[] = {{"N5", "Enemy_Generate_Pos4", {1920, -2000}, {3136, -2000}},
+                 {"N6", "Enemy_Generate_Pos3", {1792, -2000}, {3328, -2000}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        enter(c.index, 5);
+        hold_the_waves();
+        map()->Enemy_Number = 9;
+        const std::vector<const char*> names{"Enemy_Generate_Pos", "Enemy_Generate_Pos2", "Enemy_Generate_Pos3",
+                                             "Enemy_Generate_Pos4"};
+        std::map<String, int> used;
+        std::map<bool, Vector2> drops;
+        Rng::global().seed(11);
+        for (int wave = 0; wave < 60; ++wave) {
+            map()->Enemy_Troop_Num = 9;
+            mark_unstarted(names);
+            paratroopers()->Generate_Amount = 0;
+            map()->start_attack();
+            int count = 0;
+            Enemy_Generate_Pos* p = started_point(names, count);
+            ASSERT_NE(p, nullptr);
+            ++used[p->get_name()];
+            const bool left = p->get_name() == "Enemy_Generate_Pos" || p->get_name() == c.left_second;
+            EXPECT_EQ(left, p->get_global_position().x < M::MAP_LENGTH / 2) << p->get_name();
+            if (paratroopers()->Generate_Amount == 4) drops[left] = paratroopers()->Generate_Pos;
+        }
+        for (const char* name : names) EXPECT_GT(used[name], 5) << name;
+        EXPECT_EQ(drops[true], c.drop_left);
+        EXPECT_EQ(drops[false], c.drop_right);
+        EXPECT_NEAR(timer("Attack_Timer")->get_time_left(), 40, 0.1);
+        global().back_to_base();
+        ASSERT_TRUE(run_until([&] { return scene_name() == "Map_Base"; }, 120));
+        run_frames(5);
     }
-    for (const char* name : names) EXPECT_GT(used[name], 5) << name;
-    EXPECT_EQ(drops[true], (Vector2{1920, -2000}));
-    EXPECT_EQ(drops[false], (Vector2{3136, -2000}));
-    EXPECT_NEAR(timer("Attack_Timer")->get_time_left(), 40, 0.1);
 }
 
 TEST_F(DefenseMap, ACrateHoldsTheAmountOfItsKindAtTheThreatLevel) {
