@@ -287,6 +287,8 @@
 #include "game/UI/Boss_HP/Boss_HP_rect.h"
 #include "game/UI/Player_UI/Buff_Des_Component.h"
 #include "game/UI/Fight_Information.h"
+// the defense maps, their spawn point and crate
+#include "game/Maps/Map_Jungle/Jungle_Defense_Maps/Jungle_Defense_Maps_1.h"
 
 namespace ff::game {
 
@@ -620,6 +622,8 @@ void register_scenes() {
     r.add("UI/Boss_HP/Boss_HP_rect", &Boss_HP_rect::build);
     r.add("UI/Player_UI/Buff_Des_Component", &Buff_Des_Component::build);
     r.add("UI/Fight_Information", &Fight_Information::build);
+    // the defense maps, their spawn point and crate
+    Jungle_Defense_Maps_1::register_scenes();
 }
 
 }  // namespace ff::game

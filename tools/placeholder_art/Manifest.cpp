@@ -565,6 +565,12 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Emoji/Alert.png", 24, 24, "#eb3c32", Shape::TRIANGLE, false),
         figure("Picture/UI/Emoji/Question.png", 24, 24, "#fadc46", Shape::ELLIPSE, false),
         figure("Picture/UI/Emoji/Feal_Emoji.png", 24, 24, "#7896eb", Shape::DIAMOND, false),
+        // The defense crates' icons, one per kind.
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Alloy.png", 28, 28, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Chip.png", 28, 28, "#2e8b57", Shape::DIAMOND, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Gem.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Coin.png", 28, 28, "#f0c020", Shape::ELLIPSE, false),
     };
     return table;
 }
