@@ -15,7 +15,7 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Friend_Invitation_UI)
 
 namespace {
-constexpr const char* AVATAR_PICTURE = "Picture/UI/Multiplayer_UI/Avatar_Placeholder";
+constexpr const char* AVATAR_PICTURE = "Picture/UI/Multiplayer_UI/Avatar_Placeholder.png";
 constexpr double AVATAR_SIDE = 56;
 constexpr Color HALF_BRIGHT{0.5, 0.5, 0.5, 1};
 constexpr Color HALF_SEEN{1, 1, 1, 0.5};

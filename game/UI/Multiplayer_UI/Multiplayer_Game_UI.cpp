@@ -101,7 +101,7 @@ Node* Multiplayer_Game_UI::build() {
     add_button(*screen, "Create_Button", "K_Create_Room", {920, 272}, 160);
     add_button(*screen, "Join_Button", "K_Join_Room", {1090, 272}, 160);
     auto* slots = screen->add_new<HBoxContainer>("Player_Slots");
-    slots->set_position({40, 326});
+    slots->set_position({40, 330});
     for (int i = 0; i < SLOTS; ++i) {
         auto* slot = SceneRegistry::get().instance_as<Network_Player_In_Room_UI>(
             "UI/Multiplayer_UI/Network_Player_In_Room_UI");
@@ -112,13 +112,11 @@ Node* Multiplayer_Game_UI::build() {
         slots->add_child(slot);
     }
     auto* notice = screen->add_new<Label>("Notice_Label", "Notice_Label");
-    notice->set_position({40, SCREEN.y - 30});
+    notice->set_position({40, SCREEN.y - 54});
     notice->set_self_modulate(NOTICE_RED);
-    add_button(*screen, "Back_Button", "K_BACK", {SCREEN.x - 520, SCREEN.y - 40}, 160);
+    add_button(*screen, "Back_Button", "K_BACK", {SCREEN.x - 520, SCREEN.y - 64}, 160);
     if (Button_Normal* ready = Button_Normal::make("Ready_Button", "K_Ready")) {
-        ready->set_position({SCREEN.x - 340, SCREEN.y - 40});
-        ready->set_custom_minimum_size({300, 36});
-        ready->set_size({300, 36});
+        ready->set_position({SCREEN.x - 340, SCREEN.y - 64});
         screen->add_child(ready);
     }
     if (auto* panel = SceneRegistry::get().instance_as<Received_Invitation_UI>(

@@ -19,8 +19,8 @@ namespace {
 constexpr Color EMPTY_BACKDROP = Color::from_rgba8(0, 0, 0, 100);
 constexpr const char* NO_AIRDROP = "K_Choose_Airdrop_Type";
 const char* const AIRDROP_PICTURES[] = {
-    "Picture/UI/Shop_UI/Airdrop_Type_Weapon", "Picture/UI/Shop_UI/Airdrop_Type_Snacks",
-    "Picture/UI/Shop_UI/Airdrop_Type_Lab", "Picture/UI/Shop_UI/Airdrop_Type_Chick"};
+    "Picture/UI/Shop_UI/Airdrop_Type_Weapon.png", "Picture/UI/Shop_UI/Airdrop_Type_Snacks.png",
+    "Picture/UI/Shop_UI/Airdrop_Type_Lab.png", "Picture/UI/Shop_UI/Airdrop_Type_Chick.png"};
 const char* const AIRDROP_NAMES[] = {"K_Airdrop_Type_Weapon", "K_Airdrop_Type_Snacks", "K_Airdrop_Type_Lab",
                                      "K_Airdrop_Type_Chick"};
 struct SlotColor {
@@ -51,7 +51,7 @@ void Network_Player_In_Room_UI::bind(ClassInfo& c) {
 }
 
 const char* Network_Player_In_Room_UI::airdrop_picture(int index) {
-    return index >= 0 && index < AIRDROP_TYPES ? AIRDROP_PICTURES[index] : "Picture/UI/Shop_UI/Airdrop_Type_Null";
+    return index >= 0 && index < AIRDROP_TYPES ? AIRDROP_PICTURES[index] : "Picture/UI/Shop_UI/Airdrop_Type_Null.png";
 }
 
 Color Network_Player_In_Room_UI::slot_color(const String& name) {
@@ -75,25 +75,25 @@ Node* Network_Player_In_Room_UI::build() {
     name->set_translate(false);
     name->set_position({12, 8});
     auto* portrait = details->add_new<TextureRect>("Portrait", "Portrait");
-    portrait->set_position({70, 40});
-    portrait->set_size({120, 120});
+    portrait->set_position({80, 36});
+    portrait->set_size({100, 100});
     portrait->set_expand(true);
     auto* ready = details->add_new<CheckBox>("Ready_Box", "Ready_Box");
-    ready->set_position({12, 170});
+    ready->set_position({12, 144});
     ready->set_text("K_Ready");
     ready->set_disabled(true);  // shows readiness; the lobby's ready button sets it
     auto* picture = details->add_new<TextureRect>("Airdrop_Picture", "Airdrop_Picture");
-    picture->set_position({98, 210});
+    picture->set_position({98, 176});
     picture->set_size({64, 64});
     picture->set_expand(true);
     if (Button_Normal* choose = Button_Normal::make("Airdrop_Button", NO_AIRDROP)) {
-        choose->set_position({10, 280});
+        choose->set_position({10, 246});
         choose->set_custom_minimum_size({240, 36});
         choose->set_size({240, 36});
         details->add_child(choose);
     }
     if (Button_Normal* kick = Button_Normal::make("Kick_Button", "K_Kick")) {
-        kick->set_position({SIZE.x - 90, 318});
+        kick->set_position({SIZE.x - 90, 140});
         kick->set_custom_minimum_size({80, 36});
         kick->set_size({80, 36});
         details->add_child(kick);

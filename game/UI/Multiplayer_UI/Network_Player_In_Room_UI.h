@@ -27,7 +27,7 @@ public:
     // The scene "UI/Multiplayer_UI/Network_Player_In_Room_UI".
     static Node* build();
 
-    static constexpr Vector2 SIZE{260, 360};
+    static constexpr Vector2 SIZE{260, 300};
     static constexpr int AIRDROP_TYPES = 4;
     // Supply pictures by index, then the one for none.
     static const char* airdrop_picture(int index);

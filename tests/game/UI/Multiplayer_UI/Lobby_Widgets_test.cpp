@@ -168,8 +168,9 @@ TEST_F(LobbyWidgets, EmptyingASlotResetsReadinessSupplyAndName) {
     EXPECT_EQ(slot->Airdrop_Index, -1);
     EXPECT_EQ(slot->Platform_ID, 0);
     EXPECT_EQ(slot->name_text(), "");
-    EXPECT_EQ(slot->get_node_as<TextureRect>("Details/Airdrop_Picture")->get_texture()->get_name(),
-              "Picture/UI/Shop_UI/Airdrop_Type_Null");
+    const TextureRef none = slot->get_node_as<TextureRect>("Details/Airdrop_Picture")->get_texture();
+    EXPECT_EQ(none->get_name(), "Picture/UI/Shop_UI/Airdrop_Type_Null.png");
+    EXPECT_FALSE(none->is_placeholder());
 }
 
 TEST_F(LobbyWidgets, TheHostsSlotShowsNoReadyBoxOrKickAndTheOthersShowBothOnTheHost) {
