@@ -10,6 +10,8 @@
 #include "game/Network/PlatformSdk.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/MainMenu.h"
+#include "game/UI/MainMenu_Item.h"
+#include "game/UI/Player_UI/NPC_Communication_UI.h"
 #include "game/UI/Multiplayer_UI/Friend_Invitation_UI.h"
 #include "game/UI/Multiplayer_UI/Multiplayer_Game_UI.h"
 #include "game/UI/Multiplayer_UI/Multiplayer_Room_Button.h"
@@ -213,6 +215,29 @@ TEST_F(LobbyWidgets, TheInvitationPopUpClearsThePendingInvitationEitherWay) {
     }
 }
 
+TEST_F(LobbyWidgets, TheMenusItemOpensTheLobbyAndAnInvitationShowsOnTheRadioAndInThePopUp) {
+    screen->free();
+    auto* menu = dynamic_cast<MainMenu*>(root()->get_node_or_null("MainMenu"));
+    ASSERT_NE(menu, nullptr);
+    auto* item = menu->get_node_as<MainMenu_Item>("Menu_List/Multiplayer_Button");
+    ASSERT_NE(item, nullptr);
+    item->pressed();
+    run_frames(2);
+    auto* lobby = menu->get_node_as<Multiplayer_Game_UI>("Multiplayer_Game_UI");
+    ASSERT_NE(lobby, nullptr);
+    item->pressed();
+    run_frames(2);
+    EXPECT_EQ(lobby, menu->get_node_as<Multiplayer_Game_UI>("Multiplayer_Game_UI"));  // one lobby at a time
+
+    PlatformSdk::get().receive_invitation("阿黄", 77);
+    run_frames(2);
+    auto* radio = menu->get_node_as<NPC_Communication_UI>("NPC_Communication_UI");
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->Current_Text, "K_Multiplayer_0");
+    EXPECT_TRUE(lobby->invitation()->is_visible());
+    lobby->invitation()->reject();
+}
+
 // On a client: the kick never shows, and the own slot's supply button comes
 // back when its player takes readiness back.
 class LobbyWidgetsOnClient : public NetGameFixture {};
@@ -258,6 +283,58 @@ TEST_F(LobbyWidgetsOnClient, AKickedClientEndsOfflineAtTheMenuWithARedNotice) {
     EXPECT_FALSE(network().In_Online_Game);
     EXPECT_EQ(screen->notice_text(), "K_Kicked_Out");
     EXPECT_EQ(global().get_current_scene(), menu);
+}
+
+// The game as a client of a bare host: the host's room, supply and start
+// messages, and its refusal of a join.
+class LobbyOnClient : public LobbyWidgetsOnClient {
+protected:
+    void SetUp() override {
+        LobbyWidgetsOnClient::SetUp();
+        start_as_client();
+        menu = dynamic_cast<MainMenu*>(global().get_current_scene());
+        ASSERT_NE(menu, nullptr);
+        menu->show_Multiplayer_UI();
+        run_frames(1);
+        screen = menu->get_node_as<Multiplayer_Game_UI>("Multiplayer_Game_UI");
+        ASSERT_NE(screen, nullptr);
+    }
+    void from_host(const String& path, const char* method, const Array& args) {
+        ASSERT_TRUE(peers[0].session().send(net::MessageKind::PUPPET, path, method, args));
+        run_frames(4);
+    }
+    MainMenu* menu = nullptr;
+    Multiplayer_Game_UI* screen = nullptr;
+};
+
+TEST_F(LobbyOnClient, TheHostsRoomAndSupplyFillTheSlotsAndTheStartTakesTheOwnSupply) {
+    const Array room{Dictionary{{"Name", "房主"}, {"Platform_ID", 5}},
+                     Dictionary{{"Name", "我"}, {"Platform_ID", screen->own_platform_id()}}, Dictionary(), Dictionary()};
+    from_host(screen->get_path(), "set_room", Array{room});
+    Network_Player_In_Room_UI* own = screen->slot(2);
+    ASSERT_FALSE(own->is_Empty);
+    EXPECT_EQ(own->name_text(), "我");
+    EXPECT_TRUE(screen->slot(3)->is_Empty);
+    from_host(own->get_path(), "set_airdrop", Array{1});
+    EXPECT_EQ(own->Airdrop_Index, 1);
+    from_host(own->get_path(), "set_ready", Array{true});
+    EXPECT_TRUE(screen->is_Ready);
+    from_host(screen->get_path(), "start_online_game", Array());
+    ASSERT_TRUE(run_until([&] { return global().get_current_scene() && global().get_current_scene() != menu; }, 60));
+    EXPECT_EQ(network().Current_Airdrop_Index, 1);
+    EXPECT_TRUE(network().In_Online_Game);
+}
+
+TEST_F(LobbyOnClient, AWrongPasswordShowsTheHostsReasonOnTheRoomRow) {
+    auto* row = make<Multiplayer_Room_Button>(screen->get_node_or_null("Room_List"),
+                                              "UI/Multiplayer_UI/Multiplayer_Room_Button");
+    row->set_info(5, "鸡窝", 2, Multiplayer_Room_Button::password_digest(5, "a"), global().Hash_Code);
+    network().LOBBY_ID = 5;
+    from_host(screen->get_path(), "join_refused", Array{6, "K_Wrong_Password"});
+    EXPECT_TRUE(network().In_Online_Game);  // another player's refusal
+    from_host(screen->get_path(), "join_refused", Array{screen->own_platform_id(), "K_Wrong_Password"});
+    EXPECT_FALSE(network().In_Online_Game);
+    EXPECT_EQ(row->get_node_as<Label>("Reason_Label")->get_text(), "K_Wrong_Password");
 }
 
 }  // namespace
