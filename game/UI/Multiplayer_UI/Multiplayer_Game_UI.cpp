@@ -147,7 +147,7 @@ void Multiplayer_Game_UI::_ready() {
     if (auto* b = dynamic_cast<Button_Normal*>(get_node_or_null("Join_Button")))
         b->signal_pressed.connect(this, &Multiplayer_Game_UI::on_join_pressed);
     if (auto* b = dynamic_cast<Button_Normal*>(get_node_or_null("Back_Button")))
-        b->signal_pressed.connect(this, [this] { queue_free(); });
+        b->signal_pressed.connect(this, &Multiplayer_Game_UI::on_back_pressed);
     invitation_ = dynamic_cast<Received_Invitation_UI*>(get_node_or_null("Received_Invitation_UI"));
     if (invitation_) {
         invitation_->Multiplayer_Game_UI = this;
@@ -523,5 +523,11 @@ void Multiplayer_Game_UI::on_create_pressed() {
 }
 
 void Multiplayer_Game_UI::on_join_pressed() { join_selected(); }
+
+// Leaving the lobby leaves its room too: the others see the slot empty.
+void Multiplayer_Game_UI::on_back_pressed() {
+    if (NetWorkManager::get_online()) leave_room(nullptr);
+    queue_free();
+}
 
 }  // namespace ff::game

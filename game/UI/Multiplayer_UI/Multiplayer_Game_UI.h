@@ -117,6 +117,7 @@ private:
     Network_Player_In_Room_UI* sender_slot(const char* what) const;
     void on_create_pressed();
     void on_join_pressed();
+    void on_back_pressed();
     void fill_friends(const Array& list);
     void fill_rooms();
 

@@ -337,5 +337,11 @@ TEST_F(LobbyOnClient, AWrongPasswordShowsTheHostsReasonOnTheRoomRow) {
     EXPECT_EQ(row->get_node_as<Label>("Reason_Label")->get_text(), "K_Wrong_Password");
 }
 
+TEST_F(LobbyOnClient, GoingBackFromTheLobbyLeavesTheRoom) {
+    screen->get_node_as<Button_Normal>("Back_Button")->joypad_pressed();
+    ASSERT_TRUE(run_until([&] { return !menu->get_node_or_null("Multiplayer_Game_UI"); }, 60));
+    EXPECT_FALSE(network().In_Online_Game);
+}
+
 }  // namespace
 }  // namespace ff::game::test
