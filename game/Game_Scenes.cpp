@@ -102,6 +102,11 @@
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
+#include "game/UI/Multiplayer_UI/Friend_Invitation_UI.h"
+#include "game/UI/Multiplayer_UI/Multiplayer_Game_UI.h"
+#include "game/UI/Multiplayer_UI/Multiplayer_Room_Button.h"
+#include "game/UI/Multiplayer_UI/Network_Player_In_Room_UI.h"
+#include "game/UI/Multiplayer_UI/Received_Invitation_UI.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/PlayerUI.h"
 #include "game/Character/Character_Chick.h"
@@ -624,6 +629,12 @@ void register_scenes() {
     r.add("UI/Fight_Information", &Fight_Information::build);
     // the defense maps, their spawn point and crate
     Jungle_Defense_Maps_1::register_scenes();
+    // the LAN lobby's rows, slots, invitation pop-up and screen
+    r.add("UI/Multiplayer_UI/Friend_Invitation_UI", &Friend_Invitation_UI::build);
+    r.add("UI/Multiplayer_UI/Multiplayer_Room_Button", &Multiplayer_Room_Button::build);
+    r.add("UI/Multiplayer_UI/Network_Player_In_Room_UI", &Network_Player_In_Room_UI::build);
+    r.add("UI/Multiplayer_UI/Received_Invitation_UI", &Received_Invitation_UI::build);
+    r.add("UI/Multiplayer_UI/Multiplayer_Game_UI", &Multiplayer_Game_UI::build);
 }
 
 }  // namespace ff::game

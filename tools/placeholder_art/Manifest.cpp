@@ -541,6 +541,13 @@ const std::vector<ArtEntry>& manifest() {
         light("Picture/UI/Shop_UI/WeaponShop_Button_Tex_hover.png", 64),
         // The gun cards' warhead marks.
         figure("Picture/UI/Weapon_UI/AP_Warhead_UI.png", 24, 24, "#b0b8c0", Shape::TRIANGLE, false),
+        // The lobby slots' supply-drop types, the empty one, and the avatar no friend sent.
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Weapon.png", 64, 64, "#c0583a", Shape::BOX, false),
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Snacks.png", 64, 64, "#e8b030", Shape::BOX, false),
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Lab.png", 64, 64, "#48a0d0", Shape::BOX, false),
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Chick.png", 64, 64, "#f0d848", Shape::BOX, false),
+        panel("Picture/UI/Shop_UI/Airdrop_Type_Null.png", 64, 64),
+        figure("Picture/UI/Multiplayer_UI/Avatar_Placeholder.png", 56, 56, "#8a9aa8", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/Fire_Warhead_UI.png", 24, 24, "#e8503d", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/Ice_Warhead_UI.png", 24, 24, "#7ad0f0", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/EMP_Warhead_UI.png", 24, 24, "#5a8ae8", Shape::TRIANGLE, false),
