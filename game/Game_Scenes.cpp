@@ -73,6 +73,10 @@
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
+#include "game/Skill/Assist/Assist_Launch_Button.h"
+#include "game/Skill/Assist/Assist_Bombing.h"
+#include "game/Skill/Assist/Assist_Life_Bottle.h"
+#include "game/Skill/Assist/Assist_Clone.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/Prop_Description_UI.h"
@@ -635,6 +639,11 @@ void register_scenes() {
     r.add("UI/Multiplayer_UI/Network_Player_In_Room_UI", &Network_Player_In_Room_UI::build);
     r.add("UI/Multiplayer_UI/Received_Invitation_UI", &Received_Invitation_UI::build);
     r.add("UI/Multiplayer_UI/Multiplayer_Game_UI", &Multiplayer_Game_UI::build);
+    // the assists launched from the skill pages and the game-over screen
+    r.add("Skill/Assist/Assist_Launch_Button", &Assist_Launch_Button::build);
+    r.add("Skill/Assist/Assist_Bombing", &Assist_Bombing::build);
+    r.add("Skill/Assist/Assist_Life_Bottle", &Assist_Life_Bottle::build);
+    r.add("Skill/Assist/Assist_Clone", &Assist_Clone::build);
 }
 
 }  // namespace ff::game

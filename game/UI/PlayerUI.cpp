@@ -213,6 +213,8 @@ void build_edges(Control& ui) {
 void build_hosts(Control& ui) {
     add_part<Control>(ui, "Shop_UI")->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     auto* skill = add_cover(ui, "Skill_Release_UI", SKILL_COLOR);
+    // A tint only: the shot that places the skill goes through it to the map.
+    skill->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     skill->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation(".", SKILL_SECONDS, 0, 1));
     auto* fades = ui.add_new<AnimationPlayer>("Fade_AnimationPlayer");
     fades->add_animation("Fade_in", fade_animation(".", FADE_SECONDS, 0, 1));
