@@ -108,7 +108,9 @@ TEST_F(GameOverTest, EachSituationSetsTheFiveButtonsAndTheCountdownRow) {
         for (size_t i = 0; i < std::size(BUTTONS); ++i) {
             SCOPED_TRACE(BUTTONS[i]);
             EXPECT_EQ(button(BUTTONS[i])->is_visible(), s.shown[i]);
-            if (s.shown[i]) EXPECT_EQ(!button(BUTTONS[i])->is_Disabled, s.enabled[i]);
+            if (s.shown[i]) {
+                EXPECT_EQ(!button(BUTTONS[i])->is_Disabled, s.enabled[i]);
+            }
             EXPECT_EQ(listed(BUTTONS[i]), s.walked[i]);
         }
         EXPECT_EQ(countdown_shown(), s.countdown);
