@@ -78,6 +78,8 @@ void Enemy_Bat::_ready() {
     if (auto* body = dynamic_cast<Area*>(get_node_or_null("BodyArea")))
         body->signal_area_entered.connect(this, &Enemy_Bat::on_area_heard);
     // A client follows the host's activation through the control node, and its copy never bites.
+    if (NetWorkManager::get_online())
+        if (Node* control = SceneRegistry::get().instance("Network/Network_Enemy_Bat_Control")) add_child(control);
     if (NetWorkManager::is_client()) {
         is_Client_Character = true;
         disable_shape("Attack_Area/CollisionShape2D");
