@@ -12,6 +12,9 @@
 #include "game/Network/Network_Chick_Control.h"
 #include "game/Network/Network_Enemy_Bat_Control.h"
 #include "game/Network/Network_Enemy_Control.h"
+#include "game/Network/Network_Player_Control.h"
+#include "game/Character/Character_Player_Basic.h"
+#include "engine/scene/Node2D.h"
 #include "tests/game/Network/Scene_Peer_Fixture.h"
 
 #include <algorithm>
@@ -257,6 +260,86 @@ TEST_F(CharacterControlTest, AHitOutsideTheFourTypesIsDroppedOnTheClient) {
     EXPECT_TRUE(log().contains("puppet_under_attack"));
     ASSERT_TRUE(peer_sends(MessageKind::PUPPET, control, "puppet_under_attack", Array{3, Vector2(1, 0), 0, 1.0}));
     ASSERT_TRUE(run_until([&] { return chick->Current_Health < health; }, 10));
+}
+
+}  // namespace
+}  // namespace ff::game::test
+
+namespace ff::game::test {
+namespace {
+
+// A client's own player (number 2) and its copy of the host's player, each with its control.
+class PlayerCountdownTest : public CharacterControlTest {
+protected:
+    void SetUp() override {
+        CharacterControlTest::SetUp();
+        start(Role::CLIENT);
+        host_ = player_body(1, true, {1000, 300});
+        own_ = player_body(2, false, {300, 300});
+        run_frames(2);
+        network().Network_Player_List.set(1, Variant(host_->get_instance_id()));
+        own_control_ = control_of<Network_Player_Control>(own_, "Network_Player_Control");
+        host_control_ = control_of<Network_Player_Control>(host_, "Network_Player_Control");
+        ASSERT_TRUE(own_control_ && host_control_);
+        own_control_->Multiplayer_Camera_Mode = true;
+    }
+    Character_Player_Basic* player_body(int n, bool network_player, Vector2 at) {
+        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
+        body->is_Network_Player = network_player;
+        body->Player_Num = n;
+        body->set_name(cat("Player", n));
+        body->set_position(at);
+        scene_->add_child(body);
+        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
+        return body;
+    }
+    void leave() { own_control_->on_server_area_exited(host_control_->get_node("Character_Pos")); }
+    void come_back() { own_control_->on_server_area_entered(host_control_->get_node("Character_Pos")); }
+    void ticks(int n) { run_frames(n * 60 + 2); }
+    bool range_shown() { return host_control_->get_node_as<Node2D>("Sever_Player_Range")->is_visible(); }
+
+    Character_Player_Basic* host_ = nullptr;
+    Character_Player_Basic* own_ = nullptr;
+    Network_Player_Control* own_control_ = nullptr;
+    Network_Player_Control* host_control_ = nullptr;
+};
+
+TEST_F(PlayerCountdownTest, SixTicksOutOfReachPutTheClientBesideTheHostAndComingBackAtThreeStopsIt) {
+    EXPECT_TRUE(own_->is_Client_Character);
+    EXPECT_EQ(own_->get_node_or_null("Network_Player_Control/Sever_Player_Range"), nullptr);
+    leave();
+    EXPECT_TRUE(range_shown());
+    ticks(3);
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 3);
+    come_back();
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 6);
+    EXPECT_FALSE(range_shown());
+    ticks(2);
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 6);
+    leave();
+    ticks(5);
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 1);
+    EXPECT_GT(std::abs(own_->get_global_position().x - host_->get_global_position().x), 100);
+    ticks(1);
+    EXPECT_NEAR(own_->get_global_position().x, host_->get_global_position().x, 1);
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 6);
+    EXPECT_FALSE(range_shown());
+}
+
+TEST_F(PlayerCountdownTest, ADeadClientPlayerLeavingTheHostsReachStartsNoCountdown) {
+    own_->is_Dead = true;
+    leave();
+    ticks(2);
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 6);
+    EXPECT_FALSE(range_shown());
+}
+
+TEST_F(PlayerCountdownTest, AStateOutsideThePlayersStatesIsDroppedWithItsLog) {
+    log().clear();
+    ASSERT_TRUE(peer_sends(MessageKind::PUPPET, host_control_, "puppet_change_state", Array{99}));
+    run_frames(3);
+    EXPECT_TRUE(log().contains("状态不存在: 99"));
+    EXPECT_EQ(host_->state, Character_Player_Basic::NORMAL);
 }
 
 }  // namespace
