@@ -344,3 +344,61 @@ TEST_F(PlayerCountdownTest, AStateOutsideThePlayersStatesIsDroppedWithItsLog) {
 
 }  // namespace
 }  // namespace ff::game::test
+
+namespace ff::game::test {
+namespace {
+
+// The game hosts; the peer is player 2, whose character the host also runs.
+class PlayerRequestTest : public CharacterControlTest {
+protected:
+    Network_Player_Control* client_control_ = nullptr;
+    Network_Player_Control* own_control_ = nullptr;
+    void SetUp() override {
+        CharacterControlTest::SetUp();
+        start(Role::HOST);
+        client_control_ = body_control(2, true, {600, 300});
+        own_control_ = body_control(1, false, {300, 300});
+        ASSERT_TRUE(client_control_ && own_control_);
+    }
+    Network_Player_Control* body_control(int n, bool network_player, Vector2 at) {
+        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
+        body->is_Network_Player = network_player;
+        body->Player_Num = n;
+        body->set_name(cat("Player", n));
+        body->set_position(at);
+        scene_->add_child(body);
+        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
+        run_frames(2);
+        return control_of<Network_Player_Control>(body, "Network_Player_Control");
+    }
+};
+
+TEST_F(PlayerRequestTest, AClientsInteractRunsOnTheHostsCopyOfItsOwnPlayerOnly) {
+    log().clear();
+    ASSERT_TRUE(peer_sends(MessageKind::MASTER, client_control_, "master_interact", Array()));
+    ASSERT_TRUE(run_until([&] { return log().contains("客户端:Player2 尝试进行互动"); }, 10));
+    log().clear();
+    ASSERT_TRUE(peer_sends(MessageKind::MASTER, own_control_, "master_interact", Array()));
+    run_frames(3);
+    EXPECT_FALSE(log().contains("尝试进行互动"));
+    EXPECT_TRUE(log().contains("不归玩家2调用"));
+}
+
+TEST_F(PlayerRequestTest, AClientStreamingTheHostsPlayerIsDroppedOnTheHostAndNeverRelayed) {
+    const Vector2 before = own_control_->Character_Pos_On_Server;
+    sent_.clear();
+    log().clear();
+    ASSERT_TRUE(peer_sends(MessageKind::REMOTE, own_control_, "remote_update_position",
+                           Array{0, 2, Vector2(2000, 100), Vector2()}));
+    run_frames(3);
+    EXPECT_EQ(own_control_->Character_Pos_On_Server, before);
+    EXPECT_TRUE(log().contains("不归玩家2调用"));
+    for (const net::Message& m : sent_) EXPECT_NE(m.origin, 2) << m.method;
+    // Its own player's stream is taken.
+    ASSERT_TRUE(peer_sends(MessageKind::REMOTE, client_control_, "remote_update_position",
+                           Array{0, 2, Vector2(700, 300), Vector2()}));
+    ASSERT_TRUE(run_until([&] { return client_control_->has_stream(); }, 10));
+}
+
+}  // namespace
+}  // namespace ff::game::test
