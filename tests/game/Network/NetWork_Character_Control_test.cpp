@@ -114,6 +114,28 @@ TEST_F(CharacterControlTest, TheHostsStreamMovesTheCopyAndAForgedStreamIsDropped
     EXPECT_TRUE(log().contains("remote_update_position"));
 }
 
+TEST_F(CharacterControlTest, WithAFifthOfTheStreamLostTheCopyStaysWithinTheSnapDistance) {
+    start(Role::CLIENT);
+    auto* chick = put<Character_Chick>("Character/Character_Chick", {300, 300});
+    run_frames(2);
+    auto* control = control_of<Network_Chick_Control>(chick, "Network_Chick_Control");
+    ASSERT_NE(control, nullptr);
+    net::LinkConditions lossy;
+    lossy.loss = 0.2;
+    net_.set_conditions(lossy);
+    // The host's chick walks right 3 px a frame; every other frame goes out, unreliably.
+    double worst = 0;
+    for (int f = 0; f < 120; ++f) {
+        const Vector2 host_at{300.0 + 3.0 * f, 300};
+        if (f % 2 == 0)
+            peer_->session->send(MessageKind::PUPPET, control->get_path(), "remote_update_position",
+                                 Array{0, 2, host_at, host_at + Vector2(400, 0)}, false);
+        run_frames(1);
+        if (f > 10) worst = std::max(worst, std::abs(chick->get_global_position().x - host_at.x));
+    }
+    EXPECT_LE(worst, NetWork_Character_Control_Basic::FOLLOW_SNAP);
+}
+
 // ---- how often the host streams ----------------------------------------------------
 
 TEST_F(CharacterControlTest, AHostChickGoesOutEveryUpdateCountdownPlusOneFramesFromItsFirst) {
