@@ -55,6 +55,13 @@ protected:
         }
         return out;
     }
+    // A chick on the map with its control, ready.
+    Character_Chick* chick_ = nullptr;
+    Network_Chick_Control* chick_with_control() {
+        chick_ = put<Character_Chick>("Character/Character_Chick", {300, 300});
+        run_frames(2);
+        return control_of<Network_Chick_Control>(chick_, "Network_Chick_Control");
+    }
     // A wolf on the map with its control, ready.
     Enemy_Wolf* wolf_ = nullptr;
     Network_Enemy_Control* wolf_with_control() {
@@ -71,10 +78,9 @@ protected:
 
 TEST_F(CharacterControlTest, AClientsCopyIsPulledOnlyPastTenPixelsAndPutThereOnlyPastTwentySix) {
     start(Role::CLIENT);
-    auto* chick = put<Character_Chick>("Character/Character_Chick", {300, 300});
-    run_frames(2);
-    auto* control = control_of<Network_Chick_Control>(chick, "Network_Chick_Control");
+    auto* control = chick_with_control();
     ASSERT_NE(control, nullptr);
+    Character_Chick* chick = chick_;
     ASSERT_TRUE(chick->is_Client_Character);
     struct Case {
         double gap;
@@ -95,10 +101,9 @@ TEST_F(CharacterControlTest, AClientsCopyIsPulledOnlyPastTenPixelsAndPutThereOnl
 
 TEST_F(CharacterControlTest, TheHostsStreamMovesTheCopyAndAForgedStreamIsDropped) {
     start(Role::CLIENT);
-    auto* chick = put<Character_Chick>("Character/Character_Chick", {300, 300});
-    run_frames(2);
-    auto* control = control_of<Network_Chick_Control>(chick, "Network_Chick_Control");
+    auto* control = chick_with_control();
     ASSERT_NE(control, nullptr);
+    Character_Chick* chick = chick_;
     ASSERT_TRUE(peer_sends(MessageKind::PUPPET, control, "remote_update_position",
                            Array{1, 2, Vector2(600, 250), Vector2(900, 250)}));
     ASSERT_TRUE(run_until([&] { return control->Character_Pos_On_Server.x == 600; }, 10));
@@ -116,10 +121,9 @@ TEST_F(CharacterControlTest, TheHostsStreamMovesTheCopyAndAForgedStreamIsDropped
 
 TEST_F(CharacterControlTest, WithAFifthOfTheStreamLostTheCopyStaysWithinTheSnapDistance) {
     start(Role::CLIENT);
-    auto* chick = put<Character_Chick>("Character/Character_Chick", {300, 300});
-    run_frames(2);
-    auto* control = control_of<Network_Chick_Control>(chick, "Network_Chick_Control");
+    auto* control = chick_with_control();
     ASSERT_NE(control, nullptr);
+    Character_Chick* chick = chick_;
     net::LinkConditions lossy;
     lossy.loss = 0.2;
     net_.set_conditions(lossy);
@@ -255,9 +259,7 @@ TEST_F(CharacterControlTest, AClientsEnemyBodyAreaLosesTheHostsHitBits) {
 
 TEST_F(CharacterControlTest, AClientStreamingAHostChickIsRefusedWhereTheHostAcceptsMessages) {
     start(Role::HOST);
-    auto* chick = put<Character_Chick>("Character/Character_Chick", {300, 300});
-    run_frames(2);
-    auto* control = control_of<Network_Chick_Control>(chick, "Network_Chick_Control");
+    auto* control = chick_with_control();
     ASSERT_NE(control, nullptr);
     const Vector2 before = control->Character_Pos_On_Server;
     log().clear();
@@ -270,10 +272,9 @@ TEST_F(CharacterControlTest, AClientStreamingAHostChickIsRefusedWhereTheHostAcce
 
 TEST_F(CharacterControlTest, AHitOutsideTheFourTypesIsDroppedOnTheClient) {
     start(Role::CLIENT);
-    auto* chick = put<Character_Chick>("Character/Character_Chick", {300, 300});
-    run_frames(2);
-    auto* control = control_of<Network_Chick_Control>(chick, "Network_Chick_Control");
+    auto* control = chick_with_control();
     ASSERT_NE(control, nullptr);
+    Character_Chick* chick = chick_;
     const int health = chick->Current_Health;
     log().clear();
     ASSERT_TRUE(peer_sends(MessageKind::PUPPET, control, "puppet_under_attack", Array{3, Vector2(1, 0), 9, 1.0}));
