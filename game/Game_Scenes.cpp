@@ -116,6 +116,11 @@
 #include "game/Character/Character_Chick.h"
 #include "game/Network/Network_Chick_Control.h"
 #include "game/Network/Network_Player_Control.h"
+#include "game/Network/Network_Enemy_Bat_Control.h"
+#include "game/Network/Network_Enemy_Cat_Control.h"
+#include "game/Network/Network_Enemy_Control.h"
+#include "game/Network/Network_Enemy_Jack_Control.h"
+#include "game/Network/Network_Enemy_Turtle_Control.h"
 #include "game/Skill/Player_Rebirth.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
@@ -343,6 +348,11 @@ void register_scenes() {
     r.add("Character/Character_Chick", &Character_Chick::build);
     r.add("Network/Network_Chick_Control", &Network_Chick_Control::build);
     r.add("Network/Network_Player_Control", &Network_Player_Control::build);
+    r.add("Network/Network_Enemy_Control", &Network_Enemy_Control::build);
+    r.add("Network/Network_Enemy_Bat_Control", &Network_Enemy_Bat_Control::build);
+    r.add("Network/Network_Enemy_Cat_Control", &Network_Enemy_Cat_Control::build);
+    r.add("Network/Network_Enemy_Jack_Control", &Network_Enemy_Jack_Control::build);
+    r.add("Network/Network_Enemy_Turtle_Control", &Network_Enemy_Turtle_Control::build);
     // Another machine's player: the player scene that takes no local input.
     r.add("Character/Network_Character_Player", [] {
         auto* body = static_cast<Character_Player_Control*>(Character_Player_Control::build());

@@ -108,11 +108,13 @@ bool NetWorkManager::peer_call_in_scene(const Node* target, const char* what) {
 
 bool NetWorkManager::mirror_from_host(Node* node, const char* method, const Array& args) {
     NetWorkManager* net = get_online();
-    if (!net) return true;
-    if (net->is_Server) {
-        net->puppet_rpc(node, method, args);
-        return true;
-    }
+    if (net && net->is_Server) net->puppet_rpc(node, method, args);
+    return host_decides(node, method);
+}
+
+bool NetWorkManager::host_decides(Node* node, const char* method) {
+    NetWorkManager* net = get_online();
+    if (!net || net->is_Server) return true;
     if (!in_peer_call()) {
         log_warning(cat("客户端只按主机的消息执行 ", method, "，丢弃"));
         return false;

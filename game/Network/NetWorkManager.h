@@ -96,6 +96,8 @@ public:
     // a client runs it only as the host's message, anything else is logged
     // and refused. Offline it just runs. Whether the caller goes on.
     static bool mirror_from_host(Node* node, const char* method, const Array& args);
+    // The same without the sending, for an operation whose control node tells the clients.
+    static bool host_decides(Node* node, const char* method);
 
     // A client's report that it reached the start map's next wait point;
     // the host counts the sender once, whatever id it carries.

@@ -81,6 +81,8 @@ void Enemy_Bat::_ready() {
     if (NetWorkManager::get_online() && !Network_Control.empty())
         if (Node* control = SceneRegistry::get().instance(Network_Control)) add_child(control);
     // A client follows the host's activation through the control node, and its copy never bites.
+    if (NetWorkManager::get_online())
+        if (Node* control = SceneRegistry::get().instance("Network/Network_Enemy_Bat_Control")) add_child(control);
     if (NetWorkManager::is_client()) {
         is_Client_Character = true;
         disable_shape("Attack_Area/CollisionShape2D");
