@@ -1,9 +1,8 @@
 // The player controls with the game hosting two bare clients: what the host
 // relays to the third machine and what it keeps to itself.
-#include "engine/scene/SceneRegistry.h"
-#include "game/Character/Character_Player_Basic.h"
 #include "game/Network/Network_Player_Control.h"
 #include "tests/game/Network/NetGameFixture.h"
+#include "tests/game/Network/Network_Player_Body.h"
 
 namespace ff::game::test {
 namespace {
@@ -36,12 +35,7 @@ protected:
         ASSERT_TRUE(control_[2] && control_[3]);
     }
     Network_Player_Control* body_control(int n, Vector2 at) {
-        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
-        body->Player_Num = n;
-        body->set_name(cat("Player", n));
-        body->set_position(at);
-        scene_->add_child(body);
-        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
+        Character_Player_Basic* body = add_player_body(scene_, n, true, at);
         run_frames(2);
         return dynamic_cast<Network_Player_Control*>(body->get_node_or_null("Network_Player_Control"));
     }

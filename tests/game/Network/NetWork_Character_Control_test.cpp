@@ -16,6 +16,7 @@
 #include "game/Character/Character_Player_Basic.h"
 #include "engine/physics/StaticBody.h"
 #include "engine/scene/Node2D.h"
+#include "tests/game/Network/Network_Player_Body.h"
 #include "tests/game/Network/Scene_Peer_Fixture.h"
 
 #include <algorithm>
@@ -316,14 +317,7 @@ protected:
         own_control_->Multiplayer_Camera_Mode = true;
     }
     Character_Player_Basic* player_body(int n, bool network_player, Vector2 at) {
-        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
-        body->is_Network_Player = network_player;
-        body->Player_Num = n;
-        body->set_name(cat("Player", n));
-        body->set_position(at);
-        scene_->add_child(body);
-        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
-        return body;
+        return add_player_body(scene_, n, network_player, at);
     }
     void leave() { own_control_->on_server_area_exited(host_control_->get_node("Character_Pos")); }
     void come_back() { own_control_->on_server_area_entered(host_control_->get_node("Character_Pos")); }
@@ -428,13 +422,7 @@ protected:
         ASSERT_TRUE(client_control_ && own_control_);
     }
     Network_Player_Control* body_control(int n, bool network_player, Vector2 at) {
-        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
-        body->is_Network_Player = network_player;
-        body->Player_Num = n;
-        body->set_name(cat("Player", n));
-        body->set_position(at);
-        scene_->add_child(body);
-        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
+        auto* body = add_player_body(scene_, n, network_player, at);
         run_frames(2);
         return control_of<Network_Player_Control>(body, "Network_Player_Control");
     }
