@@ -9,14 +9,17 @@ namespace {
 
 using net::MessageKind;
 
-// Stands for a player's control on a bare client: counts the streams that reach it.
+// Stands for a player's control on a bare client: counts the streams and switches that reach it.
 class StreamRecorder : public Node {
     FF_CLASS(StreamRecorder, Node)
 public:
     static void bind(ClassInfo& c) {
         c.method("remote_update_position", &StreamRecorder::remote_update_position, CALL_REMOTE);
+        c.method("puppet_switch_weapon", &StreamRecorder::puppet_switch_weapon, CALL_REMOTE | CALL_REMOTE_HOST);
     }
     int streams = 0;
+    int switches = 0;
+    void puppet_switch_weapon(int) { ++switches; }
     void remote_update_position(int, int, Vector2, Vector2) { ++streams; }
 };
 
@@ -69,6 +72,14 @@ TEST_F(OnlinePlayerControlTest, AClientStreamingTheOtherClientsPlayerIsDroppedOn
     EXPECT_EQ(control_[3]->Character_Pos_On_Server, before);
     EXPECT_TRUE(log().contains("不归玩家2调用"));
     EXPECT_TRUE(control_[2]->has_stream());
+}
+
+TEST_F(OnlinePlayerControlTest, AClientsSwitchComesBackAsAPuppetMessageToBothClientsTheRequesterIncluded) {
+    StreamRecorder* seen[] = {record_streams(peers[0], 2), record_streams(peers[1], 2)};
+    ASSERT_TRUE(peer_sends(peers[0], MessageKind::MASTER, control_[2], "master_switch_weapon", Array{true}));
+    ASSERT_TRUE(run_until([&] { return seen[0]->switches > 0 && seen[1]->switches > 0; }, 20));
+    run_frames(3);
+    for (StreamRecorder* r : seen) EXPECT_EQ(r->switches, 1);
 }
 
 }  // namespace
