@@ -14,7 +14,9 @@
 #include "game/Network/Network_Enemy_Control.h"
 #include "game/Network/Network_Player_Control.h"
 #include "game/Character/Character_Player_Basic.h"
+#include "engine/physics/StaticBody.h"
 #include "engine/scene/Node2D.h"
+#include "tests/game/Network/Network_Player_Body.h"
 #include "tests/game/Network/Scene_Peer_Fixture.h"
 
 #include <algorithm>
@@ -255,6 +257,14 @@ TEST_F(CharacterControlTest, AClientsEnemyBodyAreaLosesTheHostsHitBits) {
     for (int b : {0, 1, 5, 6}) EXPECT_FALSE(bat_area->get_collision_mask_bit(b)) << b;
 }
 
+TEST_F(CharacterControlTest, AClientsChickBodyAreaLosesTheHostsHitBits) {
+    start(Role::CLIENT);
+    ASSERT_NE(chick_with_control(), nullptr);
+    auto* area = dynamic_cast<CollisionObject*>(chick_->get_node("BodyArea"));
+    ASSERT_NE(area, nullptr);
+    for (int b : {0, 2, 5, 6, 11, 14}) EXPECT_FALSE(area->get_collision_mask_bit(b)) << b;
+}
+
 // ---- forged messages -------------------------------------------------------------------
 
 TEST_F(CharacterControlTest, AClientStreamingAHostChickIsRefusedWhereTheHostAcceptsMessages) {
@@ -307,14 +317,7 @@ protected:
         own_control_->Multiplayer_Camera_Mode = true;
     }
     Character_Player_Basic* player_body(int n, bool network_player, Vector2 at) {
-        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
-        body->is_Network_Player = network_player;
-        body->Player_Num = n;
-        body->set_name(cat("Player", n));
-        body->set_position(at);
-        scene_->add_child(body);
-        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
-        return body;
+        return add_player_body(scene_, n, network_player, at);
     }
     void leave() { own_control_->on_server_area_exited(host_control_->get_node("Character_Pos")); }
     void come_back() { own_control_->on_server_area_entered(host_control_->get_node("Character_Pos")); }
@@ -365,6 +368,41 @@ TEST_F(PlayerCountdownTest, AStateOutsideThePlayersStatesIsDroppedWithItsLog) {
     EXPECT_EQ(host_->state, Character_Player_Basic::NORMAL);
 }
 
+TEST_F(PlayerCountdownTest, EveryPlayerBodyAreaOnAClientLosesTheHostsHitBitsAndTakesTheHostsHit) {
+    for (Character_Player_Basic* p : {own_, host_}) {
+        auto* area = dynamic_cast<CollisionObject*>(p->get_node("BodyArea"));
+        ASSERT_NE(area, nullptr);
+        for (int b : {1, 2, 8, 9, 14}) EXPECT_FALSE(area->get_collision_mask_bit(b)) << b;
+    }
+    const int health = host_->Current_Health;
+    ASSERT_TRUE(peer_sends(MessageKind::PUPPET, host_control_, "puppet_under_attack", Array{3, Vector2(1, 0), 0, 1.0}));
+    ASSERT_TRUE(run_until([&] { return host_->Current_Health < health; }, 10));
+}
+
+TEST_F(PlayerCountdownTest, AHostsPathNamingAWallIsNeitherPickedUpNorShownAsTipsAndIsLogged) {
+    auto* wall = scene_->add_new<StaticBody>("Wall");
+    run_frames(1);
+    Node* props = host_->get_node_or_null("Prop_Manager");
+    ASSERT_NE(props, nullptr);
+    struct Case {
+        const Node* target;
+        const char* method;
+        Array args;
+        const char* line;
+    };
+    for (const Case& c : {Case{props, "Pickup_coin_network", Array{String(wall->get_path())}, "不是当前场景中的可拾取物"},
+                          Case{host_control_, "puppet_pickup_coin", Array{String("Wall")}, "不是当前场景中的可拾取物"},
+                          Case{host_control_, "puppet_Receive_Tips", Array{"K_TIP", "K_TIP", "K_TIP", String("Wall")},
+                               "不是可互动的物体: Wall"}}) {
+        SCOPED_TRACE(c.method);
+        log().clear();
+        ASSERT_TRUE(peer_sends(MessageKind::PUPPET, c.target, c.method, c.args));
+        ASSERT_TRUE(run_until([&] { return log().contains(c.line); }, 10));
+        EXPECT_EQ(scene_->get_node_or_null("Wall"), wall);
+        EXPECT_EQ(object_cast<Node>(host_->Interact_Body), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace ff::game::test
 
@@ -384,13 +422,7 @@ protected:
         ASSERT_TRUE(client_control_ && own_control_);
     }
     Network_Player_Control* body_control(int n, bool network_player, Vector2 at) {
-        auto* body = SceneRegistry::get().instance_as<Character_Player_Basic>("Character/Network_Character_Player");
-        body->is_Network_Player = network_player;
-        body->Player_Num = n;
-        body->set_name(cat("Player", n));
-        body->set_position(at);
-        scene_->add_child(body);
-        body->add_child(SceneRegistry::get().instance("Network/Network_Player_Control"));
+        auto* body = add_player_body(scene_, n, network_player, at);
         run_frames(2);
         return control_of<Network_Player_Control>(body, "Network_Player_Control");
     }
