@@ -1,12 +1,11 @@
 #include "game/Skill/Assist/Assist_Launch_Button.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/BaseButton.h"
-#include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Skill/Assist/Assist_System.h"
 #include "game/UI/Button_Normal.h"
+#include "game/UI/Skill_UI/Skill_Page_Button.h"
 
 namespace ff::game {
 
@@ -14,7 +13,6 @@ FF_IMPLEMENT_CLASS(Assist_Launch_Button)
 
 namespace {
 constexpr Color BACK = Color::from_rgba8(60, 36, 30, 220);
-constexpr Color HOVER = Color::from_rgba8(255, 255, 255, 60);
 constexpr Color AMOUNT_COLOR = Color::from_rgba8(239, 184, 37);
 constexpr Color DISABLED_TINT{0.5, 0.5, 0.5, 1};
 constexpr double AMOUNT_WIDTH = 60;
@@ -39,19 +37,13 @@ Node* Assist_Launch_Button::build() {
     auto* button = new Assist_Launch_Button();
     button->set_custom_minimum_size(SIZE);
     button->set_size(SIZE);
-    auto* back = button->add_new<ColorRect>("Back", "Back", BACK);
-    back->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    back->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    skill_page_button::add_back(*button, BACK);
     Button_Normal::add_label(*button, "Label", FONT_SIZE);
     Label* amount = Button_Normal::add_label(*button, "Amount_Label", FONT_SIZE);
     amount->set_anchors_and_margins_preset(PRESET_RIGHT_WIDE);
     amount->set_margin(SIDE_LEFT, -AMOUNT_WIDTH);
     amount->add_color_override("font_color", AMOUNT_COLOR);
-    auto* hover = button->add_new<ColorRect>("Hover_Rect", "Hover_Rect", HOVER);
-    hover->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    hover->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    hover->hide();
-    button->add_new<BaseButton>("Button")->set_anchors_and_margins_preset(PRESET_FULL_RECT);
+    skill_page_button::add_hover_and_press_area(*button);
     return button;
 }
 
@@ -59,11 +51,7 @@ Assist_Launch_Button::Assist_Launch_Button() : Control("Assist_Launch_Button") {
 
 void Assist_Launch_Button::_ready() {
     Control::_ready();
-    if (auto* inner = dynamic_cast<BaseButton*>(get_node_or_null("Button"))) {
-        inner->signal_pressed.connect(this, &Assist_Launch_Button::pressed);
-        inner->signal_mouse_entered.connect(this, &Assist_Launch_Button::hover);
-        inner->signal_mouse_exited.connect(this, &Assist_Launch_Button::hover_off);
-    }
+    skill_page_button::connect_press_area(*this);
 }
 
 void Assist_Launch_Button::set_skill(const Dictionary& inform) {
@@ -91,12 +79,8 @@ void Assist_Launch_Button::pressed() {
 
 void Assist_Launch_Button::joypad_pressed() { pressed(); }
 
-void Assist_Launch_Button::hover() {
-    if (auto* rect = dynamic_cast<CanvasItem*>(get_node_or_null("Hover_Rect"))) rect->show();
-}
+void Assist_Launch_Button::hover() { skill_page_button::show_hover(*this, true); }
 
-void Assist_Launch_Button::hover_off() {
-    if (auto* rect = dynamic_cast<CanvasItem*>(get_node_or_null("Hover_Rect"))) rect->hide();
-}
+void Assist_Launch_Button::hover_off() { skill_page_button::show_hover(*this, false); }
 
 }  // namespace ff::game
