@@ -187,6 +187,10 @@ void Object::set_deferred(const String& property, Variant value) {
 
 bool Object::remote_call_allowed(const String&, int) const { return true; }
 
+bool Object::remote_call_accepted(const String& method, const Array&, int sender) const {
+    return remote_call_allowed(method, sender);
+}
+
 void Object::free() { delete this; }
 
 }  // namespace ff

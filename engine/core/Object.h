@@ -49,6 +49,9 @@ public:
     // dispatcher asks before the call runs or is relayed, so a thing that
     // belongs to one player can refuse the others and nobody hears of it.
     virtual bool remote_call_allowed(const String& method, int sender) const;
+    // The same with the call's arguments, for a thing that also refuses bad
+    // values before the host relays them; by default only the above.
+    virtual bool remote_call_accepted(const String& method, const Array& args, int sender) const;
 
     // Destroys the object now. Nodes normally use queue_free instead.
     virtual void free();

@@ -117,8 +117,8 @@ Object* RpcDispatcher::accept(const Message& m, const String& peer, int sender, 
     }
     Node* target = resolve(m.path, peer);
     if (!target || !call_fits(target, m, peer, from_host)) return nullptr;
-    if (!target->remote_call_allowed(m.method, sender)) {
-        log_refusal(peer, cat(target->get_class(), ".", printable(m.method), " 不归玩家", sender, "调用"));
+    if (!target->remote_call_accepted(m.method, m.args, sender)) {
+        log_refusal(peer, cat(target->get_class(), ".", printable(m.method), " 不归玩家", sender, "调用或参数不被接受"));
         return nullptr;
     }
     return target;

@@ -27,7 +27,7 @@ public:
     // The node `m` may call, after every check; nullptr, logged as from `peer`.
     // `sender`: the player who first sent it; `from_host`: the host sent the
     // call itself (not relayed another's). The target has the last word
-    // (Object::remote_call_allowed).
+    // (Object::remote_call_accepted).
     Object* accept(const Message& m, const String& peer, int sender, bool from_host) const;
     // The call of an accepted message, `sender` being the player who sent it.
     void run(Object* target, const Message& m, int sender);

@@ -226,7 +226,9 @@ Node* Prop_Manager::network_target(const String& path, std::initializer_list<con
     if (node && scene && scene->is_a_parent_of(node))
         for (const char* group : groups)
             if (node->is_in_group(group)) return node;
-    log_warning(cat("网络拾取 ", what, " 的目标 ", path, " 不是当前场景中的可拾取物，丢弃"));
+    const NetWorkManager* net = NetWorkManager::get();
+    log_warning(cat("来自玩家", net ? net->rpc_sender() : 0, " 的网络拾取 ", what, " 的目标 ", path,
+                    " 不是当前场景中的可拾取物，丢弃"));
     return nullptr;
 }
 

@@ -19,6 +19,34 @@ bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 // A copy's health moves only by what a pick-up or a medkit can give.
 constexpr int MAX_RESTORE = 99;
 
+String stream_fault(int dir_h, int dir_v, Vector2 pos, Vector2 aim) {
+    const bool dirs_fit = dir_h >= 0 && dir_h <= int(Character_basics::Dir_H_Map::Stay) && dir_v >= 0 &&
+                          dir_v <= int(Character_basics::Dir_V_Map::Stay);
+    return dirs_fit && finite(pos) && finite(aim) ? String() : cat("方向或位置无效: ", dir_h, ", ", dir_v);
+}
+
+String shot_fault(Vector2 shoot_pos, Vector2 aim, double dev) {
+    return finite(shoot_pos) && finite(aim) && std::isfinite(dev) && dev >= 0 && dev <= 1 ? String()
+                                                                                           : String("位置或散布无效");
+}
+
+String hit_fault(int type, Vector2 Direction, double force) {
+    constexpr int LAST_HIT_TYPE = 3;  // melee
+    const bool fits = type >= 0 && type <= LAST_HIT_TYPE && finite(Direction) && std::isfinite(force);
+    return fits ? String() : cat("伤害类型或数值无效: ", type);
+}
+
+String restore_fault(int value) {
+    return value >= 0 && value <= MAX_RESTORE ? String() : cat("数值超出范围: ", value);
+}
+
+String state_fault(int aim_state) {
+    return aim_state >= 0 && aim_state <= Character_Player_Basic::DEAD ? String() : cat("状态不存在: ", aim_state);
+}
+
+int int_at(const Array& args, int64_t i) { return int(args[i].as_int()); }
+Vector2 vector_at(const Array& args, int64_t i) { return args[i].as_vector2(); }
+
 }  // namespace
 
 void NetWork_Character_Control_Basic::bind(ClassInfo& c) {
@@ -92,9 +120,29 @@ bool NetWork_Character_Control_Basic::remote_call_allowed(const String& method, 
     return !is_owner_stream(method) || sender == owner_player();
 }
 
-void NetWork_Character_Control_Basic::refuse(const char* what, const String& why) const {
-    const NetWorkManager* net = NetWorkManager::get();
-    const int sender = net ? net->rpc_sender() : 0;
+bool NetWork_Character_Control_Basic::remote_call_accepted(const String& method, const Array& args, int sender) const {
+    if (!remote_call_allowed(method, sender)) return false;
+    const String why = value_fault(method, args);
+    if (why.empty()) return true;
+    refuse(method.c_str(), why, sender);
+    return false;
+}
+
+String NetWork_Character_Control_Basic::value_fault(const String& method, const Array& args) const {
+    if (method == "remote_update_position")
+        return stream_fault(int_at(args, 0), int_at(args, 1), vector_at(args, 2), vector_at(args, 3));
+    if (method == "remote_shoot") return shot_fault(vector_at(args, 0), vector_at(args, 1), args[2].as_float());
+    if (method == "puppet_under_attack") return hit_fault(int_at(args, 2), vector_at(args, 1), args[3].as_float());
+    if (method == "restore_health" || method == "restore_health_excess") return restore_fault(int_at(args, 0));
+    if (method == "puppet_change_state") return state_fault(int_at(args, 0));
+    return {};
+}
+
+void NetWork_Character_Control_Basic::refuse(const char* what, const String& why, int sender) const {
+    if (sender < 0) {
+        const NetWorkManager* net = NetWorkManager::get();
+        sender = net ? net->rpc_sender() : 0;
+    }
     log_warning(cat("来自玩家", sender, " 的 ", what, " 被拒绝(", get_parent() ? get_parent()->get_name() : "", "): ", why));
 }
 
@@ -179,12 +227,8 @@ void NetWork_Character_Control_Basic::enter_on_ladder() {
 
 void NetWork_Character_Control_Basic::remote_update_position(int dir_h, int dir_v, Vector2 pos, Vector2 aim) {
     if (!from_owner("remote_update_position")) return;
-    const bool dirs_fit = dir_h >= 0 && dir_h <= int(Character_basics::Dir_H_Map::Stay) && dir_v >= 0 &&
-                          dir_v <= int(Character_basics::Dir_V_Map::Stay);
-    if (!dirs_fit || !finite(pos) || !finite(aim)) {
-        refuse("remote_update_position", cat("方向或位置无效: ", dir_h, ", ", dir_v));
-        return;
-    }
+    if (const String why = stream_fault(dir_h, dir_v, pos, aim); !why.empty())
+        return refuse("remote_update_position", why);
     if (Character_basics* c = basics()) {
         c->Move_Dir_H = Character_basics::Dir_H_Map(dir_h);
         c->Move_Dir_V = Character_basics::Dir_V_Map(dir_v);
@@ -215,27 +259,22 @@ void NetWork_Character_Control_Basic::puppet_reload() { call_gun("real_reload");
 void NetWork_Character_Control_Basic::puppet_switch_weapon(int slot) { call_gun("real_switch_weapon", Array{slot}); }
 
 void NetWork_Character_Control_Basic::puppet_under_attack(int Hurt_Power, Vector2 Direction, int type, double force) {
-    constexpr int LAST_HIT_TYPE = 3;  // melee
-    if (type < 0 || type > LAST_HIT_TYPE || !finite(Direction) || !std::isfinite(force)) {
-        refuse("puppet_under_attack", cat("伤害类型或数值无效: ", type));
-        return;
-    }
+    if (const String why = hit_fault(type, Direction, force); !why.empty()) return refuse("puppet_under_attack", why);
     if (Node* c = get_parent()) c->call("real_hurt", Array{Hurt_Power, Direction, type, force});
 }
 
 void NetWork_Character_Control_Basic::restore_health(int value) {
-    if (value < 0 || value > MAX_RESTORE) return refuse("restore_health", cat("数值超出范围: ", value));
+    if (const String why = restore_fault(value); !why.empty()) return refuse("restore_health", why);
     if (Node* c = get_parent()) c->call("restore_health", Array{value});
 }
 
 void NetWork_Character_Control_Basic::restore_health_excess(int value) {
-    if (value < 0 || value > MAX_RESTORE) return refuse("restore_health_excess", cat("数值超出范围: ", value));
+    if (const String why = restore_fault(value); !why.empty()) return refuse("restore_health_excess", why);
     if (Node* c = get_parent()) c->call("restore_health_excess", Array{value});
 }
 
 void NetWork_Character_Control_Basic::puppet_change_state(int aim_state) {
-    if (aim_state < 0 || aim_state > Character_Player_Basic::DEAD)
-        return refuse("puppet_change_state", cat("状态不存在: ", aim_state));
+    if (const String why = state_fault(aim_state); !why.empty()) return refuse("puppet_change_state", why);
     if (Node* c = get_parent()) c->call("change_state", Array{aim_state});
 }
 
@@ -263,8 +302,7 @@ void NetWork_Character_Control_Basic::real_roll() {
 
 void NetWork_Character_Control_Basic::remote_shoot(Vector2 shoot_pos, Vector2 aim, double dev) {
     if (!from_owner("remote_shoot")) return;
-    if (!finite(shoot_pos) || !finite(aim) || !std::isfinite(dev) || dev < 0 || dev > 1)
-        return refuse("remote_shoot", "位置或散布无效");
+    if (const String why = shot_fault(shoot_pos, aim, dev); !why.empty()) return refuse("remote_shoot", why);
     call_gun("real_shoot", Array{shoot_pos, aim, dev});
 }
 

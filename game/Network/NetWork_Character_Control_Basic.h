@@ -73,6 +73,9 @@ public:
     // The player whose machine streams this character: the host's, 1, unless a player control says otherwise.
     virtual int owner_player() const;
     bool remote_call_allowed(const String& method, int sender) const override;
+    // Also refuses the values its receiver would drop, where the host accepts
+    // the message, so a bad one is never relayed.
+    bool remote_call_accepted(const String& method, const Array& args, int sender) const override;
 
 protected:
     void _ready() override;
@@ -94,8 +97,11 @@ protected:
     void clear_body_bits(std::initializer_list<int> bits);
     // Whether the running call's sender may drive this character as its owner; logged when not.
     bool from_owner(const char* what) const;
-    // A refused message: logged with the sender and dropped.
-    void refuse(const char* what, const String& why) const;
+    // A refused message: logged with the sender (the running call's unless given) and dropped.
+    void refuse(const char* what, const String& why, int sender = -1) const;
+    // Why the receiver of `method` drops `args`; empty when they fit. The
+    // arguments already have the receiver's types.
+    virtual String value_fault(const String& method, const Array& args) const;
     void call_gun(const char* method, const Array& args = Array());
 
     // Methods only the owner's machine may send (remote streams of the owner).

@@ -10,6 +10,16 @@ namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Network_Enemy_Bat_Control)
 
+namespace {
+
+String flight_fault(Vector2 Fly_Dir, int Dircetion, Vector2 position) {
+    const bool fits = (Dircetion == 1 || Dircetion == -1) && std::isfinite(Fly_Dir.x) && std::isfinite(Fly_Dir.y) &&
+                      std::isfinite(position.x) && std::isfinite(position.y);
+    return fits ? String() : cat("朝向或位置无效: ", Dircetion);
+}
+
+}  // namespace
+
 void Network_Enemy_Bat_Control::bind(ClassInfo& c) {
     using B = Network_Enemy_Bat_Control;
     c.method("puppet_update_position_fly", &B::puppet_update_position_fly, CALL_FROM_HOST);
@@ -62,15 +72,19 @@ void Network_Enemy_Bat_Control::follow() { follow_stream(); }
 void Network_Enemy_Bat_Control::puppet_update_position_fly(Vector2 Fly_Dir, int Dircetion, bool Friction,
                                                            bool is_Falling, Vector2 position) {
     Enemy_Bat* b = bat();
-    const bool fits = (Dircetion == 1 || Dircetion == -1) && std::isfinite(Fly_Dir.x) && std::isfinite(Fly_Dir.y) &&
-                      std::isfinite(position.x) && std::isfinite(position.y);
-    if (!fits) return refuse("puppet_update_position_fly", cat("朝向或位置无效: ", Dircetion));
+    if (const String why = flight_fault(Fly_Dir, Dircetion, position); !why.empty())
+        return refuse("puppet_update_position_fly", why);
     if (!b) return;
     b->Fly_Dir = Fly_Dir;
     b->Dircetion = Dircetion;
     b->Friction = Friction;
     b->is_Falling = is_Falling;
     take_stream(position);
+}
+
+String Network_Enemy_Bat_Control::value_fault(const String& method, const Array& args) const {
+    if (method != "puppet_update_position_fly") return Network_Enemy_Control::value_fault(method, args);
+    return flight_fault(args[0].as_vector2(), int(args[1].as_int()), args[4].as_vector2());
 }
 
 void Network_Enemy_Bat_Control::go_sleep() { call_enemy("go_sleep"); }

@@ -27,6 +27,7 @@ protected:
     void stream() override;
     void follow() override;
     Vector2* character_velocity() const override;
+    String value_fault(const String& method, const Array& args) const override;
 
 private:
     Enemy_Bat* bat() const;

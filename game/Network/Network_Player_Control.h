@@ -74,6 +74,7 @@ protected:
     void _physics_process(double delta) override;
     bool owned_here() const override;
     bool is_owner_stream(const String& method) const override;
+    String value_fault(const String& method, const Array& args) const override;
 
 private:
     Character_Player_Basic* player() const;

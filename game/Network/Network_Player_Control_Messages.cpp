@@ -26,6 +26,8 @@ constexpr int HOST_PLAYER = 1;
 
 bool field_fits(int n) { return n >= 0 && n <= LAST_FIELD; }
 
+String landing_fault(Vector2 pos) { return std::isfinite(pos.x) && std::isfinite(pos.y) ? String() : String("位置无效"); }
+
 const char* const REQUESTS[] = {"master_reload", "master_switch_weapon", "master_interact", "start_use_prop",
                                 "cancel_use",    "equip_prop"};
 
@@ -75,6 +77,11 @@ bool Network_Player_Control::remote_call_allowed(const String& method, int sende
     if (!is_request) return NetWork_Character_Control_Basic::remote_call_allowed(method, sender);
     if (NetWorkManager::is_client()) return sender == HOST_PLAYER;
     return sender == owner_player();
+}
+
+String Network_Player_Control::value_fault(const String& method, const Array& args) const {
+    if (method == "revive_with_parachute") return landing_fault(args[0].as_vector2());
+    return NetWork_Character_Control_Basic::value_fault(method, args);
 }
 
 // ---- connections ------------------------------------------------------------------------
@@ -144,7 +151,13 @@ void Network_Player_Control::connect_host_relays(Character_Player_Basic* p) {
         use->signal_start_use_prop.connect(this, say("use_prop"));
         use->signal_cancel_use.connect(this, say("cancel_use"));
     }
-    // The backpack's fields reach the clients by its own snapshots.
+    // The backpack's fields reach the clients by its own snapshots; an equip
+    // changes the hand, which they do not carry.
+    if (auto* pack = object_cast<BackpackUI>(p->Backpack))
+        pack->signal_equip_prop.connect(this, [pack](int n) {
+            if (NetWorkManager* net = NetWorkManager::get_online(); net && net->is_Server)
+                net->puppet_rpc(pack, "equip_prop", Array{n});
+        });
 }
 
 // ---- paths ------------------------------------------------------------------------------
@@ -209,7 +222,8 @@ void Network_Player_Control::cancel_use() {
 void Network_Player_Control::equip_prop(int field_num) {
     if (!host_runs("equip_prop")) return;
     if (!field_fits(field_num)) return refuse("equip_prop", cat("背包格不存在: ", field_num));
-    call_named("Backpack", "equip_prop", Array{field_num});
+    // The quick menu counts its fields from 0, the backpack from 1.
+    call_named("Backpack", "equip_prop", Array{field_num + 1});
 }
 
 // ---- the host's word --------------------------------------------------------------------
@@ -284,7 +298,7 @@ void Network_Player_Control::quit_conversation() {
 
 void Network_Player_Control::revive_with_parachute(Vector2 pos) {
     if (!from_owner("revive_with_parachute")) return;
-    if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) return refuse("revive_with_parachute", "位置无效");
+    if (const String why = landing_fault(pos); !why.empty()) return refuse("revive_with_parachute", why);
     if (Character_Player_Basic* p = player()) p->revive_with_parachute(pos);
 }
 

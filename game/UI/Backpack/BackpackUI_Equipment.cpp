@@ -112,13 +112,14 @@ void BackpackUI::notify(const String& key, const String& extra, const String& co
 }
 
 void BackpackUI::equip_prop(int n) {
-    signal_equip_prop.emit(n);
     if (NetWorkManager::in_peer_call() && !peer_request_fits(n, "equip_prop", true)) return;
     Backpack_Field* field = this->field(n);
     if (!field) {
         log_warning(cat("背包格 ", n, " 不存在，无法使用"));
         return;
     }
+    // Only an accepted equip goes out: the host mirrors it to every client.
+    signal_equip_prop.emit(n);
     Selected_Field = field->get_instance_id();
     Prop_Use_System* in_hand = hand();
     if (field->Status && field->is_Using) {

@@ -71,6 +71,13 @@ protected:
         run_frames(3);
         return control_of<Network_Enemy_Control>(wolf_, "Network_Enemy_Control");
     }
+    // A bat on the map with its control, ready.
+    Enemy_Bat* bat_ = nullptr;
+    Network_Enemy_Bat_Control* bat_with_control() {
+        bat_ = put<Enemy_Bat>("Character/Enemy/Enemy_Bat", {300, 200});
+        run_frames(2);
+        return control_of<Network_Enemy_Bat_Control>(bat_, "Network_Enemy_Bat_Control");
+    }
     bool peer_sends(MessageKind kind, const Node* target, const char* method, const Array& args) {
         return peer_->session->send(kind, target->get_path(), method, args);
     }
@@ -164,11 +171,9 @@ TEST_F(CharacterControlTest, AHostChickGoesOutEveryUpdateCountdownPlusOneFramesF
 
 TEST_F(CharacterControlTest, ABatIsStreamedEveryFrameWhateverItsCountdown) {
     start(Role::HOST);
-    auto* bat = put<Enemy_Bat>("Character/Enemy/Enemy_Bat", {300, 200});
-    run_frames(2);
-    auto* control = control_of<Network_Enemy_Bat_Control>(bat, "Network_Enemy_Bat_Control");
+    auto* control = bat_with_control();
     ASSERT_NE(control, nullptr);
-    bat->activate();
+    bat_->activate();
     control->Update_Countdown = 3;
     EXPECT_EQ(stream_frames(control, "puppet_update_position_fly", 4), (std::vector<int>{1, 2, 3, 4}));
 }
@@ -368,6 +373,44 @@ TEST_F(PlayerCountdownTest, AStateOutsideThePlayersStatesIsDroppedWithItsLog) {
     EXPECT_EQ(host_->state, Character_Player_Basic::NORMAL);
 }
 
+// Refused where the client accepts the host's message, before its receiver runs.
+TEST_F(PlayerCountdownTest, TheHostsValuesOutsideTheirRangesAreRefusedBeforeTheyRun) {
+    const int health = host_->Current_Health;
+    const struct {
+        const char* method;
+        Array args;
+        const char* why;
+    } rows[] = {
+        {"puppet_change_state", Array{99}, "状态不存在: 99"},
+        {"puppet_change_state", Array{-1}, "状态不存在: -1"},
+        {"puppet_under_attack", Array{3, Vector2(1, 0), 4, 1.0}, "伤害类型或数值无效: 4"},
+        {"restore_health", Array{100}, "数值超出范围: 100"},
+        {"restore_health_excess", Array{-1}, "数值超出范围: -1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.method);
+        log().clear();
+        ASSERT_TRUE(peer_sends(MessageKind::PUPPET, host_control_, row.method, row.args));
+        ASSERT_TRUE(run_until([&] { return log().contains(row.why); }, 10));
+        EXPECT_TRUE(log().contains(cat("来自玩家1 的 ", row.method, " 被拒绝")));
+        EXPECT_TRUE(log().contains("参数不被接受"));
+    }
+    EXPECT_EQ(host_->state, Character_Player_Basic::NORMAL);
+    EXPECT_EQ(host_->Current_Health, health);
+}
+
+TEST_F(CharacterControlTest, AHostsBatFacingNeitherWayIsRefusedBeforeItRuns) {
+    start(Role::CLIENT);
+    auto* control = bat_with_control();
+    ASSERT_NE(control, nullptr);
+    log().clear();
+    ASSERT_TRUE(peer_sends(MessageKind::PUPPET, control, "puppet_update_position_fly",
+                           Array{Vector2(1, 0), 0, false, false, Vector2(400, 200)}));
+    ASSERT_TRUE(run_until([&] { return log().contains("来自玩家1 的 puppet_update_position_fly 被拒绝"); }, 10));
+    EXPECT_TRUE(log().contains("参数不被接受"));
+    EXPECT_FALSE(control->has_stream());
+}
+
 TEST_F(PlayerCountdownTest, EveryPlayerBodyAreaOnAClientLosesTheHostsHitBitsAndTakesTheHostsHit) {
     for (Character_Player_Basic* p : {own_, host_}) {
         auto* area = dynamic_cast<CollisionObject*>(p->get_node("BodyArea"));
@@ -390,8 +433,10 @@ TEST_F(PlayerCountdownTest, AHostsPathNamingAWallIsNeitherPickedUpNorShownAsTips
         Array args;
         const char* line;
     };
-    for (const Case& c : {Case{props, "Pickup_coin_network", Array{String(wall->get_path())}, "不是当前场景中的可拾取物"},
-                          Case{host_control_, "puppet_pickup_coin", Array{String("Wall")}, "不是当前场景中的可拾取物"},
+    const char* refused = "来自玩家1 的网络拾取 Pickup_coin_network 的目标";
+    for (const Case& c : {Case{props, "Pickup_coin_network", Array{String(wall->get_path())}, refused},
+                          Case{props, "Pickup_coin_network", Array{String(network().get_path())}, refused},
+                          Case{host_control_, "puppet_pickup_coin", Array{String("Wall")}, refused},
                           Case{host_control_, "puppet_Receive_Tips", Array{"K_TIP", "K_TIP", "K_TIP", String("Wall")},
                                "不是可互动的物体: Wall"}}) {
         SCOPED_TRACE(c.method);

@@ -77,6 +77,8 @@ public:
     // Death and freezing cut a swing short.
     void interrupt_attack();
     void generate_sword_spark(Vector2 pos);
+    // A spark from the host lands only where this cat's blade reaches; refused before it runs.
+    bool remote_call_accepted(const String& method, const Array& args, int sender) const override;
 
     void reduce_temperature(int value) override;
     void smoke_hide() override;
@@ -95,6 +97,7 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    bool spark_fits(Vector2 pos) const;
     void turn_to_direction() override;
     double walk_top_speed() const override { return is_Runing ? MaxSpeed : WalkSpeed; }
     const char* walk_state() const override { return is_Runing ? "Run" : "Walk"; }

@@ -93,9 +93,20 @@ void Ninja_Cat::interrupt_attack() {
     if (effect_) effect_->hide();
 }
 
+bool Ninja_Cat::spark_fits(Vector2 pos) const {
+    return std::isfinite(pos.x) && std::isfinite(pos.y) && pos.distance_to(get_global_position()) <= SPARK_REACH;
+}
+
+bool Ninja_Cat::remote_call_accepted(const String& method, const Array& args, int sender) const {
+    if (method != "generate_sword_spark" || args.empty() || spark_fits(args[0].as_vector2()))
+        return Character_Enemy::remote_call_accepted(method, args, sender);
+    log_warning(cat("来自玩家", sender, " 的 generate_sword_spark 被拒绝(", get_name(), "): 刀光火花位置无效"));
+    return false;
+}
+
 // A parry's spark, also run on the clients' cats by the host's control node.
 void Ninja_Cat::generate_sword_spark(Vector2 pos) {
-    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || pos.distance_to(get_global_position()) > SPARK_REACH) {
+    if (!spark_fits(pos)) {
         log_warning(cat(get_name(), " 收到无效的刀光火花位置，丢弃"));
         return;
     }
