@@ -163,6 +163,19 @@ TEST_F(OnlinePlayerControlTest, AClientsQuickMenuEquipRunsOnTheHostsCopyAndComes
     for (EquipRecorder* r : seen) EXPECT_EQ(r->fields, std::vector<int>{1});
 }
 
+// Sent as the owner's remote, not as a request, it still runs once: a second
+// equip of the same field would put the prop away again.
+TEST_F(OnlinePlayerControlTest, AnOwnersRemoteEquipRunsOnceOnTheHostsCopyAndOnceOnEachClient) {
+    BackpackUI* pack = backpack(2);
+    ASSERT_TRUE(pack && pack->restore_saved_prop("W7", 2));
+    EquipRecorder* seen[] = {stand_in<EquipRecorder>(peers[0], pack), stand_in<EquipRecorder>(peers[1], pack)};
+    ASSERT_TRUE(peer_sends(peers[0], MessageKind::REMOTE, control_[2], "equip_prop", Array{0}));
+    ASSERT_TRUE(run_until([&] { return !seen[0]->fields.empty() && !seen[1]->fields.empty(); }, 20));
+    run_frames(3);
+    EXPECT_TRUE(pack->field(1)->is_Using);
+    for (EquipRecorder* r : seen) EXPECT_EQ(r->fields, std::vector<int>{1});
+}
+
 TEST_F(OnlinePlayerControlTest, AnEquipTheHostRefusesGoesToNoClient) {
     BackpackUI* pack = backpack(3);
     ASSERT_TRUE(pack && pack->restore_saved_prop("W7", 2));

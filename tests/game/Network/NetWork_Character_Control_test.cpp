@@ -411,6 +411,17 @@ TEST_F(CharacterControlTest, AHostsBatFacingNeitherWayIsRefusedBeforeItRuns) {
     EXPECT_FALSE(control->has_stream());
 }
 
+TEST_F(CharacterControlTest, AHostsSparkBeyondTheCatsBladeIsRefusedBeforeItRuns) {
+    start(Role::CLIENT);
+    auto* cat_ = put<Ninja_Cat>("Character/Enemy/Ninja_Cat/Ninja_Cat", {300, 300});
+    run_frames(3);
+    log().clear();
+    ASSERT_TRUE(peer_sends(MessageKind::PUPPET, cat_, "generate_sword_spark", Array{Vector2(5000, 300)}));
+    ASSERT_TRUE(run_until([&] { return log().contains("来自玩家1 的 generate_sword_spark 被拒绝"); }, 10));
+    EXPECT_TRUE(log().contains("参数不被接受"));
+    EXPECT_FALSE(log().contains("收到无效的刀光火花位置"));
+}
+
 TEST_F(PlayerCountdownTest, EveryPlayerBodyAreaOnAClientLosesTheHostsHitBitsAndTakesTheHostsHit) {
     for (Character_Player_Basic* p : {own_, host_}) {
         auto* area = dynamic_cast<CollisionObject*>(p->get_node("BodyArea"));
