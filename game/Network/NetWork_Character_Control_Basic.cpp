@@ -90,7 +90,7 @@ void NetWork_Character_Control_Basic::bind(ClassInfo& c) {
 }
 
 void NetWork_Character_Control_Basic::_ready() {
-    Node::_ready();
+    Node2D::_ready();
     if (auto* body = dynamic_cast<Node2D*>(get_parent())) {
         Character = body->get_instance_id();
         Character_Pos_On_Server = body->get_global_position();

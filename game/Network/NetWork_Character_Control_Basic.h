@@ -6,15 +6,16 @@
 // control names its own owner. Owner streams are taken from the owner only.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Node2D.h"
 
 namespace ff::game {
 
 class Character_basics;
 class NetWorkManager;
 
-class NetWork_Character_Control_Basic : public Node {
-    FF_CLASS(NetWork_Character_Control_Basic, Node)
+// A Node2D at its character's origin, so what its scene lays out (reach areas, a picture) goes with the character.
+class NetWork_Character_Control_Basic : public Node2D {
+    FF_CLASS(NetWork_Character_Control_Basic, Node2D)
 public:
     static void bind(ClassInfo& c);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/Shape2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Timer.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -27,6 +28,18 @@ constexpr double RESET_TICK_SECONDS = 1;
 constexpr double HOST_REACH = 900;
 constexpr int HOST_PLAYER = 1;
 
+// The host player's reach as a faint disc the client sees while it is out of it.
+void add_range_picture(Node* control) {
+    auto* range = control->add_new<Sprite>(RANGE);
+    range->set_texture_path("Placeholder/Light.png");
+    range->set_centered(true);
+    const Rect2 drawn = range->get_rect();
+    if (drawn.size.x > 0 && drawn.size.y > 0)
+        range->set_scale({2 * HOST_REACH / drawn.size.x, 2 * HOST_REACH / drawn.size.y});
+    range->set_modulate(Color(1, 1, 1, 0.25));
+    range->hide();
+}
+
 // An area of one layer, looking for the other, its shape off until the set-up turns it on.
 void add_reach_area(Node* control, const char* name, uint32_t layer, uint32_t mask, double radius) {
     auto* area = control->add_new<Area>(name);
@@ -42,7 +55,7 @@ Node* Network_Player_Control::build() {
     control->set_name("Network_Player_Control");
     add_reach_area(control, SERVER_AREA, 0, L::bit(L::PLAYER_REACH), HOST_REACH);
     add_reach_area(control, POS_AREA, L::bit(L::PLAYER_REACH), 0, 1);
-    control->add_new<Node2D>(RANGE)->hide();
+    add_range_picture(control);
     control->add_new<Timer>("Camera_Reset_Timer", RESET_TICK_SECONDS);
     return control;
 }

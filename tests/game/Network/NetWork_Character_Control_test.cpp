@@ -14,8 +14,11 @@
 #include "game/Network/Network_Enemy_Control.h"
 #include "game/Network/Network_Player_Control.h"
 #include "game/Character/Character_Player_Basic.h"
+#include "engine/physics/CollisionShape.h"
 #include "engine/physics/StaticBody.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node2D.h"
+#include "engine/scene/Timer.h"
 #include "tests/game/Network/Network_Player_Body.h"
 #include "tests/game/Network/Scene_Peer_Fixture.h"
 
@@ -355,6 +358,34 @@ TEST_F(PlayerCountdownTest, SixTicksOutOfReachPutTheClientBesideTheHostAndComing
     EXPECT_NEAR(own_->get_global_position().x, host_->get_global_position().x, 1);
     EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 6);
     EXPECT_FALSE(range_shown());
+}
+
+TEST_F(PlayerCountdownTest, TheHostsRangePictureSpansTheReachTheCountdownStartsBeyond) {
+    auto* range = dynamic_cast<Sprite*>(host_control_->get_node_or_null("Sever_Player_Range"));
+    ASSERT_NE(range, nullptr);
+    ASSERT_TRUE(range->get_texture());
+    auto* reach = dynamic_cast<CollisionShape*>(own_control_->get_node_or_null("Server_Player_Area/CollisionShape2D"));
+    ASSERT_NE(reach, nullptr);
+    const double radius = reach->get_shape().radius;
+    const Rect2 drawn = range->get_rect();
+    EXPECT_NEAR(drawn.size.x * range->get_scale().x, 2 * radius, 1);
+    EXPECT_NEAR(drawn.size.y * range->get_scale().y, 2 * radius, 1);
+}
+
+// Through the physics: the reach areas go where their characters go.
+TEST_F(PlayerCountdownTest, WalkingOutOfTheHostsReachStartsTheCountdownAndWalkingBackStopsIt) {
+    run_frames(3);
+    auto* timer = own_control_->get_node_as<Timer>("Camera_Reset_Timer");
+    EXPECT_TRUE(timer->is_stopped());
+    own_->set_global_position(host_->get_global_position() + Vector2(-1500, 0));
+    ASSERT_TRUE(run_until([&] { return !timer->is_stopped(); }, 10));
+    EXPECT_TRUE(range_shown());
+    EXPECT_NEAR(host_control_->get_node_as<Node2D>("Sever_Player_Range")->get_global_position().x,
+                host_->get_global_position().x, 1);
+    own_->set_global_position(host_->get_global_position() + Vector2(-300, 0));
+    ASSERT_TRUE(run_until([&] { return timer->is_stopped(); }, 10));
+    EXPECT_FALSE(range_shown());
+    EXPECT_EQ(own_control_->Camera_Reset_Time_Left, 6);
 }
 
 TEST_F(PlayerCountdownTest, ADeadClientPlayerLeavingTheHostsReachStartsNoCountdown) {
