@@ -386,6 +386,20 @@ TEST_F(NetSessionTest, ACallItsTargetRefusesRunsNowhereAndIsNotRelayed) {
     for (Machine* m : {&host, &clients[0], &clients[2]}) EXPECT_EQ(m->nodes.player->calls, once);
 }
 
+// The target sees the arguments too: a value it refuses is not relayed either.
+TEST_F(NetSessionTest, ACallWhoseValuesItsTargetRefusesRunsNowhereAndIsNotRelayed) {
+    join_three();
+    for (Machine* m : {&host, &clients[0], &clients[1], &clients[2]}) m->nodes.player->hit_cap = 10;
+    ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{99, "forged"}));
+    run_frames(4);
+    EXPECT_TRUE(log().contains("拒绝来自 玩家2 的网络消息: Receiver.\"hit\" 不归玩家2调用或参数不被接受"));
+    for (Machine* m : {&host, &clients[1], &clients[2]}) EXPECT_TRUE(m->nodes.player->calls.empty());
+    ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{10, "fair"}));
+    run_frames(4);
+    const Array once{Variant(Array{"hit", 10, "fair"})};
+    for (Machine* m : {&host, &clients[1], &clients[2]}) EXPECT_EQ(m->nodes.player->calls, once);
+}
+
 // A client trusts only its host for host-only kinds, and takes no master.
 TEST_F(NetSessionTest, ClientRefusesMasterAndASecondWelcome) {
     join_three();

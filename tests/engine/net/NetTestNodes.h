@@ -42,6 +42,12 @@ public:
     bool remote_call_allowed(const String& method, int sender) const override {
         return hit_owner == 0 || method != "hit" || sender == hit_owner;
     }
+    // When set, a "hit" above this amount is refused, whoever sends it.
+    int hit_cap = 0;
+    bool remote_call_accepted(const String& method, const Array& args, int sender) const override {
+        const bool too_much = hit_cap > 0 && method == "hit" && args[0].as_int() > hit_cap;
+        return !too_much && remote_call_allowed(method, sender);
+    }
 
     const net::RpcDispatcher* dispatcher = nullptr;  // its machine's
     std::vector<int> senders;                      // the sender "who" read, per call
