@@ -372,32 +372,41 @@ TEST_F(NetSessionTest, AHostOnlyReceiverRunsOnlyTheHostsOwnCalls) {
 }
 
 // The target has the last word before the host runs or relays a call: a
-// call its owner did not send reaches no machine.
+// call its owner did not send, or with values it refuses, reaches no machine.
 TEST_F(NetSessionTest, ACallItsTargetRefusesRunsNowhereAndIsNotRelayed) {
     join_three();
-    for (Machine* m : {&host, &clients[0], &clients[1], &clients[2]}) m->nodes.player->hit_owner = 3;
-    ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{1, "forged"}));
-    run_frames(4);
-    EXPECT_TRUE(log().contains("拒绝来自 玩家2 的网络消息: Receiver.\"hit\" 不归玩家2调用"));
-    for (Machine* m : {&host, &clients[1], &clients[2]}) EXPECT_TRUE(m->nodes.player->calls.empty());
-    ASSERT_TRUE(clients[1].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{1, "own"}));
-    run_frames(4);
-    const Array once{Variant(Array{"hit", 1, "own"})};
-    for (Machine* m : {&host, &clients[0], &clients[2]}) EXPECT_EQ(m->nodes.player->calls, once);
-}
-
-// The target sees the arguments too: a value it refuses is not relayed either.
-TEST_F(NetSessionTest, ACallWhoseValuesItsTargetRefusesRunsNowhereAndIsNotRelayed) {
-    join_three();
-    for (Machine* m : {&host, &clients[0], &clients[1], &clients[2]}) m->nodes.player->hit_cap = 10;
-    ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{99, "forged"}));
-    run_frames(4);
-    EXPECT_TRUE(log().contains("拒绝来自 玩家2 的网络消息: Receiver.\"hit\" 不归玩家2调用或参数不被接受"));
-    for (Machine* m : {&host, &clients[1], &clients[2]}) EXPECT_TRUE(m->nodes.player->calls.empty());
-    ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", Array{10, "fair"}));
-    run_frames(4);
-    const Array once{Variant(Array{"hit", 10, "fair"})};
-    for (Machine* m : {&host, &clients[1], &clients[2]}) EXPECT_EQ(m->nodes.player->calls, once);
+    const struct {
+        const char* name;
+        int owner, cap;
+        Array forged;
+        size_t fair_sender;  // index in clients
+        Array fair;
+    } rows[] = {
+        {"another player's", 3, 0, Array{1, "forged"}, 1, Array{1, "own"}},
+        {"a value above the cap", 0, 10, Array{99, "forged"}, 0, Array{10, "fair"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<Machine*> all{&host, &clients[0], &clients[1], &clients[2]};
+        for (Machine* m : all) {
+            m->nodes.player->hit_owner = row.owner;
+            m->nodes.player->hit_cap = row.cap;
+            m->nodes.player->calls.clear();
+        }
+        log().clear();
+        ASSERT_TRUE(clients[0].session().send(MessageKind::REMOTE, PLAYER, "hit", row.forged));
+        run_frames(4);
+        EXPECT_TRUE(log().contains("拒绝来自 玩家2 的网络消息: Receiver.\"hit\" 不归玩家2调用"));
+        for (Machine* m : all) EXPECT_TRUE(m->nodes.player->calls.empty());
+        Machine& sender = clients[row.fair_sender];
+        ASSERT_TRUE(sender.session().send(MessageKind::REMOTE, PLAYER, "hit", row.fair));
+        run_frames(4);
+        Array once;
+        once.push_back(Array{"hit", row.fair[0], row.fair[1]});
+        for (Machine* m : all) {
+            if (m != &sender) EXPECT_EQ(m->nodes.player->calls, once);
+        }
+    }
 }
 
 // A client trusts only its host for host-only kinds, and takes no master.
