@@ -404,7 +404,8 @@ TEST_F(NetSessionTest, ACallItsTargetRefusesRunsNowhereAndIsNotRelayed) {
         Array once;
         once.push_back(Array{"hit", row.fair[0], row.fair[1]});
         for (Machine* m : all) {
-            if (m != &sender) EXPECT_EQ(m->nodes.player->calls, once);
+            if (m == &sender) continue;  // a call never runs on its sender
+            EXPECT_EQ(m->nodes.player->calls, once);
         }
     }
 }
