@@ -96,6 +96,8 @@
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/Building/Command_Post.h"
+#include "game/Building/DizarorUzez_Recliner.h"
+#include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
@@ -587,6 +589,8 @@ void register_scenes() {
     r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
     // the command post, its menu and the option button of the option panels
     r.add("Building/Command_Post", &Command_Post::build);
+    r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
+    r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);

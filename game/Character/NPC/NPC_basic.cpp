@@ -29,6 +29,7 @@ void NPC_basic::bind(ClassInfo& c) {
     c.property("is_face_to_right", &NPC_basic::is_face_to_right);
     c.property("in_Mission_Mode", &NPC_basic::in_Mission_Mode);
     c.property("Current_Dialogue_Theme", &NPC_basic::Current_Dialogue_Theme);
+    c.property("Has_Option", &NPC_basic::Has_Option);
     c.property("Dialogue_System", &NPC_basic::Dialogue_System);
     c.method("update_NPC_state", &NPC_basic::update_NPC_state, CALL_SCRIPT);
     c.method("start_dialogue", &NPC_basic::start_dialogue, CALL_SCRIPT);

@@ -38,6 +38,8 @@ public:
     bool is_face_to_right = false;
     bool in_Mission_Mode = false;
     String Current_Dialogue_Theme = "First_Meet";
+    // Whether the talk ends on the option bar.
+    bool Has_Option = false;
     NPC_Dialogue_System* Dialogue_System = nullptr;
 
     // Chooses the theme from the game's progress; characters fill it in.
