@@ -307,6 +307,7 @@ void register_scenes() {
     r.add("Building/Helicopter", &Helicopter::build);
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
+    r.add("Maps/Mission_System/Teach_Mission/Teach_Mission_Pistols", &Teach_Mission::build_pistols);
     r.add("Maps/Mission_System/Target_Location_Marker", &Target_Location_Marker::build);
     r.add("UI/Player_UI/Mission_Target_Reminder", &Mission_Target_Reminder::build);
     r.add("Prop/Drug/Alcohol/Buff_Drunk", &Buff_Drunk::build);

@@ -26,6 +26,7 @@ FF_IMPLEMENT_CLASS(Teach_Mission)
 namespace {
 using T = Teach_Mission;
 constexpr const char* INSTRUCTION_SCENE = "UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI";
+constexpr const char* PISTOL_SCENE = "Prop/Pickable_Props/Pickable_Weapon/Pistol_pick";
 constexpr double STEP_0_WAIT = 0.5;
 constexpr double STEP_1_WAIT = 1.0;
 constexpr double PLAYER_LINE_SECONDS = 2.0;
@@ -72,6 +73,18 @@ Node* Teach_Mission::build() {
     auto* bell = mission->add_new<Timer>("DoorBell_Timer", DOOR_BELL_PERIOD);
     bell->signal_timeout.connect(mission, &T::_on_DoorBell_Timer_timeout);
     return mission;
+}
+
+Node* Teach_Mission::build_pistols() {
+    auto* rack = new Node2D();
+    rack->set_name("Teach_Mission_Pistols");
+    if (Node* pistol = SceneRegistry::get().instance(PISTOL_SCENE)) {
+        pistol->set_name("Pistol_pick4");
+        rack->add_child(pistol);
+    } else {
+        log_warning(cat("教学任务缺少节点", PISTOL_SCENE));
+    }
+    return rack;
 }
 
 Teach_Mission::Teach_Mission() { set_name("Teach_Mission"); }

@@ -20,6 +20,9 @@ public:
     static void bind(ClassInfo& c);
     // The scene "Maps/Mission_System/Teach_Mission/Teach_Mission".
     static Node* build();
+    // The scene "Maps/Mission_System/Teach_Mission/Teach_Mission_Pistols": the
+    // lesson's pistol "Pistol_pick4" on its rack.
+    static Node* build_pistols();
 
     static constexpr double OPENING_SECONDS = 3.0;
     static constexpr double DOOR_BELL_AT = 0.5;

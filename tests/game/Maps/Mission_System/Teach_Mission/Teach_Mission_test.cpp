@@ -1,6 +1,7 @@
 // The teaching mission on a headless new game: the wake-up at the base and
 // the first steps, driven by the real objects' signals frame by frame.
 #include "engine/render/Camera2D.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ColorRect.h"
@@ -11,6 +12,7 @@
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Target_Location_Marker.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
+#include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "tests/game/GameFixture.h"
@@ -137,6 +139,15 @@ TEST_F(TeachMissionTest, ThePausedGameStillRunsTheStepsWaits) {
     run_frames(SECOND / 2 + 2);
     EXPECT_EQ(target(), "K_MT_TeachMission_01");
     tree().set_pause(false);
+}
+
+TEST_F(TeachMissionTest, ThePistolsSceneHoldsTheLessonsPistolPickUp) {
+    Node* rack = SceneRegistry::get().instance("Maps/Mission_System/Teach_Mission/Teach_Mission_Pistols");
+    ASSERT_NE(rack, nullptr);
+    auto* pistol = dynamic_cast<Pickable_Weapon*>(rack->get_node_or_null("Pistol_pick4"));
+    EXPECT_NE(pistol, nullptr);
+    EXPECT_FALSE(pistol && pistol->in_Mission_Mode);
+    delete rack;
 }
 
 }  // namespace
