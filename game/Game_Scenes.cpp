@@ -73,6 +73,10 @@
 #include "game/Prop/Weapon/RPG_Missile.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Skill/Assist/Assist_System.h"
+#include "game/Skill/Assist/Assist_Launch_Button.h"
+#include "game/Skill/Assist/Assist_Bombing.h"
+#include "game/Skill/Assist/Assist_Life_Bottle.h"
+#include "game/Skill/Assist/Assist_Clone.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/Prop_Description_UI.h"
@@ -104,11 +108,21 @@
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
+#include "game/UI/Multiplayer_UI/Friend_Invitation_UI.h"
+#include "game/UI/Multiplayer_UI/Multiplayer_Game_UI.h"
+#include "game/UI/Multiplayer_UI/Multiplayer_Room_Button.h"
+#include "game/UI/Multiplayer_UI/Network_Player_In_Room_UI.h"
+#include "game/UI/Multiplayer_UI/Received_Invitation_UI.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/PlayerUI.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Network/Network_Chick_Control.h"
 #include "game/Network/Network_Player_Control.h"
+#include "game/Network/Network_Enemy_Bat_Control.h"
+#include "game/Network/Network_Enemy_Cat_Control.h"
+#include "game/Network/Network_Enemy_Control.h"
+#include "game/Network/Network_Enemy_Jack_Control.h"
+#include "game/Network/Network_Enemy_Turtle_Control.h"
 #include "game/Skill/Player_Rebirth.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
@@ -285,6 +299,12 @@
 #include "game/Building/Neutral_Buildings/Wood_Trap_Door01.h"
 #include "game/Building/Trap/Reinforce_Location.h"
 #include "game/Building/Trap/Bat_Cave.h"
+// the display's indicators and the characters' overhead widgets
+#include "game/UI/Boss_HP/Boss_HP_rect.h"
+#include "game/UI/Player_UI/Buff_Des_Component.h"
+#include "game/UI/Fight_Information.h"
+// the defense maps, their spawn point and crate
+#include "game/Maps/Map_Jungle/Jungle_Defense_Maps/Jungle_Defense_Maps_1.h"
 
 namespace ff::game {
 
@@ -331,6 +351,11 @@ void register_scenes() {
     r.add("Character/Character_Chick", &Character_Chick::build);
     r.add("Network/Network_Chick_Control", &Network_Chick_Control::build);
     r.add("Network/Network_Player_Control", &Network_Player_Control::build);
+    r.add("Network/Network_Enemy_Control", &Network_Enemy_Control::build);
+    r.add("Network/Network_Enemy_Bat_Control", &Network_Enemy_Bat_Control::build);
+    r.add("Network/Network_Enemy_Cat_Control", &Network_Enemy_Cat_Control::build);
+    r.add("Network/Network_Enemy_Jack_Control", &Network_Enemy_Jack_Control::build);
+    r.add("Network/Network_Enemy_Turtle_Control", &Network_Enemy_Turtle_Control::build);
     // Another machine's player: the player scene that takes no local input.
     r.add("Character/Network_Character_Player", [] {
         auto* body = static_cast<Character_Player_Control*>(Character_Player_Control::build());
@@ -617,6 +642,23 @@ void register_scenes() {
     r.add("Building/Neutral_Buildings/Wood_Trap_Door01", &Wood_Trap_Door01::build);
     r.add("Building/Trap/Reinforce_Location", &Reinforce_Location::build);
     r.add("Building/Trap/Bat_Cave", &Bat_Cave::build);
+    // the display's indicators and the characters' overhead widgets
+    r.add("UI/Boss_HP/Boss_HP_rect", &Boss_HP_rect::build);
+    r.add("UI/Player_UI/Buff_Des_Component", &Buff_Des_Component::build);
+    r.add("UI/Fight_Information", &Fight_Information::build);
+    // the defense maps, their spawn point and crate
+    Jungle_Defense_Maps_1::register_scenes();
+    // the LAN lobby's rows, slots, invitation pop-up and screen
+    r.add("UI/Multiplayer_UI/Friend_Invitation_UI", &Friend_Invitation_UI::build);
+    r.add("UI/Multiplayer_UI/Multiplayer_Room_Button", &Multiplayer_Room_Button::build);
+    r.add("UI/Multiplayer_UI/Network_Player_In_Room_UI", &Network_Player_In_Room_UI::build);
+    r.add("UI/Multiplayer_UI/Received_Invitation_UI", &Received_Invitation_UI::build);
+    r.add("UI/Multiplayer_UI/Multiplayer_Game_UI", &Multiplayer_Game_UI::build);
+    // the assists launched from the skill pages and the game-over screen
+    r.add("Skill/Assist/Assist_Launch_Button", &Assist_Launch_Button::build);
+    r.add("Skill/Assist/Assist_Bombing", &Assist_Bombing::build);
+    r.add("Skill/Assist/Assist_Life_Bottle", &Assist_Life_Bottle::build);
+    r.add("Skill/Assist/Assist_Clone", &Assist_Clone::build);
 }
 
 }  // namespace ff::game

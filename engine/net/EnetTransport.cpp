@@ -13,17 +13,6 @@ namespace {
 // Events taken per service call, so a flood cannot hold the frame.
 constexpr int MAX_EVENTS_PER_SERVICE = 4096;
 
-bool ensure_enet() {
-    static bool ok = false;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        ok = enet_initialize() == 0;
-        if (ok) std::atexit(enet_deinitialize);
-    });
-    if (!ok) log_error("网络初始化失败: enet_initialize 出错");
-    return ok;
-}
-
 PeerId id_of(const ENetPeer* peer) { return PeerId(reinterpret_cast<uintptr_t>(peer->data)); }
 
 DisconnectReason reason_of(enet_uint32 data) {
@@ -41,6 +30,17 @@ bool set_address(ENetAddress& addr, const String& host, uint16_t port) {
 }
 
 }  // namespace
+
+bool ensure_enet() {
+    static bool ok = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ok = enet_initialize() == 0;
+        if (ok) std::atexit(enet_deinitialize);
+    });
+    if (!ok) log_error("网络初始化失败: enet_initialize 出错");
+    return ok;
+}
 
 EnetTransport::EnetTransport(ENetHost* host) : host_(host) {
     ENetAddress bound{};

@@ -15,6 +15,9 @@ struct _ENetEvent;
 
 namespace ff::net {
 
+// ENet is started once per process; false (logged) when it cannot be.
+bool ensure_enet();
+
 class EnetTransport : public Transport {
 public:
     // A server on `bind_address` ("" for every interface); port 0 lets the

@@ -21,6 +21,14 @@ std::vector<int> NetSession::client_players() const {
     return out;
 }
 
+void NetSession::disconnect_player(int player) {
+    for (const auto& [peer, number] : players_)
+        if (number == player) {
+            transport_->disconnect(peer, DisconnectReason::LEFT);
+            return;
+        }
+}
+
 bool NetSession::send(MessageKind kind, const String& path, const String& method, const Array& args, bool reliable) {
     const bool to_clients = is_host() && (kind == MessageKind::PUPPET || kind == MessageKind::REMOTE);
     const bool to_host = !is_host() && (kind == MessageKind::MASTER || kind == MessageKind::REMOTE);

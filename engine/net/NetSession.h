@@ -46,6 +46,8 @@ public:
     int my_player_num() const { return my_player_; }
     // The clients' numbers, on the host.
     std::vector<int> client_players() const;
+    // Host: ends that client's connection; its leaving follows as any other.
+    void disconnect_player(int player);
 
     // False when the kind sends nothing from this machine, or nothing went out.
     bool send(MessageKind kind, const String& path, const String& method, const Array& args, bool reliable = true);

@@ -104,7 +104,8 @@ public:
     static bool move_to_position(Character_basics* character, double x);
     // The level summary at `path` under Global's interface root, filled; without
     // one the mission is completed at once.
-    static void open_summary(const String& path);
+    // With `manual`, the summary lists those resources instead of the squad's.
+    static void open_summary(const String& path, const Dictionary* manual = nullptr);
 
     // The messages every machine runs on its copy (host-only receivers).
     void show_get_ready_anim();

@@ -87,7 +87,7 @@ void Helicopter::boarding_Back_to_Base() {
     if (own) own->call_part_named("Player_Camera", "stop_snowstorm");
 }
 
-void Helicopter::open_summary(const String& path) {
+void Helicopter::open_summary(const String& path, const Dictionary* manual) {
     Global* global = Global::get();
     auto* summary = SceneRegistry::get().instance_as<Level_Summary_UI>(path);
     if (!global || !global->UI || !summary) {
@@ -97,7 +97,10 @@ void Helicopter::open_summary(const String& path) {
         return;
     }
     global->UI->add_child(summary);
-    summary->set_summary_information();
+    if (manual)
+        summary->set_summary_inf_manual(*manual);
+    else
+        summary->set_summary_information();
 }
 
 bool Helicopter::move_to_position(Character_basics* character, double x) {

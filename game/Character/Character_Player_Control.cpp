@@ -30,6 +30,7 @@
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Quick_Item_Menu/Quick_Item_Menu.h"
+#include "game/UI/Network_Player_UI.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "game/UI/TipsUI.h"
 
@@ -63,10 +64,9 @@ constexpr double BOARDING_SECONDS = 0.5;
 constexpr Vector2 GUN_POSITION{0, -40};
 // A smoke haze, not a blindfold: the mask fades its modulate in and out.
 constexpr Color BLIND_COLOR = Color::from_rgba8(200, 200, 200, 150);
+// Over the head, clear of the name plate.
 constexpr Vector2 ARROW_POSITION{0, -110};
-// A bar from the player's head out toward the target.
-constexpr Vector2 ARROW_SIZE{28, 8};
-constexpr Color ARROW_COLOR = Color::from_rgba8(255, 214, 92);
+constexpr Vector2 PLATE_POSITION{0, -88};
 constexpr int PLAYER_WEAPON_SLOTS = 2;
 constexpr uint32_t REVIVAL_MUSIC = 1210724237;
 
@@ -137,10 +137,8 @@ void add_control_parts(Node* player) {
     sight->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     sight->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     sight->hide();
-    auto* target = player->add_new<Target_Direction_UI>("Target_Direction_UI");
-    target->set_position(ARROW_POSITION);
-    target->add_new<ColorRect>("Arrow", "Arrow", ARROW_COLOR)->set_rect(Rect2({0, -ARROW_SIZE.y / 2}, ARROW_SIZE));
-    target->hide();
+    player->add_child(Target_Direction_UI::build(ARROW_POSITION));
+    player->add_child(Network_Player_UI::build(PLATE_POSITION));
     player->add_child(Quick_Item_Menu::build());
     player->add_child(DeviceUI::build());
 }

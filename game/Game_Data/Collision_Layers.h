@@ -38,6 +38,8 @@ inline constexpr int LADDER_TOP = 17;
 // A player or a squad chick hidden in smoke or the dark.
 inline constexpr int HIDDEN_PLAYER = 19;
 inline constexpr int HIDDEN_CHICK = HIDDEN_PLAYER;
+// Online: the host player's mark, met by a client's reach area around its own player.
+inline constexpr int PLAYER_REACH = 20;
 
 constexpr uint32_t bit(int b) { return 1u << b; }
 

@@ -301,7 +301,8 @@ void Global::create_hash() {
 
 void Global::send_msg(const String& text, const String& color) {
     if (!get_player() || !UI || !UI->Chat_Console) return;
-    UI->Chat_Console->show_msg(text, color);
+    // A running message keeps its colour, also when another machine sent it.
+    UI->Chat_Console->echo(text, color);
 }
 
 void Global::send_msg_network(const String& text, const String& color) {

@@ -12,47 +12,9 @@ namespace ff::game {
 namespace {
 constexpr int64_t MIN_ENEMIES = 14;
 constexpr int64_t MAX_ENEMIES = 23;
-constexpr int64_t MAX_BRICK_KINDS = 3;
-constexpr int SINGLE_EXTRA = 7;
-constexpr int STRONG_FIRST = 3;
-constexpr int STRONG_SECOND = 2;
 const char* const BIRTH_SCENE = "Maps/Enemies_Birth_Position";
 
-void add_times(Array& into, const Variant& row, int times) {
-    for (int i = 0; i < times; ++i) into.push_back(row);
-}
-
 int64_t pick_index(const Array& from) { return Rng::global().randi_range(0, from.size() - 1); }
-
-// One kind stands twice, so either strategy still finds two entries.
-Array species_pool(const Array& available) {
-    if (available.size() == 1) return Array{available[0], available[0]};
-    Array pool;
-    for (int64_t i = 0; i < available.size() && i < MAX_BRICK_KINDS; ++i) pool.push_back(available[i]);
-    return pool;
-}
-
-Array weighted_pool(Array pool, Map_Start::Enemy_Generation_Strategys strategy) {
-    Array weighted;
-    if (strategy == Map_Start::Strong && pool.size() > 1) {
-        const int64_t first = pick_index(pool);
-        add_times(weighted, pool[first], STRONG_FIRST);
-        pool.remove(first);
-        add_times(weighted, pool[pick_index(pool)], STRONG_SECOND);
-    } else {
-        add_times(weighted, pool[pick_index(pool)], SINGLE_EXTRA);
-    }
-    for (const Variant& row : pool) weighted.push_back(row);
-    return weighted;
-}
-
-Dictionary menu_entry(const Dictionary& row) {
-    return Dictionary{{"Enemy_Name", row.get("Name")},
-                      {"Enemy_Path", row.get("Path")},
-                      {"Equipment_Level_Limit", row.get("Equipment_Level_Limit")},
-                      {"Equipment_Point", int64_t(0)},
-                      {"Enemy_Point", row.get("Level").as_int()}};
-}
 }  // namespace
 
 void Map_Brick::choose_strategy() { Enemy_Equipment_Upgrade_Strategy = Elite; }
@@ -67,7 +29,7 @@ void Map_Brick::set_enemy() {
         Enemy_Number = 0;
         return;
     }
-    Enemy_Pool = weighted_pool(species_pool(Map_Start->Available_Enemy_List), Map_Start->Enemy_Generation_Strategy);
+    Enemy_Pool = Map_Start::weighted_enemy_pool(Map_Start->Available_Enemy_List, Map_Start->Enemy_Generation_Strategy);
     create_enemy_generate_list();
     Enemy_Number = int(Enemy_Generate_List.size());
     for (const Variant& entry : Enemy_Generate_List) Map_Start->Map_Enemy_Generate_List.push_back(entry);
@@ -76,30 +38,7 @@ void Map_Brick::set_enemy() {
 }
 
 void Map_Brick::create_enemy_generate_list() {
-    for (int i = 0; i < Enemy_Number && Enemy_Strength_Point > 0; ++i) {
-        const Dictionary entry = menu_entry(Rng::global().pick(Enemy_Pool).as_dictionary());
-        Enemy_Strength_Point -= int(entry.get("Enemy_Point").as_int());
-        Enemy_Generate_List.push_back(entry);
-    }
-    if (Enemy_Generate_List.empty()) return;
-    // Elite: the first entries take all the equipment they may carry.
-    for (const Variant& v : Enemy_Generate_List) {
-        if (Enemy_Strength_Point <= 0) break;
-        Dictionary entry = v.as_dictionary();
-        const int64_t points = std::min<int64_t>(entry.get("Equipment_Level_Limit").as_int(), Enemy_Strength_Point);
-        entry.set("Equipment_Point", points);
-        entry.set("Enemy_Point", entry.get("Enemy_Point").as_int() + points);
-        Enemy_Strength_Point -= int(points);
-    }
-    // What is left buys repeats of entries already drawn; the last may overspend.
-    const int64_t drawn = Enemy_Generate_List.size();
-    while (Enemy_Strength_Point > 0) {
-        const Variant& entry = Enemy_Generate_List[Rng::global().randi_range(0, drawn - 1)];
-        const int64_t cost = entry.as_dictionary().get("Enemy_Point").as_int();
-        Enemy_Generate_List.push_back(entry);
-        // An entry that costs nothing would never end the loop.
-        Enemy_Strength_Point -= int(std::max<int64_t>(cost, 1));
-    }
+    Enemy_Generate_List = Map_Start::draw_enemy_menu(Enemy_Pool, Enemy_Number, Enemy_Strength_Point);
 }
 
 void Map_Brick::_process(double delta) {

@@ -92,6 +92,12 @@ public:
     Dictionary Current_Combat_Features;
 
     void choose_enemy();
+    // The enemy menu the bricks and the defense maps share. The pool: the
+    // first three kinds (one kind twice), weighted by the strategy.
+    static Array weighted_enemy_pool(const Array& available, Enemy_Generation_Strategys strategy);
+    // Up to `number` records drawn from `pool`, then Elite equipment, then
+    // repeats of drawn records while `budget` lasts; spends `budget`.
+    static Array draw_enemy_menu(const Array& pool, int number, int& budget);
     // The boss map opens every tier in its own version.
     virtual void set_enemy_available_prop_list();
 
@@ -102,12 +108,12 @@ protected:
     void open_enemy_props(int64_t tiers);
     // The card's kinds that the catalogue knows, in the card's order; unknown names are logged and skipped.
     Array card_enemies() const;
-
-private:
     // The online host's wait for every client's ready report; true (and
     // the list cleared) once all are in, always true offline.
     bool clients_ready(bool clear = true) const;
     void report_ready_to_host();
+
+private:
     void set_trap_room();
     void set_room_enemies();
     void add_scene(const String& path, Vector2 at, const String& name = String());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/net/NetworkId.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/SceneTree.h"
@@ -59,7 +60,8 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("new_nid", &NetWorkManager::new_nid, CALL_SCRIPT);
     c.method("master_network_player_ready", &NetWorkManager::master_network_player_ready, CALL_SCRIPT | CALL_REMOTE);
     c.method("reset_network", &NetWorkManager::reset_network, CALL_SCRIPT);
-    c.method("instance_node", &NetWorkManager::instance_node, CALL_FROM_HOST);
+    // Checked in the receiver: only a client's own bombs come from it.
+    c.method("instance_node", &NetWorkManager::instance_node, CALL_SCRIPT | CALL_REMOTE);
     c.method("instance_gun", &NetWorkManager::instance_gun, CALL_FROM_HOST);
     c.method("instance_chick", &NetWorkManager::instance_chick, CALL_FROM_HOST);
     c.method("instance_pickable_prop", &NetWorkManager::instance_pickable_prop, CALL_FROM_HOST);
@@ -106,11 +108,13 @@ bool NetWorkManager::peer_call_in_scene(const Node* target, const char* what) {
 
 bool NetWorkManager::mirror_from_host(Node* node, const char* method, const Array& args) {
     NetWorkManager* net = get_online();
-    if (!net) return true;
-    if (net->is_Server) {
-        net->puppet_rpc(node, method, args);
-        return true;
-    }
+    if (net && net->is_Server) net->puppet_rpc(node, method, args);
+    return host_decides(node, method);
+}
+
+bool NetWorkManager::host_decides(Node* node, const char* method) {
+    NetWorkManager* net = get_online();
+    if (!net || net->is_Server) return true;
     if (!in_peer_call()) {
         log_warning(cat("客户端只按主机的消息执行 ", method, "，丢弃"));
         return false;
@@ -263,8 +267,30 @@ Node* NetWorkManager::instance_pick(int64_t nid, const String& prop_index, Vecto
     return body;
 }
 
-void NetWorkManager::instance_node(int64_t nid, const String& prop_index, Vector2 position) {
-    instance_pick(nid, prop_index, position);
+void NetWorkManager::instance_node(const Variant& id, const String& prop_index, Vector2 position) {
+    const int sender = rpc_sender();
+    if (id.type() == Variant::INT) {
+        if (sender != 0 && sender != net::NetSession::HOST_PLAYER)
+            refuse("instance_node", "客户端不能使用主机编号");
+        else
+            instance_pick(id.as_int(), prop_index, position);
+        return;
+    }
+    if (prop_index != "N1") {
+        refuse("instance_node", cat("客户端只能投下炸弹，不能生成 ", prop_index));
+        return;
+    }
+    const String name = spawn_name(id, "Bomb", "instance_node");
+    Global* global = Global::get();
+    Node* level = global ? global->get_current_scene() : nullptr;
+    if (name.empty() || !level || !std::isfinite(position.x) || !std::isfinite(position.y)) return;
+    auto* bomb = dynamic_cast<Node2D*>(SceneRegistry::get().instance("Prop/Bomb01"));
+    if (!bomb) return;
+    if (!net::add_network_child(*level, bomb, name)) {
+        bomb->free();
+        return;
+    }
+    bomb->set_global_position(position);
 }
 
 void NetWorkManager::instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type,

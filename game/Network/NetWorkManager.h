@@ -96,6 +96,8 @@ public:
     // a client runs it only as the host's message, anything else is logged
     // and refused. Offline it just runs. Whether the caller goes on.
     static bool mirror_from_host(Node* node, const char* method, const Array& args);
+    // The same without the sending, for an operation whose control node tells the clients.
+    static bool host_decides(Node* node, const char* method);
 
     // A client's report that it reached the start map's next wait point;
     // the host counts the sender once, whatever id it carries.
@@ -113,7 +115,9 @@ public:
     // The host's creation messages: each machine makes the pick-up of that
     // catalogue row in the current scene under the same network id. A
     // repeated or non-positive id, or a position off the map, is logged and dropped.
-    void instance_node(int64_t nid, const String& prop_index, Vector2 position);
+    // A client's own bombing run sends its bombs ("N1") under its text id;
+    // a client's number, or a text id for anything else, is refused.
+    void instance_node(const Variant& id, const String& prop_index, Vector2 position);
     void instance_gun(int64_t nid, const String& prop_index, int ammo, const String& warhead_type, int warhead_hp,
                       Vector2 position);
     // A carton's goods: the pick-up of that row with its charges, for `owner` only.
@@ -153,8 +157,9 @@ public:
     // weapon and three backpack indexes; "D0" by parachute, "D1" by drop pod.
     void instance_chick_delivery(const String& text_id, int skin, int troop, const String& delivery,
                                  const Array& list, Vector2 position);
-    // The clone assist's drop pod for the sender's own player.
-    void instance_Airdrop_Pod(int64_t nid, int player, Vector2 position);
+    // The clone assist's drop pod for the sender's own player: the host's
+    // number, or a client's text id.
+    void instance_Airdrop_Pod(const Variant& id, int player, Vector2 position);
     // The host makes a shop's goods on every machine; a client asks for it.
     void master_instance_node(const String& prop_index, Vector2 position);
     // A client's own backpack on the host: a prop in as saved, a field (0 to 8) emptied.
@@ -189,6 +194,8 @@ private:
     // Peer checks of the receivers: each logs, naming the sender, when false.
     bool sender_is(int player, const char* what) const;
     bool client_spawn_id(const String& text_id, const char* what) const;
+    // The name a host's number or a client's text id gives `base`; "" (logged) when refused.
+    String spawn_name(const Variant& id, const String& base, const char* what);
     Dictionary checked_row(const String& prop_index, const char* what) const;
     BackpackUI* backpack_of(int player, const char* what) const;
     String peer_label() const;

@@ -12,6 +12,7 @@
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/GameUI.h"
+#include "game/UI/Network_Player_UI.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
 
 #include <algorithm>
@@ -144,7 +145,12 @@ void NetWorkManager::set_up_players() {
     Network_Player_List.clear();
     for (const auto& [n, id] : entries) {
         Network_Player_List.set(n, Variant(id));
-        if (auto* body = object_cast<Character_Player_Basic>(id)) add_control(body, Network_Player_Control_Path);
+        if (auto* body = object_cast<Character_Player_Basic>(id)) {
+            add_control(body, Network_Player_Control_Path);
+            // Player_Info now holds this player's name: the plate can show it.
+            if (auto* plate = dynamic_cast<Network_Player_UI*>(body->get_node_or_null("Network_Player_UI")))
+                plate->show_network_UI(n);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/net/NetworkId.h"
 #include "engine/scene/Node2D.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Building/Airdrop_Pod_1.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
@@ -152,15 +153,45 @@ void NetWorkManager::instance_chick_delivery(const String& text_id, int skin, in
     chick->set_skin(int64_t(skin));
 }
 
-void NetWorkManager::instance_Airdrop_Pod(int64_t nid, int player, Vector2 position) {
+// A host's number names the object as the host named its own; a client's
+// text id is the name itself.
+String NetWorkManager::spawn_name(const Variant& id, const String& base, const char* what) {
+    if (id.type() == Variant::INT) {
+        const int sender = rpc_sender();
+        const int64_t nid = id.as_int();
+        if ((sender != 0 && sender != net::NetSession::HOST_PLAYER) || nid <= 0 || !instanced_ids_.insert(nid).second) {
+            refuse(what, cat("编号 ", nid, " 无效"));
+            return {};
+        }
+        return net::network_name(base, nid);
+    }
+    const String text_id = id.type() == Variant::STRING ? id.as_string() : String();
+    if (text_id.empty()) {
+        refuse(what, "编号无效");
+        return {};
+    }
+    return client_spawn_id(text_id, what) ? text_id : String();
+}
+
+void NetWorkManager::instance_Airdrop_Pod(const Variant& id, int player, Vector2 position) {
     const char* what = "instance_Airdrop_Pod";
     if (!sender_is(player, what)) return;
-    if (nid <= 0 || !finite(position) || instanced_ids_.count(nid)) {
-        refuse(what, cat("编号 ", nid, " 或位置无效"));
+    Character_Player_Basic* body = character_of(player);
+    Node* level = current_level();
+    if (!body || !finite(position) || !level) {
+        refuse(what, cat("玩家", player, " 或位置无效"));
         return;
     }
-    // The pod itself is a map object this build does not have yet.
-    refuse(what, "空投舱场景尚未加入");
+    const String name = spawn_name(id, "Airdrop_Pod", what);
+    if (name.empty()) return;
+    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>("Building/Airdrop_Pod_1");
+    if (!pod) return;
+    if (!net::add_network_child(*level, pod, name)) {
+        pod->free();
+        return;
+    }
+    pod->set_global_position(position);
+    pod->set_player_revive(body);
 }
 
 void NetWorkManager::master_instance_node(const String& prop_index, Vector2 position) {

@@ -1,17 +1,22 @@
 #include "game/Network/Network_Chick_Control.h"
 
-#include "engine/core/Log.h"
-#include "game/Character/Character_basics.h"
+#include "engine/physics/Area.h"
+#include "game/Character/Character_Chick.h"
+#include "game/Effects/Character_Land_Explode/Character_Land_Explode.h"
+#include "game/Game_Data/Collision_Layers.h"
 #include "game/Network/NetWorkManager.h"
-
-#include <cmath>
+#include "game/Prop/Weapon/WeaponSystem.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Network_Chick_Control)
 
 void Network_Chick_Control::bind(ClassInfo& c) {
-    c.method("sync_state", &Network_Chick_Control::sync_state, CALL_FROM_HOST);
+    using C = Network_Chick_Control;
+    c.method("show_discover_mark", &C::show_discover_mark, CALL_SCRIPT);
+    c.method("show_alert_mark", &C::show_alert_mark, CALL_SCRIPT);
+    c.method("puppet_show_discover_mark", &C::puppet_show_discover_mark, CALL_FROM_HOST);
+    c.method("puppet_show_alert_mark", &C::puppet_show_alert_mark, CALL_FROM_HOST);
 }
 
 Node* Network_Chick_Control::build() {
@@ -20,34 +25,60 @@ Node* Network_Chick_Control::build() {
     return control;
 }
 
-Character_basics* Network_Chick_Control::owner_chick() const { return dynamic_cast<Character_basics*>(get_parent()); }
+Character_Chick* Network_Chick_Control::chick() const { return object_cast<Character_Chick>(Character); }
 
 void Network_Chick_Control::_ready() {
-    Node::_ready();
-    if (Character_basics* chick = owner_chick(); chick && NetWorkManager::is_client()) chick->is_Client_Character = true;
+    NetWork_Character_Control_Basic::_ready();
+    Character_Chick* c = chick();
+    if (!c) return;
+    if (NetWorkManager::is_client()) {
+        c->is_Client_Character = true;
+        namespace L = Collision_Layers;
+        // The host alone decides what reaches a chick: enemies, ground, smoke and the shots it hears.
+        clear_body_bits({L::PLAYER, L::GROUND, L::NETWORK_PLAYER, L::ATTACK, L::DODGING_PLAYER, L::SMOKE});
+    } else {
+        connect_host_relays(c);
+    }
+}
+
+void Network_Chick_Control::connect_host_relays(Character_Chick* c) {
+    using B = NetWork_Character_Control_Basic;
+    if (auto* gun = c->Has_Weapon_System ? object_cast<WeaponSystem>(c->Gun) : nullptr) {
+        gun->signal_shoot.connect(self(), &B::shoot);
+        gun->signal_real_reload.connect(self(), &B::reload);
+    }
+    c->signal_real_jump.connect(self(), &B::jump);
+    c->signal_under_attack.connect(self(), &B::under_attack);
+    c->signal_enter_on_ladder.connect(self(), &B::enter_on_ladder);
+    c->signal_invisible_show.connect(self(), &B::puppet_invisible_show);
+    c->signal_invisible_hide.connect(self(), &B::puppet_invisible_hide);
+    c->signal_show_discover_mark.connect(this, &Network_Chick_Control::show_discover_mark);
+    c->signal_show_alert_mark.connect(this, &Network_Chick_Control::show_alert_mark);
+    if (auto* effect = object_cast<Character_Land_Explode>(c->Character_Land_Explode))
+        effect->signal_land_explode.connect(self(), &B::land_explode);
 }
 
 void Network_Chick_Control::_physics_process(double delta) {
-    NetWorkManager* net = NetWorkManager::get_online();
-    Character_basics* chick = owner_chick();
-    if (net && net->is_Server && chick && !chick->is_Dead)
-        net->puppet_rpc_unreliable(this, "sync_state", Array{chick->get_global_position(), chick->Aim});
-    Node::_physics_process(delta);
-}
-
-// A position that is not a number is refused whole; the host may put its
-// chick anywhere (a chick left behind is put beside its leader).
-void Network_Chick_Control::sync_state(Vector2 position, Vector2 aim) {
-    Character_basics* chick = owner_chick();
-    if (!chick || !chick->is_Client_Character) return;
-    const bool finite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(aim.x) &&
-                        std::isfinite(aim.y);
-    if (!finite) {
-        log_warning(cat(chick->get_name(), " 收到无效的同步位置，丢弃"));
+    NetWork_Character_Control_Basic::_physics_process(delta);
+    Character_Chick* c = chick();
+    if (!c || !NetWorkManager::get_online()) return;
+    if (owned_here()) {
+        stream_counted();
         return;
     }
-    chick->set_global_position(position);
-    chick->Aim = aim;
+    follow_stream();
+    c->update_Aim();
+}
+
+void Network_Chick_Control::show_discover_mark() { send_puppet("puppet_show_discover_mark"); }
+void Network_Chick_Control::show_alert_mark() { send_puppet("puppet_show_alert_mark"); }
+
+void Network_Chick_Control::puppet_show_discover_mark() {
+    if (Character_Chick* c = chick()) c->show_discover_mark();
+}
+
+void Network_Chick_Control::puppet_show_alert_mark() {
+    if (Character_Chick* c = chick()) c->show_alert_mark();
 }
 
 }  // namespace ff::game

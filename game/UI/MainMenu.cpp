@@ -19,6 +19,9 @@
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Cellphone_UI.h"
 #include "game/UI/Exit.h"
+#include "game/Network/PlatformSdk.h"
+#include "game/UI/Multiplayer_Button.h"
+#include "game/UI/Multiplayer_UI/Multiplayer_Game_UI.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Game_UI/Option_UI.h"
 #include "game/UI/Game_UI/Illustrated_Handbook_UI/Illustrated_Handbook_UI.h"
@@ -41,7 +44,8 @@ namespace {
 // The items in their on-screen order, top to bottom.
 const char* const ITEM_PATHS[] = {"Menu_List/New_Game",           "Load_Game_UI",
                                   "Menu_List/Cellphone_UI",       "Menu_List/Handbook_UI_Button",
-                                  "Menu_List/Letter_Button_UI",   "Menu_List/Exit"};
+                                  "Menu_List/Letter_Button_UI",   "Menu_List/Multiplayer_Button",
+                                  "Menu_List/Exit"};
 constexpr Vector2 MENU_AT{96, 268};
 constexpr double ITEM_STEP = 62;
 constexpr double PANEL_PAD = 22;
@@ -150,7 +154,7 @@ void build_items(MainMenu& menu) {
     auto* panel = add_ignoring<ColorRect>(&menu, "Menu_Panel");
     panel->set_frame_color(PANEL_COLOR);
     panel->set_rect(Rect2(MENU_AT - Vector2(PANEL_PAD, PANEL_PAD),
-                          Vector2(MainMenu_Item::SIZE.x, ITEM_STEP * 5 + MainMenu_Item::SIZE.y) +
+                          Vector2(MainMenu_Item::SIZE.x, ITEM_STEP * 6 + MainMenu_Item::SIZE.y) +
                               Vector2(2 * PANEL_PAD, 2 * PANEL_PAD)));
     auto* list = add_ignoring<Control>(&menu, "Menu_List");
     list->set_position(MENU_AT);
@@ -161,7 +165,8 @@ void build_items(MainMenu& menu) {
     add_item<Cellphone_UI>(list, "K_Options", at(2), true);
     add_item<Handbook_UI_Button>(list, "K_Handbook", at(3), true);
     Letter_Button_UI::build_envelope(*add_item<Letter_Button_UI>(list, "K_Letter", at(4), true));
-    add_item<::ff::game::Exit>(list, "K_Exit", at(5), true);
+    add_item<Multiplayer_Button>(list, "K_Multiplayer", at(5), true);
+    add_item<::ff::game::Exit>(list, "K_Exit", at(6), true);
 }
 }  // namespace
 
@@ -217,6 +222,8 @@ void MainMenu::_ready() {
     animation_ = dynamic_cast<AnimationPlayer*>(get_node_or_null("AnimationPlayer"));
     exit_timer_ = dynamic_cast<Timer*>(get_node_or_null("Exit_Timer"));
     if (exit_timer_) exit_timer_->signal_timeout.connect(this, &MainMenu::quit_game);
+    // An invitation from the LAN lobby: the radio says so, the lobby's pop-up asks.
+    PlatformSdk::get().signal_invitation_received.connect(this, [this](const String&, int64_t) { show_invite_tip(); });
     for (const char* path : ITEM_PATHS)
         if (auto* item = dynamic_cast<MainMenu_Item*>(get_node_or_null(path))) Select_List.push_back(item->get_instance_id());
     connect_controller_input();
@@ -378,6 +385,11 @@ void MainMenu::show_Letter() {
 
 void MainMenu::show_invite_tip() {
     if (auto* radio = dynamic_cast<NPC_Communication_UI*>(get_node_or_null("NPC_Communication_UI"))) radio->show_invite_tip();
+}
+
+void MainMenu::show_Multiplayer_UI() {
+    if (get_node_or_null("Multiplayer_Game_UI")) return;
+    if (Node* lobby = SceneRegistry::get().instance("UI/Multiplayer_UI/Multiplayer_Game_UI")) add_child(lobby);
 }
 
 void MainMenu::on_ad_show() {

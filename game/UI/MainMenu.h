@@ -44,7 +44,7 @@ public:
     Array Save_Game_Array;
     bool Joypad_Select_Mode = false;
     bool Starting_Newing_Game = false;
-    // The six items in their on-screen order, for the controller.
+    // The seven items in their on-screen order, for the controller.
     std::vector<ObjectId> Select_List;
     int Current_Select_UI_Num = FIRST_SELECTION;
 
@@ -68,6 +68,8 @@ public:
     void show_Letter();
     // The lobby's invitation notice on the menu's radio.
     void show_invite_tip();
+    // The LAN lobby, over the menu until it is closed.
+    void show_Multiplayer_UI();
     // The advert plug-in's word that an advert showed.
     void on_ad_show();
 

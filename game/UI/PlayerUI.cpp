@@ -9,13 +9,16 @@
 #include "engine/ui/BoxContainer.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ProgressBar.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
+#include "game/UI/Boss_HP/Boss_HP.h"
 #include "game/UI/Fade_Animation.h"
+#include "game/UI/Player_UI/Buff_Description_UI.h"
+#include "game/UI/Player_UI/Buff_Icon_UI.h"
+#include "game/UI/Player_UI/Map_Progress_UI.h"
 #include "game/UI/Player_UI/Mission_Target_UI.h"
 #include "game/UI/Player_UI/Defense_Map_Countdown.h"
 #include "game/UI/Player_UI/Mission_Title_UI.h"
@@ -56,9 +59,8 @@ constexpr Vector2 AMMO_AT{720, 10}, MAGAZINES_AT{720, 40};
 constexpr Rect2 RELOAD_RECT{720, 62, 300, 24};
 constexpr Color ALERT_COLOR = Color::from_rgba8(255, 120, 60);
 constexpr Vector2 TIPS_AT{560, 540};
-constexpr Rect2 PROGRESS_RECT{440, 24, 400, 12};
-constexpr Rect2 BOSS_RECT{340, 90, 600, 18};
-constexpr Vector2 BOSS_NAME_AT{0, -22};
+constexpr Vector2 PROGRESS_AT{340, 24};
+constexpr Vector2 BOSS_AT{340, 90};
 constexpr double FADE_SECONDS = 0.5, TEACH_FADE_SECONDS = 1.5, FLASH_SECONDS = 0.3, LOW_HP_SECONDS = 0.8;
 constexpr double EDGE_HEIGHT = 80, EDGE_SECONDS = 0.3, SKILL_SECONDS = 0.2;
 constexpr Color HIT_COLOR = Color::from_rgba8(200, 20, 20, 90);
@@ -133,13 +135,6 @@ void build_counters(Control& ui) {
     coin_m->add_new<AnimationPlayer>("Coin_M_Animation")->add_animation("Obtain_Coin", pulse("Coin_M_Label", COIN_COLOR));
 }
 
-ProgressBar* add_bar(Control& parent, const char* name, Rect2 rect) {
-    auto* bar = add_part<ProgressBar>(parent, name);
-    bar->set_rect(rect);
-    bar->set_percent_visible(false);
-    return bar;
-}
-
 template <class Box>
 void add_box(Control& parent, const char* name, Vector2 at) {
     add_part<Box>(parent, name)->set_position(at);
@@ -170,9 +165,9 @@ void build_bottom(Control& ui) {
 void build_status(Control& ui) {
     add_cover(ui, "Black_Screen", Color(0, 0, 0, 1));
     add_cover(ui, "Was_Hit_UI", HIT_COLOR);
-    add_bar(ui, "Map_Progress_UI", PROGRESS_RECT);
-    // The boss's name over its bar.
-    add_part<Label>(*add_bar(ui, "Boss_HP", BOSS_RECT), "Boss_Name")->set_position(BOSS_NAME_AT);
+    ui.add_child(Map_Progress_UI::build(PROGRESS_AT));
+    ui.add_child(Boss_HP::build(BOSS_AT));
+    ui.add_child(Buff_Description_UI::build());
     build_bottom(ui);
     auto* hits = ui.add_new<AnimationPlayer>("AnimationPlayer");
     hits->add_animation("was_hit", fade_animation("Was_Hit_UI", FLASH_SECONDS, 1, 0));
@@ -218,6 +213,8 @@ void build_edges(Control& ui) {
 void build_hosts(Control& ui) {
     add_part<Control>(ui, "Shop_UI")->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     auto* skill = add_cover(ui, "Skill_Release_UI", SKILL_COLOR);
+    // A tint only: the shot that places the skill goes through it to the map.
+    skill->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     skill->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation(".", SKILL_SECONDS, 0, 1));
     auto* fades = ui.add_new<AnimationPlayer>("Fade_AnimationPlayer");
     fades->add_animation("Fade_in", fade_animation(".", FADE_SECONDS, 0, 1));
@@ -346,9 +343,10 @@ void PlayerUI::_ready() {
     magazine_row_ = find<Control>(*this, "BottomUI/Magazine_bar");
     reload_alert_ = find<CanvasItem>(*this, "BottomUI/Reload_Alert");
     ammo_animation_ = find<AnimationPlayer>(*this, "BottomUI/Ammo_Animation");
-    map_progress_ = find<Control>(*this, "Map_Progress_UI");
-    Map_Progress = map_progress_;
-    boss_bar_ = find<Control>(*this, "Boss_HP");
+    Map_Progress = find<Map_Progress_UI>(*this, "Map_Progress_UI");
+    map_progress_ = Map_Progress;
+    if (Map_Progress) Map_Progress->Player = Player;
+    boss_bar_ = find<Boss_HP>(*this, "Boss_HP");
     animation_ = find<AnimationPlayer>(*this, "AnimationPlayer");
     fade_player_ = find<AnimationPlayer>(*this, "Fade_AnimationPlayer");
     TipsUI = find<class TipsUI>(*this, "TipsUI");
@@ -363,7 +361,7 @@ void PlayerUI::_ready() {
     edge_animation_ = find<AnimationPlayer>(*this, "Black_Edge/AnimationPlayer");
     Conversation_Next_Tip = find<CanvasItem>(*this, "Black_Edge/Conversation_Next_Tip");
     Mission_Title_UI = find<class Mission_Title_UI>(*this, "Mission_Title_UI");
-    Buff_Description_UI = get_node_or_null("Buff_Description_UI");
+    Buff_Description_UI = find<class Buff_Description_UI>(*this, "Buff_Description_UI");
     Mobile_Control_UI = get_node_or_null("Mobile_Control_UI");
     Resources_Amount_UI = get_node_or_null("Resources_UI/Resources_Amount_UI");
     set_shown({map_progress_, boss_bar_, Was_Hit_UI, black_edge_, Bottom_UI}, false);
@@ -376,7 +374,9 @@ void PlayerUI::_ready() {
 // ---- visibility ----
 
 void PlayerUI::show_UI() {
-    set_shown({map_progress_, Bottom_UI, coin_ui_}, true);
+    set_shown({Bottom_UI, coin_ui_}, true);
+    // The bar comes back only while it runs for the map.
+    set_shown({map_progress_}, Map_Progress_Active);
     // Without a touch screen the touch layer stays hidden with the display.
     if (auto* touch = dynamic_cast<CanvasItem*>(Mobile_Control_UI); touch && Input::has_touch_screen()) touch->show();
 }
@@ -415,12 +415,14 @@ void PlayerUI::Fade_out() {
 
 void PlayerUI::activate_map_progress_ui() {
     Map_Progress_Active = true;
-    set_shown({map_progress_}, true);
+    if (!Map_Progress) return;
+    Map_Progress->Player = Player;
+    Map_Progress->activite();
 }
 
 void PlayerUI::shut_down_map_progress_ui() {
     Map_Progress_Active = false;
-    set_shown({map_progress_}, false);
+    if (Map_Progress) Map_Progress->shut_down();
 }
 
 void PlayerUI::show_fire_tips() {
@@ -489,19 +491,16 @@ void PlayerUI::show_mission_title(const String& threat_level, const String& titl
     if (Mission_Title_UI) Mission_Title_UI->show_mission_title(threat_level, title, map_area);
 }
 
-// The bar starts full at the boss's health.
 void PlayerUI::set_boss_HP(const String& boss_name, int HP) {
-    if (auto* bar = dynamic_cast<ProgressBar*>(boss_bar_)) {
-        bar->set_max(std::max(1, HP));
-        bar->set_value(HP);
-    }
-    if (auto* name = find<Label>(*this, "Boss_HP/Boss_Name")) name->set_text(boss_name);
+    if (boss_bar_) boss_bar_->set_HP(boss_name, HP);
 }
 
-void PlayerUI::show_boss_HP() { set_shown({boss_bar_}, true); }
+void PlayerUI::show_boss_HP() {
+    if (boss_bar_) boss_bar_->show_HP();
+}
 
 void PlayerUI::update_boss_HP(int HP) {
-    if (auto* bar = dynamic_cast<ProgressBar*>(boss_bar_)) bar->set_value(std::max(0, HP));
+    if (boss_bar_) boss_bar_->update_HP(HP);
 }
 
 void PlayerUI::hide_boss_HP() { set_shown({boss_bar_}, false); }
@@ -510,11 +509,21 @@ void PlayerUI::show_dialogue_options(const Array& button_list) {
     forward(get_node_or_null("Dialogue_Options_UI"), "show_dialogue_option", Array{Variant(button_list)});
 }
 
+// The tooltip opens where the pointer rests.
 void PlayerUI::show_buff_description(const Variant& buff) {
-    forward(Buff_Description_UI, "show_description", Array{buff});
+    auto* icon = object_cast<Buff_Icon_UI>(buff.as_object_id());
+    if (!Buff_Description_UI) return;
+    if (!icon) {
+        log_warning("buff提示没有图标，不显示");
+        return;
+    }
+    Buff_Description_UI->set_global_position(Input::get_singleton().get_mouse_position());
+    Buff_Description_UI->show_description(icon);
 }
 
-void PlayerUI::hide_buff_description() { forward(Buff_Description_UI, "hide_description", Array()); }
+void PlayerUI::hide_buff_description() {
+    if (Buff_Description_UI) Buff_Description_UI->hide_description();
+}
 
 // A live screen is shown again whatever scene is asked for: it may be only
 // hidden while an assist is discussed.

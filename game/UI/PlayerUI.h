@@ -31,7 +31,10 @@ class Mission_Target_UI;
 class Mission_Title_UI;
 class Defense_Map_Countdown;
 class Armor_UI;
+class Boss_HP;
+class Buff_Description_UI;
 class Buff_Icon_UI;
+class Map_Progress_UI;
 class Character_Player_Basic;
 class Strength_UI;
 class UI_Bullet;
@@ -96,10 +99,10 @@ public:
     CanvasItem* Conversation_Next_Tip = nullptr;
     ::ff::game::Strength_UI* Strength_UI = nullptr;
     Control* Coin_M_UI = nullptr;
-    Node* Map_Progress = nullptr;
+    ::ff::game::Map_Progress_UI* Map_Progress = nullptr;
     Control* Buff_UI = nullptr;
     // Children that their own screens bring; until then the display skips them.
-    Node* Buff_Description_UI = nullptr;
+    ::ff::game::Buff_Description_UI* Buff_Description_UI = nullptr;
     Node* Mobile_Control_UI = nullptr;
     Node* Resources_Amount_UI = nullptr;
     bool Console_has_Showed = false;
@@ -196,7 +199,7 @@ private:
     AnimationPlayer* ammo_animation_ = nullptr;
     Control* coin_ui_ = nullptr;
     Control* map_progress_ = nullptr;
-    Control* boss_bar_ = nullptr;
+    Boss_HP* boss_bar_ = nullptr;
     CanvasItem* black_edge_ = nullptr;
     AnimationPlayer* animation_ = nullptr;
     AnimationPlayer* fade_player_ = nullptr;

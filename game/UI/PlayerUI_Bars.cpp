@@ -220,6 +220,7 @@ Armor_UI* PlayerUI::add_armor_UI(int max_Armor, int current_Armor) {
 Buff_Icon_UI* PlayerUI::add_buff_icon(const String& off_picture, const String& on_picture, double max) {
     auto* icon = SceneRegistry::get().instance_as<Buff_Icon_UI>("UI/Player_UI/Buff_Icon_UI");
     if (!icon) return nullptr;
+    icon->Player = Player ? Player->get_instance_id() : ObjectId{};
     holder(Buff_UI).add_child(icon);
     icon->setup(off_picture, on_picture, max);
     return icon;

@@ -5,12 +5,18 @@
 
 #include "engine/scene/Node2D.h"
 
+namespace ff {
+class AnimationPlayer;
+}
+
 namespace ff::game {
 
 class Target_Direction_UI : public Node2D {
     FF_CLASS(Target_Direction_UI, Node2D)
 public:
     static void bind(ClassInfo& c);
+    // The player's node "Target_Direction_UI": the arrow and its "Runing" pulse.
+    static Target_Direction_UI* build(Vector2 at);
 
     // Closer than this the player is at the target and needs no arrow.
     static constexpr double NEAR_DISTANCE = 128;
@@ -29,6 +35,8 @@ protected:
 
 private:
     void point_at_target();
+
+    AnimationPlayer* animation_ = nullptr;
 };
 
 }  // namespace ff::game

@@ -1,5 +1,7 @@
 #include "tests/support/NetMachine.h"
 
+#include "engine/net/Beacon.h"
+
 namespace ff::test {
 
 FF_IMPLEMENT_CLASS(NetPoller)
@@ -27,6 +29,11 @@ std::unique_ptr<NetMachine> add_net_machine(Node* root, const String& label, net
 
 NetMachine::~NetMachine() {
     if (auto* p = object_cast<NetPoller>(poller)) p->poll = nullptr;
+}
+
+uint16_t free_udp_port() {
+    auto probe = net::Beacon::open(0, "127.0.0.1", 0);
+    return probe ? probe->port() : 0;
 }
 
 }  // namespace ff::test

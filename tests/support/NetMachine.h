@@ -42,4 +42,7 @@ struct NetMachine {
 std::unique_ptr<NetMachine> add_net_machine(Node* root, const String& label, net::NetSession::Role role,
                                             std::unique_ptr<net::Transport> transport, int poll_timeout_ms = 0);
 
+// A UDP port free on loopback a moment ago, for a beacon or a host to bind.
+uint16_t free_udp_port();
+
 }  // namespace ff::test

@@ -541,6 +541,13 @@ const std::vector<ArtEntry>& manifest() {
         light("Picture/UI/Shop_UI/WeaponShop_Button_Tex_hover.png", 64),
         // The gun cards' warhead marks.
         figure("Picture/UI/Weapon_UI/AP_Warhead_UI.png", 24, 24, "#b0b8c0", Shape::TRIANGLE, false),
+        // The lobby slots' supply-drop types, the empty one, and the avatar no friend sent.
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Weapon.png", 64, 64, "#c0583a", Shape::BOX, false),
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Snacks.png", 64, 64, "#e8b030", Shape::BOX, false),
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Lab.png", 64, 64, "#48a0d0", Shape::BOX, false),
+        figure("Picture/UI/Shop_UI/Airdrop_Type_Chick.png", 64, 64, "#f0d848", Shape::BOX, false),
+        panel("Picture/UI/Shop_UI/Airdrop_Type_Null.png", 64, 64),
+        figure("Picture/UI/Multiplayer_UI/Avatar_Placeholder.png", 56, 56, "#8a9aa8", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/Fire_Warhead_UI.png", 24, 24, "#e8503d", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/Ice_Warhead_UI.png", 24, 24, "#7ad0f0", Shape::TRIANGLE, false),
         figure("Picture/UI/Weapon_UI/EMP_Warhead_UI.png", 24, 24, "#5a8ae8", Shape::TRIANGLE, false),
@@ -561,6 +568,16 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Building/Trap/Reinforce_Location/Reinforce_Location_02.png", 64, 96, "#7a5030", Shape::BOX, false),
         figure("Picture/Building/Furniture/Background_Door01.png", 64, 96, "#6a7080", Shape::BOX, false),
         figure("Picture/Building/Trap/Bat_Cave.png", 48, 48, "#2a2420", Shape::ELLIPSE, false),
+        // The overhead bubbles: spotted a foe, noticed something, afraid.
+        figure("Picture/UI/Emoji/Alert.png", 24, 24, "#eb3c32", Shape::TRIANGLE, false),
+        figure("Picture/UI/Emoji/Question.png", 24, 24, "#fadc46", Shape::ELLIPSE, false),
+        figure("Picture/UI/Emoji/Feal_Emoji.png", 24, 24, "#7896eb", Shape::DIAMOND, false),
+        // The defense crates' icons, one per kind.
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Alloy.png", 28, 28, "#9ab0c0", Shape::BOX, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Chip.png", 28, 28, "#2e8b57", Shape::DIAMOND, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Gem.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
+        figure("Picture/Maps/Defense_Map_Goods/Goods_Coin.png", 28, 28, "#f0c020", Shape::ELLIPSE, false),
     };
     return table;
 }

@@ -39,6 +39,7 @@ bool contains(const std::vector<ObjectId>& list, ObjectId id) {
 void Enemy_Bat::bind(ClassInfo& c) {
     using B = Enemy_Bat;
     c.property("Camp", &B::Camp);
+    c.property("Network_Control", &B::Network_Control);
     c.property("Enemy_Camp", &B::Enemy_Camp);
     c.property("is_Armed", &B::is_Armed);
     c.property("Metal_Level", &B::Metal_Level);
@@ -77,7 +78,11 @@ void Enemy_Bat::_ready() {
     }
     if (auto* body = dynamic_cast<Area*>(get_node_or_null("BodyArea")))
         body->signal_area_entered.connect(this, &Enemy_Bat::on_area_heard);
+    if (NetWorkManager::get_online() && !Network_Control.empty())
+        if (Node* control = SceneRegistry::get().instance(Network_Control)) add_child(control);
     // A client follows the host's activation through the control node, and its copy never bites.
+    if (NetWorkManager::get_online())
+        if (Node* control = SceneRegistry::get().instance("Network/Network_Enemy_Bat_Control")) add_child(control);
     if (NetWorkManager::is_client()) {
         is_Client_Character = true;
         disable_shape("Attack_Area/CollisionShape2D");

@@ -34,6 +34,8 @@ public:
     static constexpr Vector2 FLY_SHAPE_AT{4, 2};
 
     int Camp = 2;  // GameData::Bat
+    // The control scene that mirrors it online, added at start-up there.
+    String Network_Control;
     // Empty while asleep, so no sight takes it and it takes none.
     Array Enemy_Camp;
     bool is_Activated = false;

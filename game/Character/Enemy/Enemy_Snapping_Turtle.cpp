@@ -65,6 +65,7 @@ Node* Enemy_Snapping_Turtle::build() {
     if (auto* player = dynamic_cast<AnimationPlayer*>(turtle->get_node_or_null("AnimationPlayer")))
         player->add_animation("Hide", body_strip_animation("hide", 1, HIDE_FRAME_SECONDS, true));
     shell_in_place_of_flight(turtle);
+    turtle->Network_Control = "Network/Network_Enemy_Turtle_Control";
     return turtle;
 }
 
@@ -72,7 +73,7 @@ Node* Enemy_Snapping_Turtle::build() {
 
 void Enemy_Snapping_Turtle::turtle_hide() {
     if (Current_Action == Actions::in_Turtle_Hide) return;
-    if (!NetWorkManager::mirror_from_host(this, "turtle_hide", Array())) return;
+    if (!NetWorkManager::host_decides(this, "turtle_hide")) return;
     log_info(cat(get_name(), " 缩进龟壳"));
     signal_turtle_hide.emit();
     if (Visual) Visual->is_Disabled = true;
@@ -86,7 +87,7 @@ void Enemy_Snapping_Turtle::turtle_hide() {
 
 void Enemy_Snapping_Turtle::exit_turtle_hide() {
     if (!in_Turtle_Hide) return;
-    if (!NetWorkManager::mirror_from_host(this, "exit_turtle_hide", Array())) return;
+    if (!NetWorkManager::host_decides(this, "exit_turtle_hide")) return;
     log_info(cat(get_name(), " 从龟壳里出来"));
     signal_exit_turtle_hide.emit();
     stay();

@@ -95,6 +95,7 @@ Enemy_Wolf* Enemy_Wolf::build_kind(Enemy_Wolf* wolf, const Kind& kind) {
     if (Node* hand = scenes.instance("Character/Prop_Use_System")) wolf->add_child(hand);
     if (auto* weapons = scenes.instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) wolf->add_child(weapons);
     add_tree(wolf, &add_dodge_and_props);
+    wolf->Network_Control = "Network/Network_Enemy_Control";
     return wolf;
 }
 

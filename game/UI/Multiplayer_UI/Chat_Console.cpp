@@ -9,6 +9,7 @@
 #include "engine/ui/LineEdit.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 
@@ -29,7 +30,8 @@ void Chat_Console::bind(ClassInfo& c) {
     c.method("hide_chat", &Chat_Console::hide_chat, CALL_SCRIPT);
     c.method("quit", &Chat_Console::quit, CALL_SCRIPT);
     c.method("focus_field", &Chat_Console::focus_field, CALL_SCRIPT);
-    c.method("show_msg", &Chat_Console::show_msg, CALL_SCRIPT);
+    // Another player's chat line: the receiver names the sender and keeps it white.
+    c.method("show_msg", &Chat_Console::show_msg, CALL_SCRIPT | CALL_REMOTE);
     c.method("create_chat", &Chat_Console::create_chat, CALL_SCRIPT);
 }
 
@@ -115,7 +117,11 @@ void Chat_Console::quit() { hide_chat(); }
 
 // An empty line just closes the field.
 void Chat_Console::on_text_entered(const String& text) {
-    if (!text.empty()) create_chat(text, "White");
+    if (!text.empty()) {
+        create_chat(text, "White");
+        // Owner to all: the host passes a client's line on, nobody sends it back.
+        if (NetWorkManager* net = NetWorkManager::get_online()) net->remote_rpc(this, "show_msg", Array{text, "White"});
+    }
     hide_chat();
 }
 
@@ -125,9 +131,27 @@ void Chat_Console::lock_player(bool on) {
 }
 
 void Chat_Console::show_msg(const String& text, const String& color) {
+    if (NetWorkManager::in_peer_call()) show_peer_line(text);
+    else echo(text, color);
+}
+
+void Chat_Console::echo(const String& text, const String& color) {
     create_chat(text, color);
     show();
     if (Hide_Timer) Hide_Timer->start();
+}
+
+// A peer picks no colour: a forged red line would pass for the game's own warning.
+void Chat_Console::show_peer_line(const String& text) {
+    const NetWorkManager* net = NetWorkManager::get();
+    const int sender = net->rpc_sender();
+    const Variant info = net->Player_Info.get(sender, Variant());
+    if (info.type() != Variant::DICTIONARY) {
+        log_warning(cat("聊天消息来自不在本局的玩家", sender, "，丢弃"));
+        return;
+    }
+    const String name = NetWorkManager::player_name(info.as_dictionary().get("Name", "").as_string(), sender);
+    echo(cat(name, ": ", text), "White");
 }
 
 void Chat_Console::create_chat(const String& text, const String& color) {

@@ -46,7 +46,11 @@ public:
     void hide_chat();
     // The screen protocol: Global closes the open screen through it.
     void quit();
+    // A line as the network's `show_msg` brings it: another player's chat,
+    // named and white. Called here, the same as echo.
     void show_msg(const String& text, const String& color);
+    // A line of this game's own in its colour, shown until the hide timer runs out.
+    void echo(const String& text, const String& color);
     void create_chat(const String& text, const String& color);
 
     std::vector<Label*> lines() const;
@@ -57,6 +61,7 @@ protected:
 private:
     void on_hide_timeout();
     void on_text_entered(const String& text);
+    void show_peer_line(const String& text);
     void focus_field();
     void lock_player(bool on);
 

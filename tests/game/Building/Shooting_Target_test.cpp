@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+#include "tests/game/UI/Fight_Text.h"
 
 namespace ff::game::test {
 namespace {
@@ -118,9 +119,7 @@ TEST_F(ShootingTargetTest, ATargetHearsCountsPatrolsAndBreaksAsItsTypeSays) {
              target->target_node()->damage(1, {FROM_LEFT, 0});
              EXPECT_TRUE(t.reported("Shooting_Target_Back_Hit"));
              EXPECT_TRUE(target->target_node()->is_broken());
-             auto* text = target->get_node_as<Label>("Shooting_Target_Node/Emoji_System/Fight_Information");
-             ASSERT_NE(text, nullptr);
-             EXPECT_EQ(text->get_text(), "背刺");
+             EXPECT_EQ(fight_text(target->get_node_or_null("Shooting_Target_Node")), "背刺");
          }},
         {"a hit from the side it faces is a plain hit",
          [](T& t, Shooting_Target* target) {

@@ -9,6 +9,7 @@
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/UI/Emoji_System.h"
 #include "tests/game/Character/Chick_Fixture.h"
+#include "tests/game/UI/Fight_Text.h"
 
 namespace ff::game::test {
 
@@ -23,10 +24,6 @@ Equipment_Basic* wear(Character_Chick* chick, const char* name, Equipment_Basic:
     chick->Equip_Manager->Prop_List.push_back(Variant(item));
     if (on_head) chick->Equip_Manager->Helmet_Prop_List.push_back(Variant(item));
     return item;
-}
-String fight_text(Character_Chick* chick) {
-    auto* label = chick->get_node_as<Label>("Emoji_System/Fight_Information");
-    return label && label->is_visible() ? label->get_text() : String();
 }
 }  // namespace
 

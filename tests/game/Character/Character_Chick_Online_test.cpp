@@ -26,7 +26,7 @@ protected:
     }
     bool send_from(int peer, const Array& args) {
         return peers[size_t(peer)].session().send(net::MessageKind::PUPPET,
-                                          chick_->get_node("Network_Chick_Control")->get_path(), "sync_state", args);
+                                          chick_->get_node("Network_Chick_Control")->get_path(), "remote_update_position", args);
     }
 
     Character_Chick* chick_ = nullptr;
@@ -51,7 +51,7 @@ TEST_F(ChickClientTest, TheClientsCopyNeitherThinksNorJoinsNorTakesHits) {
 }
 
 TEST_F(ChickClientTest, TheHostsPlaceAndAimMoveTheCopy) {
-    ASSERT_TRUE(send_from(0, Array{Vector2(500, 200), Vector2(1500, 200)}));
+    ASSERT_TRUE(send_from(0, Array{2, 2, Vector2(500, 200), Vector2(1500, 200)}));
     run_frames(3);
     EXPECT_NEAR(chick_->get_global_position().x, 500, 1);
     EXPECT_DOUBLE_EQ(chick_->Aim.x, 1500);

@@ -15,6 +15,7 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "tests/game/Character/Enemy_Fixture.h"
+#include "tests/game/UI/Fight_Text.h"
 
 namespace ff::game::test {
 namespace {
@@ -32,10 +33,7 @@ protected:
         e->Aim = e->get_global_position() + Vector2{500, 0};
         return e;
     }
-    static String fight_text(Character_Enemy* e) {
-        auto* label = e->get_node_as<Label>("Emoji_System/Fight_Information");
-        return label && label->is_visible() ? label->get_text() : String();
-    }
+    static String fight_text(Character_Enemy* e) { return test::fight_text(e); }
     static Equipment_Basic* first_prop(Character_Enemy* e) {
         return e->Equip_Manager->Prop_List.empty() ? nullptr
                                                    : dynamic_cast<Equipment_Basic*>(e->Equip_Manager->Prop_List[0].as_object());

@@ -19,6 +19,7 @@
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "game/Prop/Weapon/Gunshots_Alert_Area.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "tests/game/UI/Fight_Text.h"
 
 namespace ff::game::test {
 namespace {
@@ -201,9 +202,7 @@ TEST_F(EnemyFSM, EachKindOfHitHurtsByItsOwnRule) {
             EXPECT_TRUE(e->is_Armed);
             EXPECT_EQ(armour_before - helmet->Prop_HP, c.power) << c.what;
         }
-        auto* info = dynamic_cast<Label*>(e->get_node_or_null("Emoji_System/Fight_Information"));
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->is_visible() && info->get_text() == "K_Backstab", c.direction.x < 0) << c.what;
+        EXPECT_EQ(fight_text(e) == "K_Backstab", c.direction.x < 0) << c.what;
         e->queue_free();
         run_frames(1);
     }

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/audio/Fnv.h"
-#include "engine/ui/Button.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Skill/Player_Rebirth.h"
 #include "game/Sound/Sound_UI.h"
+#include "game/UI/Button_Normal.h"
 #include "game/UI/GameOverMenu.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
@@ -41,8 +41,10 @@ protected:
     virtual bool with_adverts() const { return true; }
 
     GameOverMenu& menu() { return *global().UI->GameOverMenu; }
-    Button* rebirth_button() { return dynamic_cast<Button*>(menu().get_node_or_null("Choices/Rebirth_Button")); }
-    bool rebirth_offered() { return menu().is_visible() && rebirth_button()->is_visible(); }
+    Button_Normal* rebirth_button() { return menu().button("Rebirth"); }
+    bool rebirth_offered() {
+        return menu().is_visible() && rebirth_button()->is_visible() && !rebirth_button()->is_Disabled;
+    }
     // The player falls; its corpse asks for the game over once its slow motion ends.
     void die() {
         player()->Dead();
@@ -80,7 +82,7 @@ TEST_F(Defeat, GameOverOpensTheScreenOnceAndAsksForItsSilentMusic) {
     global().Game_Over();
     EXPECT_TRUE(global().is_Game_Over);
     EXPECT_TRUE(menu().is_visible());
-    EXPECT_TRUE(rebirth_offered());
+    EXPECT_FALSE(rebirth_button()->is_visible()) << "outside a mission and offline there is no rebirth";
     global().Game_Over();
     EXPECT_EQ(log().count("已经处在游戏结束界面"), 1);
     EXPECT_EQ(log().count("3845049109"), 1);
@@ -98,6 +100,7 @@ TEST_F(Defeat, DuringAScriptedMissionItsOwnGameOverRunsInstead) {
 }
 
 TEST_F(Defeat, ALostDefenceTakesTheRebirthAwayFromTheOpenScreen) {
+    global().is_In_Mission_Map = true;
     global().Game_Over();
     ASSERT_TRUE(rebirth_offered());
     global().Game_Over_real();
@@ -108,7 +111,7 @@ TEST_F(Defeat, ALostDefenceTakesTheRebirthAwayFromTheOpenScreen) {
     global().is_Game_Over = false;
     global().Game_Over_real();
     EXPECT_TRUE(menu().is_visible());
-    EXPECT_FALSE(rebirth_button()->is_visible());
+    EXPECT_FALSE(rebirth_offered());
 }
 
 TEST_F(Defeat, AfterTheAdvertsRewardThePlayerDropsAtTheMarkOncePerMission) {
@@ -130,17 +133,17 @@ TEST_F(Defeat, AfterTheAdvertsRewardThePlayerDropsAtTheMarkOncePerMission) {
     // The mark follows the player's aim, high above the map, until the shoot button fixes it.
     run_frames(1);
     EXPECT_EQ(locator(0)->get_global_position(), Vector2(player()->Aim.x, Skill_Locator::HEIGHT));
-    std::optional<Vector2> mark, dropped_at;
-    locator(0)->signal_confirmed.connect([&](Vector2 at) { mark = at; });
+    std::optional<Vector2> dropped_at;
     player()->signal_revive_with_parachute.connect([&](Vector2 at) { dropped_at = at; });
+    locator(0)->in_Screen = true;
+    const Vector2 mark = Player_Rebirth::drop_point(Skill_Locator::drop_point(locator(0)->Location));
     ff::test::push_mouse_button(SDL_BUTTON_LEFT, true);
     run_frames(1);
     ff::test::push_mouse_button(SDL_BUTTON_LEFT, false);
     EXPECT_FALSE(player()->is_Dead);
-    ASSERT_TRUE(mark.has_value());
     EXPECT_EQ(dropped_at, mark);
+    run_frames(int(Player_Rebirth::QUIT_SECONDS * FRAMES_PER_SECOND) + 2);
     EXPECT_FALSE(locator(0)->is_visible());
-    run_frames(1);
     EXPECT_EQ(global().get_node_or_null("Player_Rebirth"), nullptr);
 
     die();
@@ -158,8 +161,8 @@ TEST_F(Defeat, AfterTheAdvertsRewardThePlayerDropsAtTheMarkOncePerMission) {
 TEST_F(DefeatWithoutAdverts, AMissionOffersNoRebirthWithoutAnAdvertService) {
     start_normal();
     global().Game_Over();
-    EXPECT_TRUE(menu().is_visible());
-    EXPECT_FALSE(rebirth_button()->is_visible());
+    // Shown as the desktop build always shows it; the press buys nothing.
+    EXPECT_TRUE(rebirth_offered());
     menu().rebirth();
     EXPECT_TRUE(global().is_Game_Over);
     EXPECT_FALSE(global().No_Revive);

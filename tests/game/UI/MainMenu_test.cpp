@@ -147,7 +147,7 @@ TEST_F(MainMenuTest, EveryMenuTextHasBothLanguages) {
     std::vector<const Label*> labels = {menu()->get_node_as<Label>("Title"), menu()->get_node_as<Label>("Subtitle"),
                                         logo()->get_node_as<Label>("Logo_Picture/Studio")};
     for (ObjectId id : menu()->Select_List) labels.push_back(object_cast<MainMenu_Item>(id)->get_label());
-    ASSERT_EQ(menu()->Select_List.size(), 6u);
+    ASSERT_EQ(menu()->Select_List.size(), 7u);
     TranslationServer& tr = TranslationServer::get();
     for (const char* locale : {"zh", "en"}) {
         tr.set_locale(locale);
@@ -170,7 +170,7 @@ TEST_F(MainMenuTest, TheControllerWalksTheItemsWithoutWrappingAndPressesTheChose
     m->controller_right();
     EXPECT_FALSE(new_game_item()->is_hovering());
     for (int i = 0; i < 8; ++i) m->controller_right();
-    EXPECT_EQ(m->Current_Select_UI_Num, 5);
+    EXPECT_EQ(m->Current_Select_UI_Num, 6);
     EXPECT_TRUE(exit_item()->is_hovering());
     m->set_joypad_mode(false);
     EXPECT_EQ(m->Current_Select_UI_Num, MainMenu::FIRST_SELECTION);
@@ -204,7 +204,7 @@ TEST_F(MainMenuTest, GlobalsDPadMovesTheSelectionClampedAtBothEnds) {
     EXPECT_EQ(m->Current_Select_UI_Num, 0);
     EXPECT_TRUE(new_game_item()->is_hovering());
     for (int i = 0; i < 9; ++i) global().signal_action_right.emit();
-    EXPECT_EQ(m->Current_Select_UI_Num, 5);
+    EXPECT_EQ(m->Current_Select_UI_Num, 6);
     EXPECT_TRUE(exit_item()->is_hovering());
     EXPECT_FALSE(new_game_item()->is_hovering());
 }

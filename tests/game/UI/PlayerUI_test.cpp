@@ -17,6 +17,8 @@
 #include "game/UI/Player_UI/UI_Bullet.h"
 #include "game/UI/Player_UI/UI_Magazine.h"
 #include "game/UI/Player_UI/UI_Magazine_X5.h"
+#include "game/UI/Boss_HP/Boss_HP.h"
+#include "game/UI/Player_UI/Buff_Description_UI.h"
 #include "tests/game/GameFixture.h"
 
 #include <algorithm>
@@ -270,31 +272,35 @@ TEST_F(PlayerUITest, TheMissionPurseShowsOnlineAndTurnsRedInDebt) {
 }
 
 TEST_F(PlayerUITest, TheBossBarStartsFullShowsTheNameAndFollowsTheHealth) {
-    auto* bar = ui->get_node_as<ProgressBar>("Boss_HP");
+    auto* bar = ui->get_node_as<Boss_HP>("Boss_HP");
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->is_visible());
     ui->set_boss_HP("K_GreyWolf_Jack", 40);
     ui->show_boss_HP();
     EXPECT_TRUE(bar->is_visible());
-    EXPECT_DOUBLE_EQ(bar->get_max(), 40);
-    EXPECT_DOUBLE_EQ(bar->get_value(), 40);
+    EXPECT_EQ(bar->Health, 40);
+    EXPECT_EQ(bar->Current_HP, 40);
     EXPECT_EQ(ui->get_node_as<Label>("Boss_HP/Boss_Name")->get_text(), "K_GreyWolf_Jack");
     ui->update_boss_HP(17);
-    EXPECT_DOUBLE_EQ(bar->get_value(), 17);
-    // Past death the bar rests at empty.
+    EXPECT_EQ(bar->Current_HP, 17);
+    // Past death the bar rests at empty and goes.
     ui->update_boss_HP(-3);
-    EXPECT_DOUBLE_EQ(bar->get_value(), 0);
+    EXPECT_EQ(bar->Current_HP, 0);
+    EXPECT_FALSE(bar->is_visible());
+    ui->show_boss_HP();
     ui->hide_boss_HP();
     EXPECT_FALSE(bar->is_visible());
 }
 
 TEST_F(PlayerUITest, OperationsWhoseScreensAreMissingLogOnceAndDoNothing) {
-    for (int i = 0; i < 2; ++i) {
-        ui->show_dialogue_options(Array());
-        ui->show_buff_description(Variant());
-    }
+    for (int i = 0; i < 2; ++i) ui->show_dialogue_options(Array());
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_dialogue_option"), 1);
-    EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_description"), 1);
+}
+
+TEST_F(PlayerUITest, ATooltipForNoIconIsLoggedAndStaysHidden) {
+    ui->show_buff_description(Variant());
+    EXPECT_FALSE(ui->Buff_Description_UI->is_visible());
+    EXPECT_TRUE(log().contains("buff提示没有图标，不显示"));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ Node* Enemy_Hyena::build() {
     if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem"))
         hyena->add_child(weapons);
     add_tree(hyena, &add_jump_dodge);
+    hyena->Network_Control = "Network/Network_Enemy_Control";
     return hyena;
 }
 

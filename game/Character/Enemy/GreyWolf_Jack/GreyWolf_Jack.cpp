@@ -207,6 +207,7 @@ Node* GreyWolf_Jack::build() {
         drop->set_name("Paratrooper_Support_Func");
         jack->add_child(drop);
     }
+    jack->Network_Control = "Network/Network_Enemy_Jack_Control";
     return jack;
 }
 

@@ -108,6 +108,7 @@ Node* Ninja_Cat::build() {
         foot->set_position({FOOT_AHEAD, foot->get_position().y});
     add_swing_parts(cat);
     add_cat_tree(cat);
+    cat->Network_Control = "Network/Network_Enemy_Cat_Control";
     return cat;
 }
 

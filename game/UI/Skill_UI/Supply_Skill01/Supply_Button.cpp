@@ -4,8 +4,6 @@
 #include "engine/net/NetworkId.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/BaseButton.h"
-#include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
@@ -15,6 +13,7 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
+#include "game/UI/Skill_UI/Skill_Page_Button.h"
 #include "game/UI/Skill_UI/Skill_System_UI.h"
 
 #include <cmath>
@@ -25,7 +24,6 @@ FF_IMPLEMENT_CLASS(Supply_Button)
 
 namespace {
 constexpr Color BACK = Color::from_rgba8(30, 40, 60, 220);
-constexpr Color HOVER = Color::from_rgba8(255, 255, 255, 60);
 constexpr Color PRICE_COLOR = Color::from_rgba8(239, 184, 37);
 constexpr double ICON_SIDE = 48;
 constexpr double PRICE_WIDTH = 80;
@@ -69,9 +67,7 @@ Supply_Button* Supply_Button::build(const char* name) {
     button->set_name(name);
     button->set_custom_minimum_size(SIZE);
     button->set_size(SIZE);
-    auto* back = button->add_new<ColorRect>("Back", "Back", BACK);
-    back->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    back->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    skill_page_button::add_back(*button, BACK);
     auto* icon = button->add_new<TextureRect>("Icon");
     icon->set_rect(Rect2({4, (SIZE.y - ICON_SIDE) / 2}, {ICON_SIDE, ICON_SIDE}));
     icon->set_expand(true);
@@ -80,11 +76,7 @@ Supply_Button* Supply_Button::build(const char* name) {
              Label::ALIGN_LEFT);
     add_text(*button, "Price_Label", Rect2({SIZE.x - PRICE_WIDTH - 4, 0}, {PRICE_WIDTH, SIZE.y}), Label::ALIGN_RIGHT)
         ->add_color_override("font_color", PRICE_COLOR);
-    auto* hover = button->add_new<ColorRect>("Hover_Rect", "Hover_Rect", HOVER);
-    hover->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    hover->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    hover->hide();
-    button->add_new<BaseButton>("Button")->set_anchors_and_margins_preset(PRESET_FULL_RECT);
+    skill_page_button::add_hover_and_press_area(*button);
     return button;
 }
 
@@ -96,11 +88,7 @@ Supply_Button::Supply_Button() : Control("Supply_Button") {}
 
 void Supply_Button::_ready() {
     Control::_ready();
-    if (auto* inner = dynamic_cast<BaseButton*>(get_node_or_null("Button"))) {
-        inner->signal_pressed.connect(this, &Supply_Button::pressed);
-        inner->signal_mouse_entered.connect(this, &Supply_Button::hover);
-        inner->signal_mouse_exited.connect(this, &Supply_Button::hover_off);
-    }
+    skill_page_button::connect_press_area(*this);
 }
 
 // std::lround takes halves away from zero: 187.5 is 188.
@@ -198,7 +186,7 @@ void Supply_Button::quit() {
 }
 
 void Supply_Button::hover() {
-    if (auto* rect = dynamic_cast<CanvasItem*>(get_node_or_null("Hover_Rect"))) rect->show();
+    skill_page_button::show_hover(*this, true);
     for (Node* up = get_parent(); up; up = up->get_parent())
         if (auto* scroll = dynamic_cast<ScrollContainer*>(up)) {
             scroll->ensure_control_visible(*this);
@@ -206,8 +194,6 @@ void Supply_Button::hover() {
         }
 }
 
-void Supply_Button::hover_off() {
-    if (auto* rect = dynamic_cast<CanvasItem*>(get_node_or_null("Hover_Rect"))) rect->hide();
-}
+void Supply_Button::hover_off() { skill_page_button::show_hover(*this, false); }
 
 }  // namespace ff::game

@@ -10,6 +10,7 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "tests/game/Character/Enemy_Fixture.h"
+#include "tests/game/UI/Fight_Text.h"
 
 namespace ff::game::test {
 namespace {
@@ -61,10 +62,7 @@ protected:
     static bool blinking(Enemy_Snapping_Turtle* t) {
         return t->get_node_as<AnimationPlayer>("Blink_AnimationPlayer")->get_current_animation() == "blink";
     }
-    static String fight_text(Enemy_Snapping_Turtle* t) {
-        auto* label = t->get_node_as<Label>("Emoji_System/Fight_Information");
-        return label && label->is_visible() ? label->get_text() : String();
-    }
+    static String fight_text(Enemy_Snapping_Turtle* t) { return test::fight_text(t); }
     static String motion(Enemy_Snapping_Turtle* t) {
         return t->get_node_as<AnimationPlayer>("AnimationPlayer")->get_current_animation();
     }

@@ -19,6 +19,7 @@
 #include "game/Prop/Weapon/Bullet.h"
 #include "game/Prop/Weapon/Gun_basic.h"
 #include "tests/game/Character/Enemy/GreyWolf_Jack_Fixture.h"
+#include "tests/game/UI/Fight_Text.h"
 
 namespace ff::game::test {
 namespace {
@@ -27,10 +28,7 @@ using Actions = GreyWolf_Jack::Actions;
 
 class JackTest : public BossTest {
 protected:
-    static String fight_information(GreyWolf_Jack* j) {
-        auto* label = j->get_node_as<Label>("Emoji_System/Fight_Information");
-        return label && label->is_visible() ? label->get_text() : String();
-    }
+    static String fight_information(GreyWolf_Jack* j) { return fight_text(j); }
     static bool has_buff(Node* body) {
         for (Node* c : body->get_children())
             if (dynamic_cast<Buff_Inspired*>(c)) return true;

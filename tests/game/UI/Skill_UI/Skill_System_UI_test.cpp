@@ -4,6 +4,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Skill/Assist/Assist_Launch_Button.h"
 #include "game/UI/Skill_UI/Skill_Button_I.h"
 #include "tests/game/UI/Skill_UI/Skill_Fixture.h"
 
@@ -141,17 +142,18 @@ TEST_F(SkillTest, TheWeaponShopPageListsAmmunitionWeaponsAndArmourAndGoingBackFr
                               &data_->Weapon_Shop_Unlock_Armor_Array})
         for (const Variant& index : *list) expected.push_back(index.as_string());
     const std::vector<Supply_Button*> buttons = supply_buttons();
-    ASSERT_EQ(buttons.size(), pages()->Skill_II_List.size()) << "the assist button is not in this build";
+    ASSERT_EQ(buttons.size() + 1, pages()->Skill_II_List.size()) << "the unlocked bombing run comes first";
+    EXPECT_NE(dynamic_cast<Assist_Launch_Button*>(pages()->Skill_II_List.front()), nullptr);
+    Control* assist = pages()->Skill_II_List.front();
     for (Supply_Button* b : buttons) shown.push_back(b->Supplies);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(log().count("Skill/Assist/Assist_Launch_Button"), 1);
 
     pages()->back_to_skill_I();
     pages()->open_category(0);
     pages()->back_to_skill_I();
-    EXPECT_EQ(log().count("Skill/Assist/Assist_Launch_Button"), 1) << "the missing assist is told once";
     EXPECT_TRUE(pages()->Skill_II_List.empty());
     for (Supply_Button* b : buttons) EXPECT_TRUE(b->is_queued_for_deletion());
+    EXPECT_TRUE(assist->is_queued_for_deletion());
     EXPECT_TRUE(pages()->in_Skill_Page_I);
     EXPECT_TRUE(log().contains("回到技能一级菜单"));
     EXPECT_FALSE(pages()->get_node_as<CanvasItem>("Back_Button/HighLight")->is_visible());

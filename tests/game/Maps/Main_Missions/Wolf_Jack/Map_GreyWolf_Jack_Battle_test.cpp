@@ -19,6 +19,7 @@
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "game/UI/Notification_UI/Notification_S_UI.h"
 #include "game/UI/PlayerUI.h"
+#include "game/UI/Boss_HP/Boss_HP.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "tests/game/Maps/Main_Missions/Wolf_Jack/Boss_Map_Fixture.h"
@@ -46,7 +47,7 @@ protected:
         for (const Variant& tier : data().All_Enemy_Available_Props_List) n += tier.as_array().size();
         return n;
     }
-    ProgressBar* boss_bar() { return player()->UI->get_node_as<ProgressBar>("Boss_HP"); }
+    Boss_HP* boss_bar() { return player()->UI->get_node_as<Boss_HP>("Boss_HP"); }
     // The notices on screen that read `key` `extra` in yellow.
     int notices(const String& key, const String& extra) {
         Notification_S_UI* stack = player()->UI->Notification_S_UI;
@@ -164,7 +165,8 @@ TEST_F(BossMap, TheCutSceneWalksThePlayerToTheBossAndTheTalksEndStartsTheBattleO
     EXPECT_TRUE(player()->Lock_Camera);
     EXPECT_EQ(node<AnimationPlayer>("Environment/Gate/AnimationPlayer")->get_current_animation(), "close");
     EXPECT_EQ(player()->UI->get_node_as<Label>("Boss_HP/Boss_Name")->get_text(), "K_GreyWolf_Jack");
-    EXPECT_DOUBLE_EQ(boss_bar()->get_max(), boss()->Health);
+    EXPECT_EQ(boss_bar()->Health, boss()->Health);
+    EXPECT_EQ(int(boss_bar()->HP_Rect_List.size()), boss()->Health);
     EXPECT_FALSE(boss_bar()->is_visible());
     EXPECT_EQ(boss()->Direction, -1);
     EXPECT_EQ(map()->Player_List.size(), 1);

@@ -1,0 +1,43 @@
+// Skill_Page_Button: the parts every button of the second skill page shares,
+// the supply and assist buttons alike: a tinted back, a hover light and a
+// full-size press area wired to the button's own pressed/hover/hover_off.
+#pragma once
+
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/Control.h"
+
+namespace ff::game::skill_page_button {
+
+inline constexpr Color HOVER = Color::from_rgba8(255, 255, 255, 60);
+
+// First child, so everything else draws over it.
+inline void add_back(Control& button, Color back_color) {
+    auto* back = button.add_new<ColorRect>("Back", "Back", back_color);
+    back->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    back->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+}
+
+// Last children: the light and the area that takes the clicks over the rest.
+inline void add_hover_and_press_area(Control& button) {
+    auto* hover = button.add_new<ColorRect>("Hover_Rect", "Hover_Rect", HOVER);
+    hover->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    hover->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    hover->hide();
+    button.add_new<BaseButton>("Button")->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+}
+
+template <class B>
+void connect_press_area(B& button) {
+    if (auto* inner = dynamic_cast<BaseButton*>(button.get_node_or_null("Button"))) {
+        inner->signal_pressed.connect(&button, &B::pressed);
+        inner->signal_mouse_entered.connect(&button, &B::hover);
+        inner->signal_mouse_exited.connect(&button, &B::hover_off);
+    }
+}
+
+inline void show_hover(Control& button, bool on) {
+    if (auto* rect = dynamic_cast<CanvasItem*>(button.get_node_or_null("Hover_Rect"))) rect->set_visible(on);
+}
+
+}  // namespace ff::game::skill_page_button
