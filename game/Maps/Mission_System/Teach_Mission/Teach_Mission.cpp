@@ -9,15 +9,19 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Control.h"
 #include "game/Building/DizarorUzez_Recliner.h"
+#include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/Dialogue/NPC_Dialogue_System.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Player_UI/Mission_Target_UI.h"
 #include "game/UI/Target_Direction_UI.h"
+#include "game/Prop/Weapon/WeaponSystem.h"
 
 namespace ff::game {
 
@@ -42,8 +46,9 @@ AnimationRef opening_animation() {
 
 ObjectId id_of(const Object* object) { return object ? object->get_instance_id() : ObjectId{}; }
 
-String target_key(int n) { return cat(n < 10 ? "K_MT_TeachMission_0" : "K_MT_TeachMission_", n); }
 }  // namespace
+
+String Teach_Mission::target_key(int n) { return cat(n < 10 ? "K_MT_TeachMission_0" : "K_MT_TeachMission_", n); }
 
 void Teach_Mission::bind(ClassInfo& c) {
     c.property("Mission_Name", &T::Mission_Name);
@@ -64,6 +69,15 @@ void Teach_Mission::bind(ClassInfo& c) {
     c.method("stop_door_bell", &T::stop_door_bell, CALL_SCRIPT);
     c.method("camera_advance", &T::camera_advance, CALL_SCRIPT);
     c.method("_on_DoorBell_Timer_timeout", &T::_on_DoorBell_Timer_timeout, CALL_SCRIPT);
+    c.method("stop_player_skill_use", &T::stop_player_skill_use, CALL_SCRIPT);
+    c.property("ChickAdjutant", &T::ChickAdjutant);
+    c.property("Pistol", &T::Pistol);
+    c.property("Shooting_Target", &T::Shooting_Target);
+    c.property("Audio_Equipment", &T::Audio_Equipment);
+    c.property("Baseball_Transmitter", &T::Baseball_Transmitter);
+    c.property("BasketballHoop", &T::BasketballHoop);
+    c.property("Command_Post", &T::Command_Post);
+    c.property("Weapon_Shop", &T::Weapon_Shop);
 }
 
 Node* Teach_Mission::build() {
@@ -100,6 +114,13 @@ void Teach_Mission::_ready() {
 Mission_System* Teach_Mission::runner() const { return dynamic_cast<Mission_System*>(get_parent()); }
 
 Character_Player_Control* Teach_Mission::player() const { return object_cast<Character_Player_Control>(Player); }
+
+ChickAdjutant* Teach_Mission::adjutant() const { return object_cast<ff::game::ChickAdjutant>(ChickAdjutant); }
+
+WeaponSystem* Teach_Mission::gun() const {
+    Character_Player_Control* p = player();
+    return p ? object_cast<WeaponSystem>(p->Gun) : nullptr;
+}
 
 PlayerUI* Teach_Mission::player_ui() const {
     Character_Player_Control* p = player();
@@ -162,6 +183,45 @@ void Teach_Mission::add_instruction_panel(int page) {
 
 void Teach_Mission::connect_to_runner(Node* source, const String& signal) {
     if (source && runner()) source->connect(signal, runner(), "update_mission_message");
+}
+
+void Teach_Mission::mark(Vector2 at, bool reach) {
+    if (Mission_System* r = runner()) r->set_target_location(at, reach);
+}
+
+void Teach_Mission::remove_mark() {
+    if (Mission_System* r = runner()) r->remove_target_location_mark();
+}
+
+void Teach_Mission::adjutant_line(int paragraph, int line, double seconds) {
+    ff::game::ChickAdjutant* a = adjutant();
+    if (!a || !a->Dialogue_System) {
+        log_warning("教学任务缺少节点ChickAdjutant");
+        return;
+    }
+    const String key = a->line_key("Training", paragraph, line);
+    if (!key.empty()) a->Dialogue_System->display_dialogue_2(key, seconds);
+}
+
+Node* Teach_Mission::take(ObjectId& slot, const String& name) {
+    Node* node = building(name);
+    slot = id_of(node);
+    return node;
+}
+
+void Teach_Mission::switch_gates(std::initializer_list<const char*> names, bool on) {
+    for (const char* name : names)
+        if (Node* gate = building(name)) gate->call(on ? "switch_on" : "switch_off");
+}
+
+Node* Teach_Mission::create_in_map(const String& scene, Vector2 at) {
+    Node* node = Global::spawn_in_scene(scene, at, {}, false, this);
+    if (!node) log_warning(cat("教学任务缺少节点", scene));
+    return node;
+}
+
+void Teach_Mission::set_squad_price(int price) {
+    if (GameData* data = GameData::get()) data->Chick_Skill_00.set("Price", Variant(int64_t(price)));
 }
 
 // ---- the opening ----
@@ -238,19 +298,21 @@ void Teach_Mission::awake_DizarorUzez() {
 // ---- the step machine ----
 
 void Teach_Mission::update_mission_message(const String& message) {
-    switch (Current_Step) {
-    case 0:
+    if (Current_Step <= 1)
+        opening_message(message);
+    else if (Current_Step <= LAST_HOUSE_STEP)
+        lesson_message(message);
+    else
+        drill_message(message);
+}
+
+void Teach_Mission::opening_message(const String& message) {
+    if (Current_Step == 0) {
         spawn(wake_up());
-        break;
-    case 1:
-        if (message == "SheepGeorge_start_dialogue") {
-            if (Mission_System* r = runner()) r->remove_target_location_mark();
-        } else if (message == "NPC_SheepGeorge_after_conversation") {
-            spawn(to_storehouse());
-        }
-        break;
-    default:
-        break;
+    } else if (message == "SheepGeorge_start_dialogue") {
+        remove_mark();
+    } else if (message == "NPC_SheepGeorge_after_conversation") {
+        spawn(to_storehouse());
     }
 }
 

@@ -11,6 +11,8 @@
 namespace ff::game {
 
 class Character_Player_Control;
+class ChickAdjutant;
+class WeaponSystem;
 class Mission_System;
 class PlayerUI;
 
@@ -46,6 +48,14 @@ public:
     ObjectId DizarorUzez_Recliner;
     ObjectId SheepGeorge;
     ObjectId Helicopter;
+    ObjectId ChickAdjutant;
+    ObjectId Pistol;
+    ObjectId Shooting_Target;
+    ObjectId Audio_Equipment;
+    ObjectId Baseball_Transmitter;
+    ObjectId BasketballHoop;
+    ObjectId Command_Post;
+    ObjectId Weapon_Shop;
     int Baseball_has_Dadged = 0;
     int Baseball_has_Dead = 0;
     bool Entering_Teach_Map = false;
@@ -58,16 +68,55 @@ public:
     void stop_door_bell(const String& message);
     void camera_advance();
     void _on_DoorBell_Timer_timeout();
+    // The squad lesson's price: a skill used mid-lesson closes the device
+    // screen and makes the squad cost what it will after the lesson.
+    void stop_player_skill_use();
+
+    // What the squad loadout costs while and after the lesson.
+    static constexpr int LESSON_SQUAD_PRICE = 175;
 
 protected:
     void _ready() override;
+    void _process(double delta) override;
 
 private:
+    // Steps 0 and 1 here; 2 to 10 in Teach_Mission_Lessons.cpp; 11 on in
+    // Teach_Mission_Drills.cpp.
+    static constexpr int LAST_HOUSE_STEP = 10;
+    static String target_key(int n);
+    void opening_message(const String& message);
+    void lesson_message(const String& message);
+    void drill_message(const String& message);
+    // One task per acting message, by step (Teach_Mission_Lessons.cpp:
+    // the house, the pistol and the target; Teach_Mission_Drills.cpp: the
+    // balls, the hoop and the squad).
     Task wake_up();
     Task to_storehouse();
+    Task meet_chick();
+    Task to_pistol();
+    Task to_adjutant();
+    Task start_lessons();
+    Task shut_target_room();
+    Task target_broken();
+    Task target_heard();
+    Task back_hit_first();
+    Task back_hit_second();
+    void bring_target_back();
+    Task start_dodging();
+    void volley(const String& message);
+    Task dodged_three();
+    Task next_volley();
+    Task to_hoop();
+    Task after_goal();
+    Task airdrop_lesson();
+    Task chick_arrived();
+    void chick_joined();
+    void after_training();
 
     Mission_System* runner() const;
     Character_Player_Control* player() const;
+    ff::game::ChickAdjutant* adjutant() const;
+    WeaponSystem* gun() const;
     PlayerUI* player_ui() const;
     // A node of the current scene by its path; a missing one is logged.
     Node* scene_node(const String& path) const;
@@ -80,6 +129,17 @@ private:
     void hide_tip(const String& name);
     void add_instruction_panel(int page);
     void connect_to_runner(Node* source, const String& signal);
+    void mark(Vector2 at, bool reach);
+    void remove_mark();
+    // Adjutant line "Training paragraph.line" for `seconds`.
+    void adjutant_line(int paragraph, int line, double seconds);
+    // The object of the lessons named `name` under "Building", remembered in `slot`.
+    Node* take(ObjectId& slot, const String& name);
+    // Every named gate under "Building" raised (true) or lowered.
+    void switch_gates(std::initializer_list<const char*> names, bool on);
+    // A scene created into the current map at `at`; null and logged when it cannot be.
+    Node* create_in_map(const String& scene, Vector2 at);
+    void set_squad_price(int price);
 };
 
 }  // namespace ff::game
