@@ -19,6 +19,7 @@
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/Maps/Teaching_Tips_List.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Express_Carton.h"
 #include "game/Sound/Sound_UI.h"
@@ -154,6 +155,8 @@ Node* Map_Base::build() {
     add_store_areas(map);
     add_buildings(map);
     add_NPC(map);
+    Teaching_Tips_List::add_to(map, {Teaching_Tips_List::Tip{"Teaching_Tips", "K_Teaching_Tips_Move",
+                                                             {BEGINNING_POSITION_TEACH.x, GROUND_Y - 160}}});
     return map;
 }
 
