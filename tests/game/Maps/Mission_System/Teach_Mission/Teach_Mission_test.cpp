@@ -15,43 +15,10 @@
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Target_Direction_UI.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/Maps/Mission_System/Teach_Mission/Teach_Mission_Fixture.h"
 
 namespace ff::game::test {
 namespace {
-
-constexpr int SECOND = 60;
-
-class TeachMissionTest : public GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        run_frames(1);
-        global().start_teach_level();
-        run_frames(1);
-        ASSERT_NE(player(), nullptr);
-        ASSERT_NE(mission(), nullptr);
-    }
-    Character_Player_Control* player() { return global().get_player(); }
-    Mission_System& runner() { return *global().Mission_System; }
-    Teach_Mission* mission() { return dynamic_cast<Teach_Mission*>(runner().get_current_mission()); }
-    Node* scene_node(const char* path) { return global().get_current_scene()->get_node_or_null(path); }
-    NPC_SheepGeorge& sheep() { return *dynamic_cast<NPC_SheepGeorge*>(scene_node("NPC/NPC_SheepGeorge")); }
-    Node2D& building(const char* name) { return *dynamic_cast<Node2D*>(scene_node((std::string("Building/") + name).c_str())); }
-    DizarorUzez_Recliner& recliner() { return dynamic_cast<DizarorUzez_Recliner&>(building("DizarorUzez_Recliner")); }
-    String target() {
-        auto* line = object_cast<Mission_Target_Reminder>(mission()->Current_Mission_Reminder);
-        return line ? line->get_text() : String();
-    }
-    Target_Location_Marker* marker() { return object_cast<Target_Location_Marker>(runner().Current_Location_Mark); }
-    Target_Direction_UI& arrow() { return *dynamic_cast<Target_Direction_UI*>(player()->get_node("Target_Direction_UI")); }
-    // Past the opening's call to wake the recliner, then the player uses it.
-    void get_up() {
-        run_frames(3 * SECOND);
-        recliner().interact(player());
-        run_frames(1);
-    }
-};
 
 TEST_F(TeachMissionTest, TheOpeningLaysThePlayerAsleepZoomsInClosesTheBaseAndRingsTheBell) {
     EXPECT_EQ(player()->state, Character_Player_Basic::DISABLE);
