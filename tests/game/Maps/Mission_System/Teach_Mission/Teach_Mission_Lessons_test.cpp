@@ -9,6 +9,7 @@
 #include "game/Building/Trap/Audio_Equipment.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission_Chick.h"
 #include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
+#include "game/Prop/Pickable_Props/Ammo_Box.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/UI/PlayerUI.h"
 #include "tests/game/Maps/Mission_System/Teach_Mission/Teach_Mission_Fixture.h"
@@ -32,7 +33,6 @@ public:
             if (auto* found = dynamic_cast<C*>(child)) return found;
         return nullptr;
     }
-    Node* in_scene(const char* name) { return global().get_current_scene()->find_node(name, true, false); }
     bool gate_raised(const char* name) { return building(name).get_node_as<Node2D>("Door")->is_visible(); }
     bool tip_shown(const char* name) {
         return global().get_current_scene()->get_node_as<CanvasItem>(cat("Teaching_Tips_List/", name))->is_visible();
@@ -132,7 +132,9 @@ const Lesson_Row LESSONS[] = {
      [](Fixture& t) {
          EXPECT_FALSE(t.tip_shown("Teaching_Tips3"));
          EXPECT_FALSE(t.tip_shown("Teaching_Tips4"));
-         EXPECT_NE(t.in_scene("Ammo_Box01"), nullptr);
+         auto* crate = t.first_in_scene<Ammo_Box>();
+         ASSERT_NE(crate, nullptr);
+         EXPECT_NEAR(crate->get_global_position().x, 1500, 1);
          EXPECT_TRUE(t.shooting_target().in_Mission_Mode);
          EXPECT_EQ(t.shooting_target().Shooting_Target_Type, 2);
          EXPECT_TRUE(t.shooting_target().is_Face_Left);
@@ -169,8 +171,10 @@ void play_lessons(Fixture& t, int last_step) {
         EXPECT_EQ(t.mission()->Current_Step, row.step);
         EXPECT_EQ(t.target(), row.target);
         if (const Vec want = row.arrow(t)) {
+            // Loose bodies settle a little after the arrow points at them.
             EXPECT_TRUE(t.arrow().is_Activated);
-            EXPECT_EQ(t.arrow().Target_Position, *want);
+            EXPECT_NEAR(t.arrow().Target_Position.x, want->x, 2);
+            EXPECT_NEAR(t.arrow().Target_Position.y, want->y, 2);
         } else {
             EXPECT_FALSE(t.arrow().is_Activated);
         }
