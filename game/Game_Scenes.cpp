@@ -102,6 +102,7 @@
 #include "game/Building/Command_Post.h"
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
@@ -659,6 +660,8 @@ void register_scenes() {
     r.add("Skill/Assist/Assist_Bombing", &Assist_Bombing::build);
     r.add("Skill/Assist/Assist_Life_Bottle", &Assist_Life_Bottle::build);
     r.add("Skill/Assist/Assist_Clone", &Assist_Clone::build);
+    // the teaching mission's adjutant
+    r.add("Character/NPC/ChickAdjutant", &ChickAdjutant::build);
 }
 
 }  // namespace ff::game

@@ -11,6 +11,7 @@
 
 namespace ff::game {
 
+class Character_Player_Basic;
 class NPC_Dialogue_System;
 
 class ChickAdjutant : public Character_basics {
@@ -38,6 +39,8 @@ public:
     bool is_Busy = false;
     bool Skip_Greeting = false;
     String Interactive_Project = "K_ChickAdjutant";
+    // A remote player of an online game may talk to it too.
+    bool Network_Player_Available = true;
     bool in_Mission_Mode = false;
     String NPC_Name = "ChickAdjutant";
     NPC_Dialogue_System* Dialogue_System = nullptr;
@@ -58,6 +61,7 @@ public:
     ObjectId Follower;
     ObjectId FollowTarget;
     int Num = 0;
+    int Camp = 0;  // GameData::Ally
 
     void set_available(bool flag);
     void start_dialogue();
@@ -87,6 +91,19 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+
+private:
+    static Dictionary make_dialogue_map();
+    Character_Player_Basic* commander() const;
+    // The talk area's shape, switched at the end of the frame: a body may
+    // ask from inside a physics step.
+    void set_talk_area(bool enabled);
+    void state_action();
+    void follow_step();
+    void move_step();
+    void walk_toward(double x);
+    void face_step();
+    Task skip_next_frame();
 };
 
 }  // namespace ff::game
