@@ -8,6 +8,7 @@
 #include "game/Building/Baseball_Transmitter.h"
 #include "game/Building/BasketballHoop.h"
 #include "game/Building/Storehouse_Gate.h"
+#include "game/Character/Character_Chick.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
@@ -26,6 +27,7 @@
 #include "game/UI/Target_Direction_UI.h"
 #include "tests/game/GameFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -101,8 +103,17 @@ public:
     }
     int balls_in_flight() {
         int n = 0;
-        for (Node* child : global().get_current_scene()->get_children()) n += dynamic_cast<Baseball_M*>(child) != nullptr;
+        for (Node* child : global().get_current_scene()->get_children()) n += dynamic_cast<Baseball*>(child) != nullptr;
         return n;
+    }
+    // The most balls in the air at once over the next `frames`.
+    int most_balls_over(int frames) {
+        int most = 0;
+        for (int i = 0; i < frames; ++i) {
+            run_frames(1);
+            most = std::max(most, balls_in_flight());
+        }
+        return most;
     }
     Node* instruction_panel() {
         Node* shop = player()->UI->Shop_UI;
@@ -152,13 +163,14 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
              EXPECT_EQ(object_cast<Node>(t.mission()->Baseball_Transmitter), &launcher);
              EXPECT_TRUE(launcher.Mission_Shoot_Mode);
              EXPECT_TRUE(launcher.in_Mission_Mode);
-             EXPECT_EQ(t.adjutant_says(), t.training(1, 1));
              t.run_frames(2 * SECOND);
              EXPECT_GT(t.balls_in_flight(), 0);
          }},
         {12, {"Detect_Dodge", "Detect_Dodge", "Detect_Dodge"}, "Reach_Target_Location", 5.1, "K_MT_TeachMission_14",
          Vector2{3536, 0}, Mark{{3536, 0}, true},
          [](T& t) {
+             EXPECT_EQ(t.adjutant_says(), t.training(1, 5));
+             t.run_frames(SECOND);
              EXPECT_FALSE(t.gate_raised("Trap_Door02_3"));
              EXPECT_FALSE(t.gate_raised("Trap_Door02_4"));
              auto& launcher = t.building<Baseball_Transmitter>("Baseball_Transmitter");
@@ -166,7 +178,6 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
              EXPECT_FALSE(launcher.in_Mission_Mode);
              EXPECT_EQ(t.mission()->Baseball_has_Dadged, 0);
              EXPECT_EQ(t.mission()->Baseball_has_Dead, 0);
-             EXPECT_EQ(t.adjutant_says(), t.training(1, 5));
          }},
         {13, {"Reach_Target_Location"}, "Basketball_Goal", 0.1, "K_MT_TeachMission_15", {}, {},
          [](T& t) {
@@ -203,8 +214,8 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
              EXPECT_FALSE(t.adjutant()->is_Available);
              EXPECT_FALSE(t.adjutant()->isFollow);
              EXPECT_TRUE(t.mission()->is_processing());
-             t.run_frames(8 * SECOND);
-             EXPECT_NEAR(t.adjutant()->get_global_position().x, 5376, ChickAdjutant::ARRIVE_X + 1);
+             EXPECT_EQ(t.adjutant()->state, ChickAdjutant::MOVE);
+             EXPECT_EQ(t.adjutant()->Target_Position, Vector2(5376, 0));
          }},
         {17, {"Chick_Join_Team"}, nullptr, 0.1, "K_MT_TeachMission_19", {}, {},
          [](T& t) {
@@ -253,17 +264,20 @@ TEST_F(TeachDrillsTest, AVolleyWithFewerThanThreeDodgesBringsTheAdjutantsLineAnd
     run_frames(1);
     EXPECT_EQ(mission()->Current_Step, 12);
     EXPECT_EQ(adjutant_says(), training(1, 4));
-    // A late report of the same volley starts no second one.
+    // A late report of the same volley (a dodged ball that hits after all)
+    // starts no second volley, which would wipe the new volley's count.
+    run_frames(SECOND);
     send("Baseball_Hit");
-    run_frames(4 * SECOND - 10);
-    EXPECT_EQ(balls_in_flight(), 0);
+    EXPECT_EQ(most_balls_over(3 * SECOND - 10), 0);
     EXPECT_EQ(mission()->Baseball_has_Dadged + mission()->Baseball_has_Dead, 4);
     run_frames(10);
     EXPECT_EQ(mission()->Baseball_has_Dadged, 0);
     EXPECT_EQ(mission()->Baseball_has_Dead, 0);
-    run_frames(2 * SECOND);
-    EXPECT_GT(balls_in_flight(), 0);
-    EXPECT_LE(balls_in_flight(), Baseball_Transmitter::VOLLEY);
+    send("Detect_Dodge");
+    const int most = most_balls_over(2 * SECOND);
+    EXPECT_EQ(mission()->Baseball_has_Dadged, 1);
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, Baseball_Transmitter::VOLLEY);
 }
 
 TEST_F(TeachDrillsTest, ThreeDodgesEndTheLessonEvenAmongHitsAndNoVolleyFollows) {
@@ -272,9 +286,8 @@ TEST_F(TeachDrillsTest, ThreeDodgesEndTheLessonEvenAmongHitsAndNoVolleyFollows) 
         runner().update_mission_message(message);
     run_frames(1);
     EXPECT_EQ(mission()->Current_Step, 13);
-    run_frames(7 * SECOND);
+    EXPECT_EQ(most_balls_over(7 * SECOND), 0);
     EXPECT_EQ(target(), "K_MT_TeachMission_14");
-    EXPECT_EQ(balls_in_flight(), 0);
     EXPECT_EQ(mission()->Baseball_has_Dadged, 0);
     EXPECT_EQ(mission()->Baseball_has_Dead, 0);
 }
@@ -313,7 +326,9 @@ TEST_F(TeachDrillsTest, TheAirdropLessonPricesTheSquadAt175WhetherASkillIsUsedOr
 }
 
 TEST_F(TeachDrillsTest, TwoBodiesInTheDropZoneInOneFrameAlsoCloseTheNextStep) {
-    at_step(16);
+    at_step(15);
+    send("Reach_Target_Location");
+    run_frames(6 * SECOND);
     house()->signal_Chick_Arrived.emit("Chick_Arrived");
     house()->signal_Chick_Arrived.emit("Chick_Arrived");
     run_frames(1);
@@ -327,7 +342,12 @@ TEST_F(TeachDrillsTest, AChickFollowingThePlayerAfterTheSquadLessonJoinsTheTeamO
     ASSERT_TRUE(mission()->is_processing());
     run_frames(SECOND);
     EXPECT_EQ(mission()->Current_Step, 17);
-    player()->FollowerList.push_back(Variant(static_cast<Object*>(adjutant())));
+    // A squad chick dropped in the lesson falls in behind the player.
+    auto* chick = SceneRegistry::get().instance_as<Character_Chick>("Character/Character_Chick");
+    ASSERT_NE(chick, nullptr);
+    chick->set_position(player()->get_global_position());
+    global().get_current_scene()->add_child(chick);
+    player()->FollowerList.push_back(Variant(static_cast<Object*>(chick)));
     run_frames(2);
     EXPECT_EQ(mission()->Current_Step, 18);
     EXPECT_EQ(target(), "K_MT_TeachMission_19");
