@@ -13,6 +13,7 @@ namespace ff::game {
 class Character_Player_Control;
 class ChickAdjutant;
 class WeaponSystem;
+class Map_Training_House;
 class Mission_System;
 class PlayerUI;
 
@@ -112,6 +113,17 @@ private:
     Task chick_arrived();
     void chick_joined();
     void after_training();
+    void halt_player();
+    void hold_player(bool hold);
+    void set_ceasefire(bool flag);
+    // Back to normal state with the gun free.
+    void release_player();
+    // The training house as the current scene; null and logged elsewhere.
+    Map_Training_House* training_house() const;
+    // The squad lesson's drop zone, switched at the end of the frame.
+    void set_drop_zone(bool on);
+    // A new volley is on its way; later reports of the old one start no other.
+    bool Volley_Pending = false;
 
     Mission_System* runner() const;
     Character_Player_Control* player() const;
