@@ -25,7 +25,7 @@
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Skill_UI/Skill_System_UI.h"
 #include "game/UI/Target_Direction_UI.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/Maps/Mission_System/Teach_Mission/Teach_Mission_Fixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,17 +35,14 @@
 namespace ff::game::test {
 namespace {
 
-constexpr int SECOND = 60;
 using P = Character_Player_Basic;
 
-class TeachDrillsTest : public GameFixture {
+class TeachDrillsTest : public TeachMissionTest {
 protected:
     // A new game walked into the training house, the adjutant following and
     // the training chick placed, as the lessons before the drills leave it.
     void SetUp() override {
-        GameFixture::SetUp();
-        run_frames(1);
-        global().start_teach_level();
+        TeachMissionTest::SetUp();
         run_frames(3 * SECOND);
         mission()->update_mission_message("Get_up");
         run_frames(1);
@@ -68,30 +65,11 @@ protected:
 public:
     // The step table's checks read these through the fixture.
     using GameFixture::run_frames;
-    Character_Player_Control* player() { return global().get_player(); }
-    Mission_System& runner() { return *global().Mission_System; }
-    Teach_Mission* mission() { return dynamic_cast<Teach_Mission*>(runner().get_current_mission()); }
     Map_Training_House* house() { return dynamic_cast<Map_Training_House*>(global().get_current_scene()); }
-    Node* scene_node(const std::string& path) { return global().get_current_scene()->get_node_or_null(path); }
-    template <class N>
-    N& building(const char* name) {
-        return *dynamic_cast<N*>(scene_node(std::string("Building/") + name));
-    }
-    ChickAdjutant* adjutant() { return object_cast<ChickAdjutant>(mission()->ChickAdjutant); }
     WeaponSystem& gun() { return *object_cast<WeaponSystem>(player()->Gun); }
     void at_step(int n) {
         runner().Current_Step = n;
         mission()->Current_Step = n;
-    }
-    String target() {
-        auto* line = object_cast<Mission_Target_Reminder>(mission()->Current_Mission_Reminder);
-        return line ? line->get_text() : String();
-    }
-    Target_Location_Marker* marker() { return object_cast<Target_Location_Marker>(runner().Current_Location_Mark); }
-    Target_Direction_UI& arrow() { return *dynamic_cast<Target_Direction_UI*>(player()->get_node("Target_Direction_UI")); }
-    String adjutant_says() {
-        auto* label = dynamic_cast<Label*>(adjutant()->Dialogue_System->Dialog_Box->get_node_or_null("Label"));
-        return label ? label->get_text() : String();
     }
     String training(int paragraph, int line) { return adjutant()->line_key("Training", paragraph, line); }
     int64_t squad_price() { return game_data().Chick_Skill_00.get("Price").as_int(); }
@@ -99,7 +77,7 @@ public:
         return !static_cast<CollisionShape*>(house()->Detect_Chick_Area->get_node("CollisionShape2D"))->is_disabled();
     }
     bool gate_raised(const char* name) {
-        return building<Node2D>(name).get_node_as<Node2D>("Door")->get_position().y < 0;
+        return building(name).get_node_as<Node2D>("Door")->get_position().y < 0;
     }
     int balls_in_flight() {
         int n = 0;
@@ -125,7 +103,7 @@ public:
     }
     // The dodge lesson under way without its opening: the launcher taken.
     void in_dodge_lesson() {
-        auto& launcher = building<Baseball_Transmitter>("Baseball_Transmitter");
+        auto& launcher = building_as<Baseball_Transmitter>("Baseball_Transmitter");
         mission()->Baseball_Transmitter = launcher.get_instance_id();
         launcher.Mission_Shoot_Mode = true;
         launcher.in_Mission_Mode = true;
@@ -159,7 +137,7 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
              EXPECT_TRUE(t.gate_raised("Trap_Door02_4"));
              EXPECT_EQ(t.player()->state, P::NORMAL);
              EXPECT_FALSE(t.gun().Ceasefire);
-             auto& launcher = t.building<Baseball_Transmitter>("Baseball_Transmitter");
+             auto& launcher = t.building_as<Baseball_Transmitter>("Baseball_Transmitter");
              EXPECT_EQ(object_cast<Node>(t.mission()->Baseball_Transmitter), &launcher);
              EXPECT_TRUE(launcher.Mission_Shoot_Mode);
              EXPECT_TRUE(launcher.in_Mission_Mode);
@@ -173,7 +151,7 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
              t.run_frames(SECOND);
              EXPECT_FALSE(t.gate_raised("Trap_Door02_3"));
              EXPECT_FALSE(t.gate_raised("Trap_Door02_4"));
-             auto& launcher = t.building<Baseball_Transmitter>("Baseball_Transmitter");
+             auto& launcher = t.building_as<Baseball_Transmitter>("Baseball_Transmitter");
              EXPECT_FALSE(launcher.Mission_Shoot_Mode);
              EXPECT_FALSE(launcher.in_Mission_Mode);
              EXPECT_EQ(t.mission()->Baseball_has_Dadged, 0);
@@ -181,7 +159,7 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
          }},
         {13, {"Reach_Target_Location"}, "Basketball_Goal", 0.1, "K_MT_TeachMission_15", {}, {},
          [](T& t) {
-             auto& hoop = t.building<BasketballHoop>("BasketballHoop");
+             auto& hoop = t.building_as<BasketballHoop>("BasketballHoop");
              EXPECT_TRUE(hoop.in_Mission_Mode);
              EXPECT_TRUE(hoop.signal_Basketball_Goal.is_connected(&t.runner(), &Mission_System::update_mission_message));
              ASSERT_NE(t.instruction_panel(), nullptr);
@@ -189,7 +167,7 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
          }},
         {14, {"Basketball_Goal"}, "Reach_Target_Location", 13.4 + 0.1, "K_MT_TeachMission_16", {}, Mark{{4416, 0}, true},
          [](T& t) {
-             auto& hoop = t.building<BasketballHoop>("BasketballHoop");
+             auto& hoop = t.building_as<BasketballHoop>("BasketballHoop");
              EXPECT_FALSE(hoop.in_Mission_Mode);
              EXPECT_FALSE(hoop.signal_Basketball_Goal.is_connected(&t.runner(), &Mission_System::update_mission_message));
              EXPECT_EQ(t.adjutant_says(), t.training(2, 4));
@@ -228,7 +206,7 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
         {18, {"ChickAdjutant_after_conversation"}, "Chick_Join_Team", 0.1, "K_MT_TeachMission_20", Vector2{5696, 0},
          Mark{{5696, 0}, false},
          [](T& t) {
-             EXPECT_TRUE(t.building<Storehouse_Gate>("Storehouse_Gate2").is_Available);
+             EXPECT_TRUE(t.building_as<Storehouse_Gate>("Storehouse_Gate2").is_Available);
              EXPECT_FALSE(t.adjutant()->signal_after_conversation.is_connected(&t.runner(),
                                                                                 &Mission_System::update_mission_message));
          }},
@@ -246,7 +224,9 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
         run_frames(int(c.seconds * SECOND));
         EXPECT_EQ(target(), c.target);
         EXPECT_EQ(arrow().is_Activated, c.arrow.has_value());
-        if (c.arrow) EXPECT_EQ(arrow().Target_Position, *c.arrow);
+        if (c.arrow) {
+            EXPECT_EQ(arrow().Target_Position, *c.arrow);
+        }
         ASSERT_EQ(marker() != nullptr, c.mark.has_value());
         if (c.mark) {
             EXPECT_EQ(marker()->get_global_position(), c.mark->at);

@@ -35,9 +35,13 @@ public:
     Character_Player_Control* player() { return global().get_player(); }
     Mission_System& runner() { return *global().Mission_System; }
     Teach_Mission* mission() { return dynamic_cast<Teach_Mission*>(runner().get_current_mission()); }
-    Node* scene_node(const char* path) { return global().get_current_scene()->get_node_or_null(path); }
+    Node* scene_node(const String& path) { return global().get_current_scene()->get_node_or_null(path); }
     NPC_SheepGeorge& sheep() { return *dynamic_cast<NPC_SheepGeorge*>(scene_node("NPC/NPC_SheepGeorge")); }
-    Node2D& building(const char* name) { return *dynamic_cast<Node2D*>(scene_node((std::string("Building/") + name).c_str())); }
+    Node2D& building(const char* name) { return *dynamic_cast<Node2D*>(scene_node(cat("Building/", name))); }
+    template <class N>
+    N& building_as(const char* name) {
+        return dynamic_cast<N&>(building(name));
+    }
     DizarorUzez_Recliner& recliner() { return dynamic_cast<DizarorUzez_Recliner&>(building("DizarorUzez_Recliner")); }
     String target() {
         auto* line = object_cast<Mission_Target_Reminder>(mission()->Current_Mission_Reminder);
