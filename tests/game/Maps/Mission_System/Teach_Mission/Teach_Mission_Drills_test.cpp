@@ -55,7 +55,10 @@ protected:
         at_step(2);
         runner().update_mission_message("Map_Ready");
         run_frames(1);
-        at_step(5);
+        // The adjutant's talk, which ties its signals to the runner, then the lessons' start.
+        at_step(4);
+        runner().update_mission_message("Pistol_Picked_Up");
+        run_frames(SECOND / 2 + 2);
         runner().update_mission_message("start_teach_mission");
         run_frames(1);
         ASSERT_NE(adjutant(), nullptr);
@@ -96,6 +99,22 @@ public:
     Node* instruction_panel() {
         Node* shop = player()->UI->Shop_UI;
         return shop && shop->get_child_count() ? shop->get_child(shop->get_child_count() - 1) : nullptr;
+    }
+    // A message from the object that really sends it, where the fixture has
+    // one: the hoop, the drop zone, the adjutant, the marker reached.
+    void deliver(const String& message) {
+        if (message == "Basketball_Goal") {
+            building_as<BasketballHoop>("BasketballHoop").signal_Basketball_Goal.emit(message);
+        } else if (message == "Chick_Arrived") {
+            house()->signal_Chick_Arrived.emit(message);
+        } else if (message == "ChickAdjutant_after_conversation") {
+            adjutant()->after_conversation();
+        } else if (message == "Reach_Target_Location" && marker()) {
+            player()->set_global_position(marker()->get_global_position());
+            run_frames(2);
+        } else {
+            runner().update_mission_message(message);
+        }
     }
     void send(const char* message, int times = 1) {
         for (int i = 0; i < times; ++i) runner().update_mission_message(message);
@@ -218,7 +237,7 @@ TEST_F(TeachDrillsTest, EachDrillStepTakesItsMessageAndLaysOutTheNext) {
             send(c.ignored);
             EXPECT_EQ(mission()->Current_Step, c.step);
         }
-        for (const char* message : c.messages) runner().update_mission_message(message);
+        for (const char* message : c.messages) deliver(message);
         run_frames(1);
         EXPECT_EQ(mission()->Current_Step, c.step + 1);
         run_frames(int(c.seconds * SECOND));
