@@ -153,6 +153,7 @@ TEST_F(AdjutantTest, WhileFollowingItFacesThePointersSideEvenWalkingTheOtherWay)
     EXPECT_TRUE(a->is_face_to_right);
     EXPECT_DOUBLE_EQ(a->get_node_as<Node2D>("ConversationPosition")->get_position().x, NPC_basic::CONVERSATION_X);
     EXPECT_DOUBLE_EQ(a->get_node_as<Node2D>("Interaction_Area")->get_scale().x, 1);
+    EXPECT_NEAR(a->Aim.x, 600, 1);
 }
 
 TEST_F(AdjutantTest, AMoveStopsDeadWithinFivePixelsAndReturnsToPatrol) {
