@@ -13,7 +13,9 @@
 #include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Sound/Sound_Character.h"
 #include "tests/game/Character/Chick_Fixture.h"
+#include "tests/game/Sound/Sound_Probe.h"
 #include "tests/support/SdlEvents.h"
 
 #include <cmath>
@@ -125,6 +127,7 @@ TEST_F(AdjutantTest, ItJoinsAtTheFrontSoTheFirstChickFollowsItAndLeavingClosesTh
     EXPECT_EQ(a->Follower, chick->get_instance_id());
     EXPECT_EQ(player_->Follower, a->get_instance_id());
     EXPECT_EQ(notices_, std::vector<String>{"小鸡加入队伍"});
+    EXPECT_NE(playing(a->Audio_System->Voice_Audio).find("Chick_Voice"), std::string::npos);
 
     player_->follower_jump();
     EXPECT_EQ(a->Move_Dir_V, Character_basics::Dir_V_Map::Stay);
