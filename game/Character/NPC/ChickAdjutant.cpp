@@ -8,6 +8,7 @@
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Sprite.h"
 #include "game/Building/Fixture_Parts.h"
+#include "game/Character/Character_Chick.h"
 #include "game/Character/NPC/NPC_basic.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -29,10 +30,8 @@ constexpr const char* PLAYER_SPEAKER = "DizarorUzez";
 constexpr const char* TEACH_MISSION = "Teach_Mission";
 constexpr const char* BODY_PICTURE = "Picture/Character/ChickAdjutant/ChickAdjutant_Body.png";
 // The squad chick's size: the lessons' rooms are built for it.
-constexpr Vector2 BODY_SIZE{24, 40};
+constexpr Vector2 BODY_SIZE = Character_Chick::BODY_SIZE;
 constexpr Vector2 BUBBLE_AT{0, -80};
-// "Chick_Voice01" and its variants, as the squad chick peeps.
-constexpr uint32_t CHICK_VOICE = 2187112961u;
 // Lines of the four lesson paragraphs, in the order the mission shows them.
 constexpr int TRAINING_LINES[] = {10, 6, 5, 3};
 
@@ -121,7 +120,7 @@ Node* ChickAdjutant::build() {
     add_body(a);
     add_motor_parts(a, false);
     if (auto* voice = dynamic_cast<Sound_Character*>(a->get_node_or_null("Sound_Character")))
-        voice->Character_Voice_ID = CHICK_VOICE;
+        voice->Character_Voice_ID = Character_Chick::CHICK_VOICE;  // it peeps as a squad chick
     NPC_basic::add_conversation_parts(a)->set_position(BUBBLE_AT);
     NPC_basic::add_talk_area(a);
     return a;

@@ -91,6 +91,8 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    // It keeps up with its commander on steeper ground than the base's walkers.
+    double floor_max_angle() const override { return PI / 3.5; }
 
 private:
     static Dictionary make_dialogue_map();

@@ -64,10 +64,11 @@ void ChickAdjutant::follow_step() {
     else if (distance < STAND_AT) stay();
     const SceneTree* tree = get_tree();
     if (!tree) return;
-    const double mouse_x = screen_to_world(*tree, Input::get_singleton().get_mouse_position()).x;
+    // The chick behind it reads its leader's aim, as it reads the commander's.
+    Aim = screen_to_world(*tree, Input::get_singleton().get_mouse_position());
     const double x = get_global_position().x;
-    if (mouse_x > x) Direction = 1;
-    else if (mouse_x < x) Direction = -1;
+    if (Aim.x > x) Direction = 1;
+    else if (Aim.x < x) Direction = -1;
 }
 
 void ChickAdjutant::move_step() {

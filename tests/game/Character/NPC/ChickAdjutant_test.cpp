@@ -6,12 +6,16 @@
 #include "engine/ui/Label.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Character/NPC/NPC_basic.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Maps/Global.h"
 #include "game/Maps/Mission_System/Mission_System.h"
+#include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
+#include "game/Sound/Sound_Character.h"
 #include "tests/game/Character/Chick_Fixture.h"
+#include "tests/game/Sound/Sound_Probe.h"
 #include "tests/support/SdlEvents.h"
 
 #include <cmath>
@@ -123,6 +127,7 @@ TEST_F(AdjutantTest, ItJoinsAtTheFrontSoTheFirstChickFollowsItAndLeavingClosesTh
     EXPECT_EQ(a->Follower, chick->get_instance_id());
     EXPECT_EQ(player_->Follower, a->get_instance_id());
     EXPECT_EQ(notices_, std::vector<String>{"小鸡加入队伍"});
+    EXPECT_NE(playing(a->Audio_System->Voice_Audio).find("Chick_Voice"), std::string::npos);
 
     player_->follower_jump();
     EXPECT_EQ(a->Move_Dir_V, Character_basics::Dir_V_Map::Stay);
@@ -151,6 +156,7 @@ TEST_F(AdjutantTest, WhileFollowingItFacesThePointersSideEvenWalkingTheOtherWay)
     EXPECT_TRUE(a->is_face_to_right);
     EXPECT_DOUBLE_EQ(a->get_node_as<Node2D>("ConversationPosition")->get_position().x, NPC_basic::CONVERSATION_X);
     EXPECT_DOUBLE_EQ(a->get_node_as<Node2D>("Interaction_Area")->get_scale().x, 1);
+    EXPECT_NEAR(a->Aim.x, 600, 1);
 }
 
 TEST_F(AdjutantTest, AMoveStopsDeadWithinFivePixelsAndReturnsToPatrol) {
@@ -278,6 +284,53 @@ TEST_F(AdjutantTest, InMissionModeItReportsTheTalksStartAndEveryEnd) {
     EXPECT_EQ(heard, (std::vector<String>{"ChickAdjutant_start_dialogue", "ChickAdjutant_after_conversation",
                                           "ChickAdjutant_after_conversation"}));
     EXPECT_TRUE(a->in_Mission_Mode);
+}
+
+TEST_F(AdjutantTest, TheFirstTalkTakesTurnsWithTheCommanderAndReportsItsStartAndEnd) {
+    ChickAdjutant* a = add_adjutant(60);
+    a->in_Mission_Mode = true;
+    std::vector<String> heard;
+    a->signal_start_dialogue.connect([&](String m) { heard.push_back(m); });
+    a->signal_after_conversation.connect([&](String m) { heard.push_back(m); });
+    ASSERT_TRUE(run_until([&] { return player_->Interact_Body == a->get_instance_id(); }, 5));
+    player_->interact();
+    ASSERT_TRUE(run_until([&] { return player_->Dialogue_System->in_Dialogue_Paragraph; }, 120));
+    EXPECT_EQ(heard, std::vector<String>{"ChickAdjutant_start_dialogue"});
+    EXPECT_TRUE(a->is_Busy);
+    EXPECT_EQ(bubble_text(a), "");
+    for (int i = 1; i < 5; ++i) {
+        global().signal_action_interact.emit();
+        run_frames(1);
+        EXPECT_EQ(bubble_text(a), i % 2 ? a->line_key("Before_Training", 0, i) : String()) << i;
+    }
+    global().signal_action_interact.emit();
+    run_frames(1);
+    EXPECT_EQ(heard.back(), "ChickAdjutant_after_conversation");
+}
+
+// A face too steep for the base's walkers is still floor to it.
+TEST_F(AdjutantTest, ItWalksUpAFaceThatStopsTheOtherWalkers) {
+    const double rise = 200 * std::tan(0.8);
+    auto* face = room_->add_new<StaticBody>("Face");
+    face->set_collision_layer(Collision_Layers::bit(Collision_Layers::GROUND));
+    face->add_child(new CollisionShape(Shape2D::convex_polygon({{0, 0}, {200, -rise}, {200, 0}})));
+    face->set_position({800, FLOOR_Y});
+    ChickAdjutant* a = add_adjutant(600);
+    a->move_to_position({950, FLOOR_Y});
+    EXPECT_TRUE(run_until([a] { return a->has_Arrived; }, 240));
+    EXPECT_LT(a->get_global_position().y, FLOOR_Y - 100);
+}
+
+// The dodge drill counts whatever body its ball's dodge area meets, the
+// adjutant's as a squad chick's.
+TEST_F(AdjutantTest, TheDodgeDrillsBallFindsItsBody) {
+    ChickAdjutant* a = add_adjutant(300);
+    auto* ball = SceneRegistry::get().instance_as<Baseball_M>("Maps/Mission_System/Teach_Mission/Baseball_M");
+    ASSERT_NE(ball, nullptr);
+    ball->set_position(a->get_global_position() - Baseball_M::DODGE_AREA_AT - Vector2(0, 20));
+    room_->add_child(ball);
+    ball->Mission_Activated = true;
+    EXPECT_TRUE(run_until([ball] { return ball->Has_Dadged; }, 3));
 }
 
 }  // namespace ff::game::test
