@@ -100,6 +100,9 @@
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/Building/Command_Post.h"
+#include "game/Building/DizarorUzez_Recliner.h"
+#include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
@@ -325,6 +328,7 @@ void register_scenes() {
     r.add("Building/Helicopter", &Helicopter::build);
     r.add("Maps/Mission_System/Mission_System", &Mission_System::build);
     r.add("Maps/Mission_System/Teach_Mission/Teach_Mission", &Teach_Mission::build);
+    r.add("Maps/Mission_System/Teach_Mission/Teach_Mission_Pistols", &Teach_Mission::build_pistols);
     r.add("Maps/Mission_System/Target_Location_Marker", &Target_Location_Marker::build);
     r.add("UI/Player_UI/Mission_Target_Reminder", &Mission_Target_Reminder::build);
     r.add("Prop/Drug/Alcohol/Buff_Drunk", &Buff_Drunk::build);
@@ -612,6 +616,8 @@ void register_scenes() {
     r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
     // the command post, its menu and the option button of the option panels
     r.add("Building/Command_Post", &Command_Post::build);
+    r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
+    r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
@@ -654,6 +660,8 @@ void register_scenes() {
     r.add("Skill/Assist/Assist_Bombing", &Assist_Bombing::build);
     r.add("Skill/Assist/Assist_Life_Bottle", &Assist_Life_Bottle::build);
     r.add("Skill/Assist/Assist_Clone", &Assist_Clone::build);
+    // the teaching mission's adjutant
+    r.add("Character/NPC/ChickAdjutant", &ChickAdjutant::build);
 }
 
 }  // namespace ff::game

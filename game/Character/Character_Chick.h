@@ -34,6 +34,8 @@ public:
     static Node* build();
 
     static constexpr Vector2 BODY_SIZE{24, 40};
+    // "Chick_Voice01" and its variants: the chick's peep on joining a squad.
+    static constexpr uint32_t CHICK_VOICE = 2187112961u;
     // Stiffness decays by a fifth a frame and ends at this many frames.
     static constexpr double STIFF_END = 0.1;
     static constexpr double STIFF_DECAY = 0.8;

@@ -53,8 +53,6 @@ constexpr double WALL_REACH = 16;
 constexpr double UNDER_FOOT_LENGTH = 24;
 constexpr double FLASH_SECONDS = 0.1;
 constexpr double BOARDING_SECONDS = 0.5;
-// "Chick_Voice01" and its variants: the chick's peep on joining a squad.
-constexpr uint32_t CHICK_VOICE = 2187112961u;
 
 void add_body(Node* chick) {
     chick->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(Character_Chick::BODY_SIZE))
@@ -149,7 +147,7 @@ Node* Character_Chick::build() {
     add_senses(chick);
     add_squad_parts(chick);
     if (auto* voice = dynamic_cast<Sound_Character*>(chick->get_node_or_null("Sound_Character")))
-        voice->Character_Voice_ID = CHICK_VOICE;
+        voice->Character_Voice_ID = Character_Chick::CHICK_VOICE;
     if (auto* weapons = SceneRegistry::get().instance_as<WeaponSystem>("Prop/Weapon/WeaponSystem")) {
         weapons->Max_Weapon_Slot = chick->Max_Weapon_Slot;
         chick->add_child(weapons);

@@ -85,8 +85,8 @@ void Character_Chick::update_FollowTarget() {
     Node* target = index == 0 ? static_cast<Node*>(leader) : dynamic_cast<Node*>(leader->FollowerList[index - 1].as_object());
     if (!target) return;
     FollowTarget = target->get_instance_id();
-    if (target == leader) leader->Follower = get_instance_id();
-    else if (auto* ahead = dynamic_cast<Character_Chick*>(target)) ahead->Follower = get_instance_id();
+    // By name: the one ahead may be the adjutant as well as a chick.
+    target->set("Follower", Variant(get_instance_id()));
 }
 
 void Character_Chick::follow_to_jump(double position_x) { Jump_Pos_X = position_x; }

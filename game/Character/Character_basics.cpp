@@ -611,17 +611,19 @@ bool Character_basics::stop_at_steep_face() {
     if (!move_and_collide(walk, c, true) || !c.collider || c.collider->get_kind() != Kind::STATIC) return false;
     const Vector2 up = -get_global_transform().y.normalized();
     const double angle = std::acos(clamp(c.normal.dot(up), -1, 1));
-    if (angle <= FLOOR_MAX_ANGLE + ANGLE_TOLERANCE || angle >= PI / 2 - ANGLE_TOLERANCE) return false;
+    if (angle <= floor_max_angle() + ANGLE_TOLERANCE || angle >= PI / 2 - ANGLE_TOLERANCE) return false;
     const double length = walk.length();
     Velocity.x *= clamp(c.travel.dot(walk) / (length * length), 0, 1);
     return true;
 }
 
+double Character_basics::floor_max_angle() const { return FLOOR_MAX_ANGLE; }
+
 void Character_basics::slide() {
     const bool at_face = stop_at_steep_face();
     const double rising = std::min(Velocity.y, 0.0);
     const Vector2 up = -get_global_transform().y.normalized();
-    Velocity = move_and_slide_with_snap(Velocity.rotated(Snap_Rotation), Snap, up, true, MAX_SLIDES, FLOOR_MAX_ANGLE)
+    Velocity = move_and_slide_with_snap(Velocity.rotated(Snap_Rotation), Snap, up, true, MAX_SLIDES, floor_max_angle())
                    .rotated(-Snap_Rotation);
     // Nor does the face lift it: sliding along it keeps no more rise than the step had.
     if (at_face) Velocity.y = std::max(Velocity.y, rising);

@@ -314,6 +314,8 @@ protected:
     // with a gait of its own replaces them. The air always allows MaxSpeed.
     virtual double walk_top_speed() const { return MaxSpeed; }
     virtual const char* walk_state() const { return "Run"; }
+    // The steepest floor a walker stands and walks on, in radians.
+    virtual double floor_max_angle() const;
 
 private:
     void derive_speeds();

@@ -8,15 +8,18 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/render/ColorRect2D.h"
 #include "game/Building/Command_Post.h"
+#include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Laboratory.h"
 #include "game/Building/Snack_Shop.h"
 #include "game/Building/Storehouse_Gate.h"
 #include "game/Building/WeaponShop.h"
+#include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/Maps/Teaching_Tips_List.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Express_Carton.h"
 #include "game/Sound/Sound_UI.h"
@@ -46,6 +49,7 @@ constexpr Vector2 STORE_AREA_SIZE{400, 200};
 constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536, GROUND_Y - 100}};
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
 constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
+constexpr Vector2 SHEEP_AT{560, GROUND_Y};
 // The storehouse's two doors into the training house.
 constexpr Vector2 LEFT_GATE_AT{2300, GROUND_Y};
 constexpr Vector2 RIGHT_GATE_AT{2560, GROUND_Y};
@@ -94,6 +98,16 @@ void add_buildings(Node* map) {
     Node* heli = Helicopter::build();
     if (auto* at = dynamic_cast<Node2D*>(heli)) at->set_position(HELICOPTER_AT);
     building->add_child(heli);
+    Node* recliner = DizarorUzez_Recliner::build();
+    if (auto* at = dynamic_cast<Node2D*>(recliner)) at->set_position(BEGINNING_POSITION_TEACH);
+    building->add_child(recliner);
+}
+
+// The sheep waits at the commander's door on a new game.
+void add_NPC(Node* map) {
+    Node* sheep = NPC_SheepGeorge::build();
+    if (auto* at = dynamic_cast<Node2D*>(sheep)) at->set_position(SHEEP_AT);
+    map->add_new<Node2D>("NPC")->add_child(sheep);
 }
 
 bool is_whole(const Variant* v, int64_t low, int64_t high) {
@@ -140,6 +154,9 @@ Node* Map_Base::build() {
     map->add_new<Node2D>("BeginningPosition_Teach_Level")->set_position(BEGINNING_POSITION_TEACH);
     add_store_areas(map);
     add_buildings(map);
+    add_NPC(map);
+    Teaching_Tips_List::add_to(map, {Teaching_Tips_List::Tip{"Teaching_Tips", "K_Teaching_Tips_Move",
+                                                             {BEGINNING_POSITION_TEACH.x, GROUND_Y - 160}}});
     return map;
 }
 

@@ -10,6 +10,7 @@
 #include "game/Building/Storehouse_Gate.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
+#include "game/Maps/Teaching_Tips_List.h"
 
 namespace ff::game {
 
@@ -30,18 +31,29 @@ constexpr Vector2 RIGHT_GATE_AT{5696, 0};
 constexpr Vector2 DROP_ZONE_AT{4800, -225};
 constexpr Vector2 DROP_ZONE_SIZE{320, 180};
 
-// The lessons in their order along the floor: name, scene, place.
+// The lessons in their order along the floor: name, scene, place, and
+// whether it faces left. The two pairs of gates shut the target room
+// (1216-2432) and the dodging room (2496-3456) while their lessons run.
 struct Lesson_Object {
     const char* name;
     const char* scene;
     Vector2 at;
+    bool faces_left = false;
 };
 constexpr Lesson_Object LESSON_OBJECTS[] = {
-    {"Shooting_Target", "Building/Shooting_Target", {1792, 0}},
+    {"Trap_Door02", "Building/Trap/Trap_Door02", {1216, 0}},
     {"Indicator_Light", "Building/Indicator_Light", {1600, 0}},
-    {"Baseball_Transmitter", "Building/Baseball_Transmitter", {2300, 0}},
-    {"BasketballHoop", "Building/BasketballHoop", {3600, 0}},
+    {"Shooting_Target", "Building/Shooting_Target", {1792, 0}},
+    {"Audio_Equipment", "Building/Trap/Audio_Equipment", {2240, 0}},
+    {"Trap_Door02_2", "Building/Trap/Trap_Door02", {2432, 0}},
+    {"Trap_Door02_3", "Building/Trap/Trap_Door02", {2496, 0}},
+    {"Baseball_Transmitter", "Building/Baseball_Transmitter", {3300, 0}, true},
+    {"Trap_Door02_4", "Building/Trap/Trap_Door02", {3456, 0}},
+    {"BasketballStorageBox", "Building/BasketballStorageBox", {3640, 0}},
+    {"BasketballHoop", "Building/BasketballHoop", {3900, 0}},
 };
+
+using Tip = Teaching_Tips_List::Tip;
 
 void add_floor(Node* map) {
     map->add_new<ColorRect2D>("Wall", Vector2{LENGTH, WALL_HEIGHT}, WALL_COLOR)->set_position({0, -WALL_HEIGHT});
@@ -63,6 +75,7 @@ void add_buildings(Node* map) {
         if (!node) continue;
         node->set_name(lesson.name);
         node->set_position(lesson.at);
+        if (lesson.faces_left) node->set_scale({-1, 1});
         building->add_child(node);
     }
 }
@@ -87,6 +100,9 @@ Node* Map_Training_House::build() {
     map->add_new<Node2D>("BeginningPosition")->set_position(BEGINNING_POSITION);
     add_buildings(map);
     add_drop_zone(map);
+    Teaching_Tips_List::add_to(map, {Tip{"Teaching_Tips2", "K_Teaching_Tips_Pick_Up", {540, -140}},
+                                     Tip{"Teaching_Tips3", "K_Teaching_Tips_Shoot", {1500, -220}},
+                                     Tip{"Teaching_Tips4", "K_Teaching_Tips_Reload", {1900, -220}}});
     return map;
 }
 

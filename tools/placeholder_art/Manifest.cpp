@@ -261,6 +261,8 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Character/Chick/Chick_Animation_Body_3.png", 24, 40, "#9ad35a", Shape::ELLIPSE, true),
         // Mission life: the adjutant on the communication line, the threat-level notice icon.
         figure("Picture/Character/ChickAdjutant/ChickAdjutant_Icon.png", 64, 64, "#f0c850", Shape::ELLIPSE, false),
+        // The adjutant in the training house: a squad chick's body in its own yellow.
+        figure("Picture/Character/ChickAdjutant/ChickAdjutant_Body.png", 24, 40, "#f0c850", Shape::ELLIPSE, true),
         // The stork's portrait on the radio when goods reach the base.
         figure("Picture/Character/WhiteStork/WhiteStork_Icon.png", 64, 64, "#f4f4f0", Shape::ELLIPSE, false),
         figure("Picture/UI/Threat_level_UI_02.png", 64, 64, "#e85a3d", Shape::ELLIPSE, false),

@@ -20,15 +20,18 @@ FF_IMPLEMENT_CLASS(Trap_Door02)
 namespace {
 AnimationPlayer* animation(const Node* gate) { return dynamic_cast<AnimationPlayer*>(gate->get_node_or_null("AnimationPlayer")); }
 
-// Lowered, the gate stands on the floor; raised, its foot is its height up.
+// Lowered, the gate is sunk in the floor, its top flush with it; raised, it
+// stands on the floor across the way and shuts the lesson's room.
 AnimationRef lift() {
     auto anim = std::make_shared<Animation>();
     anim->length = Trap_Door02::MOVE_SECONDS;
     const int track = anim->add_value_track("Door", "position");
-    anim->insert_value_key(track, 0, Variant(Vector2{0, -Trap_Door02::SIZE.y / 2}));
-    anim->insert_value_key(track, Trap_Door02::MOVE_SECONDS, Variant(Vector2{0, -Trap_Door02::SIZE.y * 3 / 2}));
+    anim->insert_value_key(track, 0, Variant(Trap_Door02::SUNK));
+    anim->insert_value_key(track, Trap_Door02::MOVE_SECONDS, Variant(Trap_Door02::RAISED));
     return anim;
 }
+
+CanvasItem* leaf(const Node* gate) { return dynamic_cast<CanvasItem*>(gate->get_node_or_null("Door")); }
 }  // namespace
 
 void Trap_Door02::bind(ClassInfo& c) {
@@ -42,7 +45,8 @@ Node* Trap_Door02::build() {
     auto* gate = new Trap_Door02();
     auto* door = gate->add_new<StaticBody>("Door");
     door->set_collision_layer(Collision_Layers::bit(Collision_Layers::GROUND));
-    door->set_position({0, -SIZE.y / 2});
+    door->set_position(SUNK);
+    door->hide();
     door->add_new<Sprite>("Sprite")->set_texture_path("Picture/Building/Trap/Trap_Door02.png");
     door->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(SIZE));
     gate->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("switch_on", lift());
@@ -61,6 +65,7 @@ void Trap_Door02::_ready() {
 
 void Trap_Door02::switch_on() {
     lowering_ = false;
+    if (CanvasItem* door = leaf(this)) door->show();
     if (AnimationPlayer* player = animation(this)) player->play("switch_on");
     raise_dust(RAISE_SOUND);
 }
@@ -74,6 +79,7 @@ void Trap_Door02::switch_off() {
 void Trap_Door02::moved() {
     if (!lowering_) return;
     lowering_ = false;
+    if (CanvasItem* door = leaf(this)) door->hide();
     raise_dust(LOWER_SOUND);
 }
 

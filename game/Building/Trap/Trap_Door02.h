@@ -1,6 +1,7 @@
-// Trap_Door02: an unpowered gate the teaching mission raises and lowers
-// (found by name under the scene's "Building"). It starts lowered; raising
-// and lowering each raise dust, raising at once and lowering as it lands.
+// Trap_Door02: an unpowered gate the teaching mission raises to shut the
+// player into a lesson's room and lowers to let him on (found by name under
+// the scene's "Building"). It starts lowered, out of sight in the floor;
+// raising and lowering each raise dust, raising at once and lowering as it lands.
 // Nothing of it goes over the network.
 #pragma once
 
@@ -13,10 +14,13 @@ class Trap_Door02 : public Node2D {
 public:
     static void bind(ClassInfo& c);
     // "Building/Trap/Trap_Door02": its origin on the floor, the gate's body
-    // "Door" above it and "switch_on", which lifts it clear of the way.
+    // "Door" sunk below it and "switch_on", which raises it across the way.
     static Node* build();
 
     static constexpr Vector2 SIZE{32, 128};
+    // Where "Door" sits lowered and raised.
+    static constexpr Vector2 SUNK{0, SIZE.y / 2};
+    static constexpr Vector2 RAISED{0, -SIZE.y / 2};
     static constexpr double MOVE_SECONDS = 0.6;
     static constexpr uint32_t RAISE_SOUND = 2234615675u;
     static constexpr uint32_t LOWER_SOUND = 2597380765u;

@@ -9,10 +9,8 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(NPC_basic)
 
 namespace {
-// The talking player stands this far in front of the character, and bought
-// goods drop half as far.
-constexpr double CONVERSATION_X = 96;
-constexpr double GOODS_X = 48;
+// Bought goods drop half as far as the talking player stands.
+constexpr double GOODS_X = NPC_basic::CONVERSATION_X / 2;
 // The bubble sits over the character's head.
 constexpr Vector2 BUBBLE_AT{0, -84};
 // A standing figure: its picture and the area the player talks to it in.
@@ -29,6 +27,7 @@ void NPC_basic::bind(ClassInfo& c) {
     c.property("is_face_to_right", &NPC_basic::is_face_to_right);
     c.property("in_Mission_Mode", &NPC_basic::in_Mission_Mode);
     c.property("Current_Dialogue_Theme", &NPC_basic::Current_Dialogue_Theme);
+    c.property("Has_Option", &NPC_basic::Has_Option);
     c.property("Dialogue_System", &NPC_basic::Dialogue_System);
     c.method("update_NPC_state", &NPC_basic::update_NPC_state, CALL_SCRIPT);
     c.method("start_dialogue", &NPC_basic::start_dialogue, CALL_SCRIPT);
@@ -40,18 +39,27 @@ void NPC_basic::bind(ClassInfo& c) {
 
 NPC_basic* NPC_basic::build_into(NPC_basic* npc, const String& name) {
     npc->set_name(name);
-    npc->add_to_group("NPC");
-    npc->add_new<Node2D>("ConversationPosition");
+    add_conversation_parts(npc);
+    return npc;
+}
+
+NPC_Dialogue_System* NPC_basic::add_conversation_parts(Node* body) {
+    body->add_to_group("NPC");
+    body->add_new<Node2D>("ConversationPosition");
     NPC_Dialogue_System* bubble = NPC_Dialogue_System::build();
     bubble->set_position(BUBBLE_AT);
-    npc->add_child(bubble);
-    return npc;
+    body->add_child(bubble);
+    return bubble;
+}
+
+void NPC_basic::add_talk_area(Node* body) {
+    Fixture_Parts::add_interaction_area(body, TALK_AREA_SIZE, {0, -TALK_AREA_SIZE.y / 2});
 }
 
 NPC_basic* NPC_basic::build_standing(NPC_basic* npc, const String& name, Color color) {
     build_into(npc, name);
     Fixture_Parts::add_box(npc, "Body", FIGURE_SIZE, color, {0, -FIGURE_SIZE.y / 2});
-    Fixture_Parts::add_interaction_area(npc, TALK_AREA_SIZE, {0, -TALK_AREA_SIZE.y / 2});
+    add_talk_area(npc);
     return npc;
 }
 

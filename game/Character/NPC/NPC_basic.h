@@ -24,6 +24,14 @@ public:
     // A Dialogue_Map of one-line themes: theme name to the key `speaker` says.
     static Dictionary one_line_themes(const String& speaker,
                                       std::initializer_list<std::pair<const char*, const char*>> theme_keys);
+    // The parts of a conversation body that is not an NPC_basic: the group
+    // "NPC", its "ConversationPosition" and its bubble, which it returns.
+    static NPC_Dialogue_System* add_conversation_parts(Node* body);
+    // The area "Interaction_Area" the player's body area finds a conversation body by.
+    static void add_talk_area(Node* body);
+
+    // The talking player stands this far in front of the character.
+    static constexpr double CONVERSATION_X = 96;
 
     NPC_basic();
 
@@ -38,6 +46,8 @@ public:
     bool is_face_to_right = false;
     bool in_Mission_Mode = false;
     String Current_Dialogue_Theme = "First_Meet";
+    // Whether the talk ends on the option bar.
+    bool Has_Option = false;
     NPC_Dialogue_System* Dialogue_System = nullptr;
 
     // Chooses the theme from the game's progress; characters fill it in.

@@ -5,6 +5,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/View.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/scene/Tween.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -47,6 +48,11 @@ protected:
         run_frames(1);
         ASSERT_NE(player(), nullptr);
         ASSERT_NE(player()->Player_Camera, nullptr);
+        // The teaching opening lays the player asleep and zooms in; these
+        // tests start with him up and the camera at rest.
+        if (auto* tween = dynamic_cast<Tween*>(player()->get_node_or_null("Tween"))) tween->remove_all();
+        player()->Player_Camera->set_zoom({1, 1});
+        player()->change_state(Character_Player_Basic::NORMAL);
     }
     double time_scale() { return tree().get_time_scale(); }
     double zoom() { return player()->Player_Camera->get_zoom().x; }

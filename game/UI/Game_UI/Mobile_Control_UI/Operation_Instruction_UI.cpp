@@ -16,6 +16,7 @@ void Operation_Instruction_UI::bind(ClassInfo& c) {
     c.method("last", &Operation_Instruction_UI::last, CALL_SCRIPT);
     c.method("next", &Operation_Instruction_UI::next, CALL_SCRIPT);
     c.method("quit", &Operation_Instruction_UI::quit, CALL_SCRIPT);
+    c.method("show_ins", &Operation_Instruction_UI::show_ins, CALL_SCRIPT);
 }
 
 namespace {
@@ -67,10 +68,10 @@ Operation_Instruction_UI::Operation_Instruction_UI() : Control("Operation_Instru
 
 void Operation_Instruction_UI::_ready() {
     Control::_ready();
-    show_page();
+    show_ins();
 }
 
-void Operation_Instruction_UI::show_page() {
+void Operation_Instruction_UI::show_ins() {
     const int64_t count = Operation_Ins_List.size();
     if (count == 0) return;
     Current_Num = int(((Current_Num % count) + count) % count);
@@ -82,12 +83,12 @@ void Operation_Instruction_UI::show_page() {
 
 void Operation_Instruction_UI::last() {
     --Current_Num;
-    show_page();
+    show_ins();
 }
 
 void Operation_Instruction_UI::next() {
     ++Current_Num;
-    show_page();
+    show_ins();
 }
 
 void Operation_Instruction_UI::quit() { queue_free(); }

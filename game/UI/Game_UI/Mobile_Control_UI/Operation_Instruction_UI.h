@@ -23,12 +23,13 @@ public:
     void last();
     void next();
     void quit();
+    // Shows page Current_Num (wrapped); a mission that turns the page calls it.
+    void show_ins();
 
 protected:
     void _ready() override;
 
 private:
-    void show_page();
 };
 
 }  // namespace ff::game

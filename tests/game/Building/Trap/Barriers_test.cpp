@@ -84,19 +84,22 @@ TEST_F(BarrierTest, ABarrierPartTakesTenBlowsOfSevenAndBurstsAtItsThreePoints) {
     EXPECT_NEAR(gone_at - blasts[0].frame, 18, 1);
 }
 
+// Raising closes the way ("close" sound); lowered, the gate is out of sight in the floor.
 TEST_F(BarrierTest, TheGateStartsLoweredAndRaisesAtOnceButLandsWithDustAndSound) {
     auto* gate = lay<Trap_Door02>("Building/Trap/Trap_Door02", {300, 600});
     ASSERT_NE(gate, nullptr);
     auto* leaf = static_cast<Node2D*>(gate->get_node("Door"));
     tick(60);
-    EXPECT_NEAR(leaf->get_position().y, -Trap_Door02::SIZE.y / 2, 0.01);
+    EXPECT_NEAR(leaf->get_position().y, Trap_Door02::SUNK.y, 0.01);
+    EXPECT_FALSE(leaf->is_visible());
     EXPECT_TRUE(added("Prop_Land_Dust01").empty());
     gate->switch_on();
     tick();
     EXPECT_EQ(added("Prop_Land_Dust01").size(), 1u);
     EXPECT_TRUE(plays(gate, "metaldoor_training_close"));
     tick(60);
-    EXPECT_NEAR(leaf->get_position().y, -Trap_Door02::SIZE.y * 3 / 2, 0.01);
+    EXPECT_NEAR(leaf->get_position().y, Trap_Door02::RAISED.y, 0.01);
+    EXPECT_TRUE(leaf->is_visible());
     gate->switch_off();
     tick(30);
     EXPECT_EQ(added("Prop_Land_Dust01").size(), 1u);
@@ -105,7 +108,8 @@ TEST_F(BarrierTest, TheGateStartsLoweredAndRaisesAtOnceButLandsWithDustAndSound)
     ASSERT_EQ(added("Prop_Land_Dust01").size(), 2u);
     EXPECT_EQ(added("Prop_Land_Dust01")[1].at, gate->get_global_position());
     EXPECT_TRUE(plays(gate, "metaldoor_training_open"));
-    EXPECT_NEAR(leaf->get_position().y, -Trap_Door02::SIZE.y / 2, 0.01);
+    EXPECT_NEAR(leaf->get_position().y, Trap_Door02::SUNK.y, 0.01);
+    EXPECT_FALSE(leaf->is_visible());
 }
 
 class HatchTest : public BarrierTest {

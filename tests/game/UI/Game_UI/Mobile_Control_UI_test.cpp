@@ -143,6 +143,11 @@ TEST_F(MobileControlTest, TheInstructionPagesWrapBothWays) {
     panel->last();
     EXPECT_EQ(panel->Current_Num, 2);
     EXPECT_EQ(text->get_text(), String("K_Operation_Instruction_M_03"));
+    // A page set from outside shows once asked, wrapped like the buttons.
+    panel->Current_Num = 4;
+    panel->show_ins();
+    EXPECT_EQ(panel->Current_Num, 1);
+    EXPECT_EQ(text->get_text(), String("K_Operation_Instruction_M_02"));
 }
 
 }  // namespace

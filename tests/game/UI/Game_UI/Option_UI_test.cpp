@@ -80,6 +80,8 @@ TEST_F(OptionTest, TheMusicSliderTakesEffectAtOnceAndExitWritesTheFileAndFreesTh
     global().start_teach_level();
     ASSERT_TRUE(run_until([&] { return global().get_player() != nullptr; }, 300));
     run_frames(2);
+    // The new game opens with the player asleep; once up, nothing holds his input.
+    global().get_player()->change_state(Character_Player_Basic::NORMAL);
     EXPECT_TRUE(global().get_player()->WeaponAvailable);
 }
 

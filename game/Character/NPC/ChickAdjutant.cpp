@@ -1,0 +1,208 @@
+// The adjutant as a conversation body: its by-name table, its scene, its
+// lines and the two options that end its first conversation.
+#include "game/Character/NPC/ChickAdjutant.h"
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/render/Sprite.h"
+#include "game/Building/Fixture_Parts.h"
+#include "game/Character/Character_Chick.h"
+#include "game/Character/NPC/NPC_basic.h"
+#include "game/Dialogue/NPC_Dialogue_System.h"
+#include "game/Game_Data/Collision_Layers.h"
+#include "game/Maps/Global.h"
+#include "game/Maps/Mission_System/Mission_System.h"
+#include "game/Sound/Sound_Character.h"
+
+namespace ff::game {
+
+FF_IMPLEMENT_CLASS(ChickAdjutant)
+
+namespace L = Collision_Layers;
+
+namespace {
+using C = ChickAdjutant;
+
+constexpr const char* SPEAKER = "ChickAdjutant";
+constexpr const char* PLAYER_SPEAKER = "DizarorUzez";
+constexpr const char* TEACH_MISSION = "Teach_Mission";
+constexpr const char* BODY_PICTURE = "Picture/Character/ChickAdjutant/ChickAdjutant_Body.png";
+// The squad chick's size: the lessons' rooms are built for it.
+constexpr Vector2 BODY_SIZE = Character_Chick::BODY_SIZE;
+constexpr Vector2 BUBBLE_AT{0, -80};
+// Lines of the four lesson paragraphs, in the order the mission shows them.
+constexpr int TRAINING_LINES[] = {10, 6, 5, 3};
+
+Dictionary line(const String& speaker, const String& key) {
+    return Dictionary{{Variant("Name"), Variant(speaker)}, {Variant("Content"), Variant(key)}};
+}
+
+// One paragraph of `count` lines "<prefix><i>_<speaker>", the speaker of line i chosen by `speaker_of`.
+Dictionary paragraph(const String& prefix, int count, const char* (*speaker_of)(int)) {
+    Dictionary lines;
+    for (int i = 0; i < count; ++i) {
+        const String speaker = speaker_of(i);
+        lines.set(Variant(std::to_string(i)), Variant(line(speaker, cat(prefix, i, "_", speaker))));
+    }
+    return lines;
+}
+
+const char* adjutant_speaks(int) { return SPEAKER; }
+// The commander opens the first talk; they take turns.
+const char* turns_from_player(int i) { return i % 2 == 0 ? PLAYER_SPEAKER : SPEAKER; }
+
+void add_body(ChickAdjutant* a) {
+    a->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
+    auto* sprite = a->add_new<Node2D>("Body")->add_new<Sprite>("BodySprite");
+    sprite->set_texture_path(BODY_PICTURE);
+    sprite->set_position({0, -BODY_SIZE.y / 2});
+}
+
+Mission_System* teach_runner(const char* what) {
+    Global* global = Global::get();
+    Mission_System* runner = global ? global->Mission_System : nullptr;
+    if (runner && runner->Current_Mission_Name == TEACH_MISSION) return runner;
+    log_info(cat("不在教学任务中，小鸡副官的选项", what, "不起作用"));
+    return nullptr;
+}
+}  // namespace
+
+void ChickAdjutant::bind(ClassInfo& c) {
+    c.property("is_Available", &C::is_Available);
+    c.property("is_Busy", &C::is_Busy);
+    c.property("Skip_Greeting", &C::Skip_Greeting);
+    c.property("Interactive_Project", &C::Interactive_Project);
+    c.property("Network_Player_Available", &C::Network_Player_Available);
+    c.property("in_Mission_Mode", &C::in_Mission_Mode);
+    c.property("NPC_Name", &C::NPC_Name);
+    c.property("Dialogue_System", &C::Dialogue_System);
+    c.property("Current_Dialogue_Theme", &C::Current_Dialogue_Theme);
+    c.property("Has_Option", &C::Has_Option);
+    c.property("Dialogue_Option_Button_List", &C::Dialogue_Option_Button_List);
+    c.property("Has_Shop", &C::Has_Shop);
+    c.property("Dialogue_Map", &C::Dialogue_Map);
+    c.property("state", &C::state);
+    c.property("Target_Position", &C::Target_Position);
+    c.property("has_Arrived", &C::has_Arrived);
+    c.property("isFollow", &C::isFollow);
+    c.property("Commander", &C::Commander);
+    c.property("Follower", &C::Follower);
+    c.property("FollowTarget", &C::FollowTarget);
+    c.property("Num", &C::Num);
+    c.property("Camp", &C::Camp);
+    c.method("set_available", &C::set_available, CALL_SCRIPT);
+    c.method("start_dialogue", &C::start_dialogue, CALL_SCRIPT);
+    c.method("after_conversation", &C::after_conversation, CALL_SCRIPT);
+    c.method("move_to_position", &C::move_to_position, CALL_SCRIPT);
+    c.method("enter_Follow_state", &C::enter_Follow_state, CALL_SCRIPT);
+    c.method("quit_Follow_state", &C::quit_Follow_state, CALL_SCRIPT);
+    c.method("update_FollowTarget", &C::update_FollowTarget, CALL_SCRIPT);
+    c.method("follow_to_jump", &C::follow_to_jump, CALL_SCRIPT);
+    c.method("detect_player_ammo", &C::detect_player_ammo, CALL_SCRIPT);
+    c.method("ladder_in", &C::ladder_in, CALL_SCRIPT);
+    c.method("ladder_out", &C::ladder_out, CALL_SCRIPT);
+    c.method("start_teach_mission", &C::start_teach_mission, CALL_SCRIPT);
+    c.method("skip_mission", &C::skip_mission, CALL_SCRIPT);
+    c.signal("start_dialogue", &C::signal_start_dialogue);
+    c.signal("after_conversation", &C::signal_after_conversation);
+    c.signal("Update_Follower_List", &C::signal_Update_Follower_List);
+}
+
+Node* ChickAdjutant::build() {
+    auto* a = new ChickAdjutant();
+    a->set_name("ChickAdjutant");
+    // Found where a squad chick is: the dodge drill's balls count it.
+    a->set_collision_layer(L::CHICK_LAYER);
+    a->set_collision_mask(L::CHICK_MASK);
+    a->add_to_group("Ally");
+    add_body(a);
+    add_motor_parts(a, false);
+    if (auto* voice = dynamic_cast<Sound_Character*>(a->get_node_or_null("Sound_Character")))
+        voice->Character_Voice_ID = Character_Chick::CHICK_VOICE;  // it peeps as a squad chick
+    NPC_basic::add_conversation_parts(a)->set_position(BUBBLE_AT);
+    NPC_basic::add_talk_area(a);
+    return a;
+}
+
+ChickAdjutant::ChickAdjutant() : Dialogue_Map(make_dialogue_map()) {
+    // It carries no gun; the magazines it drops are the commander's.
+    Has_Weapon_System = false;
+    Direction = -1;
+    Dialogue_Option_Button_List = Array{Variant("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1"),
+                                        Variant("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2")};
+}
+
+Dictionary ChickAdjutant::make_dialogue_map() {
+    Array training;
+    for (int g = 0; g < int(std::size(TRAINING_LINES)); ++g)
+        training.push_back(Variant(paragraph(cat("K_CA_Training_0", g + 2, "_"), TRAINING_LINES[g], adjutant_speaks)));
+    Dictionary map;
+    map.set(Variant("Greeting"), Variant(Array{Variant(paragraph("K_CA_Greeting_01_", 4, adjutant_speaks))}));
+    map.set(Variant("Before_Training"), Variant(Array{Variant(paragraph("K_CA_Training_01_", 5, turns_from_player))}));
+    map.set(Variant("Training"), Variant(training));
+    map.set(Variant("After_Training"), Variant(Array{Variant(paragraph("K_CA_After_Training_", 4, adjutant_speaks))}));
+    return map;
+}
+
+void ChickAdjutant::_ready() {
+    Character_basics::_ready();
+    Dialogue_System = dynamic_cast<NPC_Dialogue_System*>(get_node_or_null("NPC_Dialogue_System"));
+    FollowTarget = get_instance_id();
+}
+
+// ---- the conversation body ----
+
+void ChickAdjutant::set_available(bool flag) {
+    is_Available = flag;
+    // While it follows its talk area stays off whatever the mission says.
+    set_talk_area(flag && !isFollow);
+    log_info(cat(get_name(), flag ? "设置为可用" : "设置为不可用"));
+}
+
+void ChickAdjutant::set_talk_area(bool enabled) {
+    Fixture_Parts::set_area_enabled_deferred(get_node_or_null("Interaction_Area"), enabled);
+}
+
+void ChickAdjutant::start_dialogue() {
+    if (in_Mission_Mode) signal_start_dialogue.emit("ChickAdjutant_start_dialogue");
+}
+
+// The mission stops listening itself, so mission mode stays on.
+void ChickAdjutant::after_conversation() {
+    if (in_Mission_Mode) signal_after_conversation.emit("ChickAdjutant_after_conversation");
+}
+
+String ChickAdjutant::line_key(const String& theme, int paragraph, int line) const {
+    const Array paragraphs = Dialogue_Map.get(Variant(theme)).as_array();
+    const Dictionary lines =
+        paragraph >= 0 && paragraph < paragraphs.size() ? paragraphs[paragraph].as_dictionary() : Dictionary();
+    const Variant content = lines.get(Variant(std::to_string(line))).as_dictionary().get(Variant("Content"));
+    if (content.is<String>()) return content.get<String>();
+    log_warning(cat("小鸡副官没有台词：", theme, " 第", paragraph, "段第", line, "句"));
+    return String();
+}
+
+// ---- the two options ----
+
+void ChickAdjutant::start_teach_mission() {
+    if (Mission_System* runner = teach_runner("开始教学")) runner->update_mission_message("start_teach_mission");
+}
+
+void ChickAdjutant::skip_mission() {
+    if (teach_runner("跳过教学")) spawn(skip_next_frame());
+}
+
+// A frame later, so the option that asked has closed before the level goes.
+Task ChickAdjutant::skip_next_frame() {
+    co_await next_frame();
+    Mission_System* runner = teach_runner("跳过教学");
+    Node* mission = runner ? runner->get_current_mission() : nullptr;
+    if (mission && mission->has_method("skip_mission"))
+        mission->call("skip_mission");
+    else if (runner)
+        log_warning("当前任务不能跳过：没有 skip_mission");
+}
+
+}  // namespace ff::game

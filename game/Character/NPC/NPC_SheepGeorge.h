@@ -1,0 +1,28 @@
+// NPC_SheepGeorge: the sheep of the base, the first one a new commander
+// meets. The teaching mission rings his door bell until the talk starts and
+// hears its start ("SheepGeorge_start_dialogue") and its end
+// ("NPC_SheepGeorge_after_conversation") in mission mode.
+#pragma once
+
+#include "game/Character/NPC/NPC_basic.h"
+
+namespace ff::game {
+
+class NPC_SheepGeorge : public NPC_basic {
+    FF_CLASS(NPC_SheepGeorge, NPC_basic)
+public:
+    static void bind(ClassInfo& c);
+    // The scene "Character/NPC/NPC_SheepGeorge".
+    static Node* build();
+
+    static constexpr uint32_t DOOR_BELL_SOUND = 2069109732u;
+
+    NPC_SheepGeorge();
+
+    Dictionary Dialogue_Map;
+
+    void play_door_bell();
+    void after_conversation() override;
+};
+
+}  // namespace ff::game
