@@ -33,7 +33,8 @@ constexpr Vector2 DROP_ZONE_SIZE{320, 180};
 
 // The lessons in their order along the floor: name, scene, place, and
 // whether it faces left. The two pairs of gates shut the target room
-// (1216-2432) and the dodging room (2496-3456) while their lessons run.
+// (1216-2432) and the dodging room (2496-3200) while their lessons run;
+// the launcher stands near enough for its balls to reach the player.
 struct Lesson_Object {
     const char* name;
     const char* scene;
@@ -47,8 +48,8 @@ constexpr Lesson_Object LESSON_OBJECTS[] = {
     {"Audio_Equipment", "Building/Trap/Audio_Equipment", {2240, 0}},
     {"Trap_Door02_2", "Building/Trap/Trap_Door02", {2432, 0}},
     {"Trap_Door02_3", "Building/Trap/Trap_Door02", {2496, 0}},
-    {"Baseball_Transmitter", "Building/Baseball_Transmitter", {3300, 0}, true},
-    {"Trap_Door02_4", "Building/Trap/Trap_Door02", {3456, 0}},
+    {"Baseball_Transmitter", "Building/Baseball_Transmitter", {2960, 0}, true},
+    {"Trap_Door02_4", "Building/Trap/Trap_Door02", {3200, 0}},
     {"BasketballStorageBox", "Building/BasketballStorageBox", {3640, 0}},
     {"BasketballHoop", "Building/BasketballHoop", {3900, 0}},
 };

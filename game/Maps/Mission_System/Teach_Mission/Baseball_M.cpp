@@ -42,6 +42,16 @@ void Baseball_M::_ready() {
         area->signal_body_entered.connect(this, &Baseball_M::on_dodge_area_body_entered);
 }
 
+// The ball flies along its own x, so one thrown leftwards is turned upside
+// down; the band stays over its path whichever way it flies.
+void Baseball_M::_physics_process(double delta) {
+    Baseball::_physics_process(delta);
+    if (auto* band = dynamic_cast<Node2D*>(get_node_or_null("Dodge_Area"))) {
+        band->set_rotation(-get_rotation());
+        band->set_position(DODGE_AREA_AT.rotated(-get_rotation()));
+    }
+}
+
 void Baseball_M::on_dodge_area_body_entered(Node*) {
     if (!Mission_Activated) return;
     signal_Detect_Dodge.emit("Detect_Dodge");

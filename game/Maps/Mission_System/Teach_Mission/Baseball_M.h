@@ -34,6 +34,7 @@ public:
 
 protected:
     void _ready() override;
+    void _physics_process(double delta) override;
     void ended(const String& animation) override;
 
 private:

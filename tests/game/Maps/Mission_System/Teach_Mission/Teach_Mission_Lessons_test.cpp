@@ -3,10 +3,13 @@
 // of the real object that sends it.
 #include <optional>
 
+#include "engine/input/Input.h"
+
 #include "engine/scene/SceneTree.h"
 #include "game/Building/Shooting_Target.h"
 #include "game/Building/Shooting_Target_Node.h"
 #include "game/Building/Trap/Audio_Equipment.h"
+#include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission_Chick.h"
 #include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
 #include "game/Prop/Pickable_Props/Ammo_Box.h"
@@ -191,6 +194,29 @@ void play_lessons(Fixture& t, int last_step) {
 }
 
 TEST_F(TeachLessonsTest, EachLessonTakesItsObjectsSignalAndLaysOutTheNext) { play_lessons(*this, 11); }
+
+TEST_F(TeachLessonsTest, APlayerWhoJumpsOverTheLaunchersBallsPassesTheDodgeLesson) {
+    play_lessons(*this, 11);
+    ASSERT_EQ(mission()->Current_Step, 11);
+    walk_into_marker();
+    run_seconds(10.6);
+    ASSERT_EQ(mission()->Current_Step, 12);
+    // Jump as each ball comes near, holding the key for a full jump.
+    Input& input = Input::get_singleton();
+    int held = 0;
+    for (int frame = 0; frame < 30 * SECOND && mission()->Current_Step == 12; ++frame) {
+        if (held == 0 && player()->is_on_floor() && first_in_scene<Baseball_M>() &&
+            std::abs(first_in_scene<Baseball_M>()->get_global_position().x - player()->get_global_position().x) < 130) {
+            input.action_press("jump");
+            held = 15;
+        } else if (held > 0 && --held == 0) {
+            input.action_release("jump");
+        }
+        run_frames(1);
+    }
+    input.action_release("jump");
+    EXPECT_EQ(mission()->Current_Step, 13);
+}
 
 TEST_F(TeachLessonsTest, ATargetBrokenWithoutAHitFromBehindComesBackAndTheStepStays) {
     for (int step : {9, 10}) {

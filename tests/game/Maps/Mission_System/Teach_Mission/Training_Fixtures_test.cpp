@@ -31,12 +31,14 @@ protected:
     Mission_System& runner() { return *global().Mission_System; }
     int sent(const String& message) { return log().count(std::string("收到任务信息") + std::string(message)); }
     int sent_any() { return log().count("收到任务信息"); }
-    // A ball thrown from x along +x, as the launcher throws it.
-    Baseball_M* throw_ball(double x) {
+    // A ball thrown from x along +x (or -x), as the launcher throws it:
+    // added first, then turned along its aim.
+    Baseball_M* throw_ball(double x, bool leftwards = false) {
         auto* ball = SceneRegistry::get().instance_as<Baseball_M>("Maps/Mission_System/Teach_Mission/Baseball_M");
         EXPECT_NE(ball, nullptr);
         ball->set_position({x, BALL_Y});
         room_->add_child(ball);
+        if (leftwards) ball->set_rotation(Vector2(-1, 0).angle());
         return ball;
     }
     // A body where a player jumping over the ball would pass.
@@ -85,6 +87,17 @@ TEST_F(TrainingFixturesTest, TheDodgeBallReportsDodgesHitsAndMissesOnlyUnderAnAc
         player_->set_global_position({0, FLOOR_Y});
         run_frames(2 * SECOND);
     }
+    runner().Mission_Activated = false;
+}
+
+TEST_F(TrainingFixturesTest, ABallThrownLeftwardsFindsTheJumperOverItsPathToo) {
+    runner().Mission_Activated = true;
+    player_->set_global_position({-1000, FLOOR_Y});
+    jumper_at(150);
+    throw_ball(300, true);
+    run_frames(SECOND + 10);
+    EXPECT_EQ(sent("Detect_Dodge"), 1);
+    EXPECT_EQ(sent("Baseball_Dead"), 0);
     runner().Mission_Activated = false;
 }
 
