@@ -59,6 +59,8 @@ struct Vector2 {
     Vector2 linear_interpolate(Vector2 to, double t) const { return {lerp(x, to.x, t), lerp(y, to.y, t)}; }
     Vector2 abs() const { return {std::fabs(x), std::fabs(y)}; }
     bool is_equal_approx(Vector2 o) const { return ff::is_equal_approx(x, o.x) && ff::is_equal_approx(y, o.y); }
+    // Neither part NaN nor infinite: what a value from a file or a peer must be before use.
+    bool is_finite() const { return std::isfinite(x) && std::isfinite(y); }
     static Vector2 from_angle(double a) { return {std::cos(a), std::sin(a)}; }
 };
 inline constexpr Vector2 operator*(double s, Vector2 v) { return v * s; }

@@ -73,7 +73,7 @@ void Camera2D::_process(double delta) {
     const Vector2 target = get_global_position();
     // A non-number target (a script's division by zero) is passed over: one
     // such frame would otherwise stay in the smoothed centre for good.
-    if (std::isfinite(target.x) && std::isfinite(target.y)) {
+    if (target.is_finite()) {
         if (!started_ || !smoothing_enabled_) {
             smoothed_ = target;
             started_ = true;

@@ -122,7 +122,7 @@ void Character_Enemy::real_hurt(int Power, Vector2 Direction, int type, double f
 // Game code's mistakes do nothing: an unknown type, a negative power or a broken direction.
 bool Character_Enemy::hit_is_usable(int Power, Vector2 Direction, int type) const {
     const bool known = type >= NORMAL_HIT && type <= MELEE_HIT;
-    if (known && Power >= 0 && std::isfinite(Direction.x) && std::isfinite(Direction.y)) return true;
+    if (known && Power >= 0 && Direction.is_finite()) return true;
     log_warning(cat(get_name(), " 收到无效伤害：力度 ", Power, " 类型 ", type, "，已忽略"));
     return false;
 }

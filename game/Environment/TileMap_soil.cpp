@@ -14,7 +14,6 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(TileMap_soil)
 
 namespace {
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool whole(double v) { return std::isfinite(v) && std::abs(v) < 1e9 && v == std::floor(v); }
 bool power_in_range(int power) { return power >= 1 && power <= TileMap_soil::MAX_POWER; }
 }  // namespace
@@ -77,7 +76,7 @@ Vector2 TileMap_soil::cell_of(Vector2 pos) const {
 }
 
 bool TileMap_soil::checked(Vector2 pos, int power, const char* what) const {
-    if (finite(pos) && power >= 0) return true;
+    if (pos.is_finite() && power >= 0) return true;
     log_warning(cat(get_name(), " ", what, " 的参数无效：威力 ", power, "，丢弃"));
     return false;
 }
@@ -107,7 +106,7 @@ void TileMap_soil::damage(Vector2 pos, int power, int radius) {
 }
 
 void TileMap_soil::damage_rect(Vector2 pos, int power, Vector2 extents) {
-    if (!checked(pos, power, "damage_rect") || !finite(extents)) return;
+    if (!checked(pos, power, "damage_rect") || !extents.is_finite()) return;
     damage_real(get_cell_in_rect(extents), cell_of(pos), power);
 }
 

@@ -295,8 +295,8 @@ void Map_Base::generate_express_carton_net(int64_t nid, const String& prop_index
     NetWorkManager* net = NetWorkManager::get();
     const GameData* data = GameData::get();
     const bool fits = data && data->All_Props.has(prop_index) && prop_hp >= 1 && prop_hp <= CARTON_HP_MAX &&
-                      pickable_player >= 0 && pickable_player <= 4 && std::isfinite(pos.x) && std::isfinite(pos.y) &&
-                      net && net->take_new_id(nid);
+                      pickable_player >= 0 && pickable_player <= 4 && pos.is_finite() && net &&
+                      net->take_new_id(nid);
     if (!fits) {
         log_warning(cat("收到无效的快递箱消息（编号 ", nid, "，道具 ", prop_index, "，数量 ", prop_hp, "），丢弃"));
         return;

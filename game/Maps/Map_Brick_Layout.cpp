@@ -67,7 +67,7 @@ std::vector<Vector2> positions(const Variant& points) {
     for (const Variant& p : points.as_array()) {
         const Array xy = p.as_array();
         const Vector2 at{xy.size() == 2 ? xy[0].as_float(NAN) : NAN, xy.size() == 2 ? xy[1].as_float(NAN) : NAN};
-        if (std::isfinite(at.x) && std::isfinite(at.y))
+        if (at.is_finite())
             out.push_back(at);
         else
             log_warning(cat("砖块布局的位置无效：", p.as_string(), "，已跳过"));

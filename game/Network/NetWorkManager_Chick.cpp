@@ -25,7 +25,7 @@ bool record_is_sound(const Dictionary& record) {
 void NetWorkManager::instance_chick(int64_t nid, int skin, int hp, const Dictionary& record, Vector2 position) {
     Global* global = Global::get();
     Node* level = global ? global->get_current_scene() : nullptr;
-    const bool placed = std::isfinite(position.x) && std::isfinite(position.y);
+    const bool placed = position.is_finite();
     if (!level) {
         log_warning(cat("没有当前场景，联机小鸡 ", nid, " 不生成"));
         return;

@@ -43,8 +43,9 @@ Character_Enemy* NetWorkManager::make_enemy(int64_t nid, const String& path, con
     const GameData* data = GameData::get();
     Global* global = Global::get();
     Node* level = global ? global->get_current_scene() : nullptr;
-    const bool sound = data && level && nid > 0 && !instanced_ids_.count(nid) && known_enemy_scene(*data, path) &&
-                       equipment_is_sound(*data, equipment) && std::isfinite(position.x) && std::isfinite(position.y);
+    const bool sound = data && level && nid > 0 && !instanced_ids_.count(nid) &&
+                       known_enemy_scene(*data, path) && equipment_is_sound(*data, equipment) &&
+                       position.is_finite();
     if (!sound) {
         log_warning(cat("联机敌人 ", path, " 的编号 ", nid, "、装备或位置无效，丢弃"));
         return nullptr;

@@ -29,8 +29,6 @@ constexpr int MAX_TROOP = 9;
 constexpr int BACKPACK_FIELDS = 9;
 const char* const LOADOUT_KEYS[] = {"Weapon", "BackPack_01", "BackPack_02", "BackPack_03"};
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 const Dictionary* catalogue_row(const String& prop_index) {
     const GameData* data = GameData::get();
     const Variant* found = data ? data->All_Props.find(prop_index) : nullptr;
@@ -104,7 +102,7 @@ void NetWorkManager::instance_supply(const String& text_id, const String& supply
         scene = row.get("Pick_Path").as_string();
     }
     Node* level = current_level();
-    if (!finite(position) || !level) {
+    if (!position.is_finite() || !level) {
         refuse("instance_supply", "位置无效或没有当前场景");
         return;
     }
@@ -130,7 +128,8 @@ void NetWorkManager::instance_chick_delivery(const String& text_id, int skin, in
         record.set(LOADOUT_KEYS[i], index);
     }
     Node* level = current_level();
-    if (skin < 0 || skin > MAX_SKIN || troop < 0 || troop > MAX_TROOP || !loadout || !finite(position) || !level) {
+    if (skin < 0 || skin > MAX_SKIN || troop < 0 || troop > MAX_TROOP || !loadout || !position.is_finite() ||
+        !level) {
         refuse(what, cat("皮肤 ", skin, "、编队 ", troop, "、装备或位置无效"));
         return;
     }
@@ -178,7 +177,7 @@ void NetWorkManager::instance_Airdrop_Pod(const Variant& id, int player, Vector2
     if (!sender_is(player, what)) return;
     Character_Player_Basic* body = character_of(player);
     Node* level = current_level();
-    if (!body || !finite(position) || !level) {
+    if (!body || !position.is_finite() || !level) {
         refuse(what, cat("玩家", player, " 或位置无效"));
         return;
     }

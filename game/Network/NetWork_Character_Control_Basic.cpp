@@ -14,25 +14,25 @@ FF_IMPLEMENT_CLASS(NetWork_Character_Control_Basic)
 
 namespace {
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 // A copy's health moves only by what a pick-up or a medkit can give.
 constexpr int MAX_RESTORE = 99;
 
 String stream_fault(int dir_h, int dir_v, Vector2 pos, Vector2 aim) {
     const bool dirs_fit = dir_h >= 0 && dir_h <= int(Character_basics::Dir_H_Map::Stay) && dir_v >= 0 &&
                           dir_v <= int(Character_basics::Dir_V_Map::Stay);
-    return dirs_fit && finite(pos) && finite(aim) ? String() : cat("方向或位置无效: ", dir_h, ", ", dir_v);
+    return dirs_fit && pos.is_finite() && aim.is_finite() ? String()
+                                                          : cat("方向或位置无效: ", dir_h, ", ", dir_v);
 }
 
 String shot_fault(Vector2 shoot_pos, Vector2 aim, double dev) {
-    return finite(shoot_pos) && finite(aim) && std::isfinite(dev) && dev >= 0 && dev <= 1 ? String()
-                                                                                           : String("位置或散布无效");
+    return shoot_pos.is_finite() && aim.is_finite() && std::isfinite(dev) && dev >= 0 && dev <= 1
+               ? String()
+               : String("位置或散布无效");
 }
 
 String hit_fault(int type, Vector2 Direction, double force) {
     constexpr int LAST_HIT_TYPE = 3;  // melee
-    const bool fits = type >= 0 && type <= LAST_HIT_TYPE && finite(Direction) && std::isfinite(force);
+    const bool fits = type >= 0 && type <= LAST_HIT_TYPE && Direction.is_finite() && std::isfinite(force);
     return fits ? String() : cat("伤害类型或数值无效: ", type);
 }
 

@@ -13,8 +13,7 @@ FF_IMPLEMENT_CLASS(Network_Enemy_Bat_Control)
 namespace {
 
 String flight_fault(Vector2 Fly_Dir, int Dircetion, Vector2 position) {
-    const bool fits = (Dircetion == 1 || Dircetion == -1) && std::isfinite(Fly_Dir.x) && std::isfinite(Fly_Dir.y) &&
-                      std::isfinite(position.x) && std::isfinite(position.y);
+    const bool fits = (Dircetion == 1 || Dircetion == -1) && Fly_Dir.is_finite() && position.is_finite();
     return fits ? String() : cat("朝向或位置无效: ", Dircetion);
 }
 

@@ -26,7 +26,7 @@ constexpr int HOST_PLAYER = 1;
 
 bool field_fits(int n) { return n >= 0 && n <= LAST_FIELD; }
 
-String landing_fault(Vector2 pos) { return std::isfinite(pos.x) && std::isfinite(pos.y) ? String() : String("位置无效"); }
+String landing_fault(Vector2 pos) { return pos.is_finite() ? String() : String("位置无效"); }
 
 const char* const REQUESTS[] = {"master_reload", "master_switch_weapon", "master_interact", "start_use_prop",
                                 "cancel_use",    "equip_prop"};

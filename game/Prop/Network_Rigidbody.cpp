@@ -21,8 +21,7 @@ namespace {
 // The sensor reaches past the box: a walker's body stops at the box, so a
 // sensor of the box's own size would never meet the walker's body area.
 constexpr Vector2 PICK_MARGIN{16, 16};
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool finite(const Transform2D& t) { return finite(t.x) && finite(t.y) && finite(t.origin); }
+bool finite(const Transform2D& t) { return t.x.is_finite() && t.y.is_finite() && t.origin.is_finite(); }
 }  // namespace
 
 void Network_Rigidbody::bind(ClassInfo& c) {
@@ -117,7 +116,7 @@ void Network_Rigidbody::correct_motion(PhysicsDirectBodyState& state) {
 
 void Network_Rigidbody::rigidbody_update_position(Vector2 linear_v, double angular_v, const Transform2D& trasform) {
     if (!NetWorkManager::peer_call_in_scene(this, "rigidbody_update_position")) return;
-    if (!finite(linear_v) || !std::isfinite(angular_v) || !finite(trasform)) {
+    if (!linear_v.is_finite() || !std::isfinite(angular_v) || !finite(trasform)) {
         log_warning(cat(get_path(), " 收到无效的位置同步，丢弃"));
         return;
     }

@@ -36,7 +36,7 @@ Variant read_rows(const String& game_path) {
 bool read_position(const Variant& v, Vector2& out) {
     if (v.type() != Variant::ARRAY || v.get<Array>().size() != 2) return false;
     out = {v.get<Array>()[0].as_float(NAN), v.get<Array>()[1].as_float(NAN)};
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    return out.is_finite();
 }
 
 // "Child/value" sets the child's value; a plain key the item's own.

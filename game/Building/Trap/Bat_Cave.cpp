@@ -96,7 +96,7 @@ bool Bat_Cave::host_bat_fits(int64_t nid, Vector2 pos) {
     if (!NetWorkManager::peer_call_in_scene(this, "instance_bat")) return false;
     const Vector2 off = pos - get_global_position();
     NetWorkManager* net = NetWorkManager::get();
-    const bool near = std::isfinite(off.x) && std::isfinite(off.y) && std::abs(off.x) <= SPREAD && std::abs(off.y) <= SPREAD;
+    const bool near = off.is_finite() && std::abs(off.x) <= SPREAD && std::abs(off.y) <= SPREAD;
     if (near && released_ < FEWEST_BATS + MORE_BATS_AT_MOST && net && net->take_new_id(nid)) return true;
     log_warning(cat(get_name(), " 收到无效的蝙蝠：", nid, "，丢弃"));
     return false;

@@ -31,8 +31,6 @@ constexpr Vector2 PART_SIZE{30, 30};
 constexpr double BLINK_SECONDS = 0.2;
 constexpr int MAX_POWER = 1000;
 
-
-
 Variant read_data(const String& game_path, size_t max_bytes) {
     const Result<fs::path> path = content_path(game_path);
     if (!path.ok()) return Variant();
@@ -45,7 +43,7 @@ Variant read_data(const String& game_path, size_t max_bytes) {
 bool read_position(const Variant& v, Vector2& out) {
     if (v.type() != Variant::ARRAY || v.get<Array>().size() != 2) return false;
     out = {v.get<Array>()[0].as_float(NAN), v.get<Array>()[1].as_float(NAN)};
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    return out.is_finite();
 }
 
 void lay_row(Node* parent, const Dictionary& row) {

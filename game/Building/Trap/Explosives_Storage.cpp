@@ -33,7 +33,6 @@ constexpr struct {
     Vector2 at, impulse;
 } THROWS[] = {{{-32, -64}, {-250, -500}}, {{0, -64}, {0, -600}}, {{32, -64}, {250, -500}}};
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 void Explosives_Storage::bind(ClassInfo& c) {
@@ -161,7 +160,7 @@ void Explosives_Storage::generate_explosives_single(int num, Vector2 pos, Vector
 void Explosives_Storage::generate_explosives_single_net(int num, Vector2 pos, Vector2 vec, int64_t nid) {
     if (!NetWorkManager::peer_call_in_scene(this, "generate_explosives_single_net")) return;
     NetWorkManager* net = NetWorkManager::get();
-    const bool fits = num >= 0 && num < Explosives_List.size() && finite(pos) && finite(vec) &&
+    const bool fits = num >= 0 && num < Explosives_List.size() && pos.is_finite() && vec.is_finite() &&
                       vec.length() <= MAX_IMPULSE && net && net->take_new_id(nid);
     if (!fits) {
         log_warning(cat(get_name(), " 收到无效的投掷物消息（种类 ", num, "，编号 ", nid, "），丢弃"));

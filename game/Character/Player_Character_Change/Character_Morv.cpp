@@ -44,7 +44,6 @@ AnimationRef pull_animation() {
     return anim;
 }
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 void Character_Morv::bind(ClassInfo& c) {
@@ -211,7 +210,7 @@ void Character_Morv::shoot_arrow() {
 
 void Character_Morv::shoot_arrow_real(Vector2 pos, Vector2 aim) {
     if (!from_owner("shoot_arrow_real")) return;
-    if (!finite(pos) || !finite(aim)) {
+    if (!pos.is_finite() || !aim.is_finite()) {
         log_warning("弓箭的位置或瞄准点无效，丢弃");
         return;
     }

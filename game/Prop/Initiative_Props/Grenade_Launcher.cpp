@@ -212,7 +212,7 @@ bool Grenade_Launcher::id_in_use(int64_t id) {
 }
 
 bool Grenade_Launcher::valid_placement(int64_t id, Vector2 at) {
-    return id > 0 && !id_in_use(id) && std::isfinite(at.x) && std::isfinite(at.y);
+    return id > 0 && !id_in_use(id) && at.is_finite();
 }
 
 bool Grenade_Launcher::accept_id(int64_t id) const {

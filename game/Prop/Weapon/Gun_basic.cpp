@@ -370,8 +370,8 @@ Bullet* Gun_basic::generate_bullet(Vector2 Aim, Vector2 bullet_pos, double bulle
 }
 
 void Gun_basic::generate_bullet_network(int64_t nid, Vector2 Aim, Vector2 bullet_pos, double bullet_range, double dev) {
-    const bool finite = std::isfinite(Aim.x) && std::isfinite(Aim.y) && std::isfinite(bullet_pos.x) &&
-                        std::isfinite(bullet_pos.y) && std::isfinite(bullet_range) && std::isfinite(dev);
+    const bool finite =
+        Aim.is_finite() && bullet_pos.is_finite() && std::isfinite(bullet_range) && std::isfinite(dev);
     if (nid <= 0 || !finite || std::abs(dev) > PI || bullet_range < 0 || bullet_range > Bullet_Range) {
         log_warning(cat(get_name(), " 收到无效的子弹：编号 ", nid, "，射程 ", bullet_range, "，偏差 ", dev, "，丢弃"));
         return;

@@ -34,7 +34,6 @@ constexpr double SET_SECONDS = 0.2;
 // The bunkers' layer joins once the map objects have one.
 constexpr uint32_t GROUND_MASK = L::bit(L::GROUND) | L::bit(L::PLATFORM);
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 void Skill_Locator::bind(ClassInfo& c) {
@@ -127,7 +126,7 @@ void Skill_Locator::_physics_process(double delta) {
 }
 
 void Skill_Locator::follow_aim() {
-    if (!finite(Aim)) return;
+    if (!Aim.is_finite()) return;
     set_global_position({Aim.x, HEIGHT});
     if (auto* line = dynamic_cast<Node2D*>(get_node_or_null("Line")))
         line->set_global_position({Aim.x, Aim.y});
@@ -173,7 +172,7 @@ bool Skill_Locator::from_owner(const char* what) const {
 
 void Skill_Locator::place_mark_real(Vector2 pos) {
     if (!from_owner("place_mark_real")) return;
-    if (!finite(pos)) {
+    if (!pos.is_finite()) {
         log_warning(cat(get_name(), "的标记位置无效，丢弃"));
         return;
     }

@@ -94,7 +94,7 @@ void Ninja_Cat::interrupt_attack() {
 }
 
 bool Ninja_Cat::spark_fits(Vector2 pos) const {
-    return std::isfinite(pos.x) && std::isfinite(pos.y) && pos.distance_to(get_global_position()) <= SPARK_REACH;
+    return pos.is_finite() && pos.distance_to(get_global_position()) <= SPARK_REACH;
 }
 
 bool Ninja_Cat::remote_call_accepted(const String& method, const Array& args, int sender) const {
