@@ -69,6 +69,8 @@ bool is_instance_valid(const Object* o);
 
 template <class T>
 T* object_cast(ObjectId id) { return dynamic_cast<T*>(object_from_id(id)); }
+// The id to keep for `o`; the null id for no object.
+inline ObjectId id_of(const Object* o) { return o ? o->get_instance_id() : ObjectId{}; }
 
 // Number of live objects; for leak checks in tests.
 size_t object_count();

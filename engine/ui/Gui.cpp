@@ -30,8 +30,6 @@ std::unique_ptr<InputEvent> localised(const InputEvent& e, const Transform2D& to
     return nullptr;
 }
 
-ObjectId id_of(const Control* c) { return c ? c->get_instance_id() : ObjectId{}; }
-
 Control* control_of(ObjectId id) {
     auto* c = class_cast<Control>(object_from_id(id));
     return c && c->is_inside_tree() ? c : nullptr;

@@ -44,8 +44,6 @@ AnimationRef opening_animation() {
     return anim;
 }
 
-ObjectId id_of(const Object* object) { return object ? object->get_instance_id() : ObjectId{}; }
-
 }  // namespace
 
 String Teach_Mission::target_key(int n) { return cat(n < 10 ? "K_MT_TeachMission_0" : "K_MT_TeachMission_", n); }
@@ -329,7 +327,7 @@ Task Teach_Mission::wake_up() {
     }
     const Vector2 at = sheep->get_global_position();
     show_arrow(at);
-    if (Mission_System* r = runner()) r->set_target_location(at - Vector2(0, MARKER_RISE), false);
+    mark(at - Vector2(0, MARKER_RISE), false);
     sheep->in_Mission_Mode = true;
     connect_to_runner(sheep, "after_conversation");
     sheep->signal_start_dialogue.connect(this, &T::stop_door_bell);
@@ -354,7 +352,7 @@ Task Teach_Mission::to_storehouse() {
     if (PlayerUI* ui = player_ui())
         if (ui->Black_Screen) ui->Black_Screen->set("color", Variant(Color(0, 0, 0)));
     set_available(gate, true);
-    if (auto* at = dynamic_cast<Node2D*>(gate); at && r) r->set_target_location(at->get_global_position(), false);
+    if (auto* at = dynamic_cast<Node2D*>(gate)) mark(at->get_global_position(), false);
 }
 
 // The end of the lessons and a lost game come with the teaching level.

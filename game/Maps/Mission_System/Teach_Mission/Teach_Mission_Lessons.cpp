@@ -31,8 +31,6 @@ constexpr Vector2 AMMO_CRATE_AT{1500, -512};
 constexpr Vector2 DODGE_ROOM_AT{2560, -64};
 constexpr auto TARGET_ROOM_GATES = {"Trap_Door02", "Trap_Door02_2"};
 
-ObjectId id_of(const Object* object) { return object ? object->get_instance_id() : ObjectId{}; }
-
 Vector2 where(ObjectId id) {
     auto* node = object_cast<Node2D>(id);
     return node ? node->get_global_position() : Vector2{};
