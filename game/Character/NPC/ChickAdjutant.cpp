@@ -35,16 +35,13 @@ constexpr Vector2 BUBBLE_AT{0, -80};
 // Lines of the four lesson paragraphs, in the order the mission shows them.
 constexpr int TRAINING_LINES[] = {10, 6, 5, 3};
 
-Dictionary line(const String& speaker, const String& key) {
-    return Dictionary{{Variant("Name"), Variant(speaker)}, {Variant("Content"), Variant(key)}};
-}
-
 // One paragraph of `count` lines "<prefix><i>_<speaker>", the speaker of line i chosen by `speaker_of`.
 Dictionary paragraph(const String& prefix, int count, const char* (*speaker_of)(int)) {
     Dictionary lines;
     for (int i = 0; i < count; ++i) {
         const String speaker = speaker_of(i);
-        lines.set(Variant(std::to_string(i)), Variant(line(speaker, cat(prefix, i, "_", speaker))));
+        lines.set(Variant(std::to_string(i)),
+                  Variant(NPC_basic::dialogue_line(speaker, cat(prefix, i, "_", speaker))));
     }
     return lines;
 }

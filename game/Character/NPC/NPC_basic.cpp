@@ -63,12 +63,16 @@ NPC_basic* NPC_basic::build_standing(NPC_basic* npc, const String& name, Color c
     return npc;
 }
 
+Dictionary NPC_basic::dialogue_line(const String& speaker, const String& key) {
+    return Dictionary{{Variant("Name"), Variant(speaker)}, {Variant("Content"), Variant(key)}};
+}
+
 Dictionary NPC_basic::one_line_themes(const String& speaker,
                                       std::initializer_list<std::pair<const char*, const char*>> theme_keys) {
     Dictionary map;
     for (const auto& [theme, key] : theme_keys) {
-        const Dictionary line{{Variant("Name"), Variant(speaker)}, {Variant("Content"), Variant(String(key))}};
-        map.set(Variant(String(theme)), Variant(Array{Dictionary{{Variant("0"), Variant(line)}}}));
+        map.set(Variant(String(theme)),
+                Variant(Array{Dictionary{{Variant("0"), Variant(dialogue_line(speaker, key))}}}));
     }
     return map;
 }

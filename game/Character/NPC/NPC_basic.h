@@ -21,6 +21,8 @@ public:
     // The same with a placeholder figure of `color` and the area the
     // player's body area finds it by.
     static NPC_basic* build_standing(NPC_basic* npc, const String& name, Color color);
+    // One line of a Dialogue_Map paragraph, as the dialogue driver reads it.
+    static Dictionary dialogue_line(const String& speaker, const String& key);
     // A Dialogue_Map of one-line themes: theme name to the key `speaker` says.
     static Dictionary one_line_themes(const String& speaker,
                                       std::initializer_list<std::pair<const char*, const char*>> theme_keys);
