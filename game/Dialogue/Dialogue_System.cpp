@@ -34,6 +34,14 @@ Variant body_value(const Object* body, const char* name) {
 }
 }  // namespace
 
+String Dialogue_System::line_content(const Dictionary& table, const String& theme, int paragraph, int line) {
+    const Array paragraphs = table.get(Variant(theme)).as_array();
+    const Dictionary lines =
+        paragraph >= 0 && paragraph < paragraphs.size() ? paragraphs[paragraph].as_dictionary() : Dictionary();
+    const Variant content = lines.get(Variant(std::to_string(line))).as_dictionary().get(Variant("Content"));
+    return content.is<String>() ? content.get<String>() : String();
+}
+
 void Dialogue_System::bind(ClassInfo& c) {
     c.property("Character", &Dialogue_System::Character);
     c.property("Dialogue_Map", &Dialogue_System::Dialogue_Map);

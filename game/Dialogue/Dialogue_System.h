@@ -23,6 +23,10 @@ public:
     static Control* add_dialog_box(Node* holder);
     static void show_dialog_box(Control* box, const String& text);
     static void hide_dialog_box(Control* box);
+    // The text key of `line` in paragraph `paragraph` of `theme` in a
+    // dialogue table (theme -> list of paragraphs "0", "1", ... of
+    // {"Name", "Content"}); empty when the table has no such line.
+    static String line_content(const Dictionary& table, const String& theme, int paragraph, int line);
 
     // The character this node speaks for: its parent.
     Node* Owner = nullptr;

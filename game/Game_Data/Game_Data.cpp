@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/Character_Player_Control.h"
+#include "game/Dialogue/Dialogue_System.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
@@ -430,6 +431,12 @@ void GameData::load_character_dialogue() {
     }
     DizarorUzez_Dialogue = parsed.value.get<Dictionary>();
     log_info(cat("已载入对话文件：", DIALOGUE_FILE));
+}
+
+String GameData::DizarorUzez_line(const String& theme, int group) const {
+    const String key = Dialogue_System::line_content(DizarorUzez_Dialogue, theme, group, 0);
+    if (key.empty()) log_warning(cat("主角没有台词：", theme, " 第", group, "组"));
+    return key;
 }
 
 }  // namespace ff::game

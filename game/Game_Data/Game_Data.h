@@ -65,6 +65,9 @@ public:
     bool Bar_VIP = true;
     bool Item_Selection_With_Mouse_Wheel = false;
     Dictionary DizarorUzez_Dialogue;
+    // The text key of the commander's line "0" in group `group` of `theme`;
+    // empty and logged when the table has none.
+    String DizarorUzez_line(const String& theme, int group) const;
 
     // ---- shop unlock lists (prop indexes) ----
     Array Weapon_Shop_Unlock_Weapon_Array;

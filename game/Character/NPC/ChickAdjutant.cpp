@@ -10,6 +10,7 @@
 #include "game/Building/Fixture_Parts.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Character/NPC/NPC_basic.h"
+#include "game/Dialogue/Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
@@ -172,13 +173,9 @@ void ChickAdjutant::after_conversation() {
 }
 
 String ChickAdjutant::line_key(const String& theme, int paragraph, int line) const {
-    const Array paragraphs = Dialogue_Map.get(Variant(theme)).as_array();
-    const Dictionary lines =
-        paragraph >= 0 && paragraph < paragraphs.size() ? paragraphs[paragraph].as_dictionary() : Dictionary();
-    const Variant content = lines.get(Variant(std::to_string(line))).as_dictionary().get(Variant("Content"));
-    if (content.is<String>()) return content.get<String>();
-    log_warning(cat("小鸡副官没有台词：", theme, " 第", paragraph, "段第", line, "句"));
-    return String();
+    const String key = ff::game::Dialogue_System::line_content(Dialogue_Map, theme, paragraph, line);
+    if (key.empty()) log_warning(cat("小鸡副官没有台词：", theme, " 第", paragraph, "段第", line, "句"));
+    return key;
 }
 
 // ---- the two options ----
