@@ -100,6 +100,9 @@
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/Building/Command_Post.h"
+#include "game/Building/Laboratory.h"
+#include "game/Building/Snack_Shop.h"
+#include "game/Building/WeaponShop.h"
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/NPC/ChickAdjutant.h"
@@ -616,6 +619,9 @@ void register_scenes() {
     r.add("Maps/Mission_System/Teach_Mission/Training_Chick_", &Training_Chick_::build);
     // the command post, its menu and the option button of the option panels
     r.add("Building/Command_Post", &Command_Post::build);
+    r.add("Building/WeaponShop", &WeaponShop::build);
+    r.add("Building/Laboratory", &Laboratory::build);
+    r.add("Building/Snack_Shop", &Snack_Shop::build);
     r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
     r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);

@@ -1,22 +1,23 @@
 #include "game/Building/Laboratory.h"
 
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Log.h"
+#include "game/Character/NPC/NPC_Victor.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Laboratory)
 
-void Laboratory::bind(ClassInfo& c) {
-    c.property("is_Available", &Laboratory::is_Available);
-    c.property("in_Mission_Mode", &Laboratory::in_Mission_Mode);
-    c.method("detect_unlock_state", &Laboratory::detect_unlock_state, CALL_SCRIPT);
+void Laboratory::bind(ClassInfo&) {}
+
+Node* Laboratory::build() {
+    auto* shop = new Laboratory();
+    dress(shop, Color::from_rgba8(90, 120, 170), dynamic_cast<NPC_basic*>(NPC_Victor::build()));
+    return shop;
 }
 
-Node* Laboratory::build() { return new Laboratory(); }
-
-Laboratory::Laboratory() { set_name("Laboratory"); }
-
-void Laboratory::detect_unlock_state() { log_info("实验室重新读取解锁状态"); }
+Laboratory::Laboratory() {
+    set_name("Laboratory");
+    NPC_Name = Victor;
+}
 
 }  // namespace ff::game

@@ -1,25 +1,19 @@
-// Laboratory: a shop of the base. The base asks it to read its unlock state again
-// after a load; the shop's goods and counter come with its own work.
+// Laboratory: Victor's shop of the base, for warheads and equipment once
+// it is open.
 #pragma once
 
-#include "engine/scene/Node2D.h"
+#include "game/Building/NPC_Building_Basic.h"
 
 namespace ff::game {
 
-class Laboratory : public Node2D {
-    FF_CLASS(Laboratory, Node2D)
+class Laboratory : public NPC_Building_Basic {
+    FF_CLASS(Laboratory, NPC_Building_Basic)
 public:
     static void bind(ClassInfo& c);
+    // The scene "Building/Laboratory", its shopkeeper "NPC_Victor" inside.
     static Node* build();
 
     Laboratory();
-
-    // Open to the player: the shop's unlock reads set it.
-    bool is_Available = false;
-    // A mission is being chosen or run, so the counter stays shut.
-    bool in_Mission_Mode = false;
-
-    void detect_unlock_state();
 };
 
 }  // namespace ff::game

@@ -1,22 +1,23 @@
 #include "game/Building/Snack_Shop.h"
 
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Log.h"
+#include "game/Character/NPC/NPC_Ed.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Snack_Shop)
 
-void Snack_Shop::bind(ClassInfo& c) {
-    c.property("is_Available", &Snack_Shop::is_Available);
-    c.property("in_Mission_Mode", &Snack_Shop::in_Mission_Mode);
-    c.method("detect_unlock_state", &Snack_Shop::detect_unlock_state, CALL_SCRIPT);
+void Snack_Shop::bind(ClassInfo&) {}
+
+Node* Snack_Shop::build() {
+    auto* shop = new Snack_Shop();
+    dress(shop, Color::from_rgba8(200, 170, 80), dynamic_cast<NPC_basic*>(NPC_Ed::build()));
+    return shop;
 }
 
-Node* Snack_Shop::build() { return new Snack_Shop(); }
-
-Snack_Shop::Snack_Shop() { set_name("Snack_Shop"); }
-
-void Snack_Shop::detect_unlock_state() { log_info("小吃店重新读取解锁状态"); }
+Snack_Shop::Snack_Shop() {
+    set_name("Snack_Shop");
+    NPC_Name = Ed;
+}
 
 }  // namespace ff::game

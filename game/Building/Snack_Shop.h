@@ -1,25 +1,19 @@
-// Snack_Shop: a shop of the base. The base asks it to read its unlock state again
-// after a load; the shop's goods and counter come with its own work.
+// Snack_Shop: Ed's shop of the base, for drugs and small props once it is
+// open.
 #pragma once
 
-#include "engine/scene/Node2D.h"
+#include "game/Building/NPC_Building_Basic.h"
 
 namespace ff::game {
 
-class Snack_Shop : public Node2D {
-    FF_CLASS(Snack_Shop, Node2D)
+class Snack_Shop : public NPC_Building_Basic {
+    FF_CLASS(Snack_Shop, NPC_Building_Basic)
 public:
     static void bind(ClassInfo& c);
+    // The scene "Building/Snack_Shop", its shopkeeper "NPC_Ed" inside.
     static Node* build();
 
     Snack_Shop();
-
-    // Open to the player: the shop's unlock reads set it.
-    bool is_Available = false;
-    // A mission is being chosen or run, so the counter stays shut.
-    bool in_Mission_Mode = false;
-
-    void detect_unlock_state();
 };
 
 }  // namespace ff::game

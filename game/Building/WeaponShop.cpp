@@ -1,22 +1,23 @@
 #include "game/Building/WeaponShop.h"
 
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Log.h"
+#include "game/Character/NPC/NPC_PigSally.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(WeaponShop)
 
-void WeaponShop::bind(ClassInfo& c) {
-    c.property("is_Available", &WeaponShop::is_Available);
-    c.property("in_Mission_Mode", &WeaponShop::in_Mission_Mode);
-    c.method("detect_unlock_state", &WeaponShop::detect_unlock_state, CALL_SCRIPT);
+void WeaponShop::bind(ClassInfo&) {}
+
+Node* WeaponShop::build() {
+    auto* shop = new WeaponShop();
+    dress(shop, Color::from_rgba8(168, 96, 72), dynamic_cast<NPC_basic*>(NPC_PigSally::build()));
+    return shop;
 }
 
-Node* WeaponShop::build() { return new WeaponShop(); }
-
-WeaponShop::WeaponShop() { set_name("WeaponShop"); }
-
-void WeaponShop::detect_unlock_state() { log_info("武器店重新读取解锁状态"); }
+WeaponShop::WeaponShop() {
+    set_name("WeaponShop");
+    NPC_Name = PigSally;
+}
 
 }  // namespace ff::game

@@ -1,25 +1,19 @@
-// WeaponShop: a shop of the base. The base asks it to read its unlock state again
-// after a load; the shop's goods and counter come with its own work.
+// WeaponShop: PigSally's shop of the base, where the player buys guns,
+// ammunition and armour once it is open.
 #pragma once
 
-#include "engine/scene/Node2D.h"
+#include "game/Building/NPC_Building_Basic.h"
 
 namespace ff::game {
 
-class WeaponShop : public Node2D {
-    FF_CLASS(WeaponShop, Node2D)
+class WeaponShop : public NPC_Building_Basic {
+    FF_CLASS(WeaponShop, NPC_Building_Basic)
 public:
     static void bind(ClassInfo& c);
+    // The scene "Building/WeaponShop", its shopkeeper "NPC_PigSally" inside.
     static Node* build();
 
     WeaponShop();
-
-    // Open to the player: the shop's unlock reads set it.
-    bool is_Available = false;
-    // A mission is being chosen or run, so the counter stays shut.
-    bool in_Mission_Mode = false;
-
-    void detect_unlock_state();
 };
 
 }  // namespace ff::game

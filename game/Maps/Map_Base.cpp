@@ -50,6 +50,10 @@ constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
 constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
 constexpr Vector2 SHEEP_AT{560, GROUND_Y};
+// The three shops stand east of the storehouse.
+constexpr Vector2 WEAPON_SHOP_AT{4000, GROUND_Y};
+constexpr Vector2 LABORATORY_AT{4600, GROUND_Y};
+constexpr Vector2 SNACK_SHOP_AT{5200, GROUND_Y};
 // The storehouse's two doors into the training house.
 constexpr Vector2 LEFT_GATE_AT{2300, GROUND_Y};
 constexpr Vector2 RIGHT_GATE_AT{2560, GROUND_Y};
@@ -86,9 +90,15 @@ void add_store_areas(Map_Base* map) {
 
 void add_buildings(Node* map) {
     auto* building = map->add_new<Node2D>("Building");
-    building->add_child(WeaponShop::build());
-    building->add_child(Laboratory::build());
-    building->add_child(Snack_Shop::build());
+    const struct {
+        Node* (*build)();
+        Vector2 at;
+    } shops[] = {{&WeaponShop::build, WEAPON_SHOP_AT}, {&Laboratory::build, LABORATORY_AT}, {&Snack_Shop::build, SNACK_SHOP_AT}};
+    for (const auto& shop : shops) {
+        Node* node = shop.build();
+        if (auto* at = dynamic_cast<Node2D*>(node)) at->set_position(shop.at);
+        building->add_child(node);
+    }
     building->add_child(Storehouse_Gate::build_as("Storehouse_Gate", Storehouse_Gate::Entrance_Left, LEFT_GATE_AT));
     building->add_child(Storehouse_Gate::build_as("Storehouse_Gate2", Storehouse_Gate::Entrance_Right, RIGHT_GATE_AT));
     if (auto* post = dynamic_cast<Node2D*>(Command_Post::build())) {

@@ -148,9 +148,17 @@ TEST_F(MapBaseTest, ANewBaseStartsOnceWithTheSquadFreed) {
 
 TEST_F(MapBaseTest, TheUnlockReadReachesTheThreeShops) {
     ASSERT_NE(dynamic_cast<Laboratory*>(base()->get_node_or_null("Building/Laboratory")), nullptr);
+    data().PigSally_Unlocked = true;
+    data().Victor_Unlocked = false;
+    data().Ed_Unlocked = true;
     base()->detect_NPC_unlock_state();
-    for (const char* line : {"武器店重新读取解锁状态", "实验室重新读取解锁状态", "小吃店重新读取解锁状态"})
-        EXPECT_EQ(log().count(line), 1) << line;
+    EXPECT_EQ(log().count("基地商店重新读取解锁状态"), 1);
+    for (const auto& [path, open] : {std::pair{"Building/WeaponShop", true}, std::pair{"Building/Laboratory", false},
+                                     std::pair{"Building/Snack_Shop", true}}) {
+        auto* shop = dynamic_cast<NPC_Building_Basic*>(base()->get_node_or_null(path));
+        ASSERT_NE(shop, nullptr) << path;
+        EXPECT_EQ(shop->is_Unlocked, open) << path;
+    }
     for (const char* path : {"Building/Storehouse_Gate", "Building/Storehouse_Gate2", "Building/Helicopter",
                              "Store_Resources_Timer", "Store_Resources_List"})
         EXPECT_NE(base()->get_node_or_null(path), nullptr) << path;
