@@ -178,6 +178,14 @@ public:
     // at its gate of `side` ("L" or "R"); no "BeginningPosition", nothing
     // sent, the mission flags untouched.
     void pass_storehouse_gate(const String& map_path, const String& side, ObjectId player);
+    // The scene at `path` under the root as the current scene; null when it cannot be made.
+    Node* add_level(const String& path);
+    // A player out of its scene, under the root where it stood.
+    void take_player_out(Node* player);
+    // Where `level`'s mark `node_name` stands; its origin, logged, without one.
+    static Vector2 beginning_of(Node* level, const String& node_name);
+    // Adds an unparented player to `level` at its node `position_node`.
+    void stand_at(Node* player, Node* level, const String& position_node);
     // The chicks following `player` freed, its list emptied.
     static void free_followers(Node* player);
     void Map_Ready();
@@ -368,14 +376,8 @@ private:
     Task start_game_task();
     Task back_to_mainmenu_task();
     void save_before_main_menu();
-    Node* add_level(const String& path);
     void add_new_player(Node* level, const String& position_node);
-    void take_player_out(Node* player);
     void put_player_in(Node* player, Node* level);
-    // Where `level`'s mark `node_name` stands; its origin, logged, without one.
-    static Vector2 beginning_of(Node* level, const String& node_name);
-    // Adds an unparented player to `level` at its node `position_node`.
-    void stand_at(Node* player, Node* level, const String& position_node);
 
     // UI is built but not yet our child; it is ours to free until it joins.
     bool ui_waiting_ = false;

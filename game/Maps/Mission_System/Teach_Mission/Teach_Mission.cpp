@@ -30,7 +30,6 @@ FF_IMPLEMENT_CLASS(Teach_Mission)
 namespace {
 using T = Teach_Mission;
 constexpr const char* INSTRUCTION_SCENE = "UI/Game_UI/Mobile_Control_UI/Operation_Instruction_UI";
-constexpr const char* PISTOL_SCENE = "Prop/Pickable_Props/Pickable_Weapon/Pistol_pick";
 constexpr double STEP_0_WAIT = 0.5;
 constexpr double STEP_1_WAIT = 1.0;
 constexpr double PLAYER_LINE_SECONDS = 2.0;
@@ -62,6 +61,8 @@ void Teach_Mission::bind(ClassInfo& c) {
     c.method("start_mission", &T::start_mission, CALL_SCRIPT);
     c.method("update_mission_message", &T::update_mission_message, CALL_SCRIPT);
     c.method("Game_Over", &T::Game_Over, CALL_SCRIPT);
+    c.method("skip_mission", &T::skip_mission, CALL_SCRIPT);
+    c.method("mission_accomplished", &T::mission_accomplished, CALL_SCRIPT);
     c.method("awake_DizarorUzez", &T::awake_DizarorUzez, CALL_SCRIPT | CALL_ANIMATION);
     c.method("play_door_bell", &T::play_door_bell, CALL_SCRIPT | CALL_ANIMATION);
     c.method("stop_door_bell", &T::stop_door_bell, CALL_SCRIPT);
@@ -296,12 +297,16 @@ void Teach_Mission::awake_DizarorUzez() {
 // ---- the step machine ----
 
 void Teach_Mission::update_mission_message(const String& message) {
-    if (Current_Step <= 1)
+    if (message == "continue_mission")
+        resume();
+    else if (Current_Step <= 1)
         opening_message(message);
     else if (Current_Step <= LAST_HOUSE_STEP)
         lesson_message(message);
-    else
+    else if (Current_Step <= LAST_DRILL_STEP)
         drill_message(message);
+    else
+        tour_message(message);
 }
 
 void Teach_Mission::opening_message(const String& message) {
@@ -354,8 +359,5 @@ Task Teach_Mission::to_storehouse() {
     set_available(gate, true);
     if (auto* at = dynamic_cast<Node2D*>(gate)) mark(at->get_global_position(), false);
 }
-
-// The end of the lessons and a lost game come with the teaching level.
-void Teach_Mission::Game_Over() {}
 
 }  // namespace ff::game

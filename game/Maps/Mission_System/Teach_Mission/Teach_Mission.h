@@ -12,6 +12,8 @@ namespace ff::game {
 
 class Character_Player_Control;
 class ChickAdjutant;
+class Global;
+class NPC_PigSally;
 class WeaponSystem;
 class Map_Training_House;
 class Mission_System;
@@ -27,6 +29,8 @@ public:
     // lesson's pistol "Pistol_pick4" on its rack.
     static Node* build_pistols();
 
+    // The lessons' pistol, and the one a restarted teaching level hands over.
+    static constexpr const char* PISTOL_SCENE = "Prop/Pickable_Props/Pickable_Weapon/Pistol_pick";
     static constexpr double OPENING_SECONDS = 3.0;
     static constexpr double DOOR_BELL_AT = 0.5;
     static constexpr double AWAKE_AT = 2.5;
@@ -63,7 +67,12 @@ public:
 
     void start_mission();
     void update_mission_message(const String& message);
+    // The adjutant's second option: straight to the helicopter at the base, no lessons.
+    void skip_mission();
+    // On the teaching level the level starts again; elsewhere the game-over screen.
     void Game_Over();
+    // The runner idle, the base as the tour left it.
+    void mission_accomplished();
     void awake_DizarorUzez();
     void play_door_bell();
     void stop_door_bell(const String& message);
@@ -81,13 +90,16 @@ protected:
     void _process(double delta) override;
 
 private:
-    // Steps 0 and 1 here; 2 to 10 in Teach_Mission_Lessons.cpp; 11 on in
-    // Teach_Mission_Drills.cpp.
+    // Steps 0 and 1 here; 2 to 10 in Teach_Mission_Lessons.cpp; 11 to 18 in
+    // Teach_Mission_Drills.cpp; 19 on in Teach_Mission_Tour.cpp.
     static constexpr int LAST_HOUSE_STEP = 10;
+    static constexpr int LAST_DRILL_STEP = 18;
     static String target_key(int n);
     void opening_message(const String& message);
     void lesson_message(const String& message);
     void drill_message(const String& message);
+    void tour_message(const String& message);
+    void resume();
     // One task per acting message, by step (Teach_Mission_Lessons.cpp:
     // the house, the pistol and the target; Teach_Mission_Drills.cpp: the
     // balls, the hoop and the squad).
@@ -113,6 +125,19 @@ private:
     Task chick_arrived();
     void chick_joined();
     void after_training();
+    // The trip, the way home and the tour.
+    void to_helicopter();
+    Task fly_to_teach_level();
+    Task on_teach_level();
+    Task back_at_base();
+    bool all_intelligence_opened() const;
+    void to_sheep();
+    Task sheep_pays(String message);
+    void to_pig();
+    Task end_of_tour();
+    NPC_PigSally* pig() const;
+    Task skip_lessons();
+    void restart_teach_level(Global& global);
     void halt_player();
     void hold_player(bool hold);
     void set_ceasefire(bool flag);
