@@ -212,6 +212,10 @@ TEST_F(TeachTourTest, ClosingTheSummaryLeadsToTheNamePromptAndTheFirstSaveHoldsS
     EXPECT_EQ(log().count("剧情任务完成"), 1);
     // Under the pause the base's readiness reaches step 22.
     ASSERT_TRUE(run_until([&] { return mission()->Current_Step == 23; }, 3 * SECOND));
+    ASSERT_TRUE(data().new_save("Anna"));
+    confirm_name("Anna");
+    EXPECT_TRUE(name_dialog()->get_node_as<CanvasItem>("Body/Error_Tip")->is_visible()) << "a name taken already";
+    EXPECT_TRUE(global().get_tree()->is_paused());
     confirm_name("Bob");
     EXPECT_FALSE(global().get_tree()->is_paused());
     EXPECT_EQ(player()->state, P::NORMAL);
@@ -219,6 +223,19 @@ TEST_F(TeachTourTest, ClosingTheSummaryLeadsToTheNamePromptAndTheFirstSaveHoldsS
     EXPECT_EQ(saved.get("Mission_Name"), Variant("Teach_Mission"));
     EXPECT_EQ(saved.get("Mission_Step"), Variant(int64_t(23)));
     run_frames(3 * SECOND);
+    EXPECT_EQ(target(), "K_MT_TeachMission_23");
+    EXPECT_TRUE(post().in_Mission_Mode);
+
+    // Loaded again from the title screen, the save resumes the tour.
+    const Dictionary record = data().Save_Data.duplicate(true);
+    global().back_to_mainmenu();
+    ASSERT_TRUE(run_until([&] { return player() == nullptr && scene_name() == "MainMenu"; }, 10 * SECOND));
+    data().load_game(record);
+    ASSERT_TRUE(run_until([&] { return data().Load_Step == 6; }, SECOND));
+    ASSERT_NE(mission(), nullptr);
+    EXPECT_EQ(mission()->Current_Step, 23);
+    EXPECT_FALSE(available("WeaponShop"));
+    run_frames(2 * SECOND + 2);
     EXPECT_EQ(target(), "K_MT_TeachMission_23");
     EXPECT_TRUE(post().in_Mission_Mode);
 }
@@ -299,8 +316,16 @@ TEST_F(TeachTourTest, SkippingTheLessonsLandsAtTheRightGateWithACrateAndTheHelic
     gate->interact(player());
     run_frames(2);
     ASSERT_EQ(scene_name(), "Map_Training_House");
-    at_step(5);
-    mission()->skip_mission();
+    at_step(2);
+    runner().update_mission_message("Map_Ready");
+    at_step(4);
+    runner().update_mission_message("Pistol_Picked_Up");
+    run_frames(SECOND / 2 + 2);
+    ASSERT_EQ(mission()->Current_Step, 5);
+    ASSERT_NE(adjutant(), nullptr);
+    // The adjutant's second option hands over a frame after its panel closes.
+    adjutant()->skip_mission();
+    run_frames(2);
     EXPECT_EQ(mission()->Current_Step, 19);
     EXPECT_EQ(runner().Current_Step, 19);
     run_frames(int(0.8 * SECOND) + 2);
