@@ -213,6 +213,8 @@ public:
     void change_threat_level_after_mission();
     void random_reduce_threat_level();
     void mission_accomplished_back_to_base();
+    // The end of the teaching mission: the player waits for the first save's name.
+    void ask_first_save_name();
     void back_to_base();
     void add_to_pickable_gun_list(Node* gun);
     void erase_pickable_gun_list(Node* gun);

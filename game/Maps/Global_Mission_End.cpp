@@ -204,14 +204,25 @@ void Global::mission_accomplished_back_to_base() {
     back_to_base_players();
     const bool teaching = scripted_mission_running() && Mission_System->Current_Mission_Name == TEACH_MISSION;
     if (teaching && player) {
-        player->state = Character_Player_Basic::DISABLE;
-        if (PlayerUI* ui = ui_of(player)) ui->new_save();
+        // The base sets its players going as it is built, a frame from now;
+        // the name prompt holds the player from the moment the base stands.
+        signal_Map_Ready.connect(this, [this](const String&) { ask_first_save_name(); }, CONNECT_ONESHOT);
     } else if (GameData* data = GameData::get()) {
         data->save_game();
     }
     if (Sound_UI) Sound_UI->play_BGM(BASE_MUSIC);
     if (net)
         if (PlayerUI* ui = ui_of(player)) ui->hide_coin_m();
+}
+
+void Global::ask_first_save_name() {
+    Character_Player_Control* player = get_player();
+    if (!player) {
+        log_warning("没有玩家，不请求新存档名称");
+        return;
+    }
+    player->state = Character_Player_Basic::DISABLE;
+    if (PlayerUI* ui = ui_of(player)) ui->new_save();
 }
 
 void Global::back_to_base_players() {

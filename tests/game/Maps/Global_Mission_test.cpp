@@ -296,13 +296,17 @@ TEST_F(MissionLife, TheTeachingMissionAsksForANewSaveInsteadOfSaving) {
     global().Mission_System->start_mission("Teach_Mission");
     log().clear();
     global().mission_accomplished();
-    // Disabled in the frame the dialog is asked for, before the base exists.
+    // Disabled once the base stands, in the frame the dialog is asked for.
     ASSERT_TRUE(run_until([&] { return player()->UI->New_Save_Asked == 1; }, 60));
     EXPECT_EQ(player()->state, Character_Player_Basic::DISABLE);
     EXPECT_EQ(log().count("保存基础游戏信息"), 0);
     // The name dialog stands over the base with the game paused under it.
     EXPECT_NE(player()->UI->get_parent()->get_node_or_null("New_Save_UI"), nullptr);
     EXPECT_TRUE(tree().is_paused());
+    // The base's own start sets players going; the prompt's player stays held.
+    run_frames(3);
+    EXPECT_EQ(player()->state, Character_Player_Basic::DISABLE);
+    EXPECT_EQ(global().get_current_scene()->get_name(), "Map_Base");
 }
 
 TEST_F(MissionLife, BackToBaseFromAMissionBringsBackTheLastFileSave) {

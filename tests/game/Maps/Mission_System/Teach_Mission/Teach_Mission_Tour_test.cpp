@@ -46,7 +46,10 @@ protected:
         runner().Current_Step = n;
         mission()->Current_Step = n;
     }
-    String scene_name() { return global().get_current_scene()->get_name(); }
+    String scene_name() {
+        Node* scene = global().get_current_scene();
+        return scene ? scene->get_name() : String();
+    }
     // As the game calls it: inside a frame, so the scene it frees is gone
     // before the next one comes (the names the steps check stay the maps' own).
     void in_a_frame(std::function<void()> fn) {
