@@ -145,5 +145,22 @@ TEST_F(TeachLevelTest, WalkingOverTheIntelligencePutsItInTheBackpack) {
     EXPECT_NE(backpack()->field_holding(M::INTELLIGENCE), nullptr);
 }
 
+TEST_F(TeachLevelTest, ABareLevelLogsWhatItLacksAndStillReportsReady) {
+    auto* bare = new M();
+    root()->add_child(bare);
+    int ready = 0;
+    bare->signal_map_ready.connect(bare, [&] { ++ready; });
+    bare->create_level();
+    bare->_on_Intelligence_Check_Area_body_entered(player());
+    bare->_on_Chicken_Speak_Area_body_entered(player(), 0);
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(log().contains("教学关卡缺少撤离直升机 Helicopter2"));
+    EXPECT_TRUE(log().contains("教学关卡缺少入场直升机"));
+    EXPECT_TRUE(log().contains("教学关卡缺少情报检查区域"));
+    EXPECT_TRUE(log().contains("教学关卡缺少对话区域 Chicken_Speak_Area/Chicken_Speak_Area1"));
+    bare->queue_free();
+    run_frames(1);
+}
+
 }  // namespace
 }  // namespace ff::game::test
