@@ -66,6 +66,7 @@
 #include "game/Building/Shooting_Target.h"
 #include "game/Building/Storehouse_Gate.h"
 #include "game/Maps/Map_Training_House.h"
+#include "game/Maps/Map_Teach_Level.h"
 #include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission_Chick.h"
 #include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
@@ -611,6 +612,7 @@ void register_scenes() {
     r.add("UI/Intelligence_UI/Intelligence_Choose_Button", &Intelligence_Choose_Button::build);
     // the training house, its gates and the teaching mission's fixtures
     r.add("Maps/Map_Training_House", &Map_Training_House::build);
+    r.add("Maps/Map_Teach_Level", &Map_Teach_Level::build);
     r.add("Building/Shooting_Target", &Shooting_Target::build);
     r.add("Building/Indicator_Light", &Indicator_Light::build);
     r.add("Building/Storehouse_Gate", &Storehouse_Gate::build);

@@ -204,6 +204,14 @@ Node* Helicopter::build() {
     return heli;
 }
 
+Helicopter* Helicopter::build_as(const String& name, Modes mode, Vector2 at) {
+    auto* heli = static_cast<Helicopter*>(build());
+    heli->set_name(name);
+    heli->Mode = mode;
+    heli->set_position(at);
+    return heli;
+}
+
 Helicopter::Helicopter() { set_name("Helicopter"); }
 
 void Helicopter::_ready() {

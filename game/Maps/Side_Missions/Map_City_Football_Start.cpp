@@ -30,16 +30,6 @@ constexpr Color WALL = Color::from_rgba8(120, 120, 130);
 constexpr Vector2 BEGINNING_POSITION{640, FLOOR_Y};
 constexpr Vector2 DROP_HELICOPTER{640, FLOOR_Y - 400};
 constexpr Vector2 LEAVE_HELICOPTER{7800, FLOOR_Y - 60};
-
-
-Node2D* add_helicopter(Node* map, const String& name, Helicopter::Modes mode, Vector2 at) {
-    auto* heli = static_cast<Helicopter*>(Helicopter::build());
-    heli->set_name(name);
-    heli->Mode = mode;
-    heli->set_position(at);
-    map->add_child(heli);
-    return heli;
-}
 }  // namespace
 
 Node* Map_City_Football_Start::build(const String& ground_path) {
@@ -54,8 +44,8 @@ Node* Map_City_Football_Start::build(const String& ground_path) {
         map->add_child(ground);
     }
     // The first brings the squad in, the second takes it home.
-    add_helicopter(map, "Helicopter", Helicopter::Enter_Map, DROP_HELICOPTER);
-    add_helicopter(map, "Helicopter_Leave", Helicopter::Leave_Map, LEAVE_HELICOPTER);
+    map->add_child(Helicopter::build_as("Helicopter", Helicopter::Enter_Map, DROP_HELICOPTER));
+    map->add_child(Helicopter::build_as("Helicopter_Leave", Helicopter::Leave_Map, LEAVE_HELICOPTER));
     return map;
 }
 

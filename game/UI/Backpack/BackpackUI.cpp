@@ -326,13 +326,17 @@ void BackpackUI::take_out(Backpack_Field* field, bool release_hand) {
     update_backpack_net();
 }
 
+Backpack_Field* BackpackUI::field_holding(const String& prop_name) const {
+    for (Backpack_Field* field : fields())
+        if (field->Status && field->Prop_Name == prop_name) return field;
+    return nullptr;
+}
+
 void BackpackUI::remove_prop_by_name(const String& prop_name) {
-    for (Backpack_Field* field : fields()) {
-        if (!field->Status || field->Prop_Name != prop_name) continue;
+    if (Backpack_Field* field = field_holding(prop_name))
         remove_prop(field->number());
-        return;
-    }
-    log_warning("没找到要移除的道具");
+    else
+        log_warning("没找到要移除的道具");
 }
 
 Backpack_Field* BackpackUI::resource_field_for(const String& index) const {

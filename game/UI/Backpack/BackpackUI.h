@@ -90,6 +90,8 @@ public:
     std::vector<Backpack_Field*> fields() const;
     // Field `n`, 1 to 9; null for another number or a missing field.
     Backpack_Field* field(int n) const;
+    // The first full field holding a prop of that name; null when none does.
+    Backpack_Field* field_holding(const String& prop_name) const;
     // Each full field as its row's pick-up over the player, then empty.
     void throw_all_prop();
     // Field `n` (1 to 9) as its pick-up over the player, flung along `dir`

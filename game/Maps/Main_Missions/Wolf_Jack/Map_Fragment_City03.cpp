@@ -9,7 +9,6 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Backpack/BackpackUI.h"
-#include "game/UI/Backpack/Backpack_Field.h"
 
 namespace ff::game {
 
@@ -22,10 +21,7 @@ const char* const NO_FRAGMENT_LINE = "K_CB_Map_Piece_NoFound_0";
 
 bool carries_map_fragment(const Character_Player_Control* player) {
     const auto* pack = player ? object_cast<BackpackUI>(player->Backpack) : nullptr;
-    if (!pack) return false;
-    for (const Backpack_Field* f : pack->fields())
-        if (f->Status && f->Prop_Name == MAP_FRAGMENT_NAME) return true;
-    return false;
+    return pack && pack->field_holding(MAP_FRAGMENT_NAME);
 }
 }  // namespace
 
