@@ -37,9 +37,9 @@ public:
     // Where it stands: parked at the base, dropping the squad into a first
     // room, or waiting at a map's end to take the squad home.
     enum Modes { Base, Enter_Map, Leave_Map };
-    Modes Mode = Base;
     // The scene named `name` in `mode`, placed at `at`: how maps lay theirs.
     static Helicopter* build_as(const String& name, Modes mode, Vector2 at);
+    Modes Mode = Base;
     // Whether the squad may board it; maps and the teaching mission switch it.
     bool is_Available = true;
     // A co-op player's copy offers no interaction tip.

@@ -18,10 +18,7 @@ Node* Map_End::build_named(const String& name, Node* floor) {
     auto* end = new Map_End();
     end->set_name(name);
     end->add_child(floor);
-    auto* heli = static_cast<Helicopter*>(Helicopter::build());
-    heli->Mode = Helicopter::Leave_Map;
-    heli->set_position(HELICOPTER_AT);
-    end->add_child(heli);
+    end->add_child(Helicopter::build_as("Helicopter", Helicopter::Leave_Map, HELICOPTER_AT));
     auto* zone = static_cast<Node2D*>(Prop_Destroy_Area::build(KILL_ZONE_SIZE));
     zone->set_position(KILL_ZONE_AT);
     end->add_child(zone);

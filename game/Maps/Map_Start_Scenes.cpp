@@ -58,10 +58,7 @@ void Map_Start::add_start_segment(Map_Start* map) {
 Node* Map_Start::build() {
     auto* map = new Map_Start();
     add_start_segment(map);
-    auto* heli = static_cast<Helicopter*>(Helicopter::build());
-    heli->Mode = Helicopter::Enter_Map;
-    heli->set_position(HELICOPTER_POSITION);
-    map->add_child(heli);
+    map->add_child(Helicopter::build_as("Helicopter", Helicopter::Enter_Map, HELICOPTER_POSITION));
     return map;
 }
 

@@ -41,7 +41,8 @@ void Map_Teach_Level::connect_areas() {
             log_warning(cat("教学关卡缺少对话区域 ", path));
             continue;
         }
-        area->signal_body_entered.connect(this, [this, k](Node* body) { _on_Chicken_Speak_Area_body_entered(body, k); });
+        area->signal_body_entered.connect(this,
+                                          [this, k](Node* body) { _on_Chicken_Speak_Area_body_entered(body, k); });
     }
     if (auto* check = dynamic_cast<Area*>(get_node_or_null(CHECK_AREA)))
         check->signal_body_entered.connect(this, &Map_Teach_Level::_on_Intelligence_Check_Area_body_entered);

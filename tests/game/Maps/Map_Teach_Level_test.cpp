@@ -30,7 +30,8 @@ protected:
         ASSERT_TRUE(run_until([&] { return map() && map()->get_instance_id() != old; }, 30));
         const int dropped = log().count("玩家跳下直升机");
         ASSERT_TRUE(run_until([&] { return log().count("玩家跳下直升机") > dropped; }, 600));
-        ASSERT_TRUE(run_until([&] { return on_the_floor() && player()->state == Character_Player_Basic::NORMAL; }, 600));
+        ASSERT_TRUE(
+            run_until([&] { return on_the_floor() && player()->state == Character_Player_Basic::NORMAL; }, 600));
     }
     // Standing on the forest floor, not on the helicopter's jump platform.
     bool on_the_floor() { return player()->on_Floor && std::abs(player()->get_global_position().y) < 2; }

@@ -160,10 +160,7 @@ Node* Map_GreyWolf_Jack_Battle::build() {
     auto* map = new Map_GreyWolf_Jack_Battle();
     add_ground(map);
     map->add_new<Node2D>("BeginningPosition")->set_position({BEGIN_X, FLOOR_Y});
-    auto* heli = static_cast<Helicopter*>(Helicopter::build());
-    heli->Mode = Helicopter::Enter_Map;
-    heli->set_position({BEGIN_X, FLOOR_Y - HELICOPTER_LIFT});
-    map->add_child(heli);
+    map->add_child(Helicopter::build_as("Helicopter", Helicopter::Enter_Map, {BEGIN_X, FLOOR_Y - HELICOPTER_LIFT}));
     add_environment(map);
     add_areas(map);
     add_barriers(map);

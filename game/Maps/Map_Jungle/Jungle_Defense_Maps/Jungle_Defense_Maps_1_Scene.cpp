@@ -85,10 +85,7 @@ void add_timers(Node* map) {
 Node* Jungle_Defense_Maps_1::build_scene(Jungle_Defense_Maps_1* map, int points, bool third_on_left) {
     add_ground(map);
     map->add_new<Node2D>("BeginningPosition")->set_position({BEGIN_X, GROUND_Y});
-    auto* heli = static_cast<Helicopter*>(Helicopter::build());
-    heli->Mode = Helicopter::Enter_Map;
-    heli->set_position({BEGIN_X, GROUND_Y - HELICOPTER_LIFT});
-    map->add_child(heli);
+    map->add_child(Helicopter::build_as("Helicopter", Helicopter::Enter_Map, {BEGIN_X, GROUND_Y - HELICOPTER_LIFT}));
     add_points(map, points, third_on_left);
     add_lamps(map);
     if (auto* support = SceneRegistry::get().instance_as<Paratrooper_Support_Func>("Skill/Paratrooper_Support_Func")) {
