@@ -70,10 +70,6 @@ public:
     using GameFixture::run_frames;
     Map_Training_House* house() { return dynamic_cast<Map_Training_House*>(global().get_current_scene()); }
     WeaponSystem& gun() { return *object_cast<WeaponSystem>(player()->Gun); }
-    void at_step(int n) {
-        runner().Current_Step = n;
-        mission()->Current_Step = n;
-    }
     String training(int paragraph, int line) { return adjutant()->line_key("Training", paragraph, line); }
     int64_t squad_price() { return game_data().Chick_Skill_00.get("Price").as_int(); }
     bool drop_zone_on() {

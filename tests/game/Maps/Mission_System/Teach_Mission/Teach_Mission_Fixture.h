@@ -67,6 +67,11 @@ public:
         run_frames(2);
     }
     ChickAdjutant* adjutant() { return object_cast<ChickAdjutant>(mission()->ChickAdjutant); }
+    // The runner and the mission both at step `n`, as the steps before leave them.
+    void at_step(int n) {
+        runner().Current_Step = n;
+        mission()->Current_Step = n;
+    }
     // The key a bubble shows; empty while it is hidden.
     static String bubble(const Control* box) {
         const auto* label = box ? box->get_node_as<Label>("Label") : nullptr;

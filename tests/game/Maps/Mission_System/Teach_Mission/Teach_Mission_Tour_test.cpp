@@ -42,10 +42,6 @@ protected:
         run_frames(SECOND + 2);
         ASSERT_EQ(mission()->Current_Step, 2);
     }
-    void at_step(int n) {
-        runner().Current_Step = n;
-        mission()->Current_Step = n;
-    }
     String scene_name() {
         Node* scene = global().get_current_scene();
         return scene ? scene->get_name() : String();
