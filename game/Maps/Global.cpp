@@ -341,10 +341,10 @@ Vector2 Global::beginning_of(Node* level, const String& node_name) {
     return {};
 }
 
-void Global::put_player_in(Node* player, Node* level) {
+void Global::put_player_in(Node* player, Node* level, const String& position_node) {
     log_info(cat("角色移入新场景：", player->get_name()));
     if (Node* parent = player->get_parent()) parent->remove_child(player);
-    stand_at(player, level, "BeginningPosition");
+    stand_at(player, level, position_node);
 }
 
 void Global::stand_at(Node* player, Node* level, const String& position_node) {

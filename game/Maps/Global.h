@@ -186,6 +186,8 @@ public:
     static Vector2 beginning_of(Node* level, const String& node_name);
     // Adds an unparented player to `level` at its node `position_node`.
     void stand_at(Node* player, Node* level, const String& position_node);
+    // A player from wherever it is into `level` at its node `position_node`.
+    void put_player_in(Node* player, Node* level, const String& position_node = "BeginningPosition");
     // The chicks following `player` freed, its list emptied.
     static void free_followers(Node* player);
     void Map_Ready();
@@ -225,6 +227,8 @@ public:
     // Defeat: the local player's corpse asks once its slow motion ends; a
     // second ask while the screen is up does nothing.
     void Game_Over();
+    // The interface's game-over screen and its music request.
+    void show_game_over_screen();
     // A lost defence map: the screen without a rebirth.
     void Game_Over_real();
     void rebirth();
@@ -379,7 +383,6 @@ private:
     Task back_to_mainmenu_task();
     void save_before_main_menu();
     void add_new_player(Node* level, const String& position_node);
-    void put_player_in(Node* player, Node* level);
 
     // UI is built but not yet our child; it is ours to free until it joins.
     bool ui_waiting_ = false;

@@ -36,6 +36,10 @@ void Global::Game_Over() {
         if (Node* mission = Mission_System->get_current_mission()) mission->call("Game_Over");
         return;
     }
+    show_game_over_screen();
+}
+
+void Global::show_game_over_screen() {
     if (UI) UI->Game_Over();
     if (Sound_UI) Sound_UI->play_BGM(GAME_OVER_MUSIC);
 }

@@ -15,6 +15,11 @@ namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Map_Teach_Level)
 
+namespace {
+// Speech area k (from 0) under "Chicken_Speak_Area".
+String speak_area_path(int k) { return cat(Map_Teach_Level::SPEAK_AREAS, "/", Map_Teach_Level::SPEAK_AREAS, k + 1); }
+}  // namespace
+
 void Map_Teach_Level::bind(ClassInfo& c) {
     c.property("Map_Type", &Map_Teach_Level::Map_Type);
     c.method("create_level", &Map_Teach_Level::create_level, CALL_SCRIPT);
@@ -35,7 +40,7 @@ void Map_Teach_Level::_ready() {
 
 void Map_Teach_Level::connect_areas() {
     for (int k = 0; k < SPEAK_AREA_COUNT; ++k) {
-        const String path = cat(SPEAK_AREAS, "/", SPEAK_AREAS, k + 1);
+        const String path = speak_area_path(k);
         auto* area = dynamic_cast<Area*>(get_node_or_null(path));
         if (!area) {
             log_warning(cat("教学关卡缺少对话区域 ", path));
@@ -65,8 +70,7 @@ void Map_Teach_Level::_on_Chicken_Speak_Area_body_entered(Node* body, int area) 
     if (!body || !body->is_in_group("Player")) return;
     say(body, area);
     // Switched off after the physics step that reported the body.
-    const String path = cat(SPEAK_AREAS, "/", SPEAK_AREAS, area + 1);
-    if (Node* node = get_node_or_null(path)) Fixture_Parts::set_area_enabled_deferred(node, false);
+    if (Node* node = get_node_or_null(speak_area_path(area))) Fixture_Parts::set_area_enabled_deferred(node, false);
 }
 
 void Map_Teach_Level::_on_Intelligence_Check_Area_body_entered(Node* body) {

@@ -164,6 +164,26 @@ void Teach_Mission::set_available(Node* object, bool flag) {
     if (object) object->set("is_Available", Variant(flag));
 }
 
+void Teach_Mission::set_buildings_available(std::span<const char* const> names, bool flag) {
+    for (const char* name : names) set_available(building(name), flag);
+}
+
+Vector2 Teach_Mission::where(const Node* node) {
+    const auto* at = dynamic_cast<const Node2D*>(node);
+    return at ? at->get_global_position() : Vector2{};
+}
+
+void Teach_Mission::point_to(const Node* target, double rise) {
+    show_arrow(where(target));
+    mark(where(target) - Vector2(0, rise), false);
+}
+
+NPC_SheepGeorge* Teach_Mission::take_sheep() {
+    auto* sheep = dynamic_cast<NPC_SheepGeorge*>(scene_node("NPC/NPC_SheepGeorge"));
+    SheepGeorge = id_of(sheep);
+    return sheep;
+}
+
 void Teach_Mission::hide_tip(const String& name) {
     if (auto* tip = dynamic_cast<CanvasItem*>(scene_node(cat("Teaching_Tips_List/", name)))) tip->hide();
 }
@@ -242,9 +262,7 @@ void Teach_Mission::start_mission() {
     }
     camera_advance();
     if (p) p->stay();
-    auto* sheep = dynamic_cast<NPC_SheepGeorge*>(scene_node("NPC/NPC_SheepGeorge"));
-    SheepGeorge = id_of(sheep);
-    if (sheep) sheep->Has_Option = false;
+    if (NPC_SheepGeorge* sheep = take_sheep()) sheep->Has_Option = false;
     for (const char* name : CLOSED_AT_START) {
         Node* b = building(name);
         set_available(b, false);
@@ -330,9 +348,7 @@ Task Teach_Mission::wake_up() {
         log_warning("教学任务缺少节点NPC/NPC_SheepGeorge");
         co_return;
     }
-    const Vector2 at = sheep->get_global_position();
-    show_arrow(at);
-    mark(at - Vector2(0, MARKER_RISE), false);
+    point_to(sheep, MARKER_RISE);
     sheep->in_Mission_Mode = true;
     connect_to_runner(sheep, "after_conversation");
     sheep->signal_start_dialogue.connect(this, &T::stop_door_bell);

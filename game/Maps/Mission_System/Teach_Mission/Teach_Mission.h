@@ -8,12 +8,15 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
 
+#include <span>
+
 namespace ff::game {
 
 class Character_Player_Control;
 class ChickAdjutant;
 class Global;
 class NPC_PigSally;
+class NPC_SheepGeorge;
 class WeaponSystem;
 class Map_Training_House;
 class Mission_System;
@@ -31,6 +34,8 @@ public:
 
     // The lessons' pistol, and the one a restarted teaching level hands over.
     static constexpr const char* PISTOL_SCENE = "Prop/Pickable_Props/Pickable_Weapon/Pistol_pick";
+    // The crate a lesson drops, and the one a skip leaves at the base.
+    static constexpr const char* AMMO_CRATE_SCENE = "Prop/Ammo_Box01";
     static constexpr double OPENING_SECONDS = 3.0;
     static constexpr double DOOR_BELL_AT = 0.5;
     static constexpr double AWAKE_AT = 2.5;
@@ -163,6 +168,13 @@ private:
     void show_arrow(Vector2 pos);
     void player_line(const String& key, double seconds);
     void set_available(Node* object, bool flag);
+    // Every named building under "Building" available or not.
+    void set_buildings_available(std::span<const char* const> names, bool flag);
+    // The arrow to `target` and a marker `rise` above it, not to be reached.
+    void point_to(const Node* target, double rise);
+    static Vector2 where(const Node* node);
+    // The sheep at the base's door, remembered in SheepGeorge; null and logged without one.
+    NPC_SheepGeorge* take_sheep();
     void hide_tip(const String& name);
     void add_instruction_panel(int page);
     void connect_to_runner(Node* source, const String& signal);

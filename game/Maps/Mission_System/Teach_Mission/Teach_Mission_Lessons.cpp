@@ -20,7 +20,6 @@ constexpr const char* CHICK_SCENE = "Maps/Mission_System/Teach_Mission/Teach_Mis
 constexpr const char* PISTOLS_SCENE = "Maps/Mission_System/Teach_Mission/Teach_Mission_Pistols";
 constexpr const char* ADJUTANT_SCENE = "Character/NPC/ChickAdjutant";
 constexpr const char* TRAINING_CHICK_SCENE = "Maps/Mission_System/Teach_Mission/Training_Chick_";
-constexpr const char* AMMO_CRATE_SCENE = "Prop/Ammo_Box01";
 constexpr Vector2 CHICK_AT{448, 0};
 constexpr Vector2 PISTOLS_AT{580, -4};
 constexpr Vector2 ADJUTANT_AT{992, -4};
@@ -30,11 +29,6 @@ constexpr Vector2 TARGET_MARK_AT{1792, -144};
 constexpr Vector2 AMMO_CRATE_AT{1500, -512};
 constexpr Vector2 DODGE_ROOM_AT{2560, -64};
 constexpr auto TARGET_ROOM_GATES = {"Trap_Door02", "Trap_Door02_2"};
-
-Vector2 where(ObjectId id) {
-    auto* node = object_cast<Node2D>(id);
-    return node ? node->get_global_position() : Vector2{};
-}
 }  // namespace
 
 void Teach_Mission::lesson_message(const String& message) {
@@ -93,7 +87,7 @@ Task Teach_Mission::meet_chick() {
 Task Teach_Mission::to_pistol() {
     close_step();
     show_target(target_key(4));
-    show_arrow(where(Pistol));
+    show_arrow(where(object_cast<Node>(Pistol)));
     if (auto* pistol = object_cast<Pickable_Weapon>(Pistol)) {
         pistol->in_Mission_Mode = true;
         if (runner()) pistol->signal_mission_objective_completed.connect(runner(), &Mission_System::update_mission_message);
@@ -117,9 +111,8 @@ Task Teach_Mission::to_adjutant() {
     Mission_System* r = runner();
     if (r) a->signal_after_conversation.connect(r, &Mission_System::update_mission_message);
     show_target(target_key(5));
-    show_arrow(a->get_global_position());
     if (r) a->signal_start_dialogue.connect(r, &Mission_System::update_mission_message);
-    mark(a->get_global_position() - Vector2(0, MARKER_RISE), false);
+    point_to(a, MARKER_RISE);
     a->set_available(true);
 }
 

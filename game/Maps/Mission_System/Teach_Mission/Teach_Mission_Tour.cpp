@@ -21,8 +21,6 @@
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
-#include "game/Sound/Sound_UI.h"
-#include "game/UI/GameUI.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Player_UI/Mission_Target_UI.h"
 
@@ -34,11 +32,10 @@ constexpr const char* SHUT_FOR_THE_TRIP[] = {"Storehouse_Gate", "Storehouse_Gate
                                              "Snack_Shop",      "WeaponShop",       "Command_Post"};
 constexpr const char* SHUT_FOR_THE_TOUR[] = {"Laboratory", "Snack_Shop", "WeaponShop", "Storehouse_Gate",
                                              "Storehouse_Gate2"};
+constexpr const char* OPENED_FOR_PIGSALLY[] = {"Laboratory", "Snack_Shop"};
 constexpr const char* GATES[] = {"Storehouse_Gate", "Storehouse_Gate2"};
-constexpr const char* SHEEP_PATH = "NPC/NPC_SheepGeorge";
 constexpr const char* TEACH_LEVEL = "Map_Teach_Level";
 constexpr const char* BASE = "Map_Base";
-constexpr const char* AMMO_CRATE = "Prop/Ammo_Box01";
 constexpr Vector2 AMMO_CRATE_AT{3712, 126};
 constexpr double HIGH_MARKER_RISE = 128;
 constexpr double LINE_SECONDS = 3.0;
@@ -46,18 +43,11 @@ constexpr double LINE_SECONDS = 3.0;
 constexpr int FIRST_SAVED_STEP = 23;
 constexpr int SHEEP_REWARD = 800;
 constexpr int RESTART_MONEY = 1000;
-// No table holds it: the defeat is asked to be heard and stays silent.
-constexpr uint32_t GAME_OVER_MUSIC = 3845049109u;
 
 String current_scene_name() {
     Global* global = Global::get();
     Node* scene = global ? global->get_current_scene() : nullptr;
     return scene ? scene->get_name() : String();
-}
-
-Vector2 where(Node* node) {
-    auto* at = dynamic_cast<Node2D*>(node);
-    return at ? at->get_global_position() : Vector2{};
 }
 }  // namespace
 
@@ -95,18 +85,17 @@ void Teach_Mission::tour_message(const String& message) {
 }
 
 void Teach_Mission::to_helicopter() {
-    for (const char* name : SHUT_FOR_THE_TRIP) set_available(building(name), false);
+    set_buildings_available(SHUT_FOR_THE_TRIP, false);
     if (auto* timer = dynamic_cast<Timer*>(get_node_or_null("Timer"))) timer->start(1.0);
     close_step();
     if (PlayerUI* ui = player_ui(); ui && ui->Mission_Target_UI) ui->Mission_Target_UI->clear_mission_target();
     show_target(target_key(21));
     auto* heli = dynamic_cast<class Helicopter*>(take(Helicopter, "Helicopter"));
     if (!heli) return;
-    show_arrow(where(heli));
     heli->is_Available = true;
     heli->is_Teach_Mission = true;
     connect_to_runner(heli, "mission_objective_completed");
-    mark(where(heli) - Vector2(0, HIGH_MARKER_RISE), false);
+    point_to(heli, HIGH_MARKER_RISE);
 }
 
 Task Teach_Mission::fly_to_teach_level() {
@@ -131,10 +120,8 @@ Task Teach_Mission::on_teach_level() {
 
 Task Teach_Mission::back_at_base() {
     close_step();
-    for (const char* name : SHUT_FOR_THE_TOUR) set_available(building(name), false);
-    auto* sheep = dynamic_cast<NPC_SheepGeorge*>(scene_node(SHEEP_PATH));
-    SheepGeorge = id_of(sheep);
-    if (sheep) sheep->set_available(false);
+    set_buildings_available(SHUT_FOR_THE_TOUR, false);
+    if (NPC_SheepGeorge* sheep = take_sheep()) sheep->set_available(false);
     set_available(take(Helicopter, "Helicopter"), false);
     take(Command_Post, "Command_Post");
     co_await wait(2.0);
@@ -142,10 +129,9 @@ Task Teach_Mission::back_at_base() {
     show_target(target_key(23));
     auto* post = object_cast<class Command_Post>(Command_Post);
     if (!post) co_return;
-    show_arrow(where(post));
     post->in_Mission_Mode = true;
     connect_to_runner(post, "mission_objective_completed");
-    mark(where(post) - Vector2(0, HIGH_MARKER_RISE), false);
+    point_to(post, HIGH_MARKER_RISE);
 }
 
 bool Teach_Mission::all_intelligence_opened() const {
@@ -157,16 +143,14 @@ void Teach_Mission::to_sheep() {
     if (auto* post = object_cast<class Command_Post>(Command_Post)) post->in_Mission_Mode = false;
     remove_mark();
     close_step();
-    auto* sheep = dynamic_cast<NPC_SheepGeorge*>(scene_node(SHEEP_PATH));
-    SheepGeorge = id_of(sheep);
+    NPC_SheepGeorge* sheep = take_sheep();
     if (!sheep) return;
     sheep->set_available(true);
     sheep->in_Mission_Mode = true;
     connect_to_runner(sheep, "after_conversation");
     connect_to_runner(sheep, "start_dialogue");
     show_target(target_key(24));
-    show_arrow(where(sheep));
-    mark(where(sheep) - Vector2(0, MARKER_RISE), false);
+    point_to(sheep, MARKER_RISE);
 }
 
 // Cards still held are cashed in at the sheep's option first.
@@ -188,10 +172,7 @@ Task Teach_Mission::sheep_pays(String message) {
     co_await wait(1.0);
     player_line("K_CB_Teach_Level_Back_Base_02_DizarorUzez", LINE_SECONDS);
     show_target(target_key(25));
-    if (auto* at = object_cast<NPC_Building_Basic>(Weapon_Shop)) {
-        show_arrow(where(at));
-        mark(where(at), false);
-    }
+    if (auto* at = object_cast<NPC_Building_Basic>(Weapon_Shop)) point_to(at, 0);
 }
 
 NPC_PigSally* Teach_Mission::pig() const {
@@ -215,11 +196,11 @@ void Teach_Mission::to_pig() {
 Task Teach_Mission::end_of_tour() {
     close_step();
     if (NPC_PigSally* sally = pig()) sally->in_Mission_Mode = false;
-    for (const char* name : {"Laboratory", "Snack_Shop"}) set_available(building(name), true);
+    set_buildings_available(OPENED_FOR_PIGSALLY, true);
     set_available(take(Helicopter, "Helicopter"), true);
     co_await wait(2.0);
     player_line("K_CB_Teach_Level_Back_Base_03_DizarorUzez", LINE_SECONDS);
-    for (const char* name : GATES) set_available(building(name), true);
+    set_buildings_available(GATES, true);
     mission_accomplished();
 }
 
@@ -275,17 +256,16 @@ Task Teach_Mission::skip_lessons() {
     Node* base = global->add_level(global->Map_base);
     auto* body = object_cast<Node>(who);
     if (!base || !body) co_return;
-    if (Node* parent = body->get_parent()) parent->remove_child(body);
-    global->stand_at(body, base, Storehouse_Gate::RIGHT_GATE);
+    global->put_player_in(body, base, Storehouse_Gate::RIGHT_GATE);
     base->call("create_level");
     co_await next_frame();
-    for (const char* name : GATES) set_available(building(name), false);
+    set_buildings_available(GATES, false);
     if (WeaponSystem* weapons = gun()) weapons->Ceasefire = false;
     if (Character_Player_Control* again = player()) {
         again->WeaponAvailable = true;
         again->Prop_Manager_Available = true;
     }
-    create_in_map(AMMO_CRATE, AMMO_CRATE_AT);
+    create_in_map(AMMO_CRATE_SCENE, AMMO_CRATE_AT);
 }
 
 // ---- a lost game ----
@@ -294,8 +274,7 @@ void Teach_Mission::Game_Over() {
     Global* global = Global::get();
     if (!global) return;
     if (current_scene_name() != TEACH_LEVEL) {
-        if (global->UI) global->UI->Game_Over();
-        if (global->Sound_UI) global->Sound_UI->play_BGM(GAME_OVER_MUSIC);
+        global->show_game_over_screen();
         return;
     }
     log_info("教学关卡重新开始");
