@@ -12,13 +12,14 @@ void Hotel_Reception::bind(ClassInfo& c) {
 }
 
 Node* Hotel_Reception::build() {
-    return build_standing(new Hotel_Reception(), "Hotel_Reception", Color::from_rgba8(214, 132, 60));
+    return build_standing(new Hotel_Reception(), "Hotel_Reception");
 }
 
 Hotel_Reception::Hotel_Reception()
     : Dialogue_Map(one_line_themes("Hotel_Reception", {{"Before_WolfJack_Battle", "K_Before_WolfJack_Battle_0_Fox"}})) {
     Interactive_Project = "K_Hotel_Reception";
     NPC_Name = "Hotel_Reception";
+    Has_Option = false;
     Current_Dialogue_Theme = "Before_WolfJack_Battle";
 }
 

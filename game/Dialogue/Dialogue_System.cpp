@@ -1,11 +1,20 @@
 #include "game/Dialogue/Dialogue_System.h"
 
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/AudioStreamPlayer2D.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
+#include "engine/input/InputEvent.h"
+#include "engine/io/Utf8.h"
+#include "engine/scene/Timer.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/Sound/Sound_UI.h"
+#include "game/UI/PlayerUI.h"
 
+#include <iterator>
 #include <string>
 
 namespace ff::game {
@@ -13,15 +22,9 @@ namespace ff::game {
 FF_IMPLEMENT_CLASS(Dialogue_System)
 
 namespace {
-// The bubble stands on the holder's point, wide enough for a short line;
-// longer lines wrap and grow it upwards.
-constexpr double BOX_WIDTH = 160;
-constexpr double BOX_PAD = 6;
-constexpr Color BOX_BACK = Color::from_rgba8(250, 248, 240, 235);
-constexpr Color BOX_BORDER = Color::from_rgba8(40, 44, 60);
-constexpr Color BOX_TEXT = Color::from_rgba8(30, 32, 44);
 // The speaker name of the player's own lines.
 constexpr const char* PLAYER_SPEAKER = "DizarorUzez";
+constexpr const char* VOICE_PLAYER = "AudioStreamPlayer2D";
 
 Variant line_key(int number) { return Variant(std::to_string(number)); }
 
@@ -31,6 +34,16 @@ Variant body_value(const Object* body, const char* name) {
     if (!body) return {};
     const PropertyInfo* p = body->get_class_info().find_property(name);
     return p ? p->get(body) : Variant();
+}
+
+bool body_flag(const Object* body, const char* name) {
+    const Variant v = body_value(body, name);
+    return v.is<bool>() && v.get<bool>();
+}
+
+PlayerUI* owner_ui(Node* owner) {
+    auto* player = dynamic_cast<Character_Player_Basic*>(owner);
+    return player ? player->UI : nullptr;
 }
 }  // namespace
 
@@ -43,74 +56,47 @@ String Dialogue_System::line_content(const Dictionary& table, const String& them
 }
 
 void Dialogue_System::bind(ClassInfo& c) {
-    c.property("Character", &Dialogue_System::Character);
-    c.property("Dialogue_Map", &Dialogue_System::Dialogue_Map);
-    c.property("Dialogue_Paragraph", &Dialogue_System::Dialogue_Paragraph);
-    c.property("Dialogue_Line_Num", &Dialogue_System::Dialogue_Line_Num);
-    c.property("in_Dialogue_Paragraph", &Dialogue_System::in_Dialogue_Paragraph);
-    c.method("enter_dialogue", &Dialogue_System::enter_dialogue, CALL_SCRIPT);
-    c.method("start_dialogue", &Dialogue_System::start_dialogue, CALL_SCRIPT);
-    c.method("next", &Dialogue_System::next, CALL_SCRIPT);
-    c.method("quit_conversation", &Dialogue_System::quit_conversation, CALL_SCRIPT);
-    c.method("display_dialogue", &Dialogue_System::display_dialogue, CALL_SCRIPT);
-    c.method("display_dialogue_2", &Dialogue_System::display_dialogue_2, CALL_SCRIPT);
-    c.method("hide_box", &Dialogue_System::hide_box, CALL_SCRIPT);
-    c.signal("end_conversation", &Dialogue_System::signal_end_conversation);
+    using D = Dialogue_System;
+    c.property("Character", &D::Character);
+    c.property("Dialogue_Map", &D::Dialogue_Map);
+    c.property("Dialogue_Paragraph", &D::Dialogue_Paragraph);
+    c.property("Dialogue_Line_Num", &D::Dialogue_Line_Num);
+    c.property("in_Dialogue_Paragraph", &D::in_Dialogue_Paragraph);
+    c.property("is_After_Drink", &D::is_After_Drink);
+    c.property("Has_Option", &D::Has_Option);
+    c.property("Has_Shop", &D::Has_Shop);
+    c.property("Option_is_Showed", &D::Option_is_Showed);
+    c.property("Sound_ID", &D::Sound_ID);
+    c.method("enter_dialogue", &D::enter_dialogue, CALL_SCRIPT);
+    c.method("start_dialogue", &D::start_dialogue, CALL_SCRIPT);
+    c.method("next", &D::next, CALL_SCRIPT);
+    c.method("quit_conversation", &D::quit_conversation, CALL_SCRIPT);
+    c.method("show_dialogue_options", &D::show_dialogue_options, CALL_SCRIPT);
+    c.method("show_shop_UI", &D::show_shop_UI, CALL_SCRIPT);
+    c.method("display_dialogue", &D::display_dialogue, CALL_SCRIPT);
+    c.method("display_dialogue_2", &D::display_dialogue_2, CALL_FROM_HOST);
+    c.method("hide_box", &D::hide_box, CALL_SCRIPT);
+    c.method("play_sound", &D::play_sound, CALL_SCRIPT);
+    c.signal("end_conversation", &D::signal_end_conversation);
 }
 
-Control* Dialogue_System::add_dialog_box(Node* holder) {
-    auto* box = holder->add_new<Panel>("Dialog_Box");
-    auto style = std::make_shared<StyleBoxFlat>();
-    style->bg_color = BOX_BACK;
-    style->border_color = BOX_BORDER;
-    style->set_border_width_all(2);
-    style->corner_cut = 4;
-    box->add_stylebox_override("panel", style);
-    box->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* label = box->add_new<Label>("Label");
-    label->set_align(Label::ALIGN_CENTER);
-    label->set_autowrap(true);
-    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    label->add_color_override("font_color", BOX_TEXT);
-    label->set_rect(Rect2(BOX_PAD, BOX_PAD, BOX_WIDTH - 2 * BOX_PAD, 0));
-    box->hide();
-    return box;
-}
-
-void Dialogue_System::show_dialog_box(Control* box, const String& text) {
-    auto* label = box ? dynamic_cast<Label*>(box->get_node_or_null("Label")) : nullptr;
-    if (!label) return;
-    label->set_text(text);
-    const double text_height = label->get_line_count() * label->get_line_height();
-    label->set_size({BOX_WIDTH - 2 * BOX_PAD, text_height});
-    const double height = text_height + 2 * BOX_PAD;
-    box->set_rect(Rect2(-BOX_WIDTH / 2, -height, BOX_WIDTH, height));
-    box->show();
-}
-
-void Dialogue_System::display_dialogue_2(const String& text, double seconds) {
-    display_dialogue(text);
-    spawn(hide_line_later(seconds, timed_line_));
-}
-
-Task Dialogue_System::hide_line_later(double seconds, int line) {
-    co_await wait(seconds);
-    if (line == timed_line_) hide_box();
-}
-
-void Dialogue_System::hide_dialog_box(Control* box) {
-    auto* label = box ? dynamic_cast<Label*>(box->get_node_or_null("Label")) : nullptr;
-    if (!label) return;
-    box->hide();
-    label->set_text("");
+void Dialogue_System::add_speech_parts(Node* holder) {
+    ::ff::game::Dialog_Box::add_to(holder);
+    add_voice_player(holder, VOICE_PLAYER);
 }
 
 void Dialogue_System::_ready() {
     Node2D::_ready();
     Owner = get_parent();
-    Dialog_Box = dynamic_cast<Control*>(get_node_or_null("Dialog_Box"));
+    Dialog_Box = get_node_as<::ff::game::Dialog_Box>("Dialog_Box");
+    Timer = get_node_as<::ff::Timer>("Timer");
+    Voice_Player = get_node_as<AudioStreamPlayer2D>(VOICE_PLAYER);
+    if (Timer) Timer->signal_timeout.connect(this, &Dialogue_System::end_timed_line);
+    set_process_input(false);
     hide_box();
 }
+
+// ---- the conversation ----
 
 Node* Dialogue_System::partner() const { return object_cast<Node>(Character); }
 
@@ -119,23 +105,34 @@ Object* Dialogue_System::partner_bubble() const {
 }
 
 void Dialogue_System::enter_dialogue(Node* character) {
+    // A remote player's copy shows its talk by the emoji alone.
+    if (body_flag(Owner, "is_Network_Player")) return;
     if (!is_instance_valid(character)) {
         log_warning("对话目标不可用");
         end_conversation();
         return;
     }
     Character = character->get_instance_id();
+    Has_Option = body_flag(character, "Has_Option");
+    Has_Shop = body_flag(character, "Has_Shop");
+    Option_is_Showed = false;
     const Variant map = body_value(character, "Dialogue_Map");
+    Dialogue_Map = map.as_dictionary();
+    listen(true);
+    if (body_flag(character, "Skip_Greeting")) {
+        hand_over();
+        return;
+    }
     if (!map.is<Dictionary>()) {
         log_warning(cat("对话目标没有台词：", character->get_name()));
         end_conversation();
         return;
     }
-    Dialogue_Map = map.get<Dictionary>();
     start_dialogue(body_value(character, "Current_Dialogue_Theme").as_string());
 }
 
 void Dialogue_System::start_dialogue(const String& theme) {
+    Option_is_Showed = false;
     log_info(cat("开始对话", theme));
     const Array paragraphs = Dialogue_Map.get(Variant(theme)).as_array();
     const Variant chosen = paragraphs.size() == 1 ? paragraphs[0] : Rng::global().pick(paragraphs);
@@ -149,16 +146,40 @@ void Dialogue_System::start_dialogue(const String& theme) {
     Dialogue_Line_Num = 0;
     show_line();
     in_Dialogue_Paragraph = true;
-    // The controller's interact moves the lines on too.
+}
+
+void Dialogue_System::listen(bool on) {
+    auto* player = dynamic_cast<Character_Player_Control*>(Owner);
     Global* global = Global::get();
-    if (global && !global->signal_action_interact.is_connected(this, &Dialogue_System::next))
-        global->signal_action_interact.connect(this, &Dialogue_System::next);
+    using D = Dialogue_System;
+    if (on) {
+        if (player && !player->signal_shoot_released.is_connected(this, &D::next)) {
+            player->signal_shoot_released.connect(this, &D::next);
+            player->signal_roll_pressed.connect(this, &D::next);
+        }
+        if (global && !global->signal_action_interact.is_connected(this, &D::next))
+            global->signal_action_interact.connect(this, &D::next);
+    } else {
+        if (player) {
+            player->signal_shoot_released.disconnect(this, &D::next);
+            player->signal_roll_pressed.disconnect(this, &D::next);
+        }
+        if (global) global->signal_action_interact.disconnect(this, &D::next);
+    }
+    set_process_input(on);
+}
+
+// A touch anywhere moves the lines on, as a click does.
+void Dialogue_System::_input(const InputEvent& event) {
+    const auto* touch = dynamic_cast<const InputEventScreenTouch*>(&event);
+    if (touch && touch->pressed) next();
 }
 
 void Dialogue_System::next() {
     if (!in_Dialogue_Paragraph) return;
     hide_both_boxes();
-    if (!partner()) {
+    Node* body = partner();
+    if (!body) {
         log_warning("对话目标不可用");
         end_conversation();
         return;
@@ -167,7 +188,46 @@ void Dialogue_System::next() {
         show_line();
         return;
     }
-    end_conversation();
+    if (is_After_Drink) {
+        in_Dialogue_Paragraph = false;
+        is_After_Drink = false;
+        body->call("finish_drink");
+        return;
+    }
+    hand_over();
+}
+
+// The bar and the shop ignore a repeat, and the paragraph stays "running"
+// so that Esc reaches them rather than the pause menu.
+void Dialogue_System::hand_over() {
+    if (Has_Option)
+        show_dialogue_options();
+    else if (Has_Shop)
+        show_shop_UI();
+    else
+        end_conversation();
+}
+
+void Dialogue_System::show_dialogue_options() {
+    if (Option_is_Showed) return;
+    Option_is_Showed = true;
+    PlayerUI* ui = owner_ui(Owner);
+    if (!ui) {
+        log_warning("对话选项无法显示：没有玩家界面");
+        return;
+    }
+    ui->show_dialogue_options(body_value(partner(), "Dialogue_Option_Button_List").as_array());
+}
+
+void Dialogue_System::show_shop_UI() {
+    if (Option_is_Showed) return;
+    Option_is_Showed = true;
+    PlayerUI* ui = owner_ui(Owner);
+    if (!ui) {
+        log_warning("商店界面无法显示：没有玩家界面");
+        return;
+    }
+    ui->show_shop_UI(body_value(partner(), "Shop_UI_Path").as_string());
 }
 
 void Dialogue_System::show_line() {
@@ -187,9 +247,16 @@ void Dialogue_System::show_line() {
             log_warning(cat("对话目标没有对话框：", partner()->get_name()));
         hide_box();
     } else if (speaker.get<String>() == PLAYER_SPEAKER) {
-        display_dialogue(text.get<String>());
+        show_own_line(text.get<String>());
         if (bubble) bubble->call("hide_box");
     }
+}
+
+void Dialogue_System::show_own_line(const String& text) {
+    if (Timer) Timer->stop();
+    show_dialog_box(Dialog_Box, text);
+    const auto pick = Rng::global().randi_range(0, int64_t(std::size(PLAYER_VOICES)) - 1);
+    play_stream(Voice_Player, load_audio_stream(cat(PLAYER_VOICES[pick], ".wav"), false));
 }
 
 void Dialogue_System::hide_both_boxes() {
@@ -205,21 +272,53 @@ void Dialogue_System::end_conversation() {
 }
 
 void Dialogue_System::quit_conversation() {
-    if (Global* global = Global::get()) global->signal_action_interact.disconnect(this, &Dialogue_System::next);
+    listen(false);
     if (Object* bubble = partner_bubble()) bubble->call("hide_box");
     if (Node* body = partner()) body->call("after_conversation");
     in_Dialogue_Paragraph = false;
+    is_After_Drink = false;
     hide_box();
     Character = ObjectId{};
     signal_end_conversation.emit();
     log_info("结束对话");
 }
 
+// ---- the bubble ----
+
 void Dialogue_System::display_dialogue(const String& text) {
-    ++timed_line_;
+    if (Timer) Timer->stop();
     show_dialog_box(Dialog_Box, text);
+    play_sound();
 }
 
-void Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box); }
+void Dialogue_System::display_dialogue_2(const String& text, double seconds) {
+    show_dialog_box(Dialog_Box, text);
+    if (Timer) Timer->start(seconds);
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (net && net->is_Server && !NetWorkManager::in_peer_call())
+        net->puppet_rpc(this, "display_dialogue_2", Array{Variant(text), Variant(seconds)});
+}
+
+void Dialogue_System::end_timed_line() {
+    hide_box();
+    if (Timer) Timer->wait_time = ::ff::game::Dialog_Box::WAIT_SECONDS;
+}
+
+void Dialogue_System::hide_box() {
+    if (Timer) Timer->stop();
+    hide_dialog_box(Dialog_Box);
+}
+
+void Dialogue_System::play_sound() { play_character_voice(Voice_Player, Sound_ID); }
+
+bool Dialogue_System::remote_call_accepted(const String& method, const Array& args, int sender) const {
+    if (method != "display_dialogue_2" || args.size() != 2) return Node2D::remote_call_accepted(method, args, sender);
+    const long chars = utf8_length(args[0].as_string());
+    const double seconds = args[1].as_float();
+    const bool fits = chars >= 0 && chars <= NET_TEXT_MAX_CHARS && seconds > 0 && seconds <= NET_SECONDS_MAX;
+    if (fits) return Node2D::remote_call_accepted(method, args, sender);
+    log_warning(cat("来自玩家", sender, " 的 display_dialogue_2 被拒绝(", get_name(), "): 台词过长或时长无效"));
+    return false;
+}
 
 }  // namespace ff::game

@@ -1,32 +1,42 @@
 // Dialogue_System: a character's speech node. It is the character's speech
-// bubble, and on the player it also drives a conversation with a
-// conversation body: the body's paragraph shown one line per press, each line
-// in the speaker's bubble, until the paragraph ends the conversation.
+// bubble, timed lines mirrored from the host to the clients, and on the
+// player it also drives a conversation with a conversation body: the body's
+// paragraph shown one line per press, each line in the speaker's bubble,
+// until the paragraph hands over to the option bar or the shop window, or
+// ends the conversation.
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
 
 namespace ff {
-class Control;
-}
+class AudioStreamPlayer2D;
+class Timer;
+}  // namespace ff
 
 namespace ff::game {
+
+class Dialog_Box;
 
 class Dialogue_System : public Node2D {
     FF_CLASS(Dialogue_System, Node2D)
 public:
     static void bind(ClassInfo& c);
-    // A speech bubble over `holder`: the box "Dialog_Box", hidden, with the
-    // line's translation key in its "Label". It grows upwards as lines wrap.
-    static Control* add_dialog_box(Node* holder);
-    static void show_dialog_box(Control* box, const String& text);
-    static void hide_dialog_box(Control* box);
+    // The bubble, its timer and its voice player into a speech node.
+    static void add_speech_parts(Node* holder);
     // The text key of `line` in paragraph `paragraph` of `theme` in a
     // dialogue table (theme -> list of paragraphs "0", "1", ... of
     // {"Name", "Content"}); empty when the table has no such line.
     static String line_content(const Dictionary& table, const String& theme, int paragraph, int line);
+
+    // The player's voice for its conversation lines, one drawn per line.
+    static constexpr const char* PLAYER_VOICES[] = {
+        "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_01", "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_02",
+        "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_03", "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_04",
+        "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_05"};
+    // What a peer's timed line may hold.
+    static constexpr long NET_TEXT_MAX_CHARS = 200;
+    static constexpr double NET_SECONDS_MAX = 10;
 
     // The character this node speaks for: its parent.
     Node* Owner = nullptr;
@@ -35,9 +45,20 @@ public:
     Dictionary Dialogue_Map;
     Dictionary Dialogue_Paragraph;
     int Dialogue_Line_Num = 0;
-    // A paragraph is running, so Esc moves it on instead of pausing.
+    // A paragraph is running, so Esc moves it on instead of pausing. It
+    // stays set while the option bar or the shop window is up.
     bool in_Dialogue_Paragraph = false;
-    Control* Dialog_Box = nullptr;
+    // The bartender's paragraph after a drink: its end gives the bar back.
+    bool is_After_Drink = false;
+    bool Has_Option = false;
+    bool Has_Shop = false;
+    // This paragraph has handed over already.
+    bool Option_is_Showed = false;
+    // The character's talking voice; 0 for none.
+    uint32_t Sound_ID = 0;
+    ::ff::game::Dialog_Box* Dialog_Box = nullptr;
+    ::ff::Timer* Timer = nullptr;
+    AudioStreamPlayer2D* Voice_Player = nullptr;
 
     // The player stands at the body's conversation position: the lines start.
     void enter_dialogue(Node* character);
@@ -45,24 +66,33 @@ public:
     void next();
     // Called by the owner when its conversation ends.
     void quit_conversation();
-    // This character's own bubble, untimed.
+    void show_dialogue_options();
+    void show_shop_UI();
+    // This character's own bubble, untimed, with its voice.
     void display_dialogue(const String& text);
-    // The same for `seconds`, unless a later line replaces it first.
+    // The same for `seconds` and silent; the host's also show on the clients.
     void display_dialogue_2(const String& text, double seconds);
     void hide_box();
+    void play_sound();
+
+    bool remote_call_accepted(const String& method, const Array& args, int sender) const override;
 
     Signal<> signal_end_conversation;
 
 protected:
     void _ready() override;
+    void _input(const InputEvent& event) override;
 
 private:
-    Task hide_line_later(double seconds, int line);
-    int timed_line_ = 0;
     Node* partner() const;
     Object* partner_bubble() const;
     void show_line();
+    void show_own_line(const String& text);
     void hide_both_boxes();
+    // The paragraph is over and nothing else is to be said.
+    void hand_over();
+    void listen(bool on);
+    void end_timed_line();
     // Asks the owner to end its conversation, and ends this side too if the
     // owner was past the point of listening.
     void end_conversation();

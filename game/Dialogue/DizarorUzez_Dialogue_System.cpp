@@ -1,6 +1,7 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 
 #include "engine/core/Log.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "engine/core/Rng.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
@@ -29,7 +30,7 @@ Node* DizarorUzez_Dialogue_System::build() {
     auto* speech = new DizarorUzez_Dialogue_System();
     speech->set_name("DizarorUzez_Dialogue_System");
     speech->set_position(SPEECH_AT);
-    add_dialog_box(speech);
+    add_speech_parts(speech);
     auto* emoji = speech->add_new<Sprite>("Interacting_Emoji");
     emoji->set_texture_path(EMOJI_PICTURE);
     emoji->set_centered(true);

@@ -2,8 +2,7 @@
 
 #include "engine/core/Rng.h"
 #include "engine/scene/Timer.h"
-#include "engine/ui/Control.h"
-#include "game/Dialogue/Dialogue_System.h"
+#include "game/Dialogue/Dialog_Box.h"
 
 namespace ff::game {
 
@@ -49,14 +48,14 @@ Enemy_Dialogue_System* Enemy_Dialogue_System::build(Vector2 at) {
     auto* bubble = new Enemy_Dialogue_System();
     bubble->set_name("Enemy_Dialogue_System");
     bubble->set_position(at);
-    Dialogue_System::add_dialog_box(bubble);
+    bubble->add_child(::ff::game::Dialog_Box::build());
     return bubble;
 }
 
 void Enemy_Dialogue_System::_ready() {
     Node2D::_ready();
     Owner = get_parent();
-    Dialog_Box = dynamic_cast<Control*>(get_node_or_null("Dialog_Box"));
+    Dialog_Box = get_node_as<::ff::game::Dialog_Box>("Dialog_Box");
     Bubble_Timer = add_new<Timer>("Bubble_Timer", BARK_SECONDS, true);
     Bubble_Timer->signal_timeout.connect(this, &Enemy_Dialogue_System::hide_box);
     hide_box();
@@ -87,15 +86,15 @@ void Enemy_Dialogue_System::show_exit_alert_dialogue() {
 void Enemy_Dialogue_System::display_dialogue_3(const Array& list) {
     if (list.empty()) return;
     const int64_t pick = Rng::global().randi_range(0, list.size() - 1);
-    Dialogue_System::show_dialog_box(Dialog_Box, list[pick].as_string());
+    show_dialog_box(Dialog_Box, list[pick].as_string());
     if (Bubble_Timer) Bubble_Timer->start(BARK_SECONDS);
 }
 
 void Enemy_Dialogue_System::display_dialogue(const String& text) {
     if (Bubble_Timer) Bubble_Timer->stop();
-    Dialogue_System::show_dialog_box(Dialog_Box, text);
+    show_dialog_box(Dialog_Box, text);
 }
 
-void Enemy_Dialogue_System::hide_box() { Dialogue_System::hide_dialog_box(Dialog_Box); }
+void Enemy_Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box); }
 
 }  // namespace ff::game

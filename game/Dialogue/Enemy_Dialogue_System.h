@@ -8,11 +8,12 @@
 #include "engine/scene/Node2D.h"
 
 namespace ff {
-class Control;
 class Timer;
 }  // namespace ff
 
 namespace ff::game {
+
+class Dialog_Box;
 
 class Enemy_Dialogue_System : public Node2D {
     FF_CLASS(Enemy_Dialogue_System, Node2D)
@@ -31,7 +32,7 @@ public:
 
     // The enemy it speaks for: its parent.
     Node* Owner = nullptr;
-    Control* Dialog_Box = nullptr;
+    ::ff::game::Dialog_Box* Dialog_Box = nullptr;
     Timer* Bubble_Timer = nullptr;
 
     void show_discover_dialogue();

@@ -92,7 +92,7 @@ void Sound_Character::_ready() {
 }
 
 void Sound_Character::play_sound(uint32_t index) {
-    if (SoundUi* sound = SoundUi::get()) play_stream(Voice_Audio, sound->character_variant(index));
+    play_character_voice(Voice_Audio, index);
 }
 
 void Sound_Character::play_effect_sound(uint32_t index) {

@@ -166,4 +166,15 @@ AudioStreamPlayer2D* add_positional_player(Node* parent, const String& name) {
     return player;
 }
 
+AudioStreamPlayer2D* add_voice_player(Node* parent, const String& name) {
+    AudioStreamPlayer2D* player = add_positional_player(parent, name);
+    follow_sfx_volume(player, [player](double value) { player->set_volume_db(volume_db_from_setting(value)); });
+    return player;
+}
+
+void play_character_voice(AudioStreamPlayer2D* player, uint32_t id) {
+    if (id == SOUND_ID_NONE) return;
+    if (SoundUi* sound = SoundUi::get()) play_stream(player, sound->character_variant(id));
+}
+
 }  // namespace ff::game

@@ -105,4 +105,11 @@ void follow_sfx_volume(const Object* node, std::function<void(double)> set_volum
 // of the camera's centre, silent at 1500 px, fully to one side 800 px off.
 AudioStreamPlayer2D* add_positional_player(Node* parent, const String& name);
 
+// A positional player for a speaking node's voice, at Global's effects volume.
+AudioStreamPlayer2D* add_voice_player(Node* parent, const String& name);
+
+// A variant of voice `id` of Character_Sound_Map on `player`, cutting off what
+// it plays; nothing for 0 or an id the table lacks.
+void play_character_voice(AudioStreamPlayer2D* player, uint32_t id);
+
 }  // namespace ff::game

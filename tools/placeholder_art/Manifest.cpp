@@ -54,6 +54,11 @@ ArtEntry prop_icon(const char* name, const char* color, Shape shape) {
     return figure(std::string("Picture/Prop/Icon/") + name + ".png", 64, 64, color, shape, false);
 }
 
+// A resident's standing picture.
+ArtEntry resident(const char* name, const char* color) {
+    return figure(std::string("Picture/Character/NPC/") + name + ".png", 48, 72, color, Shape::CAPSULE, true);
+}
+
 // A photo of the mission dossier.
 ArtEntry mission_photo(const char* name, const char* color, Shape shape = Shape::BOX) {
     return figure(std::string("Picture/UI/Intelligence_Photos/Intelligence_Photo_") + name + ".png", 240, 160, color,
@@ -86,6 +91,12 @@ const std::vector<ArtEntry>& manifest() {
         light("Picture/Effects/Explosion.png", 96),
         dot("Picture/Effects/Spark.png", 24),
         figure("Placeholder/Icon.png", 64, 64, "#3dbde8", Shape::DIAMOND, false),
+        // The residents the player talks to, facing right like every figure.
+        resident("NPC_SheepGeorge", "#f0ece2"),
+        resident("NPC_PigSally", "#ec96aa"),
+        resident("NPC_Victor", "#78aadc"),
+        resident("NPC_Ed", "#82be6e"),
+        resident("Hotel_Reception", "#d6843c"),
         // The title screen: the commander, its squad and the opening logo.
         figure("Picture/UI/MainMenu/Commander.png", 160, 240, "#e8a33d", Shape::CAPSULE, true),
         figure("Picture/UI/MainMenu/Chick.png", 64, 80, "#f3d35a", Shape::ELLIPSE, true),

@@ -20,13 +20,6 @@ namespace {
 constexpr const char* MAGAZINE_SCENE = "Prop/Magazine";
 constexpr const char* AMMO_LINES[] = {"K_CA_Ammo_1_ChickAdjutant", "K_CA_Ammo_2_ChickAdjutant"};
 
-void place_x(Node* marker, double x) {
-    if (auto* node = dynamic_cast<Node2D*>(marker)) node->set_position({x, node->get_position().y});
-}
-
-void scale_x(Node* area, double x) {
-    if (auto* node = dynamic_cast<Node2D*>(area)) node->set_scale({x, std::abs(node->get_scale().y)});
-}
 }  // namespace
 
 // Every physics frame: the state's intent, the facing, then the base's motor.
@@ -101,8 +94,7 @@ void ChickAdjutant::face_step() {
     const double side = Direction > 0 ? 1 : -1;
     if (side > 0) face_to_right();
     else face_to_left();
-    place_x(get_node_or_null("ConversationPosition"), side * NPC_basic::CONVERSATION_X);
-    scale_x(get_node_or_null("Interaction_Area"), side);
+    NPC_basic::face_talk_parts(this, side);
 }
 
 void ChickAdjutant::move_to_position(Vector2 pos) {

@@ -13,7 +13,7 @@ void NPC_SheepGeorge::bind(ClassInfo& c) {
 }
 
 Node* NPC_SheepGeorge::build() {
-    return build_standing(new NPC_SheepGeorge(), "NPC_SheepGeorge", Color::from_rgba8(240, 236, 226));
+    return build_standing(new NPC_SheepGeorge(), "NPC_SheepGeorge");
 }
 
 NPC_SheepGeorge::NPC_SheepGeorge()

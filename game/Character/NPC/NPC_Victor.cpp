@@ -8,13 +8,14 @@ FF_IMPLEMENT_CLASS(NPC_Victor)
 
 void NPC_Victor::bind(ClassInfo& c) { c.property("Dialogue_Map", &NPC_Victor::Dialogue_Map); }
 
-Node* NPC_Victor::build() { return build_standing(new NPC_Victor(), "NPC_Victor", Color::from_rgba8(120, 170, 220)); }
+Node* NPC_Victor::build() { return build_standing(new NPC_Victor(), "NPC_Victor"); }
 
 NPC_Victor::NPC_Victor()
     : Dialogue_Map(one_line_themes("NPC_Victor", {{"Before_WolfJack_Battle_1", "K_Before_WolfJack_Battle_1_0_Victor"},
                                               {"Before_WolfJack_Battle_2", "K_Before_WolfJack_Battle_2_0_Victor"}})) {
     Interactive_Project = "K_NPC_Victor";
     NPC_Name = "NPC_Victor";
+    Has_Option = false;
 }
 
 }  // namespace ff::game

@@ -1,26 +1,29 @@
 // NPC_basic: the base of the characters the player talks to at the base and
 // in the hotels. It holds what the player reads to offer the talk and to walk
 // up to the character, and what the player's dialogue node reads to run the
-// lines; each character's own script declares its Dialogue_Map. Group "NPC".
+// lines and to hand over to the option bar or the shop window; each
+// character's own script declares its Dialogue_Map. Group "NPC".
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
 
 namespace ff::game {
 
 class NPC_Dialogue_System;
+class NPC_Simple_Dialogue_System;
 
 class NPC_basic : public Node2D {
     FF_CLASS(NPC_basic, Node2D)
 public:
     static void bind(ClassInfo& c);
     // What every character's scene holds: `npc` named `name`, in the group
-    // "NPC", with its "ConversationPosition" and its bubble.
+    // "NPC", with its "ConversationPosition", its bubble, its "NPC_Sprite" and
+    // the talk area the player meets it by.
     static NPC_basic* build_into(NPC_basic* npc, const String& name);
-    // The same with a placeholder figure of `color` and the area the
-    // player's body area finds it by.
-    static NPC_basic* build_standing(NPC_basic* npc, const String& name, Color color);
+    // The same with the resident's standing picture.
+    static NPC_basic* build_standing(NPC_basic* npc, const String& name);
     // One line of a Dialogue_Map paragraph, as the dialogue driver reads it.
     static Dictionary dialogue_line(const String& speaker, const String& key);
     // A Dialogue_Map of one-line themes: theme name to the key `speaker` says.
@@ -29,11 +32,16 @@ public:
     // The parts of a conversation body that is not an NPC_basic: the group
     // "NPC", its "ConversationPosition" and its bubble, which it returns.
     static NPC_Dialogue_System* add_conversation_parts(Node* body);
-    // The area "Interaction_Area" the player's body area finds a conversation body by.
+    // The area "Interaction_Area" the player's body area finds a conversation
+    // body by; the players walking in are felt for the casual voice.
     static void add_talk_area(Node* body);
+    // The markers and the talk area of a body facing `side` (1 right, -1 left).
+    static void face_talk_parts(Node* body, double side);
 
     // The talking player stands this far in front of the character.
     static constexpr double CONVERSATION_X = 96;
+    // Bodies already standing by when the character enters stay quiet.
+    static constexpr double CASUAL_VOICE_DELAY = 1;
 
     NPC_basic();
 
@@ -46,19 +54,28 @@ public:
     bool is_Busy = false;
     bool Network_Player_Available = true;
     bool is_face_to_right = false;
+    // No lines: the talk goes straight to the options, the shop or its end.
+    bool Skip_Greeting = false;
     bool in_Mission_Mode = false;
     String Current_Dialogue_Theme = "First_Meet";
-    // Whether the talk ends on the option bar.
-    bool Has_Option = false;
-    NPC_Dialogue_System* Dialogue_System = nullptr;
+    // The lines end on the option bar showing these option scenes.
+    bool Has_Option = true;
+    Array Dialogue_Option_Button_List;
+    // Without options, the lines end in this shop window.
+    bool Has_Shop = false;
+    String Shop_UI_Path;
+    NPC_Simple_Dialogue_System* Dialogue_System = nullptr;
 
+    // Whether the player may start a talk with it.
+    virtual void set_available(bool flag);
     // Chooses the theme from the game's progress; characters fill it in.
     virtual void update_NPC_state();
     // The player starts to talk to it.
     virtual void start_dialogue();
     virtual void after_conversation();
-    // Whether the player may start a talk with it.
-    void set_available(bool flag);
+    virtual void play_dia_sound();
+    // Someone walked into the talk area; characters pass their casual voice.
+    virtual void play_casual_sound(Node* body);
 
     // A running mission hears of each conversation once it has asked to.
     Signal<String> signal_start_dialogue;
@@ -69,7 +86,7 @@ protected:
 
 private:
     void set_facing();
-    void place_marker(const String& name, double x);
+    Task listen_for_passers();
 };
 
 }  // namespace ff::game

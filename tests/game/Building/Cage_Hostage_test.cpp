@@ -4,6 +4,7 @@
 #include "engine/ui/Control.h"
 #include "engine/audio/AudioStreamPlayer2D.h"
 #include "game/Building/Cage_Hostage.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Sound/Sound_Effect.h"
 #include "tests/game/Prop/Treasure_Box/Treasure_Box_Fixture.h"
 

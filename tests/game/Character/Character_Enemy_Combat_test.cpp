@@ -11,6 +11,7 @@
 #include "game/Character/DeadBody.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Character/Visual.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"

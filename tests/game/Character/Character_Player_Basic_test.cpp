@@ -414,6 +414,7 @@ protected:
         PlayerTest::SetUp();
         npc_ = static_cast<Chatty_NPC*>(NPC_basic::build_into(new Chatty_NPC(), "NPC_SheepGeorge"));
         npc_->set_position({300, FLOOR_Y});
+        npc_->Has_Option = false;
         const Dictionary line{{"Name", "SheepGeorge"}, {"Content", "咩"}};
         npc_->Dialogue_Map = Dictionary{{"First_Meet", Array{Dictionary{{"0", line}, {"1", line}}}}};
         room_->add_child(npc_);

@@ -1,3 +1,4 @@
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/Dialogue_System.h"
 
 #include "engine/scene/SceneRegistry.h"
@@ -19,6 +20,8 @@ class Talking_NPC : public NPC_basic {
     FF_CLASS(Talking_NPC, NPC_basic)
 public:
     static void bind(ClassInfo& c) { c.property("Dialogue_Map", &Talking_NPC::Dialogue_Map); }
+    // Its talks end with their lines unless a test gives it options.
+    Talking_NPC() { Has_Option = false; }
     Dictionary Dialogue_Map;
 };
 FF_IMPLEMENT_CLASS(Talking_NPC)

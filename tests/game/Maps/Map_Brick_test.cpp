@@ -7,6 +7,7 @@
 #include "game/Building/Furniture/Storage_Box.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Trap/Trap_Map_Door.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/GameData/Mission_Data.h"
 #include "game/Maps/Enemies_Birth_Position.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "game/Building/Helicopter.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Maps/Map_Teach_Level.h"
 #include "tests/game/Game_Data/Save_Fixture.h"

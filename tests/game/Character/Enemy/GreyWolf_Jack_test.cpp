@@ -12,6 +12,7 @@
 #include "game/Character/Enemy/GreyWolf_Jack/Battle_Cry_Effect.h"
 #include "game/Character/Enemy/NPC_Equip_Manager.h"
 #include "game/Character/Visual.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Prop/Equipment/Equipment_Basic.h"
 #include "game/Prop/Initiative_Props/Legion_Flag/Buff_Inspired.h"

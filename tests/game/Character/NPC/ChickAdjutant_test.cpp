@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Character/NPC/NPC_basic.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Maps/Global.h"

@@ -1,6 +1,7 @@
 #include "game/Character/NPC/NPC_basic.h"
 
 #include "engine/ui/Label.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "tests/game/GameFixture.h"
 

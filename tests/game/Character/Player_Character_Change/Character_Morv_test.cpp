@@ -9,6 +9,7 @@
 #include "game/Character/Player_Character_Change/Character_Morv.h"
 #include "game/Character/Character_Enemy.h"
 #include "game/Character/Prop_Use_System.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Drug/Morv_Buff.h"

@@ -8,6 +8,7 @@
 #include "game/Character/Character_Player_Control.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Maps/Global.h"

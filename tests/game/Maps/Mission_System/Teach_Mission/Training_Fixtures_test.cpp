@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "game/Character/Character_Chick.h"
 #include "game/Character/DeadBody.h"
+#include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Mission_System/Mission_System.h"
