@@ -11,10 +11,10 @@
 #include "game/Dialogue/Dialog_Box.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Sound/Sound_Tables.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/PlayerUI.h"
 
-#include <iterator>
 #include <string>
 
 namespace ff::game {
@@ -255,8 +255,9 @@ void Dialogue_System::show_line() {
 void Dialogue_System::show_own_line(const String& text) {
     if (Timer) Timer->stop();
     show_dialog_box(Dialog_Box, text);
-    const auto pick = Rng::global().randi_range(0, int64_t(std::size(PLAYER_VOICES)) - 1);
-    play_stream(Voice_Player, load_audio_stream(cat(PLAYER_VOICES[pick], ".wav"), false));
+    static const std::vector<std::string> voices = sound_row_files(Player_Dialogue_Voices);
+    const auto pick = Rng::global().randi_range(0, int64_t(voices.size()) - 1);
+    play_stream(Voice_Player, load_audio_stream(voices[size_t(pick)], false));
 }
 
 void Dialogue_System::hide_both_boxes() {

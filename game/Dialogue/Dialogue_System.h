@@ -29,11 +29,6 @@ public:
     // {"Name", "Content"}); empty when the table has no such line.
     static String line_content(const Dictionary& table, const String& theme, int paragraph, int line);
 
-    // The player's voice for its conversation lines, one drawn per line.
-    static constexpr const char* PLAYER_VOICES[] = {
-        "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_01", "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_02",
-        "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_03", "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_04",
-        "Sound/SFX/vox/npc/dizaroruzez/vox_npc_dizaroruzez_dia_05"};
     // What a peer's timed line may hold.
     static constexpr long NET_TEXT_MAX_CHARS = 200;
     static constexpr double NET_SECONDS_MAX = 10;

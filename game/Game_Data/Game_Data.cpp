@@ -85,16 +85,46 @@ bool is_dialogue_paragraph(const Variant& v) {
     return true;
 }
 
-// The built-in table's layout: situation -> non-empty list of paragraphs.
+// A theme: a non-empty list of paragraphs.
+bool is_dialogue_theme(const Variant& key, const Variant& paragraphs) {
+    const Array* list = paragraphs.get_if<Array>();
+    return key.type() == Variant::STRING && list && !list->empty() &&
+           std::all_of(list->begin(), list->end(), is_dialogue_paragraph);
+}
+
+// The built-in table's layout: theme -> non-empty list of paragraphs.
 bool is_dialogue_table(const Variant& v) {
     const Dictionary* table = v.get_if<Dictionary>();
     if (!table || table->empty()) return false;
-    for (const auto& [situation, paragraphs] : table->items()) {
-        const Array* list = paragraphs.get_if<Array>();
-        if (situation.type() != Variant::STRING || !list || list->empty()) return false;
-        if (!std::all_of(list->begin(), list->end(), is_dialogue_paragraph)) return false;
-    }
+    for (const auto& [theme, paragraphs] : table->items())
+        if (!is_dialogue_theme(theme, paragraphs)) return false;
     return true;
+}
+
+// The JSON of dialogue file `file` within the size cap; each failure is
+// logged ending in `keeping`, and gives nil.
+Variant read_dialogue_json(const String& file, const char* keeping) {
+    const Result<fs::path> path = content_path(file);
+    if (!path.ok()) {
+        log_warning(cat("对话文件路径无效，", keeping, "：", file));
+        return {};
+    }
+    // One byte past the cap tells an oversize file from one exactly at it.
+    const Result<std::string> text = read_file(path.value, GameData::DIALOGUE_MAX_BYTES + 1);
+    if (!text.ok()) {
+        log_warning(cat("对话文件无法读取，", keeping, "：", file));
+        return {};
+    }
+    if (text.value.size() > GameData::DIALOGUE_MAX_BYTES) {
+        log_warning(cat("对话文件超过 ", GameData::DIALOGUE_MAX_BYTES, " 字节，", keeping, "：", file));
+        return {};
+    }
+    const Result<Variant> parsed = read_json(text.value, cat("对话 ", file));
+    if (!parsed.ok()) {
+        log_warning(cat("对话文件无法解析，", keeping, "：", file));
+        return {};
+    }
+    return parsed.value;
 }
 
 // The live local player's head-up display, or null.
@@ -405,32 +435,34 @@ void GameData::reduce_threat_level(const String& area) {
 // ---- dialogue ----
 
 void GameData::load_character_dialogue() {
-    const Result<fs::path> path = content_path(DIALOGUE_FILE);
-    if (!path.ok()) {
-        log_warning(cat("对话文件路径无效，保留内置对话：", DIALOGUE_FILE));
-        return;
-    }
-    // One byte past the cap tells an oversize file from one exactly at it.
-    const Result<std::string> text = read_file(path.value, DIALOGUE_MAX_BYTES + 1);
-    if (!text.ok()) {
-        log_warning(cat("对话文件无法读取，保留内置对话：", DIALOGUE_FILE));
-        return;
-    }
-    if (text.value.size() > DIALOGUE_MAX_BYTES) {
-        log_warning(cat("对话文件超过 ", DIALOGUE_MAX_BYTES, " 字节，保留内置对话：", DIALOGUE_FILE));
-        return;
-    }
-    const Result<Variant> parsed = read_json(text.value, cat("对话 ", DIALOGUE_FILE));
-    if (!parsed.ok()) {
-        log_warning(cat("对话文件无法解析，保留内置对话：", DIALOGUE_FILE));
-        return;
-    }
-    if (!is_dialogue_table(parsed.value)) {
+    const Variant parsed = read_dialogue_json(DIALOGUE_FILE, "保留内置对话");
+    if (parsed.is_nil()) return;
+    if (!is_dialogue_table(parsed)) {
         log_warning(cat("对话文件格式不符，保留内置对话：", DIALOGUE_FILE));
         return;
     }
-    DizarorUzez_Dialogue = parsed.value.get<Dictionary>();
+    DizarorUzez_Dialogue = parsed.get<Dictionary>();
     log_info(cat("已载入对话文件：", DIALOGUE_FILE));
+}
+
+// A bad theme costs only itself: the resident still says the others.
+Dictionary GameData::load_dialogue_table(const String& npc_name) {
+    const String file = cat("Dialogue/", npc_name, ".json");
+    const Variant parsed = read_dialogue_json(file, "角色没有台词");
+    Dictionary table;
+    if (parsed.is_nil()) return table;
+    const Dictionary* themes = parsed.get_if<Dictionary>();
+    if (!themes) {
+        log_warning(cat("对话文件格式不符，角色没有台词：", file));
+        return table;
+    }
+    for (const auto& [theme, paragraphs] : themes->items()) {
+        if (is_dialogue_theme(theme, paragraphs))
+            table.set(theme, paragraphs);
+        else
+            log_warning(cat("对话主题格式不符，丢弃：", theme.as_string(), "（", file, "）"));
+    }
+    return table;
 }
 
 String GameData::DizarorUzez_line(const String& theme, int group) const {

@@ -338,6 +338,9 @@ public:
     void increase_threat_level(const String& area, int value);
     void reduce_threat_level(const String& area);
     void load_character_dialogue();
+    // A resident's lines, the file content/Dialogue/<npc_name>.json: its
+    // well-formed themes; empty, logged, when the file cannot be read.
+    static Dictionary load_dialogue_table(const String& npc_name);
     // The row of a prop index; an empty row for "0" and "" (none) and for an
     // index the catalogue lacks (logged).
     Dictionary get_prop_row(const String& index) const;

@@ -101,6 +101,10 @@ inline constexpr Sound_Row Character_Sound_Rows[] = {
     {2580761655u, "enemy/", "sfx_enemy_ninjia_attack_1", 3},
 };
 
+// The commander's voice in conversations, played by file, one variant a line;
+// no table holds it.
+inline constexpr Sound_Row Player_Dialogue_Voices{0, "vox/npc/dizaroruzez/", "vox_npc_dizaroruzez_dia_01", 5};
+
 // Positional effects, a list of variants each.
 inline constexpr Sound_Row Effect_Sound_Rows[] = {
     {2985283117u, "weap/bullets/general/", "sfx_weap_bllt_hit_iron_01", 3},

@@ -22,6 +22,7 @@ const std::vector<std::string>& manifest() {
         for (const char* own : {"baoliu/Stone_Broken_0", "baoliu/Electric_Current0", "bdcation/sfx_bdaction_land_hard_general_0",
                                 "prop/sfx_prop_woodbox_small_touch_0"})
             for (int n = 1; n <= 3; ++n) add(std::string("Sound/SFX/") + own + std::to_string(n) + ".wav");
+        for (const std::string& path : game::sound_row_files(game::Player_Dialogue_Voices)) add(path);
         // A burning owner's fire, looped by its own player.
         add("Sound/SFX/Fire/Fire_Loop.wav");
         // The helicopter's launch and its flight loop, on its own two players.

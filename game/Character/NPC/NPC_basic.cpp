@@ -6,8 +6,10 @@
 #include "game/Building/Fixture_Parts.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Game_Data/Game_Data.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace ff::game {
 
@@ -90,6 +92,13 @@ void NPC_basic::face_talk_parts(Node* body, double side) {
     place_x(body->get_node_or_null("ConversationPosition"), side * CONVERSATION_X);
     place_x(body->get_node_or_null("Goods_Generate_Position"), side * GOODS_X);
     if (auto* area = body->get_node_as<Node2D>(TALK_AREA)) area->set_scale({side, std::abs(area->get_scale().y)});
+}
+
+Dictionary NPC_basic::dialogue_table(const String& npc_name) {
+    static std::unordered_map<String, Dictionary> tables;
+    auto it = tables.find(npc_name);
+    if (it == tables.end()) it = tables.emplace(npc_name, GameData::load_dialogue_table(npc_name)).first;
+    return it->second;
 }
 
 Dictionary NPC_basic::dialogue_line(const String& speaker, const String& key) {

@@ -24,6 +24,8 @@ public:
     static NPC_basic* build_into(NPC_basic* npc, const String& name);
     // The same with the resident's standing picture.
     static NPC_basic* build_standing(NPC_basic* npc, const String& name);
+    // A resident's lines from its content file, read once per run.
+    static Dictionary dialogue_table(const String& npc_name);
     // One line of a Dialogue_Map paragraph, as the dialogue driver reads it.
     static Dictionary dialogue_line(const String& speaker, const String& key);
     // A Dialogue_Map of one-line themes: theme name to the key `speaker` says.

@@ -1,6 +1,8 @@
 #include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/Dialogue_System.h"
 
+#include "engine/audio/AudioStreamPlayer2D.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
 #include "game/Character/Character_Player_Control.h"
@@ -8,6 +10,8 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Maps/Global.h"
+#include "game/Sound/Sound_Tables.h"
+#include "game/UI/PlayerUI.h"
 #include "tests/game/GameFixture.h"
 
 #include <map>
@@ -26,6 +30,30 @@ public:
 };
 FF_IMPLEMENT_CLASS(Talking_NPC)
 
+// The bartender's side of a drink: its window takes over once the lines end.
+class Drinking_NPC : public Talking_NPC {
+    FF_CLASS(Drinking_NPC, Talking_NPC)
+public:
+    static void bind(ClassInfo& c) { c.method("finish_drink", &Drinking_NPC::finish_drink, CALL_SCRIPT); }
+    int drinks_finished = 0;
+    void finish_drink() { ++drinks_finished; }
+};
+FF_IMPLEMENT_CLASS(Drinking_NPC)
+
+// A shop window as the display holds it: shown again when asked twice.
+class Test_Shop_Window : public Control {
+    FF_CLASS(Test_Shop_Window, Control)
+public:
+    static void bind(ClassInfo& c) {
+        c.property("Player", &Test_Shop_Window::Player);
+        c.method("show_UI", &Test_Shop_Window::show_UI, CALL_SCRIPT);
+    }
+    ObjectId Player;
+    int shown_again = 0;
+    void show_UI() { ++shown_again; }
+};
+FF_IMPLEMENT_CLASS(Test_Shop_Window)
+
 namespace {
 
 Dictionary line(const char* speaker, const char* text) { return Dictionary{{"Name", speaker}, {"Content", text}}; }
@@ -43,11 +71,15 @@ String shown(const Control* box) {
     return label && box->is_visible() ? label->get_shown_text() : String();
 }
 
+constexpr const char* SHOP_WINDOW = "Test/Shop_Window";
+
 class ConversationTest : public GameFixture {
 protected:
     bool start_with_main_menu() const override { return false; }
     void SetUp() override {
         GameFixture::SetUp();
+        if (!SceneRegistry::get().has(SHOP_WINDOW))
+            SceneRegistry::get().add(SHOP_WINDOW, [] { return static_cast<Node*>(new Test_Shop_Window()); });
         auto* level = root()->add_new<Node2D>("Talk_Level");
         player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
         ASSERT_NE(player_, nullptr);
@@ -72,6 +104,13 @@ protected:
         speech()->enter_dialogue(partner);
     }
     DizarorUzez_Dialogue_System* speech() { return player_->Dialogue_System; }
+    std::vector<Test_Shop_Window*> shop_windows() {
+        std::vector<Test_Shop_Window*> out;
+        if (player_->UI && player_->UI->Shop_UI)
+            for (Node* child : player_->UI->Shop_UI->get_children())
+                if (auto* w = dynamic_cast<Test_Shop_Window*>(child)) out.push_back(w);
+        return out;
+    }
     String player_line() { return shown(speech()->Dialog_Box); }
     String npc_line() { return shown(npc_->Dialogue_System->Dialog_Box); }
     void expect_ended() {
@@ -293,6 +332,123 @@ TEST_F(ConversationTest, QuitConversationActsOnlyInTheConversationState) {
     EXPECT_FALSE(npc_->is_Busy);
     player_->quit_conversation();
     EXPECT_EQ(quits, 1);
+}
+
+
+TEST_F(ConversationTest, ShootReleaseRollAndATouchMoveTheLinesOnAsInteractDoes) {
+    npc_->Dialogue_Map = Dictionary{{"First_Meet", Array{paragraph({line("SheepGeorge", "甲"), line("SheepGeorge", "乙"),
+                                                                     line("SheepGeorge", "丙"), line("SheepGeorge", "丁")})}}};
+    start_talking(npc_);
+    player_->signal_shoot_released.emit();
+    EXPECT_EQ(npc_line(), "乙");
+    player_->signal_roll_pressed.emit();
+    EXPECT_EQ(npc_line(), "丙");
+    tree().push_input(std::make_shared<InputEventScreenTouch>(0, true, Vector2(600, 400)));
+    run_frames(1);
+    EXPECT_EQ(npc_line(), "丁");
+    // A lifted finger is no second press.
+    tree().push_input(std::make_shared<InputEventScreenTouch>(0, false, Vector2(600, 400)));
+    run_frames(1);
+    EXPECT_EQ(npc_line(), "丁");
+    player_->signal_shoot_released.emit();
+    expect_ended();
+    // Nothing listens once the talk is over.
+    player_->signal_roll_pressed.emit();
+    tree().push_input(std::make_shared<InputEventScreenTouch>(0, true, Vector2(600, 400)));
+    run_frames(1);
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(ConversationTest, ThePlayersLinesAreVoicedByOneOfItsFiveVoices) {
+    start_talking(npc_);
+    speech()->next();
+    ASSERT_EQ(player_line(), "你好，乔治");
+    ASSERT_NE(speech()->Voice_Player, nullptr);
+    EXPECT_TRUE(speech()->Voice_Player->is_playing());
+    const std::vector<std::string> voices = sound_row_files(Player_Dialogue_Voices);
+    ASSERT_EQ(voices.size(), 5u);
+    EXPECT_NE(std::find(voices.begin(), voices.end(), speech()->Voice_Player->get_stream()->get_path()), voices.end());
+}
+
+TEST_F(ConversationTest, ARemoteCopyOfThePlayerRunsNoLines) {
+    player_->is_Network_Player = true;
+    start_talking(npc_);
+    EXPECT_FALSE(speech()->in_Dialogue_Paragraph);
+    EXPECT_TRUE(speech()->Character.is_null());
+    EXPECT_EQ(npc_line(), "");
+    EXPECT_EQ(ends_, 0);
+}
+
+TEST_F(ConversationTest, SkippingTheGreetingWithNothingToOfferEndsAtOnce) {
+    npc_->Skip_Greeting = true;
+    start_talking(npc_);
+    EXPECT_EQ(npc_line(), "");
+    expect_ended();
+    EXPECT_FALSE(log().contains("开始对话"));
+}
+
+TEST_F(ConversationTest, AShopkeepersLinesEndInOneShopWindowAndLaterPressesOnlyHideBubbles) {
+    ASSERT_NE(player_->UI, nullptr);
+    npc_->Has_Shop = true;
+    npc_->Shop_UI_Path = SHOP_WINDOW;
+    start_talking(npc_);
+    speech()->next();
+    speech()->next();
+    EXPECT_TRUE(shop_windows().empty());
+    speech()->next();
+    ASSERT_EQ(shop_windows().size(), 1u);
+    EXPECT_EQ(shop_windows()[0]->Player, player_->get_instance_id());
+    EXPECT_TRUE(speech()->Option_is_Showed);
+    EXPECT_TRUE(speech()->in_Dialogue_Paragraph);
+    for (int press = 0; press < 3; ++press) speech()->next();
+    EXPECT_EQ(shop_windows().size(), 1u);
+    EXPECT_EQ(shop_windows()[0]->shown_again, 0);
+    EXPECT_EQ(npc_line(), "");
+    EXPECT_EQ(ends_, 0);
+    EXPECT_EQ(player_->state, Character_Player_Basic::CONVERSATION);
+
+    // The window's own close ends the talk.
+    player_->quit_conversation();
+    expect_ended();
+
+    // A skipped greeting opens the window the display still holds.
+    npc_->Skip_Greeting = true;
+    ends_ = 0;
+    start_talking(npc_);
+    EXPECT_EQ(npc_line(), "");
+    ASSERT_EQ(shop_windows().size(), 1u);
+    EXPECT_EQ(shop_windows()[0]->shown_again, 1);
+}
+
+TEST_F(ConversationTest, TheEndOfAnAfterDrinkParagraphGivesTheBarBackAndTheTalkGoesOn) {
+    auto* bartender = static_cast<Drinking_NPC*>(NPC_basic::build_into(new Drinking_NPC(), "Hotel_Bar"));
+    bartender->NPC_Name = "Bartender_Bunny";
+    bartender->Has_Shop = true;
+    bartender->Shop_UI_Path = SHOP_WINDOW;
+    bartender->Dialogue_Map =
+        Dictionary{{"First_Meet", Array{paragraph({line("Bartender_Bunny", "喝点什么")})}},
+                   {"After_Drink", Array{paragraph({line("DizarorUzez", "好酒"), line("Bartender_Bunny", "慢用")})}}};
+    npc_->get_parent()->add_child(bartender);
+    run_frames(1);
+    start_talking(bartender);
+    speech()->next();
+    ASSERT_EQ(shop_windows().size(), 1u);
+
+    speech()->is_After_Drink = true;
+    speech()->start_dialogue("After_Drink");
+    EXPECT_EQ(player_line(), "好酒");
+    speech()->next();
+    EXPECT_EQ(shown(bartender->Dialogue_System->Dialog_Box), "慢用");
+    speech()->next();
+    EXPECT_EQ(bartender->drinks_finished, 1);
+    EXPECT_FALSE(speech()->is_After_Drink);
+    EXPECT_FALSE(speech()->in_Dialogue_Paragraph);
+    EXPECT_EQ(speech()->Character, bartender->get_instance_id());
+    EXPECT_EQ(player_->state, Character_Player_Basic::CONVERSATION);
+    EXPECT_EQ(shop_windows().size(), 1u);
+    speech()->next();
+    EXPECT_EQ(bartender->drinks_finished, 1);
+    EXPECT_EQ(ends_, 0);
 }
 
 }  // namespace

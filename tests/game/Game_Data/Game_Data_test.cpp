@@ -399,6 +399,39 @@ constexpr const char* VALID =
     R"({"Teach_Level": [{"0": {"Name": "DizarorUzez", "Content": "K_A"}, "1": {"Name": "Sally", "Content": "K_B"}}],)"
     R"( "Teach_Level_Back_Base": [{"0": {"Name": "DizarorUzez", "Content": "K_C"}}]})";
 
+TEST_F(DialogueFile, AResidentsFileKeepsItsGoodThemesAndDropsTheRest) {
+    const fs::path file = content / "Dialogue" / "Test_Resident.json";
+    ASSERT_TRUE(write_file_atomic(file, R"({"Greeting": [{"0": {"Name": "Fox", "Content": "K_A"}}],)"
+                                        R"( "Empty": [], "Not_A_List": {"0": 1},)"
+                                        R"( "Gap": [{"1": {"Name": "Fox", "Content": "K_B"}}],)"
+                                        R"( "After_Service": [{"0": {"Name": "Fox", "Content": "K_C"}},)"
+                                        R"( {"0": {"Name": "DizarorUzez", "Content": "K_D"}}]})")
+                    .ok());
+    const Dictionary table = GameData::load_dialogue_table("Test_Resident");
+    EXPECT_EQ(table.keys(), texts({"Greeting", "After_Service"}));
+    EXPECT_EQ(table.get("After_Service").as_array().size(), 2);
+    EXPECT_EQ(log().count("对话主题格式不符，丢弃"), 3);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* logged;
+    } refused[] = {
+        {"a list", R"([{"0": {"Name": "a", "Content": "b"}}])", "对话文件格式不符"},
+        {"broken text", R"({"Greeting": [)", "对话文件无法解析"},
+        {"too large", std::string(GameData::DIALOGUE_MAX_BYTES + 1, ' '), "对话文件超过"},
+    };
+    for (const Case& c : refused) {
+        ASSERT_TRUE(write_file_atomic(file, c.text).ok());
+        log().clear();
+        EXPECT_TRUE(GameData::load_dialogue_table("Test_Resident").empty()) << c.what;
+        EXPECT_TRUE(log().contains(c.logged)) << c.what;
+    }
+    log().clear();
+    EXPECT_TRUE(GameData::load_dialogue_table("Nobody").empty());
+    EXPECT_TRUE(log().contains("对话文件无法读取，角色没有台词：Dialogue/Nobody.json"));
+}
+
 TEST_F(DialogueFile, OnlyAFileOfTheTableLayoutReplacesTheBuiltInTable) {
     struct Case {
         const char* what;

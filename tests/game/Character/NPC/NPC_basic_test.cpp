@@ -1,13 +1,29 @@
 #include "game/Character/NPC/NPC_basic.h"
 
+#include "engine/physics/Area.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
+#include "game/Character/Character_Player_Control.h"
 #include "game/Dialogue/Dialog_Box.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
+#include "tests/game/Character/Player_Fixture.h"
 #include "tests/game/GameFixture.h"
 
 #include <vector>
 
 namespace ff::game::test {
+
+// A resident with lines of its own that counts who walks by.
+class Passer_Counting_NPC : public NPC_basic {
+    FF_CLASS(Passer_Counting_NPC, NPC_basic)
+public:
+    static void bind(ClassInfo& c) { c.property("Dialogue_Map", &Passer_Counting_NPC::Dialogue_Map); }
+    Dictionary Dialogue_Map = one_line_themes("SheepGeorge", {{"Greeting", "K_Greeting"}});
+    std::vector<Node*> passers;
+    void play_casual_sound(Node* body) override { passers.push_back(body); }
+};
+FF_IMPLEMENT_CLASS(Passer_Counting_NPC)
+
 namespace {
 
 class NPCTest : public GameFixture {
@@ -61,6 +77,9 @@ TEST_F(NPCTest, FacingPutsTheTalkingPlayerInFrontOfTheCharacter) {
         NPC_basic* npc = add_npc(c.face_to_right ? "Facing_Right" : "Facing_Left", c.face_to_right);
         EXPECT_EQ(npc->get_node_as<Node2D>("ConversationPosition")->get_position(), Vector2(c.conversation_x, -4));
         EXPECT_EQ(npc->get_node_as<Node2D>("Goods_Generate_Position")->get_position(), Vector2(c.goods_x, -8));
+        // Pictures face right; the talk area turns with the character.
+        EXPECT_EQ(npc->get_node_as<Sprite>("NPC_Sprite")->is_flipped_h(), !c.face_to_right);
+        EXPECT_EQ(npc->get_node_as<Node2D>("Interaction_Area")->get_scale().x, c.face_to_right ? 1 : -1);
     }
     // The markers are optional: a character without them still enters.
     auto* bare = root()->add_new<NPC_basic>("Bare");
@@ -85,6 +104,53 @@ TEST_F(NPCTest, AMissionHearsOfEachConversationOnceItHasAsked) {
     }
     EXPECT_EQ(heard, (std::vector<String>{"SheepGeorge_start_dialogue", "SheepGeorge_after_conversation"}));
     EXPECT_FALSE(npc->in_Mission_Mode);
+}
+
+TEST_F(NPCTest, TheBubbleTakesItsCharactersLines) {
+    auto* npc = static_cast<Passer_Counting_NPC*>(NPC_basic::build_into(new Passer_Counting_NPC(), "NPC_SheepGeorge"));
+    root()->add_child(npc);
+    auto* bubble = dynamic_cast<NPC_Dialogue_System*>(npc->Dialogue_System);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->Dialogue_Map, npc->Dialogue_Map);
+    // A character of no lines of its own gives an empty table.
+    EXPECT_TRUE(dynamic_cast<NPC_Dialogue_System*>(add_npc("Plain", false)->Dialogue_System)->Dialogue_Map.empty());
+}
+
+class NPCRoomTest : public PlayerRoomTest {
+protected:
+    Passer_Counting_NPC* add_npc(double x) {
+        auto* npc =
+            static_cast<Passer_Counting_NPC*>(NPC_basic::build_into(new Passer_Counting_NPC(), "NPC_SheepGeorge"));
+        npc->set_position({x, FLOOR_Y});
+        room_->add_child(npc);
+        return npc;
+    }
+    bool offered(const NPC_basic* npc) const { return player_->Interact_Body == npc->get_instance_id(); }
+};
+
+// Whoever stands by while the scene is built passes unheard.
+TEST_F(NPCRoomTest, TheCasualVoiceWaitsASecondThenHearsEachComer) {
+    Passer_Counting_NPC* npc = add_npc(20);
+    run_frames(70);
+    EXPECT_TRUE(npc->passers.empty());
+    player_->set_global_position({600, FLOOR_Y});
+    run_frames(3);
+    player_->set_global_position({20, FLOOR_Y});
+    run_frames(3);
+    EXPECT_EQ(npc->passers, std::vector<Node*>{player_});
+}
+
+TEST_F(NPCRoomTest, EachSwitchOfAvailabilityTurnsTheTalkTipAndLogsOnce) {
+    Passer_Counting_NPC* npc = add_npc(40);
+    ASSERT_TRUE(run_until([&] { return offered(npc); }, 10));
+    for (bool flag : {false, true, false}) {
+        SCOPED_TRACE(flag);
+        log().clear();
+        npc->set_available(flag);
+        EXPECT_EQ(npc->is_Available, flag);
+        EXPECT_TRUE(run_until([&] { return offered(npc) == flag; }, 10));
+        EXPECT_EQ(log().count(flag ? "NPC_SheepGeorge设置为可用" : "NPC_SheepGeorge设置为不可用"), 1);
+    }
 }
 
 }  // namespace
