@@ -209,25 +209,21 @@ void Dialogue_System::hand_over() {
 }
 
 void Dialogue_System::show_dialogue_options() {
-    if (Option_is_Showed) return;
-    Option_is_Showed = true;
-    PlayerUI* ui = owner_ui(Owner);
-    if (!ui) {
-        log_warning("对话选项无法显示：没有玩家界面");
-        return;
-    }
-    ui->show_dialogue_options(body_value(partner(), "Dialogue_Option_Button_List").as_array());
+    if (PlayerUI* ui = take_hand_over("对话选项"))
+        ui->show_dialogue_options(body_value(partner(), "Dialogue_Option_Button_List").as_array());
 }
 
 void Dialogue_System::show_shop_UI() {
-    if (Option_is_Showed) return;
+    if (PlayerUI* ui = take_hand_over("商店界面")) ui->show_shop_UI(body_value(partner(), "Shop_UI_Path").as_string());
+}
+
+// The display to hand this paragraph's end to; null once it has been handed.
+PlayerUI* Dialogue_System::take_hand_over(const char* what) {
+    if (Option_is_Showed) return nullptr;
     Option_is_Showed = true;
     PlayerUI* ui = owner_ui(Owner);
-    if (!ui) {
-        log_warning("商店界面无法显示：没有玩家界面");
-        return;
-    }
-    ui->show_shop_UI(body_value(partner(), "Shop_UI_Path").as_string());
+    if (!ui) log_warning(cat(what, "无法显示：没有玩家界面"));
+    return ui;
 }
 
 void Dialogue_System::show_line() {

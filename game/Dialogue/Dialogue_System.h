@@ -17,6 +17,7 @@ class Timer;
 namespace ff::game {
 
 class Dialog_Box;
+class PlayerUI;
 
 class Dialogue_System : public Node2D {
     FF_CLASS(Dialogue_System, Node2D)
@@ -86,6 +87,7 @@ private:
     void hide_both_boxes();
     // The paragraph is over and nothing else is to be said.
     void hand_over();
+    PlayerUI* take_hand_over(const char* what);
     void listen(bool on);
     void end_timed_line();
     // Asks the owner to end its conversation, and ends this side too if the

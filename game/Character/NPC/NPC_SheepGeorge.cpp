@@ -17,9 +17,11 @@ Node* NPC_SheepGeorge::build() {
 }
 
 NPC_SheepGeorge::NPC_SheepGeorge()
-    : Dialogue_Map(one_line_themes("SheepGeorge", {{"First_Meet", "K_First_Meet_0_SheepGeorge"}})) {
+    : Dialogue_Map(one_line_themes("SheepGeorge", {{"First_Meet", "K_First_Meet_0_SheepGeorge"},
+                                                   {"After_Reward", "K_SG_After_Reward_0_SheepGeorge"}})) {
     Interactive_Project = "K_NPC_SheepGeorge";
     NPC_Name = "SheepGeorge";
+    Dialogue_Option_Button_List = Array{Variant(EXCHANGE_OPTION)};
 }
 
 void NPC_SheepGeorge::play_door_bell() {

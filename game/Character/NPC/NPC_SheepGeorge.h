@@ -16,6 +16,8 @@ public:
     static Node* build();
 
     static constexpr uint32_t DOOR_BELL_SOUND = 2069109732u;
+    // His talks end in the option bar, where he buys the beast cards.
+    static constexpr const char* EXCHANGE_OPTION = "UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option";
 
     NPC_SheepGeorge();
 
