@@ -162,6 +162,17 @@ TEST_F(OptionsBarTest, ThePressOfTheOpeningFramePressesNothingAndALaterOneTheFir
     EXPECT_EQ(game_data().Beast_Card_Num, 0);
 }
 
+// A click goes through the button's own press: the action waits for its "Press".
+TEST_F(OptionsBarTest, AClickOnAnOptionRunsItsActionOnceThePressHasPlayed) {
+    game_data().Beast_Card_Num = 2;
+    const int money = game_data().Money;
+    open({SELL});
+    button(0)->joypad_pressed();
+    EXPECT_EQ(game_data().Money, money);
+    run_frames(int(Dialogue_Options_Button::PRESS_SECONDS * 60) + 2);
+    EXPECT_EQ(game_data().Money, money + 20);
+}
+
 TEST_F(OptionsBarTest, EscOrTheLeaveButtonClosesTheBarAndEndsTheTalkOnce) {
     const std::pair<const char*, std::function<void()>> closers[] = {
         {"Esc", [this] { global().ESC_pressed(); }},
