@@ -110,6 +110,10 @@
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
+#include "game/UI/Dialogue_Options_UI.h"
+#include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1.h"
+#include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2.h"
+#include "game/UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/MainMenu.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -629,6 +633,10 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    r.add("UI/Dialogue_Options_UI", &Dialogue_Options_UI::build);
+    r.add("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1", &ChickAdjutant_Dialogue_Option_1::build);
+    r.add("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2", &ChickAdjutant_Dialogue_Option_2::build);
+    r.add("UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option", &SheepGeorge_Dialogue_Option::build);
     // the options screen, its content-pack and key lines, and the item-selection pop-up
     r.add("UI/Game_UI/Option_UI", &Option_UI::build);
     r.add("UI/Game_UI/DLC_Line", &DLC_Line::build);

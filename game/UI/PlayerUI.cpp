@@ -15,6 +15,7 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Boss_HP/Boss_HP.h"
+#include "game/UI/Dialogue_Options_UI.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Player_UI/Buff_Description_UI.h"
 #include "game/UI/Player_UI/Buff_Icon_UI.h"
@@ -220,6 +221,8 @@ void build_hosts(Control& ui) {
     fades->add_animation("Fade_in", fade_animation(".", FADE_SECONDS, 0, 1));
     fades->add_animation("Fade_in_teach_level", fade_animation(".", TEACH_FADE_SECONDS, 0, 1));
     fades->add_animation("Fade_out", fade_animation(".", FADE_SECONDS, 1, 0));
+    // Over the shop host: a talk's options close before any shop opens.
+    ui.add_child(Dialogue_Options_UI::build());
 }
 
 // Writes the count and makes it jump again, even while the last jump plays.

@@ -1,5 +1,5 @@
 // The adjutant as a conversation body: its by-name table, its scene, its
-// lines and the two options that end its first conversation.
+// lines and the list of the two options that end its first conversation.
 #include "game/Character/NPC/ChickAdjutant.h"
 
 #include "engine/core/ClassInfo.h"
@@ -13,8 +13,6 @@
 #include "game/Dialogue/Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
-#include "game/Maps/Global.h"
-#include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Sound/Sound_Character.h"
 
 namespace ff::game {
@@ -28,7 +26,6 @@ using C = ChickAdjutant;
 
 constexpr const char* SPEAKER = "ChickAdjutant";
 constexpr const char* PLAYER_SPEAKER = "DizarorUzez";
-constexpr const char* TEACH_MISSION = "Teach_Mission";
 constexpr const char* BODY_PICTURE = "Picture/Character/ChickAdjutant/ChickAdjutant_Body.png";
 // The squad chick's size: the lessons' rooms are built for it.
 constexpr Vector2 BODY_SIZE = Character_Chick::BODY_SIZE;
@@ -58,13 +55,6 @@ void add_body(ChickAdjutant* a) {
     sprite->set_position({0, -BODY_SIZE.y / 2});
 }
 
-Mission_System* teach_runner(const char* what) {
-    Global* global = Global::get();
-    Mission_System* runner = global ? global->Mission_System : nullptr;
-    if (runner && runner->Current_Mission_Name == TEACH_MISSION) return runner;
-    log_info(cat("不在教学任务中，小鸡副官的选项", what, "不起作用"));
-    return nullptr;
-}
 }  // namespace
 
 void ChickAdjutant::bind(ClassInfo& c) {
@@ -101,8 +91,6 @@ void ChickAdjutant::bind(ClassInfo& c) {
     c.method("detect_player_ammo", &C::detect_player_ammo, CALL_SCRIPT);
     c.method("ladder_in", &C::ladder_in, CALL_SCRIPT);
     c.method("ladder_out", &C::ladder_out, CALL_SCRIPT);
-    c.method("start_teach_mission", &C::start_teach_mission, CALL_SCRIPT);
-    c.method("skip_mission", &C::skip_mission, CALL_SCRIPT);
     c.signal("start_dialogue", &C::signal_start_dialogue);
     c.signal("after_conversation", &C::signal_after_conversation);
     c.signal("Update_Follower_List", &C::signal_Update_Follower_List);
@@ -176,27 +164,6 @@ String ChickAdjutant::line_key(const String& theme, int paragraph, int line) con
     const String key = ff::game::Dialogue_System::line_content(Dialogue_Map, theme, paragraph, line);
     if (key.empty()) log_warning(cat("小鸡副官没有台词：", theme, " 第", paragraph, "段第", line, "句"));
     return key;
-}
-
-// ---- the two options ----
-
-void ChickAdjutant::start_teach_mission() {
-    if (Mission_System* runner = teach_runner("开始教学")) runner->update_mission_message("start_teach_mission");
-}
-
-void ChickAdjutant::skip_mission() {
-    if (teach_runner("跳过教学")) spawn(skip_next_frame());
-}
-
-// A frame later, so the option that asked has closed before the level goes.
-Task ChickAdjutant::skip_next_frame() {
-    co_await next_frame();
-    Mission_System* runner = teach_runner("跳过教学");
-    Node* mission = runner ? runner->get_current_mission() : nullptr;
-    if (mission && mission->has_method("skip_mission"))
-        mission->call("skip_mission");
-    else if (runner)
-        log_warning("当前任务不能跳过：没有 skip_mission");
 }
 
 }  // namespace ff::game

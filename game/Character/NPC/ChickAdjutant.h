@@ -75,11 +75,6 @@ public:
     void ladder_in() {}
     void ladder_out() {}
 
-    // The two options that end its first conversation: start the lessons,
-    // or skip them. Each only while the teaching mission runs.
-    void start_teach_mission();
-    void skip_mission();
-
     // The key of line `line` of paragraph `paragraph` of `theme`; empty
     // (and logged) when the table has no such line.
     String line_key(const String& theme, int paragraph, int line) const;
@@ -105,7 +100,6 @@ private:
     void move_step();
     void walk_toward(double x);
     void face_step();
-    Task skip_next_frame();
 };
 
 }  // namespace ff::game

@@ -223,17 +223,8 @@ void Command_Post_Option::joypad_pressed() {
     if (!option->is_Disabled) option->joypad_pressed();
 }
 
-// Clamped at both ends; the old option lets go of its light.
 void Command_Post_Option::move_hover(int step) {
-    const std::vector<Dialogue_Options_Button*> list = options();
-    if (!menu_shown_ || list.empty()) return;
-    const int last = int(list.size()) - 1;
-    const int from = std::clamp(Current_Button_Num, 0, last);
-    const int to = std::clamp(from + step, 0, last);
-    if (to == from) return;
-    list[size_t(from)]->hover_off();
-    Current_Button_Num = to;
-    if (!list[size_t(to)]->is_Disabled) list[size_t(to)]->hover();
+    if (menu_shown_) Current_Button_Num = step_option_hover(options(), Current_Button_Num, step);
 }
 
 }  // namespace ff::game

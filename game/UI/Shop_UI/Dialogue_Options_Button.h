@@ -10,6 +10,9 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Control.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ff {
 class AnimationPlayer;
 class BaseButton;
@@ -77,5 +80,20 @@ private:
     Timer* Lock_Timer = nullptr;
     bool hovering_ = false;
 };
+
+// The pad's step along a row or column of options, clamped at both ends: the
+// old option lets go of its light and the new one takes it. Called by name,
+// so option scenes and bare buttons mix in one list. Returns the new index.
+template <class T>
+int step_option_hover(const std::vector<T*>& options, int current, int step) {
+    if (options.empty()) return current;
+    const int last = int(options.size()) - 1;
+    const int from = std::clamp(current, 0, last);
+    const int to = std::clamp(from + step, 0, last);
+    if (to == from) return current;
+    options[size_t(from)]->call("hover_off");
+    options[size_t(to)]->call("hover");
+    return to;
+}
 
 }  // namespace ff::game

@@ -293,6 +293,8 @@ TEST_F(PlayerUITest, TheBossBarStartsFullShowsTheNameAndFollowsTheHealth) {
 }
 
 TEST_F(PlayerUITest, OperationsWhoseScreensAreMissingLogOnceAndDoNothing) {
+    ui->get_node("Dialogue_Options_UI")->queue_free();
+    run_frames(1);
     for (int i = 0; i < 2; ++i) ui->show_dialogue_options(Array());
     EXPECT_EQ(log().count("抬头显示尚无此部件，跳过：show_dialogue_option"), 1);
 }

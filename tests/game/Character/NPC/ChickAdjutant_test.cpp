@@ -1,6 +1,5 @@
 // The teaching mission's adjutant in the player's small room: its table, its
-// following and moving, its magazines on dry fire, its talk tip and its two
-// options.
+// following and moving, its magazines on dry fire and its talk tip.
 #include "engine/io/TranslationServer.h"
 #include "engine/render/View.h"
 #include "engine/ui/Label.h"
@@ -10,7 +9,6 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Maps/Global.h"
-#include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Teach_Mission/Baseball_M.h"
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
@@ -22,18 +20,6 @@
 #include <cmath>
 
 namespace ff::game::test {
-
-namespace {
-// A running mission that counts the skips it is asked for.
-class Skippable_Mission : public Node {
-    FF_CLASS(Skippable_Mission, Node)
-public:
-    static void bind(ClassInfo& c) { c.method("skip_mission", &Skippable_Mission::skip_mission, CALL_SCRIPT); }
-    int Skips = 0;
-    void skip_mission() { ++Skips; }
-};
-FF_IMPLEMENT_CLASS(Skippable_Mission)
-}  // namespace
 
 class AdjutantTest : public ChickTest {
 protected:
@@ -55,7 +41,6 @@ protected:
         return label && a->Dialogue_System->get_node_as<CanvasItem>("Dialog_Box")->is_visible() ? label->get_text()
                                                                                               : String();
     }
-    Mission_System& runner() { return *global().Mission_System; }
     int magazines() const {
         int n = 0;
         for (Node* child : room_->get_children()) n += dynamic_cast<Magazine*>(child) != nullptr;
@@ -239,35 +224,6 @@ TEST_F(AdjutantTest, NoTalkTipWhileItFollowsAndAgainOnceItHasLeft) {
     a->quit_Follow_state();
     EXPECT_TRUE(run_until(offered, 5));
     EXPECT_TRUE(log().contains("ChickAdjutant设置为可用"));
-}
-
-TEST_F(AdjutantTest, TheOptionsWorkOnlyDuringTheTeachingMission) {
-    ChickAdjutant* a = add_adjutant(300);
-    auto* mission = root()->add_new<Skippable_Mission>("Mission");
-    runner().Current_Mission = mission->get_instance_id();
-    for (const char* name : {"Teach_Mission", "Tutorial", ""}) {
-        SCOPED_TRACE(name);
-        const bool teaching = String(name) == "Teach_Mission";
-        runner().Current_Mission_Name = name;
-        log().clear();
-        mission->Skips = 0;
-        a->start_teach_mission();
-        EXPECT_EQ(log().contains("收到任务信息start_teach_mission"), teaching);
-        a->skip_mission();
-        EXPECT_EQ(mission->Skips, 0);
-        run_frames(2);
-        EXPECT_EQ(mission->Skips, teaching ? 1 : 0);
-    }
-}
-
-TEST_F(AdjutantTest, SkippingAMissionThatCannotSkipOnlyLogs) {
-    ChickAdjutant* a = add_adjutant(300);
-    Node* plain = root()->add_new<Node>("Plain_Mission");
-    runner().Current_Mission = plain->get_instance_id();
-    runner().Current_Mission_Name = "Teach_Mission";
-    a->skip_mission();
-    run_frames(2);
-    EXPECT_TRUE(log().contains("当前任务不能跳过"));
 }
 
 TEST_F(AdjutantTest, InMissionModeItReportsTheTalksStartAndEveryEnd) {

@@ -15,6 +15,8 @@
 #include "game/Maps/Mission_System/Mission_System.h"
 #include "game/Maps/Mission_System/Target_Location_Marker.h"
 #include "game/Maps/Mission_System/Teach_Mission/Teach_Mission.h"
+#include "game/UI/Dialogue_Options_UI.h"
+#include "game/UI/PlayerUI.h"
 #include "game/UI/Player_UI/Mission_Target_Reminder.h"
 #include "game/UI/Target_Direction_UI.h"
 #include "tests/game/GameFixture.h"
@@ -68,6 +70,15 @@ public:
         run_frames(2);
     }
     ChickAdjutant* adjutant() { return object_cast<ChickAdjutant>(mission()->ChickAdjutant); }
+    // Opens the player's option bar on the adjutant's options and chooses option `n` as the pad does.
+    void choose_adjutant_option(int n) {
+        player()->UI->show_dialogue_options(adjutant()->Dialogue_Option_Button_List);
+        auto* bar = player()->UI->get_node_as<Dialogue_Options_UI>("Dialogue_Options_UI");
+        ASSERT_NE(bar, nullptr);
+        const std::vector<Control*> options = bar->buttons();
+        ASSERT_GT(int(options.size()), n);
+        options[size_t(n)]->call("joypad_pressed");
+    }
     // The runner and the mission both at step `n`, as the steps before leave them.
     void at_step(int n) {
         runner().Current_Step = n;

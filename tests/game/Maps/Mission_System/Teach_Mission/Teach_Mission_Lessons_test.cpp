@@ -110,7 +110,7 @@ const Lesson_Row LESSONS[] = {
      }},
     {"the adjutant's talk begins", [](Fixture& t) { t.adjutant()->start_dialogue(); }, 0, 5, "K_MT_TeachMission_05",
      [](Fixture& t) { return at(t.adjutant()); }, none, false, [](Fixture&) {}},
-    {"the lessons are started", [](Fixture& t) { t.adjutant()->start_teach_mission(); }, 0, 6, "K_MT_TeachMission_06",
+    {"the lessons are started", [](Fixture& t) { t.choose_adjutant_option(0); }, 0, 6, "K_MT_TeachMission_06",
      [](Fixture&) { return Vec(Vector2(1280, -64)); }, [](Fixture&) { return Vec(Vector2(1280, -64)); }, true,
      [](Fixture& t) {
          EXPECT_TRUE(t.adjutant()->isFollow);

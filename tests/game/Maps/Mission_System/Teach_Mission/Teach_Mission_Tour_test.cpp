@@ -322,8 +322,8 @@ TEST_F(TeachTourTest, SkippingTheLessonsLandsAtTheRightGateWithACrateAndTheHelic
     run_frames(SECOND / 2 + 2);
     ASSERT_EQ(mission()->Current_Step, 5);
     ASSERT_NE(adjutant(), nullptr);
-    // The adjutant's second option hands over a frame after its panel closes.
-    adjutant()->skip_mission();
+    // The adjutant's second option hands over a frame after its bar closes.
+    choose_adjutant_option(1);
     run_frames(2);
     EXPECT_EQ(mission()->Current_Step, 19);
     EXPECT_EQ(runner().Current_Step, 19);
