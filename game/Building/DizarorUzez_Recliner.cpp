@@ -49,6 +49,8 @@ void DizarorUzez_Recliner::sleep_teach_level() {
 void DizarorUzez_Recliner::interact(Node* who) {
     auto* player = dynamic_cast<Character_Player_Basic*>(who);
     if (!player || !is_Available || !in_Mission_Mode) return;
+    // The opening hid him in the chair: he comes back into sight as he gets up.
+    player->play_show_anim();
     player->change_state(Character_Player_Basic::NORMAL);
     signal_mission_objective_completed.emit("Get_up");
 }

@@ -162,6 +162,41 @@ TEST_F(OptionsBarTest, ThePressOfTheOpeningFramePressesNothingAndALaterOneTheFir
     EXPECT_EQ(game_data().Beast_Card_Num, 0);
 }
 
+// The lines hand over to the bar: the press that ends them only opens it.
+TEST_F(OptionsBarTest, ThePressThatEndsTheLinesOpensTheBarWithoutPressingIt) {
+    game_data().Beast_Card_Num = 3;
+    const int money = game_data().Money;
+    body->Dialogue_Option_Button_List = Array{Variant(SELL)};
+    start_talking();
+    EXPECT_EQ(body_says(), "K_Coin");
+    EXPECT_FALSE(bar->has_Showed);
+    press();
+    EXPECT_TRUE(bar->has_Showed);
+    ASSERT_EQ(buttons().size(), 2u);
+    EXPECT_EQ(game_data().Money, money);
+    EXPECT_EQ(body_says(), "");
+    // A press meanwhile hides the bubbles and presses the bar; the row stays.
+    run_frames(1);
+    press();
+    EXPECT_EQ(game_data().Money, money + 30);
+    EXPECT_EQ(buttons().size(), 2u);
+    EXPECT_EQ(player_->state, Character_Player_Basic::CONVERSATION);
+}
+
+TEST_F(OptionsBarTest, ASkippedGreetingOpensTheBarAtOnce) {
+    body->Skip_Greeting = true;
+    body->Dialogue_Option_Button_List = Array{Variant(START), Variant(SKIP)};
+    start_talking();
+    EXPECT_EQ(body_says(), "");
+    EXPECT_TRUE(bar->has_Showed);
+    EXPECT_EQ(buttons().size(), 3u);
+    EXPECT_FALSE(player_->Dialogue_System->in_Dialogue_Paragraph);
+    global().ESC_pressed();
+    run_frames(30);
+    EXPECT_EQ(body->Ends, 1);
+    EXPECT_EQ(player_->state, Character_Player_Basic::NORMAL);
+}
+
 // A click goes through the button's own press: the action waits for its "Press".
 TEST_F(OptionsBarTest, AClickOnAnOptionRunsItsActionOnceThePressHasPlayed) {
     game_data().Beast_Card_Num = 2;

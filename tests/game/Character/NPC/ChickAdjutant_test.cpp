@@ -13,6 +13,8 @@
 #include "game/Prop/Pickable_Props/Magazine.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
+#include "game/UI/Dialogue_Options_UI.h"
+#include "game/UI/PlayerUI.h"
 #include "tests/game/Character/Chick_Fixture.h"
 #include "tests/game/Sound/Sound_Probe.h"
 #include "tests/support/SdlEvents.h"
@@ -260,7 +262,15 @@ TEST_F(AdjutantTest, TheFirstTalkTakesTurnsWithTheCommanderAndReportsItsStartAnd
         run_frames(1);
         EXPECT_EQ(bubble_text(a), i % 2 ? a->line_key("Before_Training", 0, i) : String()) << i;
     }
+    // The lines end on its two options; leaving them ends the talk.
     global().signal_action_interact.emit();
+    run_frames(1);
+    EXPECT_EQ(heard.size(), 1u);
+    auto* bar = player_->UI->get_node_as<Dialogue_Options_UI>("Dialogue_Options_UI");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->has_Showed);
+    EXPECT_EQ(bar->Button_List.size(), 3u);
+    global().ESC_pressed();
     run_frames(1);
     EXPECT_EQ(heard.back(), "ChickAdjutant_after_conversation");
 }

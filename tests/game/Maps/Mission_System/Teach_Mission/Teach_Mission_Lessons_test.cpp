@@ -14,6 +14,7 @@
 #include "game/Maps/Mission_System/Teach_Mission/Training_Chick_.h"
 #include "game/Prop/Pickable_Props/Ammo_Box.h"
 #include "game/Prop/Pickable_Props/Pickable_Weapon/Pickable_Weapon.h"
+#include "game/UI/Dialogue_Options_UI.h"
 #include "game/UI/PlayerUI.h"
 #include "tests/game/Maps/Mission_System/Teach_Mission/Teach_Mission_Fixture.h"
 
@@ -194,6 +195,33 @@ void play_lessons(Fixture& t, int last_step) {
 }
 
 TEST_F(TeachLessonsTest, EachLessonTakesItsObjectsSignalAndLaysOutTheNext) { play_lessons(*this, 11); }
+
+// As a player plays it: the adjutant's lines with the interact key, then its
+// first option on the bar they end in.
+TEST_F(TeachLessonsTest, TheAdjutantsTalkEndsOnItsOptionsAndTheFirstStartsTheLessons) {
+    play_lessons(*this, 5);
+    ASSERT_EQ(mission()->Current_Step, 5);
+    ChickAdjutant* a = adjutant();
+    player()->set_global_position(a->get_global_position() + Vector2(-60, 0));
+    ASSERT_TRUE(run_until([&] { return player()->Interact_Body == a->get_instance_id(); }, 30));
+    player()->interact();
+    ASSERT_TRUE(run_until([&] { return player()->Dialogue_System->in_Dialogue_Paragraph; }, 5 * SECOND));
+    auto* bar = player()->UI->get_node_as<Dialogue_Options_UI>("Dialogue_Options_UI");
+    ASSERT_NE(bar, nullptr);
+    for (int press = 0; press < 10 && !bar->has_Showed; ++press) {
+        global().signal_action_interact.emit();
+        run_frames(1);
+    }
+    ASSERT_TRUE(bar->has_Showed);
+    EXPECT_EQ(bar->buttons().size(), 3u);
+    EXPECT_EQ(mission()->Current_Step, 5);
+    global().signal_action_interact.emit();
+    run_frames(SECOND);
+    EXPECT_EQ(mission()->Current_Step, 6);
+    EXPECT_FALSE(bar->has_Showed);
+    EXPECT_EQ(player()->state, Character_Player_Basic::NORMAL);
+    EXPECT_TRUE(a->isFollow);
+}
 
 TEST_F(TeachLessonsTest, APlayerWhoJumpsOverTheLaunchersBallsPassesTheDodgeLesson) {
     play_lessons(*this, 11);

@@ -41,11 +41,16 @@ TEST_F(TeachMissionTest, TheOpeningLaysThePlayerAsleepZoomsInClosesTheBaseAndRin
 }
 
 TEST_F(TeachMissionTest, EachStepTakesItsMessageAndLaysOutTheNext) {
+    auto* body = player()->get_node_as<CanvasItem>("Body");
+    ASSERT_NE(body, nullptr);
+    run_frames(SECOND);
+    EXPECT_EQ(body->get_modulate().a, 0);  // asleep in the chair
     get_up();
     EXPECT_EQ(mission()->Current_Step, 1);
     EXPECT_FALSE(recliner().is_Available);
     EXPECT_EQ(player()->state, Character_Player_Basic::NORMAL);
     run_frames(SECOND / 2 + 2);
+    EXPECT_EQ(body->get_modulate().a, 1);
     EXPECT_EQ(target(), "K_MT_TeachMission_01");
     const Vector2 sheep_at = sheep().get_global_position();
     EXPECT_TRUE(arrow().is_Activated);
