@@ -3,7 +3,9 @@
 // options it offers the adjutant's and the sheep's talks.
 #include "game/UI/Dialogue_Options_UI.h"
 
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
+#include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/NPC/NPC_basic.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
@@ -181,6 +183,31 @@ TEST_F(OptionsBarTest, ThePressThatEndsTheLinesOpensTheBarWithoutPressingIt) {
     EXPECT_EQ(game_data().Money, money + 30);
     EXPECT_EQ(buttons().size(), 2u);
     EXPECT_EQ(player_->state, Character_Player_Basic::CONVERSATION);
+}
+
+TEST_F(OptionsBarTest, TheSheepsTalkEndsOnHisBeastCardExchange) {
+    auto* sheep = SceneRegistry::get().instance_as<NPC_SheepGeorge>("Character/NPC/NPC_SheepGeorge");
+    ASSERT_NE(sheep, nullptr);
+    sheep->set_position({200, FLOOR_Y});
+    body->queue_free();
+    room_->add_child(sheep);
+    run_frames(1);
+    game_data().Beast_Card_Num = 4;
+    const int money = game_data().Money;
+    player_->state = Character_Player_Basic::CONVERSATION;
+    player_->Conversation_Body = sheep->get_instance_id();
+    player_->Dialogue_System->enter_dialogue(sheep);
+    press();
+    ASSERT_TRUE(bar->has_Showed);
+    ASSERT_EQ(buttons().size(), 2u);
+    EXPECT_EQ(buttons()[0]->get_name(), "SheepGeorge_Dialogue_Option");
+    run_frames(1);
+    press();
+    run_frames(1);
+    EXPECT_EQ(game_data().Money, money + 40);
+    const Control* box = sheep->Dialogue_System->Dialog_Box;
+    EXPECT_EQ(box->get_node_as<Label>("Label")->get_text(), "K_SG_After_Reward_0_SheepGeorge");
+    EXPECT_TRUE(box->is_visible());
 }
 
 TEST_F(OptionsBarTest, ASkippedGreetingOpensTheBarAtOnce) {
