@@ -23,6 +23,8 @@ constexpr const char* FRAME = "Picture/UI/Button/Frame_1.png";
 constexpr const char* GLOW = "Picture/UI/Button/Frame_2.png";
 constexpr int FONT_SIZE = 22;
 constexpr int REMARK_FONT_SIZE = 14;
+constexpr double REMARK_ROW_HEIGHT = 18;
+constexpr double REMARK_INSET = 6;
 constexpr Color HIDDEN{1, 1, 1, 0};
 constexpr Color SHOWN{1, 1, 1, 1};
 constexpr Color FLASH{1.6, 1.6, 1.6, 1};
@@ -49,8 +51,13 @@ Node* Dialogue_Options_Button::build() {
     B::add_frame(*option, "Frame", FRAME);
     B::add_frame(*option, "Glow", GLOW);
     B::add_label(*option, "Dialogue_Label", FONT_SIZE);
+    // Inside the frame's lower right, clear of the option's text.
     auto* remarks = option->add_new<HBoxContainer>("Remark_Container");
     remarks->set_anchors_and_margins_preset(PRESET_BOTTOM_WIDE);
+    remarks->set_margin(SIDE_TOP, -REMARK_ROW_HEIGHT - REMARK_INSET);
+    remarks->set_margin(SIDE_BOTTOM, -REMARK_INSET);
+    remarks->set_margin(SIDE_RIGHT, -2 * REMARK_INSET);
+    remarks->set_alignment(BoxContainer::ALIGN_END);
     remarks->set_mouse_filter(MOUSE_FILTER_IGNORE);
     B::add_label(*remarks, "Remark_1_Label", REMARK_FONT_SIZE);
     B::add_label(*remarks, "Remark_2_Label", REMARK_FONT_SIZE);

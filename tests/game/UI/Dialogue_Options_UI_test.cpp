@@ -65,12 +65,15 @@ protected:
             [this](String key, String text, String colour) { notices.push_back({key, text, colour}); });
     }
     // The player stands at the body and its first line is up, as after walking over.
-    void start_talking() {
+    void start_talking(NPC_basic* with = nullptr) {
+        NPC_basic* partner = with ? with : body;
         player_->state = Character_Player_Basic::CONVERSATION;
         player_->can_Interact = false;
-        player_->Conversation_Body = body->get_instance_id();
-        body->is_Busy = true;
-        player_->Dialogue_System->enter_dialogue(body);
+        player_->in_Conversation_Position = true;
+        player_->Dialogue_has_Started = true;
+        player_->Conversation_Body = partner->get_instance_id();
+        partner->is_Busy = true;
+        player_->Dialogue_System->enter_dialogue(partner);
     }
     // Opens the bar on `paths` and lets the opening frame pass.
     void open(std::initializer_list<const char*> paths) {
@@ -137,6 +140,11 @@ TEST_F(OptionsBarTest, AnUnknownSceneIsSkippedWithALineAndTheLeaveButtonStillCom
     EXPECT_EQ(buttons()[0]->get_name(), "SheepGeorge_Dialogue_Option");
     EXPECT_EQ(button(0)->Remark_2_Label->get_text(), "10");
     EXPECT_TRUE(button(0)->Remark_Container->is_visible());
+    // The price stands inside the option's frame.
+    const Rect2 frame = button(0)->get_global_rect();
+    const Rect2 price = button(0)->Remark_2_Label->get_global_rect();
+    EXPECT_TRUE(frame.has_point(price.position) && frame.has_point(price.position + price.size))
+        << price.position.x << "," << price.position.y;
     EXPECT_TRUE(log().contains("对话选项不是已有的场景，跳过：UI/No_Such_Option"));
 }
 
@@ -194,14 +202,13 @@ TEST_F(OptionsBarTest, TheSheepsTalkEndsOnHisBeastCardExchange) {
     run_frames(1);
     game_data().Beast_Card_Num = 4;
     const int money = game_data().Money;
-    player_->state = Character_Player_Basic::CONVERSATION;
-    player_->Conversation_Body = sheep->get_instance_id();
-    player_->Dialogue_System->enter_dialogue(sheep);
+    start_talking(sheep);
     press();
     ASSERT_TRUE(bar->has_Showed);
     ASSERT_EQ(buttons().size(), 2u);
     EXPECT_EQ(buttons()[0]->get_name(), "SheepGeorge_Dialogue_Option");
-    run_frames(1);
+    run_frames(30);
+    EXPECT_FALSE(sheep->Dialogue_System->Dialog_Box->is_visible());
     press();
     run_frames(1);
     EXPECT_EQ(game_data().Money, money + 40);
