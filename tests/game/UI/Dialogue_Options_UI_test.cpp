@@ -121,16 +121,15 @@ TEST_F(OptionsBarTest, TwoOptionsGiveThreeButtonsLeaveLastAndThePadStepsClampedA
     EXPECT_TRUE(global().in_UI);
     EXPECT_EQ(global().Current_UI, bar->get_instance_id());
     EXPECT_TRUE(button(0)->is_hovering());
-    const struct {
-        void (Dialogue_Options_UI::*step)();
-        int index;
-    } steps[] = {{&Dialogue_Options_UI::joypad_left, 0}, {&Dialogue_Options_UI::joypad_right, 1},
-                 {&Dialogue_Options_UI::joypad_right, 2}, {&Dialogue_Options_UI::joypad_right, 2},
-                 {&Dialogue_Options_UI::joypad_left, 1}};
-    for (const auto& s : steps) {
-        (bar->*s.step)();
-        EXPECT_EQ(bar->Current_Button_Num, s.index);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(button(i)->is_hovering(), i == s.index) << i;
+    // A step of the pad (-1 left, +1 right) and the button it leaves lit.
+    const std::pair<int, int> steps[] = {{-1, 0}, {1, 1}, {1, 2}, {1, 2}, {-1, 1}};
+    for (const auto& [step, index] : steps) {
+        if (step < 0)
+            bar->joypad_left();
+        else
+            bar->joypad_right();
+        EXPECT_EQ(bar->Current_Button_Num, index);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(button(i)->is_hovering(), i == index) << i;
     }
 }
 
