@@ -3,6 +3,7 @@
 // running mission to skip, which takes the player to the base.
 #pragma once
 
+#include "engine/core/Task.h"
 #include "game/UI/Dialogue_Option/Dialogue_Option_Basic.h"
 
 namespace ff::game {
@@ -20,6 +21,10 @@ public:
 
 protected:
     void action() override { skip_mission(); }
+
+private:
+    // The closed bar keeps its row until it opens again, so the option outlives the wait.
+    Task skip_next_frame();
 };
 
 }  // namespace ff::game
