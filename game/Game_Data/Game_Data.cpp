@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace ff::game {
 
@@ -102,8 +103,8 @@ bool is_dialogue_table(const Variant& v) {
 }
 
 // The JSON of dialogue file `file` within the size cap; each failure is
-// logged ending in `keeping`, and gives nil.
-Variant read_dialogue_json(const String& file, const char* keeping) {
+// logged ending in `keeping`, and gives nothing.
+std::optional<Variant> read_dialogue_json(const String& file, const char* keeping) {
     const Result<fs::path> path = content_path(file);
     if (!path.ok()) {
         log_warning(cat("对话文件路径无效，", keeping, "：", file));
@@ -435,23 +436,23 @@ void GameData::reduce_threat_level(const String& area) {
 // ---- dialogue ----
 
 void GameData::load_character_dialogue() {
-    const Variant parsed = read_dialogue_json(DIALOGUE_FILE, "保留内置对话");
-    if (parsed.is_nil()) return;
-    if (!is_dialogue_table(parsed)) {
+    const std::optional<Variant> parsed = read_dialogue_json(DIALOGUE_FILE, "保留内置对话");
+    if (!parsed) return;
+    if (!is_dialogue_table(*parsed)) {
         log_warning(cat("对话文件格式不符，保留内置对话：", DIALOGUE_FILE));
         return;
     }
-    DizarorUzez_Dialogue = parsed.get<Dictionary>();
+    DizarorUzez_Dialogue = parsed->get<Dictionary>();
     log_info(cat("已载入对话文件：", DIALOGUE_FILE));
 }
 
 // A bad theme costs only itself: the resident still says the others.
 Dictionary GameData::load_dialogue_table(const String& npc_name) {
     const String file = cat("Dialogue/", npc_name, ".json");
-    const Variant parsed = read_dialogue_json(file, "角色没有台词");
+    const std::optional<Variant> parsed = read_dialogue_json(file, "角色没有台词");
     Dictionary table;
-    if (parsed.is_nil()) return table;
-    const Dictionary* themes = parsed.get_if<Dictionary>();
+    if (!parsed) return table;
+    const Dictionary* themes = parsed->get_if<Dictionary>();
     if (!themes) {
         log_warning(cat("对话文件格式不符，角色没有台词：", file));
         return table;

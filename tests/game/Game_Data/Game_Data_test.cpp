@@ -418,6 +418,7 @@ TEST_F(DialogueFile, AResidentsFileKeepsItsGoodThemesAndDropsTheRest) {
         const char* logged;
     } refused[] = {
         {"a list", R"([{"0": {"Name": "a", "Content": "b"}}])", "对话文件格式不符"},
+        {"null", "null", "对话文件格式不符"},
         {"broken text", R"({"Greeting": [)", "对话文件无法解析"},
         {"too large", std::string(GameData::DIALOGUE_MAX_BYTES + 1, ' '), "对话文件超过"},
     };
@@ -439,6 +440,7 @@ TEST_F(DialogueFile, OnlyAFileOfTheTableLayoutReplacesTheBuiltInTable) {
     } refused[] = {
         {"a list", R"([{"0": {"Name": "a", "Content": "b"}}])"},
         {"a text", R"("Teach_Level")"},
+        {"null", "null"},
         {"broken text", R"({"Teach_Level": [{"0": {"Name": "a", )"},
         {"empty table", "{}"},
         {"situation not a list", R"({"Teach_Level": {"0": {"Name": "a", "Content": "b"}}})"},
