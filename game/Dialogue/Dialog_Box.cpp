@@ -76,6 +76,7 @@ void Dialog_Box::set_dialog_box(const String& text) {
     line->set_text(text);
     const double width = line->get_line_count() >= 2 ? WIDE_WIDTH : NARROW_WIDTH;
     line->set_custom_minimum_size({width, RESET_SIZE.y});
+    // At the new width first, so that the height counts the lines it wraps into there.
     line->set_size({width, RESET_SIZE.y});
     line->set_size({width, std::max(RESET_SIZE.y, double(line->get_line_count() * line->get_line_height()))});
     fit_to_label();
@@ -94,13 +95,20 @@ String Dialog_Box::shown_text() const {
     return text && is_visible() ? text->get_shown_text() : String();
 }
 
-void show_dialog_box(Dialog_Box* box, const String& text) {
+void show_dialog_box(Dialog_Box* box, Timer* timer, const String& text) {
+    if (timer) timer->stop();
     if (!box) return;
     box->set_dialog_box(text);
     box->show();
 }
 
-void hide_dialog_box(Dialog_Box* box) {
+void show_dialog_box(Dialog_Box* box, Timer* timer, const String& text, double seconds) {
+    show_dialog_box(box, timer, text);
+    if (timer) timer->start(seconds);
+}
+
+void hide_dialog_box(Dialog_Box* box, Timer* timer) {
+    if (timer) timer->stop();
     if (!box) return;
     box->hide();
     box->initialize_box();

@@ -9,6 +9,7 @@
 namespace ff {
 class AnimationPlayer;
 class Label;
+class Timer;
 }  // namespace ff
 
 namespace ff::game {
@@ -46,8 +47,11 @@ private:
     void fit_to_label();
 };
 
-// Shows `text` in `box`; hides and resets it. Nothing for a holder without one.
-void show_dialog_box(Dialog_Box* box, const String& text);
-void hide_dialog_box(Dialog_Box* box);
+// Shows `text` in `box` until hidden, stopping the holder's one-shot `timer`;
+// or for `seconds` on it, the newest line restarting the count. Hiding stops
+// the timer and resets the bubble. A missing box or timer is skipped.
+void show_dialog_box(Dialog_Box* box, Timer* timer, const String& text);
+void show_dialog_box(Dialog_Box* box, Timer* timer, const String& text, double seconds);
+void hide_dialog_box(Dialog_Box* box, Timer* timer);
 
 }  // namespace ff::game

@@ -28,16 +28,8 @@ constexpr const char* VOICE_PLAYER = "AudioStreamPlayer2D";
 
 Variant line_key(int number) { return Variant(std::to_string(number)); }
 
-// A member of the conversation-body contract; nil when the body lacks it.
-// Bodies of several classes meet the contract, so it is read by name.
-Variant body_value(const Object* body, const char* name) {
-    if (!body) return {};
-    const PropertyInfo* p = body->get_class_info().find_property(name);
-    return p ? p->get(body) : Variant();
-}
-
 bool body_flag(const Object* body, const char* name) {
-    const Variant v = body_value(body, name);
+    const Variant v = Dialogue_System::body_value(body, name);
     return v.is<bool>() && v.get<bool>();
 }
 
@@ -53,6 +45,11 @@ String Dialogue_System::line_content(const Dictionary& table, const String& them
         paragraph >= 0 && paragraph < paragraphs.size() ? paragraphs[paragraph].as_dictionary() : Dictionary();
     const Variant content = lines.get(Variant(std::to_string(line))).as_dictionary().get(Variant("Content"));
     return content.is<String>() ? content.get<String>() : String();
+}
+
+Variant Dialogue_System::body_value(const Object* body, const char* name) {
+    const PropertyInfo* p = body ? body->get_class_info().find_property(name) : nullptr;
+    return p ? p->get(body) : Variant();
 }
 
 void Dialogue_System::bind(ClassInfo& c) {
@@ -249,8 +246,7 @@ void Dialogue_System::show_line() {
 }
 
 void Dialogue_System::show_own_line(const String& text) {
-    if (Timer) Timer->stop();
-    show_dialog_box(Dialog_Box, text);
+    show_dialog_box(Dialog_Box, Timer, text);
     static const std::vector<std::string> voices = sound_row_files(Player_Dialogue_Voices);
     const auto pick = Rng::global().randi_range(0, int64_t(voices.size()) - 1);
     play_stream(Voice_Player, load_audio_stream(voices[size_t(pick)], false));
@@ -283,14 +279,12 @@ void Dialogue_System::quit_conversation() {
 // ---- the bubble ----
 
 void Dialogue_System::display_dialogue(const String& text) {
-    if (Timer) Timer->stop();
-    show_dialog_box(Dialog_Box, text);
+    show_dialog_box(Dialog_Box, Timer, text);
     play_sound();
 }
 
 void Dialogue_System::display_dialogue_2(const String& text, double seconds) {
-    show_dialog_box(Dialog_Box, text);
-    if (Timer) Timer->start(seconds);
+    show_dialog_box(Dialog_Box, Timer, text, seconds);
     NetWorkManager* net = NetWorkManager::get_online();
     if (net && net->is_Server && !NetWorkManager::in_peer_call())
         net->puppet_rpc(this, "display_dialogue_2", Array{Variant(text), Variant(seconds)});
@@ -301,10 +295,7 @@ void Dialogue_System::end_timed_line() {
     if (Timer) Timer->wait_time = ::ff::game::Dialog_Box::WAIT_SECONDS;
 }
 
-void Dialogue_System::hide_box() {
-    if (Timer) Timer->stop();
-    hide_dialog_box(Dialog_Box);
-}
+void Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box, Timer); }
 
 void Dialogue_System::play_sound() { play_character_voice(Voice_Player, Sound_ID); }
 

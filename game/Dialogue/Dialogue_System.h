@@ -29,6 +29,9 @@ public:
     // dialogue table (theme -> list of paragraphs "0", "1", ... of
     // {"Name", "Content"}); empty when the table has no such line.
     static String line_content(const Dictionary& table, const String& theme, int paragraph, int line);
+    // A member of the conversation-body contract, read by name since bodies
+    // of several classes meet it; nil, without complaint, when `body` lacks it.
+    static Variant body_value(const Object* body, const char* name);
 
     // What a peer's timed line may hold.
     static constexpr long NET_TEXT_MAX_CHARS = 200;
@@ -72,6 +75,8 @@ public:
     void play_sound();
 
     bool remote_call_accepted(const String& method, const Array& args, int sender) const override;
+    // The bubble of the body being talked to; null between conversations.
+    Object* partner_bubble() const;
 
     Signal<> signal_end_conversation;
 
@@ -81,7 +86,6 @@ protected:
 
 private:
     Node* partner() const;
-    Object* partner_bubble() const;
     void show_line();
     void show_own_line(const String& text);
     void hide_both_boxes();

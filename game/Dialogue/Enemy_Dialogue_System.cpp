@@ -86,15 +86,13 @@ void Enemy_Dialogue_System::show_exit_alert_dialogue() {
 void Enemy_Dialogue_System::display_dialogue_3(const Array& list) {
     if (list.empty()) return;
     const int64_t pick = Rng::global().randi_range(0, list.size() - 1);
-    show_dialog_box(Dialog_Box, list[pick].as_string());
-    if (Bubble_Timer) Bubble_Timer->start(BARK_SECONDS);
+    show_dialog_box(Dialog_Box, Bubble_Timer, list[pick].as_string(), BARK_SECONDS);
 }
 
 void Enemy_Dialogue_System::display_dialogue(const String& text) {
-    if (Bubble_Timer) Bubble_Timer->stop();
-    show_dialog_box(Dialog_Box, text);
+    show_dialog_box(Dialog_Box, Bubble_Timer, text);
 }
 
-void Enemy_Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box); }
+void Enemy_Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box, Bubble_Timer); }
 
 }  // namespace ff::game

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioStreamPlayer2D.h"
 #include "engine/core/ClassInfo.h"
 #include "game/Dialogue/Dialog_Box.h"
+#include "game/Dialogue/Dialogue_System.h"
 #include "game/Sound/Sound_UI.h"
 
 namespace ff::game {
@@ -33,17 +34,16 @@ void NPC_Dialogue_System::_ready() {
     NPC_Simple_Dialogue_System::_ready();
     Voice_Player = get_node_as<AudioStreamPlayer2D>(VOICE_PLAYER);
     // Every owner declares its lines, an empty table where it has none.
-    const PropertyInfo* map = Owner ? Owner->get_class_info().find_property("Dialogue_Map") : nullptr;
-    if (map) Dialogue_Map = map->get(Owner).as_dictionary();
+    Dialogue_Map = Dialogue_System::body_value(Owner, "Dialogue_Map").as_dictionary();
 }
 
 void NPC_Dialogue_System::display_dialogue(const String& text) {
-    show_untimed(text);
+    show_dialog_box(Dialog_Box, Timer, text);
     play_character_voice(Voice_Player, Sound_ID);
 }
 
 void NPC_Dialogue_System::display_dialogue_2(const String& text, double seconds) {
-    show_for(text, seconds);
+    show_dialog_box(Dialog_Box, Timer, text, seconds);
     play_character_voice(Voice_Player, Sound_ID);
 }
 

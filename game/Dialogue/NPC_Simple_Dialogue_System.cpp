@@ -42,19 +42,11 @@ void NPC_Simple_Dialogue_System::_ready() {
     hide_box();
 }
 
-void NPC_Simple_Dialogue_System::show_untimed(const String& text) {
-    if (Timer) Timer->stop();
-    show_dialog_box(Dialog_Box, text);
+void NPC_Simple_Dialogue_System::display_dialogue(const String& text) { show_dialog_box(Dialog_Box, Timer, text); }
+
+void NPC_Simple_Dialogue_System::display_dialogue_2(const String& text) {
+    show_dialog_box(Dialog_Box, Timer, text, Wait_Time);
 }
-
-void NPC_Simple_Dialogue_System::show_for(const String& text, double seconds) {
-    show_untimed(text);
-    if (Timer) Timer->start(seconds);
-}
-
-void NPC_Simple_Dialogue_System::display_dialogue(const String& text) { show_untimed(text); }
-
-void NPC_Simple_Dialogue_System::display_dialogue_2(const String& text) { show_for(text, Wait_Time); }
 
 void NPC_Simple_Dialogue_System::display_dialogue_initiative(const Variant& paragraph) {
     const Variant own = paragraph.is<String>() ? Initiative_Paragraphs.get(paragraph) : Variant();
@@ -63,12 +55,9 @@ void NPC_Simple_Dialogue_System::display_dialogue_initiative(const Variant& para
         log_warning(cat(Owner ? Owner->get_name() : get_name(), " 主动台词无效，不显示"));
         return;
     }
-    show_for(text, Wait_Time);
+    show_dialog_box(Dialog_Box, Timer, text, Wait_Time);
 }
 
-void NPC_Simple_Dialogue_System::hide_box() {
-    if (Timer) Timer->stop();
-    hide_dialog_box(Dialog_Box);
-}
+void NPC_Simple_Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box, Timer); }
 
 }  // namespace ff::game

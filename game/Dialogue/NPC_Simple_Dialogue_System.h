@@ -39,9 +39,6 @@ public:
 
 protected:
     void _ready() override;
-    // The line for `seconds`; the newest line restarts the count.
-    void show_for(const String& text, double seconds);
-    void show_untimed(const String& text);
 };
 
 }  // namespace ff::game

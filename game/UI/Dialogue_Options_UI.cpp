@@ -14,8 +14,6 @@
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 
-#include <algorithm>
-
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Dialogue_Options_UI)
@@ -30,12 +28,6 @@ AnimationRef show_animation() {
     anim->insert_value_key(track, 0, Variant(D::ROW_RECT.position + Vector2(0, D::SLIDE)));
     anim->insert_value_key(track, D::SHOW_SECONDS, Variant(D::ROW_RECT.position));
     return anim;
-}
-
-// A property of a body that may not have it, without the by-name table's complaint.
-Variant body_value(const Object* body, const char* name) {
-    const PropertyInfo* p = body ? body->get_class_info().find_property(name) : nullptr;
-    return p ? p->get(body) : Variant();
 }
 
 uint64_t frame_now(const Node& node) {
@@ -162,10 +154,7 @@ void Dialogue_Options_UI::move_hover(int step) {
 }
 
 void Dialogue_Options_UI::joypad_pressed() {
-    if (!has_Showed || is_Quiting || frame_now(*this) == opened_frame_) return;
-    const std::vector<Control*> list = buttons();
-    if (list.empty()) return;
-    list[size_t(std::clamp(Current_Button_Num, 0, int(list.size()) - 1))]->call("joypad_pressed");
+    if (has_Showed && !is_Quiting && frame_now(*this) != opened_frame_) press_option(buttons(), Current_Button_Num);
 }
 
 // ---- closing ----
@@ -187,8 +176,7 @@ void Dialogue_Options_UI::quit() {
 
 // Before the talk ends: the driver forgets its body then.
 void Dialogue_Options_UI::hide_body_bubble(Character_Player_Basic* player) const {
-    Object* body = player->Dialogue_System ? object_from_id(player->Dialogue_System->Character) : nullptr;
-    Object* bubble = body_value(body, "Dialogue_System").as_object();
+    Object* bubble = player->Dialogue_System ? player->Dialogue_System->partner_bubble() : nullptr;
     if (bubble)
         bubble->call("hide_box");
     else

@@ -20,8 +20,6 @@
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 
-#include <algorithm>
-
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Command_Post_Option)
@@ -217,10 +215,7 @@ void Command_Post_Option::joypad_up() { move_hover(-1); }
 void Command_Post_Option::joypad_down() { move_hover(1); }
 
 void Command_Post_Option::joypad_pressed() {
-    const std::vector<Dialogue_Options_Button*> list = options();
-    if (!menu_shown_ || list.empty()) return;
-    Dialogue_Options_Button* option = list[size_t(std::clamp(Current_Button_Num, 0, int(list.size()) - 1))];
-    if (!option->is_Disabled) option->joypad_pressed();
+    if (menu_shown_) press_option(options(), Current_Button_Num);
 }
 
 void Command_Post_Option::move_hover(int step) {

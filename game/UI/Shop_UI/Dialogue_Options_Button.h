@@ -96,4 +96,12 @@ int step_option_hover(const std::vector<T*>& options, int current, int step) {
     return to;
 }
 
+// The pad's press on the option at `current`, clamped into the list; a
+// disabled option takes no press of itself.
+template <class T>
+void press_option(const std::vector<T*>& options, int current) {
+    if (options.empty()) return;
+    options[size_t(std::clamp(current, 0, int(options.size()) - 1))]->call("joypad_pressed");
+}
+
 }  // namespace ff::game
