@@ -111,6 +111,11 @@
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Dialogue_Options_UI.h"
+#include "game/UI/Shop_UI/Assist_Button.h"
+#include "game/UI/Shop_UI/Ed_Snack_Shop_UI.h"
+#include "game/UI/Shop_UI/Shop_Goods_Button.h"
+#include "game/UI/Shop_UI/Victor_Laboratory_UI.h"
+#include "game/UI/Shop_UI/Weapon_Shop_UI.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2.h"
 #include "game/UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option.h"
@@ -633,6 +638,12 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the shop windows of the three shopkeepers and their cards
+    r.add("UI/Shop_UI/Weapon_Shop_UI", &Weapon_Shop_UI::build);
+    r.add("UI/Shop_UI/Victor_Laboratory_UI", &Victor_Laboratory_UI::build);
+    r.add("UI/Shop_UI/Ed_Snack_Shop_UI", &Ed_Snack_Shop_UI::build);
+    r.add("UI/Shop_UI/Shop_Goods_Button", &Shop_Goods_Button::build);
+    r.add("UI/Shop_UI/Assist_Button", &Assist_Button::build);
     r.add("UI/Dialogue_Options_UI", &Dialogue_Options_UI::build);
     r.add("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1", &ChickAdjutant_Dialogue_Option_1::build);
     r.add("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2", &ChickAdjutant_Dialogue_Option_2::build);

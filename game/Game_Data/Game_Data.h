@@ -353,6 +353,10 @@ public:
     // A new day: yesterday's factors come into force, three news items
     // announce tomorrow's, and the intelligence offer is drawn.
     void generate_news();
+    // Today's factor of a resource ("Alloy", "Chip", "Herb") from the
+    // market the host shares; 1 for any other type, and 1 with a log line
+    // where the market lacks a number for it.
+    static double today_price_fix(const String& resource);
     // The host's market, on a client: only the shops' view changes.
     void puppet_set_net_NEWS(const Dictionary& news);
     void intelligence_sold_out();

@@ -286,4 +286,15 @@ void GameData::bind_news(ClassInfo& c) {
     c.method("intelligence_sold_out", &GameData::intelligence_sold_out, CALL_SCRIPT | CALL_REMOTE);
 }
 
+double GameData::today_price_fix(const String& type) {
+    if (type != "Alloy" && type != "Chip" && type != "Herb") return 1;
+    const GameData* data = GameData::get();
+    const Variant fixes = data ? data->NEWS_Dic_Net.get("Price_Fix") : Variant();
+    const Dictionary* table = fixes.get_if<Dictionary>();
+    const Variant fix = table ? table->get(type + "_Price_Fix") : Variant();
+    if (fix.is_num() && std::isfinite(fix.as_float())) return fix.as_float();
+    log_warning(cat("今日", type, "价格系数缺失或无效，按 1 计"));
+    return 1;
+}
+
 }  // namespace ff::game

@@ -199,14 +199,15 @@ void NetWorkManager::master_instance_node(const String& prop_index, Vector2 posi
         if (rpc_sender() == 0) master_rpc(this, what, Array{prop_index, position});
         return;
     }
+    // A client buys from its own unlock lists, which the host does not
+    // hold: the host checks only that a shop sells the row at all.
     const GameData* data = GameData::get();
     bool sold = false;
     if (data)
-        for (const Array* list : {&data->Weapon_Shop_Unlock_Weapon_Array, &data->Weapon_Shop_Unlock_Ammo_Array,
-                                  &data->Weapon_Shop_Unlock_Armor_Array, &data->VictorProp_Shop_Unlock_Warhead_Array,
-                                  &data->VictorProp_Shop_Unlock_Equipment_Array, &data->Ed_Pharmacy_Unlock_Drug_Array,
-                                  &data->Ed_Pharmacy_Unlock_Prop_Array, &data->Delivery_Equipment_Unlock_Array})
-            sold = sold || list->has(prop_index);
+        for (const Array* list : {&data->All_Weapon_List, &data->All_Ammo_List, &data->All_Armor_List,
+                                  &data->All_Warhead_List, &data->All_Equipment_List, &data->All_Medicine_List,
+                                  &data->All_Ed_Prop_List})
+            for (const Variant& row : *list) sold = sold || row.as_dictionary().get("Prop_Index") == Variant(prop_index);
     if (!sold || checked_row(prop_index, what).empty()) {
         if (!sold) refuse(what, cat("道具 ", prop_index, " 不在商店的商品中"));
         return;

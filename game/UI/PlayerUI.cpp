@@ -16,6 +16,7 @@
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Boss_HP/Boss_HP.h"
 #include "game/UI/Dialogue_Options_UI.h"
+#include "game/UI/Shop_UI/Resources_Amount_UI.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Player_UI/Buff_Description_UI.h"
 #include "game/UI/Player_UI/Buff_Icon_UI.h"
@@ -213,6 +214,8 @@ void build_edges(Control& ui) {
 
 void build_hosts(Control& ui) {
     add_part<Control>(ui, "Shop_UI")->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    // The shop windows show the resource panel beside them.
+    ui.add_child(Resources_Amount_UI::build());
     auto* skill = add_cover(ui, "Skill_Release_UI", SKILL_COLOR);
     // A tint only: the shot that places the skill goes through it to the map.
     skill->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);

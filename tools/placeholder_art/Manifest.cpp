@@ -571,6 +571,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/Props/Resources/Herb.png", 28, 28, "#5ab84a", Shape::ELLIPSE, false),
         figure("Picture/Props/Resources/Gem01.png", 28, 28, "#d83de8", Shape::DIAMOND, false),
         panel("Picture/UI/MainMenu/Letter.png", 36, 28),
+        // the shop windows: the coin of a price and the padlock of a locked card
+        figure("Picture/UI/UI_Coin.png", 28, 28, "#f3c515", Shape::ELLIPSE, false),
+        figure("Picture/UI/Shop_UI/Lock.png", 40, 48, "#c8ccd4", Shape::BOX, false),
         // the trap room's barrier parts, the gate, the hatch, reinforcement doors and bat caves
         figure("Picture/Building/Trap/TrapMap_Door_Component.png", 48, 400, "#60606e", Shape::BOX, false),
         figure("Picture/Building/Trap/Trap_Door02.png", 32, 128, "#7a7a86", Shape::BOX, false),

@@ -166,17 +166,6 @@ bool Skill_System_UI::scene_exists(const String& scene) {
 
 Node* Skill_System_UI::page_list(const char* page) const { return get_node_or_null(cat(page, "/Skill_List")); }
 
-double Skill_System_UI::price_fix(const String& type) {
-    if (type != "Alloy" && type != "Chip" && type != "Herb") return 1;
-    const GameData* data = GameData::get();
-    const Variant fixes = data ? data->NEWS_Dic_Net.get("Price_Fix") : Variant();
-    const Dictionary* table = fixes.get_if<Dictionary>();
-    const Variant fix = table ? table->get(type + "_Price_Fix") : Variant();
-    if (fix.is_num() && std::isfinite(fix.as_float())) return fix.as_float();
-    log_warning(cat("今日", type, "价格系数缺失或无效，按 1 计"));
-    return 1;
-}
-
 void Skill_System_UI::update_skill_unlock_state() {
     const GameData* data = GameData::get();
     const NetWorkManager* net = NetWorkManager::get();
@@ -280,7 +269,7 @@ Control* Skill_System_UI::add_page_button(const String& scene) {
 }
 
 void Skill_System_UI::open_skill_page(const Array& skill_array, const String& scene, const String& type) {
-    const double factor = price_fix(type);
+    const double factor = GameData::today_price_fix(type);
     for (const Variant& index : skill_array)
         if (Control* button = add_page_button(scene)) button->call("set_skill", Array{index, factor});
 }

@@ -35,11 +35,6 @@ public:
     static constexpr const char* SUPPLY_BUTTON_02 = "UI/Skill_UI/Supply_Skill01/Supply_Button_02";
     static constexpr const char* CHICK_BUTTON = "UI/Configure_Chicks_UI/ChickSkill_Button";
 
-    // Today's factor of a resource ("Alloy", "Chip", "Herb") from the
-    // market the host shares; 1 for any other type, and 1 with a log line
-    // where the market lacks a number for it.
-    static double price_fix(const String& type);
-
     Skill_System_UI();
 
     ObjectId DeviceUI;

@@ -212,11 +212,11 @@ TEST(SupplyPriceTest, TheProductIsMadeWholeHalvesAwayBeforeTheDelivery) {
 
 TEST_F(SkillTest, ButtonsPriceByTheDaysFactorOfTheirResourceAndByOneWithoutIt) {
     data_->NEWS_Dic_Net.set("Price_Fix", Dictionary{{"Alloy_Price_Fix", 1.25}, {"Chip_Price_Fix", "high"}});
-    EXPECT_DOUBLE_EQ(Skill_System_UI::price_fix("Alloy"), 1.25);
-    EXPECT_DOUBLE_EQ(Skill_System_UI::price_fix("Diamond"), 1);
+    EXPECT_DOUBLE_EQ(GameData::today_price_fix("Alloy"), 1.25);
+    EXPECT_DOUBLE_EQ(GameData::today_price_fix("Diamond"), 1);
     log().clear();
-    EXPECT_DOUBLE_EQ(Skill_System_UI::price_fix("Chip"), 1);
-    EXPECT_DOUBLE_EQ(Skill_System_UI::price_fix("Herb"), 1);
+    EXPECT_DOUBLE_EQ(GameData::today_price_fix("Chip"), 1);
+    EXPECT_DOUBLE_EQ(GameData::today_price_fix("Herb"), 1);
     EXPECT_EQ(log().count("价格系数缺失或无效"), 2);
 
     device()->show_all();
