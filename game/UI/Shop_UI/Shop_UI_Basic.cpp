@@ -35,7 +35,7 @@ constexpr Color BACKDROP = Color::from_rgba8(0, 0, 0, 110);
 constexpr Color BODY = Color::from_rgba8(28, 32, 40, 238);
 constexpr Rect2 BODY_RECT{{30, 70}, {900, 600}};
 constexpr Rect2 SHOWCASE_RECT{{20, 80}, {872, 436}};
-constexpr Vector2 DESCRIPTION_AT{944, 200};
+constexpr Vector2 DESCRIPTION_AT{944, 310};
 constexpr const char* TABS = "Body/Goods_Type_List";
 constexpr const char* PARTS[] = {"Background", "Body"};
 
