@@ -13,6 +13,7 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Button_Normal.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 #include "game/UI/Shop_UI/Shop_UI_Basic.h"
 #include "game/UI/Shop_UI/Single_Resource_Amount_UI.h"
 
@@ -22,6 +23,8 @@ FF_IMPLEMENT_CLASS(Assist_Button)
 
 namespace {
 using A = Assist_Button;
+using Shop_Card_Parts::add_picture;
+using Shop_Card_Parts::add_text;
 constexpr Color HIDDEN{1, 1, 1, 0};
 constexpr Color SHOWN{1, 1, 1, 1};
 constexpr Color FLASH{1.6, 1.6, 1.6, 1};
@@ -30,17 +33,6 @@ constexpr const char* SHORT = "资源不足";
 constexpr const char* AT_LIMIT = "已达到上限";
 constexpr const char* BUY_ROW = "Information/Buy_Resources";
 constexpr const char* UNLOCK_ROW = "Unlock_UI/Unlock_Resources";
-
-Label* add_text(Control& parent, const char* name, Rect2 rect, int size, const char* text = "") {
-    auto* label = parent.add_new<Label>(name);
-    label->set_position(rect.position);
-    label->set_size(rect.size);
-    label->set_valign(Label::VALIGN_CENTER);
-    label->add_font_size_override("font_size", size);
-    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    label->set_text(text);
-    return label;
-}
 
 Control* add_panel(Control& card, const char* name, bool shade) {
     auto* panel = card.add_new<Control>(name);
@@ -82,12 +74,7 @@ void add_view_panel(Control& card) {
 
 void add_unlock_panel(Control& card) {
     Control* lock = add_panel(card, "Unlock_UI", true);
-    auto* padlock = lock->add_new<TextureRect>("Lock");
-    padlock->set_position({800, 28});
-    padlock->set_size({40, 48});
-    padlock->set_expand(true);
-    padlock->set_texture(load_texture("Picture/UI/Shop_UI/Lock.png"));
-    padlock->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    add_picture(*lock, "Lock", {{800, 28}, {40, 48}}, "Picture/UI/Shop_UI/Lock.png");
     add_text(*lock, "Name", {{108, 8}, {320, 36}}, 20);
     add_text(*lock, "Unlock_Caption", {{108, 56}, {120, 30}}, 16, "K_Unlock_Price");
     add_chip_row(*lock, "Unlock_Resources", {232, 56});
@@ -122,11 +109,7 @@ Node* Assist_Button::build() {
     card->set_size(SIZE);
     Button_Normal::add_frame(*card, "Frame", "Picture/UI/Button/Frame_1.png");
     Button_Normal::add_frame(*card, "Glow", "Picture/UI/Button/Frame_2.png");
-    auto* icon = card->add_new<TextureRect>("Icon");
-    icon->set_position({14, 12});
-    icon->set_size({80, 80});
-    icon->set_expand(true);
-    icon->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    add_picture(*card, "Icon", {{14, 12}, {80, 80}}, nullptr);
     add_information(*card);
     add_view_panel(*card);
     add_unlock_panel(*card);
@@ -147,21 +130,12 @@ void Assist_Button::_ready() {
     Unlock_Button = get_node_as<BaseButton>("Unlock_UI/Unlock_Button");
     Buy_Button = get_node_as<BaseButton>("Buy_Button");
     if (auto* glow = get_node_as<Control>("Glow")) glow->set_modulate(HIDDEN);
-    if (View_Button) {
-        View_Button->signal_pressed.connect(this, &A::_on_View_Button_pressed);
-        View_Button->signal_mouse_entered.connect(this, &A::_on_View_Button_mouse_entered);
-        View_Button->signal_mouse_exited.connect(this, &A::_on_View_Button_mouse_exited);
-    }
-    if (Unlock_Button) {
-        Unlock_Button->signal_pressed.connect(this, &A::_on_Unlock_Button_pressed);
-        Unlock_Button->signal_mouse_entered.connect(this, &A::_on_Unlock_Button_mouse_entered);
-        Unlock_Button->signal_mouse_exited.connect(this, &A::_on_Unlock_Button_mouse_exited);
-    }
-    if (Buy_Button) {
-        Buy_Button->signal_pressed.connect(this, &A::_on_Buy_Button_pressed);
-        Buy_Button->signal_mouse_entered.connect(this, &A::_on_Buy_Button_mouse_entered);
-        Buy_Button->signal_mouse_exited.connect(this, &A::_on_Buy_Button_mouse_exited);
-    }
+    Shop_Card_Parts::connect_pointer(View_Button, this, &A::_on_View_Button_pressed, &A::_on_View_Button_mouse_entered,
+                                     &A::_on_View_Button_mouse_exited);
+    Shop_Card_Parts::connect_pointer(Unlock_Button, this, &A::_on_Unlock_Button_pressed,
+                                     &A::_on_Unlock_Button_mouse_entered, &A::_on_Unlock_Button_mouse_exited);
+    Shop_Card_Parts::connect_pointer(Buy_Button, this, &A::_on_Buy_Button_pressed, &A::_on_Buy_Button_mouse_entered,
+                                     &A::_on_Buy_Button_mouse_exited);
     if (Animation_Player) Animation_Player->signal_animation_finished.connect(this, &A::on_animation_finished);
     if (GameData* data = GameData::get()) signal_update_upgrade_state.connect(data, &GameData::update_upgrade_state);
 }

@@ -14,6 +14,7 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Button_Normal.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 #include "game/UI/Shop_UI/Shop_UI_Basic.h"
 
 #include <cmath>
@@ -25,6 +26,8 @@ FF_IMPLEMENT_CLASS(Shop_Goods_Button)
 
 namespace {
 using B = Shop_Goods_Button;
+using Shop_Card_Parts::add_picture;
+using Shop_Card_Parts::add_text;
 constexpr Color HIDDEN{1, 1, 1, 0};
 constexpr Color SHOWN{1, 1, 1, 1};
 constexpr Color FLASH{1.6, 1.6, 1.6, 1};
@@ -48,27 +51,6 @@ const Category_Row CATEGORIES[] = {
     {"Drug", &GameData::Ed_Pharmacy_Unlock_Drug_Array, "Herb"},
     {"Prop_Ed", &GameData::Ed_Pharmacy_Unlock_Prop_Array, "Herb"},
 };
-
-TextureRect* add_picture(Control& parent, const char* name, Rect2 rect, const char* picture) {
-    auto* icon = parent.add_new<TextureRect>(name);
-    icon->set_position(rect.position);
-    icon->set_size(rect.size);
-    icon->set_expand(true);
-    icon->set_stretch_mode(TextureRect::STRETCH_KEEP_ASPECT_CENTERED);
-    icon->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    if (picture) icon->set_texture(load_texture(picture));
-    return icon;
-}
-
-Label* add_text(Control& parent, const char* name, Rect2 rect, int size) {
-    auto* label = parent.add_new<Label>(name);
-    label->set_position(rect.position);
-    label->set_size(rect.size);
-    label->set_valign(Label::VALIGN_CENTER);
-    label->add_font_size_override("font_size", size);
-    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    return label;
-}
 
 void add_unlock_panel(Control& card) {
     auto* panel = card.add_new<Control>("Unlock_UI");
@@ -152,16 +134,10 @@ void Shop_Goods_Button::_ready() {
     Unlock_UI = get_node_as<Control>("Unlock_UI");
     Unlock_Button = get_node_as<BaseButton>("Unlock_UI/Unlock_Button");
     if (auto* glow = get_node_as<Control>("Glow")) glow->set_modulate(HIDDEN);
-    if (Buy_Button) {
-        Buy_Button->signal_pressed.connect(this, &B::_on_Buy_Button_pressed);
-        Buy_Button->signal_mouse_entered.connect(this, &B::_on_Buy_Button_mouse_entered);
-        Buy_Button->signal_mouse_exited.connect(this, &B::_on_Buy_Button_mouse_exited);
-    }
-    if (Unlock_Button) {
-        Unlock_Button->signal_pressed.connect(this, &B::_on_Unlock_Button_pressed);
-        Unlock_Button->signal_mouse_entered.connect(this, &B::_on_Unlock_Button_mouse_entered);
-        Unlock_Button->signal_mouse_exited.connect(this, &B::_on_Unlock_Button_mouse_exited);
-    }
+    Shop_Card_Parts::connect_pointer(Buy_Button, this, &B::_on_Buy_Button_pressed, &B::_on_Buy_Button_mouse_entered,
+                                     &B::_on_Buy_Button_mouse_exited);
+    Shop_Card_Parts::connect_pointer(Unlock_Button, this, &B::_on_Unlock_Button_pressed,
+                                     &B::_on_Unlock_Button_mouse_entered, &B::_on_Unlock_Button_mouse_exited);
 }
 
 // ---- the catalogue ----

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 #include "game/UI/Shop_UI/Shop_Goods_Button.h"
 
 namespace ff::game {
@@ -20,16 +21,8 @@ Single_Resource_Amount_UI* Single_Resource_Amount_UI::make(const String& type, i
     auto* chip = new Single_Resource_Amount_UI();
     chip->set_custom_minimum_size(SIZE);
     chip->set_size(SIZE);
-    auto* icon = chip->add_new<TextureRect>("Icon");
-    icon->set_size({SIZE.y, SIZE.y});
-    icon->set_expand(true);
-    icon->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* label = chip->add_new<Label>("Amount");
-    label->set_position({SIZE.y + 4, 0});
-    label->set_size({SIZE.x - SIZE.y - 4, SIZE.y});
-    label->set_valign(Label::VALIGN_CENTER);
-    label->add_font_size_override("font_size", 16);
-    label->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    Shop_Card_Parts::add_picture(*chip, "Icon", {{0, 0}, {SIZE.y, SIZE.y}}, nullptr);
+    Shop_Card_Parts::add_text(*chip, "Amount", {{SIZE.y + 4, 0}, {SIZE.x - SIZE.y - 4, SIZE.y}}, 16);
     chip->set_resource(type, amount);
     return chip;
 }
