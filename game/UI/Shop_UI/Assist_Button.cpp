@@ -251,6 +251,7 @@ bool Assist_Button::buy_enabled() const { return Buy_Button && !Buy_Button->is_d
 // ---- the pad and the pointer ----
 
 void Assist_Button::hover() {
+    hovering_ = true;
     if (!Has_Viewed)
         _on_View_Button_mouse_entered();
     else if (is_Locked)
@@ -259,7 +260,10 @@ void Assist_Button::hover() {
         _on_Buy_Button_mouse_entered();
 }
 
+// A card never lit has nothing to let go of: backwards from the end would flash it.
 void Assist_Button::hover_off() {
+    if (!hovering_) return;
+    hovering_ = false;
     if (!Has_Viewed)
         _on_View_Button_mouse_exited();
     else if (is_Locked)

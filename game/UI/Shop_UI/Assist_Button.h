@@ -91,6 +91,7 @@ private:
     BaseButton* View_Button = nullptr;
     BaseButton* Unlock_Button = nullptr;
     BaseButton* Buy_Button = nullptr;
+    bool hovering_ = false;
 };
 
 }  // namespace ff::game

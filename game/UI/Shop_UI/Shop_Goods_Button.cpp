@@ -261,7 +261,9 @@ void Shop_Goods_Button::hover() {
         _on_Buy_Button_mouse_entered();
 }
 
+// A card never lit has nothing to let go of: backwards from the end would flash it.
 void Shop_Goods_Button::hover_off() {
+    if (!has_Hover) return;
     has_Hover = false;
     if (is_Locked)
         _on_Unlock_Button_mouse_exited();

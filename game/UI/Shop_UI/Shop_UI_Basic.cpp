@@ -132,6 +132,11 @@ void Shop_UI_Basic::_ready() {
 
 Character_Player_Basic* Shop_UI_Basic::player() const { return object_cast<Character_Player_Basic>(Player); }
 
+Control* Shop_UI_Basic::focused_card() const {
+    if (Goods_Button_List.empty()) return nullptr;
+    return Goods_Button_List[size_t(std::clamp(Current_Goods_Button_Num, 0, int(Goods_Button_List.size()) - 1))];
+}
+
 GridContainer* Shop_UI_Basic::showcase() const { return get_node_as<GridContainer>(SHOWCASE); }
 
 // ---- building ----
@@ -154,11 +159,11 @@ void Shop_UI_Basic::build_shop() {
         Goods_Generate_Postion = at->get_global_position();
     if (!keeper) log_warning(cat(get_name(), "：没有正在对话的店主"));
     Shop_Resource = shape.resource;
-    const GameData* data = GameData::get();
+    GameData* data = GameData::get();
     for (const Tab& tab : shape.tabs)
         if (tab.catalogue)
             Goods_Categories.push_back({tab.type, data ? (data->*tab.catalogue).duplicate() : Array(), Array(), {}});
-    if (data && shape.assists) Assist_Records = const_cast<GameData*>(data)->*shape.assists;
+    if (data && shape.assists) Assist_Records = data->*shape.assists;
     set_goods_list();
     for (Goods_Category& category : Goods_Categories) add_goods(category);
     add_assists();
@@ -235,9 +240,7 @@ void Shop_UI_Basic::hide_all_goods() {
 void Shop_UI_Basic::open_showcase(int index) {
     const std::vector<Tab>& tabs = layout().tabs;
     if (index < 0 || index >= int(tabs.size())) return;
-    if (!Goods_Button_List.empty())
-        Goods_Button_List[size_t(std::clamp(Current_Goods_Button_Num, 0, int(Goods_Button_List.size()) - 1))]->call(
-            "hover_off");
+    if (Control* card = focused_card()) card->call("hover_off");
     const bool assists = tabs[size_t(index)].catalogue == nullptr;
     if (GridContainer* grid = showcase()) grid->set_columns(assists ? 1 : 2);
     hide_all_goods();
@@ -283,9 +286,8 @@ void Shop_UI_Basic::show_UI() {
 void Shop_UI_Basic::connect_joypad_action() {
     connect_pad_signals();
     const Global* global = Global::get();
-    if (global && global->Joy_Connected && !Goods_Button_List.empty() && !Joypad_in_Goods_Type_Mode)
-        Goods_Button_List[size_t(std::clamp(Current_Goods_Button_Num, 0, int(Goods_Button_List.size()) - 1))]->call(
-            "hover");
+    Control* card = focused_card();
+    if (global && global->Joy_Connected && card && !Joypad_in_Goods_Type_Mode) card->call("hover");
 }
 
 void Shop_UI_Basic::connect_pad_signals() {
@@ -348,9 +350,7 @@ void Shop_UI_Basic::joypad_up() {
         move_card_focus(-2);
         return;
     }
-    if (!Goods_Button_List.empty())
-        Goods_Button_List[size_t(std::clamp(Current_Goods_Button_Num, 0, int(Goods_Button_List.size()) - 1))]->call(
-            "hover_off");
+    if (Control* card = focused_card()) card->call("hover_off");
     Current_Goods_Button_Num = 0;
     Joypad_in_Goods_Type_Mode = true;
     if (Goods_Type_Button_List.empty()) return;

@@ -114,6 +114,8 @@ public:
     // The window is hidden for an assist presentation.
     bool is_hidden_for_assist() const { return hidden_for_assist_; }
     GridContainer* showcase() const;
+    // The card under the pad's focus; null on an empty showcase.
+    Control* focused_card() const;
     // The player's amount of `resource` ("Money", "Alloy", "Chip", "Herb"),
     // and taking some of it (coins through reduce_money); -1 for another name.
     static int resource_amount(const String& resource);

@@ -11,11 +11,13 @@
 #include "game/Character/NPC/NPC_Victor.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/Sound/Sound_UI.h"
 #include "game/UI/Shop_UI/Assist_Button.h"
 #include "game/UI/Shop_UI/Goods_Type_Button.h"
 #include "game/UI/Shop_UI/Resources_Amount_UI.h"
 #include "game/UI/Shop_UI/Shop_Goods_Button.h"
 #include "game/UI/Shop_UI/Shop_UI_Basic.h"
+#include "tests/game/Sound/Sound_Probe.h"
 #include "tests/game/UI/Display_Fixture.h"
 
 #include <tuple>
@@ -96,6 +98,13 @@ protected:
     bool noticed(const char* key, const char* colour) const {
         for (const auto& [k, text, c] : notices)
             if (k == key && c == colour) return true;
+        return false;
+    }
+    // The cash desk's sound is playing on an interface player.
+    bool cash_rang() {
+        const std::set<std::string> files = files_of(UI_Sound_Rows, Shop_Goods_Button::CHECKOUT_SOUND);
+        for (AudioStreamPlayer* p : sound_ui().StreamPlayer_List)
+            if (files.count(playing(p))) return true;
         return false;
     }
     Resources_Amount_UI* panel() const { return dynamic_cast<Resources_Amount_UI*>(ui->Resources_Amount_UI); }

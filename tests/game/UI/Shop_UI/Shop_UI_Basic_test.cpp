@@ -1,6 +1,7 @@
 // The shop windows of the three shopkeepers on the real player's display:
 // prices by the day's factors, purchases and unlocks, the goods' order, the
 // pad's walk over tabs and cards, and closing.
+#include "engine/ui/GridContainer.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/UI/Shop_UI/Ed_Snack_Shop_UI.h"
@@ -9,6 +10,21 @@
 #include "tests/game/UI/Shop_UI/Shop_Fixture.h"
 
 namespace ff::game::test {
+
+// The squad editor's prop list as a card calls it.
+class Props_List_Spy : public Node {
+    FF_CLASS(Props_List_Spy, Node)
+public:
+    static void bind(ClassInfo& c) {
+        c.method("set_equipment", &Props_List_Spy::set_equipment, CALL_SCRIPT);
+        c.method("cancel_equipment", &Props_List_Spy::cancel_equipment, CALL_SCRIPT);
+    }
+    std::vector<String> calls;
+    void set_equipment(const Dictionary& row) { calls.push_back(row.get("Prop_Index", "").as_string()); }
+    void cancel_equipment() { calls.push_back("cancel"); }
+};
+FF_IMPLEMENT_CLASS(Props_List_Spy)
+
 namespace {
 
 void set_factor(const char* key, double factor) {
@@ -90,6 +106,7 @@ TEST_F(ShopTest, ThePointersFirstPressMarksTheSecondBuysOnePickUpBesideTheShopke
     EXPECT_EQ(game_data().Money, money - 100);
     EXPECT_EQ(panel()->shown("Money_Label"), std::to_string(money - 100));
     EXPECT_TRUE(noticed("K_Purchased_Already", "White"));
+    EXPECT_TRUE(cash_rang());
     // The window stays: every press buys again.
     click(pistol, "Buy_Button");
     EXPECT_EQ(goods().size(), 2u);
@@ -127,6 +144,7 @@ TEST_F(ShopTest, AnUnlockTakesTheResourceGivesASampleAndTheNextPressBuys) {
     EXPECT_TRUE(noticed("K_Unlock", "White"));
     EXPECT_TRUE(noticed("K_Generate_Giveaways", "White"));
     EXPECT_EQ(std::get<1>(notices[0]), "K_SMG");
+    EXPECT_TRUE(cash_rang());
     EXPECT_EQ(panel()->shown("Alloy_Label"), "1");
     // The dagger's 2 alloy is no longer there; the pistol stays as it was.
     EXPECT_FALSE(dagger->is_Available);
@@ -161,6 +179,7 @@ TEST_F(ShopTest, DeliveryEquipmentIsOnlyEverUnlockedSilently) {
     EXPECT_TRUE(game_data().Delivery_Equipment_Unlock_Array.has("D1"));
     EXPECT_TRUE(notices.empty());
     EXPECT_TRUE(goods().empty());
+    EXPECT_FALSE(cash_rang());
     const int money = game_data().Money;
     press();
     EXPECT_TRUE(log().contains("解锁模式，不能购买"));
@@ -285,6 +304,53 @@ TEST_F(ShopTest, EachShopkeepersTalkEndsInItsOwnWindow) {
         keeper->free();
         keeper = nullptr;
     }
+}
+
+TEST_F(ShopTest, ARowLackingWhatACardNeedsGetsNoCardWithALine) {
+    ASSERT_NE(open(), nullptr);
+    Shop_UI_Basic::Goods_Category bad{"Weapon", Array(), Array(), {}};
+    Dictionary no_price = game_data().Pistol.duplicate();
+    no_price.erase("Price");
+    Dictionary no_scene = game_data().SMG.duplicate();
+    no_scene.set("Pick_Path", "");
+    bad.offered_array = Array{no_price, no_scene, game_data().Dagger};
+    const int64_t cards = shop->showcase()->get_child_count();
+    shop->add_goods(bad);
+    ASSERT_EQ(bad.cards.size(), 1u);
+    EXPECT_EQ(bad.cards[0]->Prop_Name, "Dagger");
+    EXPECT_EQ(shop->showcase()->get_child_count(), cards + 1);
+    EXPECT_EQ(log().count("商品数据不完整，不生成卡片："), 2);
+}
+
+// In the squad editor a card has no category: alloy's factor prices it, and
+// a press hands the row (or nothing, on the no-prop card) to the editor's list.
+TEST_F(ShopTest, AnEditorCardPicksItsRowForTheSquadList) {
+    game_data().NEWS_Dic_Net.set("Price_Fix", Dictionary{{"Alloy_Price_Fix", 1.5}, {"Herb_Price_Fix", 3.0}});
+    auto* list = room_->add_new<Props_List_Spy>("Props_List");
+    auto* holder = room_->add_new<Control>("Editor");
+    std::vector<Shop_Goods_Button*> cards;
+    for (int i = 0; i < 2; ++i) {
+        auto* c = SceneRegistry::get().instance_as<Shop_Goods_Button>(Shop_UI_Basic::GOODS_BUTTON_SCENE);
+        c->in_Configure_Chicks_Mode = true;
+        c->Configure_Chicks_Props_List_UI = list->get_instance_id();
+        holder->add_child(c);
+        cards.push_back(c);
+    }
+    ASSERT_TRUE(cards[0]->set_good(game_data().Energy_Drink, "", Color(1, 1, 1, 1)));
+    cards[1]->set_noprop_button(Color(1, 1, 1, 1));
+    EXPECT_EQ(cards[0]->Prop_Price, 225) << "150 at alloy's 1.5, not herb's factor";
+    EXPECT_FALSE(cards[0]->is_Locked);
+    EXPECT_TRUE(cards[0]->buy_enabled());
+    EXPECT_TRUE(cards[1]->is_NoProp_Button);
+    EXPECT_FALSE(cards[1]->get_node_as<Control>("Title")->is_visible());
+    const int money = game_data().Money;
+    for (Shop_Goods_Button* c : cards) {
+        click(c, "Buy_Button");
+        click(c, "Buy_Button");
+    }
+    EXPECT_EQ(list->calls, (std::vector<String>{"S1", "cancel"}));
+    EXPECT_EQ(game_data().Money, money);
+    EXPECT_TRUE(goods().size() == 2u) << "only the spy list and the holder";
 }
 
 }  // namespace
