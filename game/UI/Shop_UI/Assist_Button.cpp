@@ -25,9 +25,8 @@ namespace {
 using A = Assist_Button;
 using Shop_Card_Parts::add_picture;
 using Shop_Card_Parts::add_text;
-constexpr Color HIDDEN{1, 1, 1, 0};
-constexpr Color SHOWN{1, 1, 1, 1};
-constexpr Color FLASH{1.6, 1.6, 1.6, 1};
+using Shop_Card_Parts::FLASH;
+using Shop_Card_Parts::SHOWN;
 constexpr Color SHADE = Color::from_rgba8(0, 0, 0, 130);
 constexpr const char* SHORT = "资源不足";
 constexpr const char* AT_LIMIT = "已达到上限";
@@ -107,17 +106,14 @@ Node* Assist_Button::build() {
     auto* card = new Assist_Button();
     card->set_custom_minimum_size(SIZE);
     card->set_size(SIZE);
-    Button_Normal::add_frame(*card, "Frame", "Picture/UI/Button/Frame_1.png");
-    Button_Normal::add_frame(*card, "Glow", "Picture/UI/Button/Frame_2.png");
+    Shop_Card_Parts::add_frames(*card);
     add_picture(*card, "Icon", {{14, 12}, {80, 80}}, nullptr);
     add_information(*card);
     add_view_panel(*card);
     add_unlock_panel(*card);
-    auto* anim = card->add_new<AnimationPlayer>("AnimationPlayer");
-    anim->add_animation("Hover", Button_Normal::fade("Glow", HOVER_SECONDS, HIDDEN, SHOWN, false));
-    anim->add_animation("Hover_View", Button_Normal::fade("View_UI/View_Label", HOVER_SECONDS, SHOWN, FLASH, false));
-    anim->add_animation("Hover_Lock", Button_Normal::fade("Unlock_UI/Lock", HOVER_SECONDS * 2, SHOWN, FLASH, true));
-    anim->add_animation("Press", Button_Normal::fade("Frame", PRESS_SECONDS, SHOWN, FLASH, true));
+    AnimationPlayer* anim = Shop_Card_Parts::add_animations(*card, PRESS_SECONDS);
+    anim->add_animation("Hover_View",
+                        Button_Normal::fade("View_UI/View_Label", Shop_Card_Parts::HOVER_SECONDS, SHOWN, FLASH, false));
     return card;
 }
 
@@ -129,7 +125,6 @@ void Assist_Button::_ready() {
     View_Button = get_node_as<BaseButton>("View_UI/View_Button");
     Unlock_Button = get_node_as<BaseButton>("Unlock_UI/Unlock_Button");
     Buy_Button = get_node_as<BaseButton>("Buy_Button");
-    if (auto* glow = get_node_as<Control>("Glow")) glow->set_modulate(HIDDEN);
     Shop_Card_Parts::connect_pointer(View_Button, this, &A::_on_View_Button_pressed, &A::_on_View_Button_mouse_entered,
                                      &A::_on_View_Button_mouse_exited);
     Shop_Card_Parts::connect_pointer(Unlock_Button, this, &A::_on_Unlock_Button_pressed,
@@ -145,8 +140,8 @@ void Assist_Button::_ready() {
 void Assist_Button::set_button(const Dictionary& record, int n, Color theme_color) {
     const Result<std::string> text = variant_to_json(Variant(record));
     log_info(cat("生成协助技能：", text.ok() ? text.value : String()));
-    for (const char* part : {"Frame", "Glow", "Icon"})
-        if (auto* c = get_node_as<Control>(part)) c->set_self_modulate(theme_color);
+    Shop_Card_Parts::tint_frames(*this, theme_color);
+    if (auto* icon = get_node_as<Control>("Icon")) icon->set_self_modulate(theme_color);
     Assist_Num = n;
     Assist_Index = record.get("Assist_Index", "").as_string();
     const Dictionary row = assist_row();

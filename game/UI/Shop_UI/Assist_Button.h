@@ -29,7 +29,6 @@ public:
     static Node* build();
 
     static constexpr Vector2 SIZE{852, 104};
-    static constexpr double HOVER_SECONDS = 0.12;
     static constexpr double PRESS_SECONDS = 0.3;
 
     Assist_Button();

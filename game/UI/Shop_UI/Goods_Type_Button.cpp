@@ -5,17 +5,16 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/Label.h"
 #include "game/UI/Button_Normal.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Goods_Type_Button)
 
 namespace {
-constexpr const char* FRAME = "Picture/UI/Button/Frame_1.png";
-constexpr const char* GLOW = "Picture/UI/Button/Frame_2.png";
+using Shop_Card_Parts::FLASH;
+using Shop_Card_Parts::SHOWN;
 constexpr Color HIDDEN{1, 1, 1, 0};
-constexpr Color SHOWN{1, 1, 1, 1};
-constexpr Color FLASH{1.6, 1.6, 1.6, 1};
 }  // namespace
 
 void Goods_Type_Button::bind(ClassInfo& c) {
@@ -38,8 +37,7 @@ Goods_Type_Button* Goods_Type_Button::make(const String& name, const String& goo
     tab->Theme_Color = theme;
     tab->set_custom_minimum_size(SIZE);
     tab->set_size(SIZE);
-    Button_Normal::add_frame(*tab, "Frame", FRAME);
-    Button_Normal::add_frame(*tab, "Glow", GLOW);
+    Shop_Card_Parts::add_frames(*tab);
     Button_Normal::add_label(*tab, "Label", 18);
     tab->add_new<BaseButton>("Button")->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     auto* anim = tab->add_new<AnimationPlayer>("AnimationPlayer");
@@ -54,9 +52,7 @@ void Goods_Type_Button::_ready() {
     Control::_ready();
     Animation_Player = get_node_as<AnimationPlayer>("AnimationPlayer");
     if (auto* label = get_node_as<Label>("Label")) label->set_text(Goods_Type);
-    for (const char* frame : {"Frame", "Glow"})
-        if (auto* f = get_node_as<Control>(frame)) f->set_self_modulate(Theme_Color);
-    if (auto* glow = get_node_as<Control>("Glow")) glow->set_modulate(HIDDEN);
+    Shop_Card_Parts::tint_frames(*this, Theme_Color);
     if (auto* button = get_node_as<BaseButton>("Button")) {
         button->signal_pressed.connect(this, &Goods_Type_Button::_on_Button_pressed);
         button->signal_mouse_entered.connect(this, &Goods_Type_Button::hover);

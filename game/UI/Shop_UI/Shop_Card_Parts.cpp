@@ -1,10 +1,35 @@
 #include "game/UI/Shop_UI/Shop_Card_Parts.h"
 
 #include "engine/render/Texture.h"
+#include "engine/scene/AnimationPlayer.h"
+#include "game/UI/Button_Normal.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 
 namespace ff::game::Shop_Card_Parts {
+
+namespace {
+constexpr Color HIDDEN{1, 1, 1, 0};
+}
+
+void add_frames(Control& card) {
+    Button_Normal::add_frame(card, "Frame", "Picture/UI/Button/Frame_1.png");
+    Button_Normal::add_frame(card, "Glow", "Picture/UI/Button/Frame_2.png");
+    if (auto* glow = dynamic_cast<Control*>(card.get_node_or_null("Glow"))) glow->set_modulate(HIDDEN);
+}
+
+void tint_frames(Control& card, Color theme) {
+    for (const char* frame : {"Frame", "Glow"})
+        if (auto* f = dynamic_cast<Control*>(card.get_node_or_null(frame))) f->set_self_modulate(theme);
+}
+
+AnimationPlayer* add_animations(Control& card, double press_seconds) {
+    auto* anim = card.add_new<AnimationPlayer>("AnimationPlayer");
+    anim->add_animation("Hover", Button_Normal::fade("Glow", HOVER_SECONDS, HIDDEN, SHOWN, false));
+    anim->add_animation("Hover_Lock", Button_Normal::fade("Unlock_UI/Lock", HOVER_SECONDS * 2, SHOWN, FLASH, true));
+    anim->add_animation("Press", Button_Normal::fade("Frame", press_seconds, SHOWN, FLASH, true));
+    return anim;
+}
 
 Label* add_text(Control& parent, const char* name, Rect2 rect, int size, const String& text) {
     auto* label = parent.add_new<Label>(name);

@@ -6,11 +6,24 @@
 #include "engine/ui/Control.h"
 
 namespace ff {
+class AnimationPlayer;
 class Label;
 class TextureRect;
 }  // namespace ff
 
 namespace ff::game::Shop_Card_Parts {
+
+constexpr double HOVER_SECONDS = 0.12;
+constexpr Color SHOWN{1, 1, 1, 1};
+constexpr Color FLASH{1.6, 1.6, 1.6, 1};
+
+// The card's "Frame" and its hover light "Glow" (off) over the whole card.
+void add_frames(Control& card);
+// Both frames tinted `theme`.
+void tint_frames(Control& card, Color theme);
+// The card's "AnimationPlayer": "Hover" lights the glow, "Hover_Lock"
+// flashes "Unlock_UI/Lock", "Press" flashes the frame for `press_seconds`.
+AnimationPlayer* add_animations(Control& card, double press_seconds);
 
 Label* add_text(Control& parent, const char* name, Rect2 rect, int size, const String& text = "");
 // `picture` may be null: the card sets it later.

@@ -28,9 +28,8 @@ namespace {
 using B = Shop_Goods_Button;
 using Shop_Card_Parts::add_picture;
 using Shop_Card_Parts::add_text;
-constexpr Color HIDDEN{1, 1, 1, 0};
-constexpr Color SHOWN{1, 1, 1, 1};
-constexpr Color FLASH{1.6, 1.6, 1.6, 1};
+using Shop_Card_Parts::FLASH;
+using Shop_Card_Parts::SHOWN;
 constexpr Color SHADE = Color::from_rgba8(0, 0, 0, 130);
 constexpr const char* LOCK_PICTURE = "Picture/UI/Shop_UI/Lock.png";
 constexpr const char* NOPROP_PICTURE = "Picture/UI/Prop_Shading_Back.png";
@@ -104,8 +103,7 @@ Node* Shop_Goods_Button::build() {
     auto* card = new Shop_Goods_Button();
     card->set_custom_minimum_size(SIZE);
     card->set_size(SIZE);
-    Button_Normal::add_frame(*card, "Frame", "Picture/UI/Button/Frame_1.png");
-    Button_Normal::add_frame(*card, "Glow", "Picture/UI/Button/Frame_2.png");
+    Shop_Card_Parts::add_frames(*card);
     add_picture(*card, "Icon", {{14, 12}, {80, 80}}, nullptr);
     add_text(*card, "Title", {{108, 10}, {296, 36}}, 20);
     auto* price = card->add_new<Control>("Price_Box");
@@ -116,10 +114,7 @@ Node* Shop_Goods_Button::build() {
     add_text(*price, "Price", {{36, 0}, {160, 32}}, 20);
     card->add_new<BaseButton>("Buy_Button")->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     add_unlock_panel(*card);
-    auto* anim = card->add_new<AnimationPlayer>("AnimationPlayer");
-    anim->add_animation("Hover", Button_Normal::fade("Glow", HOVER_SECONDS, HIDDEN, SHOWN, false));
-    anim->add_animation("Hover_Lock", Button_Normal::fade("Unlock_UI/Lock", HOVER_SECONDS * 2, SHOWN, FLASH, true));
-    anim->add_animation("Press", Button_Normal::fade("Frame", PRESS_SECONDS, SHOWN, FLASH, true));
+    Shop_Card_Parts::add_animations(*card, PRESS_SECONDS);
     card->add_new<AnimationPlayer>("Lock_Animation")->add_animation("Available", pulse("Unlock_UI/Lock", AVAILABLE_SECONDS));
     return card;
 }
@@ -133,7 +128,6 @@ void Shop_Goods_Button::_ready() {
     Buy_Button = get_node_as<BaseButton>("Buy_Button");
     Unlock_UI = get_node_as<Control>("Unlock_UI");
     Unlock_Button = get_node_as<BaseButton>("Unlock_UI/Unlock_Button");
-    if (auto* glow = get_node_as<Control>("Glow")) glow->set_modulate(HIDDEN);
     Shop_Card_Parts::connect_pointer(Buy_Button, this, &B::_on_Buy_Button_pressed, &B::_on_Buy_Button_mouse_entered,
                                      &B::_on_Buy_Button_mouse_exited);
     Shop_Card_Parts::connect_pointer(Unlock_Button, this, &B::_on_Unlock_Button_pressed,
@@ -183,8 +177,7 @@ bool Shop_Goods_Button::set_good(const Dictionary& data, const String& type, Col
     Good_Type = type;
     is_Unlock_Mode = !in_Configure_Chicks_Mode && type == "Delivery";
     Prop_Price = shop_price(price.as_float(), GameData::today_price_fix(Unlock_Resources_Type));
-    for (const char* frame : {"Frame", "Glow"})
-        if (auto* f = get_node_as<Control>(frame)) f->set_self_modulate(theme_color);
+    Shop_Card_Parts::tint_frames(*this, theme_color);
     if (auto* icon = get_node_as<TextureRect>("Icon")) icon->set_texture(load_texture(data.get("Icon", "").as_string()));
     if (auto* title = get_node_as<Label>("Title")) title->set_text(Prop_Name_UI);
     if (Label* label = price_label()) label->set_text(cat(Prop_Price));
@@ -204,8 +197,7 @@ void Shop_Goods_Button::set_noprop_button(Color theme_color) {
     in_Configure_Chicks_Mode = true;
     is_NoProp_Button = true;
     is_Unlock_Mode = false;
-    for (const char* frame : {"Frame", "Glow"})
-        if (auto* f = get_node_as<Control>(frame)) f->set_self_modulate(theme_color);
+    Shop_Card_Parts::tint_frames(*this, theme_color);
     if (auto* icon = get_node_as<TextureRect>("Icon")) {
         icon->set_texture(load_texture(NOPROP_PICTURE));
         icon->set_self_modulate(NOPROP_TINT);

@@ -28,7 +28,6 @@ public:
     static Node* build();
 
     static constexpr Vector2 SIZE{420, 104};
-    static constexpr double HOVER_SECONDS = 0.12;
     static constexpr double PRESS_SECONDS = 0.16;
     static constexpr double AVAILABLE_SECONDS = 1.2;
     static constexpr Color NOPROP_TINT = Color::from_rgba8(231, 52, 65);
