@@ -17,6 +17,17 @@ AnimationRef fade_animation(const String& target, double length, double from_alp
     return anim;
 }
 
+AnimationRef fade_animation(std::span<const char* const> targets, double length, double from_alpha, double to_alpha) {
+    auto anim = std::make_shared<Animation>();
+    anim->length = length;
+    for (const char* target : targets) {
+        const int track = anim->add_value_track(target, "modulate");
+        anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, from_alpha)));
+        anim->insert_value_key(track, length, Variant(Color(1, 1, 1, to_alpha)));
+    }
+    return anim;
+}
+
 void free_when_finished(Node& node, AnimationPlayer* player) {
     if (!player || !player->is_playing()) {
         node.queue_free();

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Animation.h"
 
+#include <span>
+
 namespace ff {
 class AnimationPlayer;
 class CanvasItem;
@@ -14,6 +16,8 @@ namespace ff::game {
 
 // `target` is a path from the player's root node ("." for the root itself).
 AnimationRef fade_animation(const String& target, double length, double from_alpha, double to_alpha);
+// The same fade on each of `targets` at once, as a screen's parts come in together.
+AnimationRef fade_animation(std::span<const char* const> targets, double length, double from_alpha, double to_alpha);
 
 // Frees `node` when `player` ends what it plays, or now when it plays nothing.
 void free_when_finished(Node& node, AnimationPlayer* player);

@@ -124,15 +124,7 @@ Load_Game_UI* Load_Game_UI::build(Vector2 at) {
     return item;
 }
 
-AnimationRef Load_Game_UI::menu_animation() {
-    AnimationRef anim = fade_animation(MENU_PARTS[0], ENTER_SECONDS, 1, 0);
-    for (size_t i = 1; i < std::size(MENU_PARTS); ++i) {
-        const int track = anim->add_value_track(MENU_PARTS[i], "modulate");
-        anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, 1)));
-        anim->insert_value_key(track, ENTER_SECONDS, Variant(Color(1, 1, 1, 0)));
-    }
-    return anim;
-}
+AnimationRef Load_Game_UI::menu_animation() { return fade_animation(MENU_PARTS, ENTER_SECONDS, 1, 0); }
 
 Load_Game_UI::Load_Game_UI() { set_name("Load_Game_UI"); }
 

@@ -62,13 +62,6 @@ void add_body(Control& menu) {
     }
 }
 
-AnimationRef show_animation() {
-    AnimationRef anim = fade_animation(MENU_PARTS[0], M::SHOW_SECONDS, 0, 1);
-    const int track = anim->add_value_track(MENU_PARTS[1], "modulate");
-    anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, 0)));
-    anim->insert_value_key(track, M::SHOW_SECONDS, Variant(Color(1, 1, 1, 1)));
-    return anim;
-}
 }  // namespace
 
 void Command_Post_Option::bind(ClassInfo& c) {
@@ -95,7 +88,8 @@ Node* Command_Post_Option::build() {
         board->hide();
         menu->add_child(board);
     }
-    menu->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", show_animation());
+    menu->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("show", fade_animation(MENU_PARTS, SHOW_SECONDS, 0, 1));
     return menu;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Button_Normal.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 
 #include <algorithm>
 
@@ -19,15 +20,13 @@ FF_IMPLEMENT_CLASS(Dialogue_Options_Button)
 namespace {
 using D = Dialogue_Options_Button;
 using B = Button_Normal;
-constexpr const char* FRAME = "Picture/UI/Button/Frame_1.png";
-constexpr const char* GLOW = "Picture/UI/Button/Frame_2.png";
 constexpr int FONT_SIZE = 22;
 constexpr int REMARK_FONT_SIZE = 14;
 constexpr double REMARK_ROW_HEIGHT = 18;
 constexpr double REMARK_INSET = 6;
-constexpr Color HIDDEN{1, 1, 1, 0};
-constexpr Color SHOWN{1, 1, 1, 1};
-constexpr Color FLASH{1.6, 1.6, 1.6, 1};
+using Shop_Card_Parts::FLASH;
+using Shop_Card_Parts::HIDDEN;
+using Shop_Card_Parts::SHOWN;
 }  // namespace
 
 void Dialogue_Options_Button::bind(ClassInfo& c) {
@@ -48,8 +47,7 @@ Node* Dialogue_Options_Button::build() {
     auto* option = new Dialogue_Options_Button();
     option->set_custom_minimum_size(SIZE);
     option->set_size(SIZE);
-    B::add_frame(*option, "Frame", FRAME);
-    B::add_frame(*option, "Glow", GLOW);
+    Shop_Card_Parts::add_frames(*option);
     B::add_label(*option, "Dialogue_Label", FONT_SIZE);
     // Inside the frame's lower right, clear of the option's text.
     auto* remarks = option->add_new<HBoxContainer>("Remark_Container");
@@ -91,20 +89,15 @@ void Dialogue_Options_Button::_ready() {
     Hover_Animation = get_node_as<AnimationPlayer>("Hover_Animation");
     Inner_Button = get_node_as<BaseButton>("Button");
     Lock_Timer = get_node_as<Timer>("Lock_Timer");
-    if (auto* glow = get_node_as<Control>("Glow")) glow->set_modulate(HIDDEN);
-    if (Inner_Button) {
-        Inner_Button->signal_pressed.connect(this, &D::_on_Button_pressed);
-        Inner_Button->signal_mouse_entered.connect(this, &D::_on_Button_mouse_entered);
-        Inner_Button->signal_mouse_exited.connect(this, &D::_on_Button_mouse_exited);
-    }
+    Shop_Card_Parts::connect_pointer(Inner_Button, this, &D::_on_Button_pressed, &D::_on_Button_mouse_entered,
+                                     &D::_on_Button_mouse_exited);
     if (Animation_Player) Animation_Player->signal_animation_finished.connect(this, &D::on_animation_finished);
     if (Lock_Timer) Lock_Timer->signal_timeout.connect(this, &D::_on_Lock_Timer_timeout);
     set_button();
 }
 
 void Dialogue_Options_Button::set_button() {
-    for (const char* frame : {"Frame", "Glow"})
-        if (auto* f = get_node_as<Control>(frame)) f->set_self_modulate(Theme_Color);
+    Shop_Card_Parts::tint_frames(*this, Theme_Color);
     if (Remark_Container) Remark_Container->set_visible(Show_Remark);
     if (is_Disabled) set_disabled();
 }

@@ -13,8 +13,8 @@ FF_IMPLEMENT_CLASS(Goods_Type_Button)
 
 namespace {
 using Shop_Card_Parts::FLASH;
+using Shop_Card_Parts::HIDDEN;
 using Shop_Card_Parts::SHOWN;
-constexpr Color HIDDEN{1, 1, 1, 0};
 }  // namespace
 
 void Goods_Type_Button::bind(ClassInfo& c) {

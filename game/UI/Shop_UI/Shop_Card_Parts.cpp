@@ -8,10 +8,6 @@
 
 namespace ff::game::Shop_Card_Parts {
 
-namespace {
-constexpr Color HIDDEN{1, 1, 1, 0};
-}
-
 void add_frames(Control& card) {
     Button_Normal::add_frame(card, "Frame", "Picture/UI/Button/Frame_1.png");
     Button_Normal::add_frame(card, "Glow", "Picture/UI/Button/Frame_2.png");

@@ -1,4 +1,4 @@
-// The parts the shop windows' cards share: a placed label or picture that
+// The parts the shop windows' cards and the option buttons share: a placed label or picture that
 // lets the pointer through, and a button's press and pointer wired at once.
 #pragma once
 
@@ -14,6 +14,7 @@ class TextureRect;
 namespace ff::game::Shop_Card_Parts {
 
 constexpr double HOVER_SECONDS = 0.12;
+constexpr Color HIDDEN{1, 1, 1, 0};
 constexpr Color SHOWN{1, 1, 1, 1};
 constexpr Color FLASH{1.6, 1.6, 1.6, 1};
 

@@ -39,14 +39,6 @@ constexpr Vector2 DESCRIPTION_AT{944, 310};
 constexpr const char* TABS = "Body/Goods_Type_List";
 constexpr const char* PARTS[] = {"Background", "Body"};
 
-AnimationRef show_animation() {
-    AnimationRef anim = fade_animation(PARTS[0], S::SHOW_SECONDS, 0, 1);
-    const int track = anim->add_value_track(PARTS[1], "modulate");
-    anim->insert_value_key(track, 0, Variant(Color(1, 1, 1, 0)));
-    anim->insert_value_key(track, S::SHOW_SECONDS, Variant(Color(1, 1, 1, 1)));
-    return anim;
-}
-
 void add_body(Shop_UI_Basic& shop, bool scroll) {
     auto* body = shop.add_new<Control>("Body");
     body->set_position(BODY_RECT.position);
@@ -109,7 +101,8 @@ Shop_UI_Basic* Shop_UI_Basic::build_into(Shop_UI_Basic* shop, const String& name
     box->set_mouse_filter(MOUSE_FILTER_IGNORE);
     box->add_child(Prop_Description_UI::build());
     box->hide();
-    shop->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", show_animation());
+    shop->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("show", fade_animation(PARTS, SHOW_SECONDS, 0, 1));
     return shop;
 }
 
