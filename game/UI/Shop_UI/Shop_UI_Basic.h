@@ -106,7 +106,7 @@ public:
     void add_assists();
     void hide_all_goods();
     // Greys the locked cards the shop's resource left no longer pays for.
-    virtual void update_unlock_state();
+    void update_unlock_state();
     // Opens the tab at `index` of the tab row.
     void open_showcase(int index);
 
