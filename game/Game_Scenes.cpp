@@ -102,10 +102,14 @@
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/Building/Command_Post.h"
 #include "game/Building/Laboratory.h"
-#include "game/Building/Snack_Shop.h"
+#include "game/Building/NPC_Building_Basic.h"
 #include "game/Building/WeaponShop.h"
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Character/NPC/NPC_ChickAdjutant.h"
+#include "game/Character/NPC/NPC_Ed.h"
+#include "game/Character/NPC/NPC_PigSally.h"
+#include "game/Character/NPC/NPC_Victor.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
@@ -632,9 +636,13 @@ void register_scenes() {
     r.add("Building/Command_Post", &Command_Post::build);
     r.add("Building/WeaponShop", &WeaponShop::build);
     r.add("Building/Laboratory", &Laboratory::build);
-    r.add("Building/Snack_Shop", &Snack_Shop::build);
+    r.add("Building/Snack_Shop", &NPC_Building_Basic::build_snack_shop);
     r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
     r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
+    r.add("Character/NPC/NPC_PigSally", &NPC_PigSally::build);
+    r.add("Character/NPC/NPC_Victor", &NPC_Victor::build);
+    r.add("Character/NPC/NPC_Ed", &NPC_Ed::build);
+    r.add("Character/NPC/NPC_ChickAdjutant", &NPC_ChickAdjutant::build);
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);

@@ -55,6 +55,11 @@ void set_area_enabled_deferred(Node* area, bool enabled) {
         shape->call_deferred("set_disabled", Array{!enabled});
 }
 
+void set_area_enabled(Node* area, bool enabled) {
+    if (auto* shape = area ? dynamic_cast<CollisionShape*>(area->get_node_or_null("CollisionShape2D")) : nullptr)
+        shape->set_disabled(!enabled);
+}
+
 AnimationRef pulse_animation(const String& target, double length) {
     auto anim = std::make_shared<Animation>();
     anim->length = length;

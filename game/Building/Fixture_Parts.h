@@ -26,6 +26,8 @@ Area* add_area(Node* owner, const String& name, Vector2 size, Vector2 at, uint32
 Area* add_interaction_area(Node* owner, Vector2 size, Vector2 at = {});
 // At the end of the frame, the area's shape on or off.
 void set_area_enabled_deferred(Node* area, bool enabled);
+// The same at once, where no physics step can be running.
+void set_area_enabled(Node* area, bool enabled);
 // A short nudge of `target`'s scale, for fixtures whose animation only says "it happened".
 AnimationRef pulse_animation(const String& target, double length);
 

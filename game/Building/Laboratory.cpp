@@ -20,4 +20,9 @@ Laboratory::Laboratory() {
     NPC_Name = Victor;
 }
 
+void Laboratory::_ready() {
+    show_price();
+    NPC_Building_Basic::_ready();
+}
+
 }  // namespace ff::game

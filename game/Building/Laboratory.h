@@ -1,5 +1,5 @@
 // Laboratory: Victor's shop of the base, for warheads and equipment once
-// it is open.
+// it is open. Its tip shows its own price.
 #pragma once
 
 #include "game/Building/NPC_Building_Basic.h"
@@ -14,6 +14,9 @@ public:
     static Node* build();
 
     Laboratory();
+
+protected:
+    void _ready() override;
 };
 
 }  // namespace ff::game

@@ -370,6 +370,11 @@ public:
     void update_upgrade_state();
     // The player's skill pages enable the categories of unlocked shopkeepers.
     void update_skill_unlock_state();
+    // On the host at the start of an online game: the shared open state of
+    // the three shops is the host's saved one.
+    void share_NPC_unlock_state();
+    // The host's shops, on a client: a base already loaded shows them again.
+    void puppet_set_NPC_unlock_state(const Dictionary& state);
 
     // ---- saving ----
     bool new_save(const String& save_name);

@@ -103,6 +103,23 @@ void GameData::update_skill_unlock_state() {
     player->call_part_named("DeviceUI/Skill_System_UI", "update_skill_unlock_state");
 }
 
+void GameData::share_NPC_unlock_state() {
+    NPC_Unlock_State_Net = Dictionary{{"PigSally", PigSally_Unlocked}, {"Victor", Victor_Unlocked}, {"Ed", Ed_Unlocked}};
+}
+
+void GameData::puppet_set_NPC_unlock_state(const Dictionary& state) {
+    for (const char* shop : {"PigSally", "Victor", "Ed"}) {
+        const Variant* open = state.find(shop);
+        if (state.size() != 3 || !open || open->type() != Variant::BOOL) {
+            log_warning("主机发送的商店解锁状态无效，保持原状");
+            return;
+        }
+    }
+    NPC_Unlock_State_Net = state.duplicate(true);
+    Node* scene = Global::get() ? Global::get()->get_current_scene() : nullptr;
+    if (scene && scene->has_method("detect_NPC_unlock_state")) scene->call("detect_NPC_unlock_state");
+}
+
 void GameData::bind_assists(ClassInfo& c) {
     c.property("All_Assist", &GameData::All_Assist);
     c.property("Assist_Bombing", &GameData::Assist_Bombing);
@@ -113,6 +130,7 @@ void GameData::bind_assists(ClassInfo& c) {
     c.property("Assist_Life_Bottle", &GameData::Assist_Life_Bottle);
     c.property("Assist_Herb_Resource_Pack", &GameData::Assist_Herb_Resource_Pack);
     c.method("update_skill_unlock_state", &GameData::update_skill_unlock_state, CALL_SCRIPT);
+    c.method("puppet_set_NPC_unlock_state", &GameData::puppet_set_NPC_unlock_state, CALL_FROM_HOST);
 }
 
 }  // namespace ff::game

@@ -11,9 +11,10 @@
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Laboratory.h"
-#include "game/Building/Snack_Shop.h"
+#include "game/Building/NPC_Building_Basic.h"
 #include "game/Building/Storehouse_Gate.h"
 #include "game/Building/WeaponShop.h"
+#include "game/Character/NPC/NPC_ChickAdjutant.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -50,6 +51,7 @@ constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
 constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
 constexpr Vector2 SHEEP_AT{560, GROUND_Y};
+constexpr Vector2 ADJUTANT_AT{820, GROUND_Y};
 // The three shops stand east of the storehouse.
 constexpr Vector2 WEAPON_SHOP_AT{4000, GROUND_Y};
 constexpr Vector2 LABORATORY_AT{4600, GROUND_Y};
@@ -93,7 +95,7 @@ void add_buildings(Node* map) {
     const struct {
         Node* (*build)();
         Vector2 at;
-    } shops[] = {{&WeaponShop::build, WEAPON_SHOP_AT}, {&Laboratory::build, LABORATORY_AT}, {&Snack_Shop::build, SNACK_SHOP_AT}};
+    } shops[] = {{&WeaponShop::build, WEAPON_SHOP_AT}, {&Laboratory::build, LABORATORY_AT}, {&NPC_Building_Basic::build_snack_shop, SNACK_SHOP_AT}};
     for (const auto& shop : shops) {
         Node* node = shop.build();
         if (auto* at = dynamic_cast<Node2D*>(node)) at->set_position(shop.at);
@@ -113,11 +115,19 @@ void add_buildings(Node* map) {
     building->add_child(recliner);
 }
 
-// The sheep waits at the commander's door on a new game.
+// The sheep waits at the commander's door on a new game; the adjutant
+// stands by the command post.
 void add_NPC(Node* map) {
-    Node* sheep = NPC_SheepGeorge::build();
-    if (auto* at = dynamic_cast<Node2D*>(sheep)) at->set_position(SHEEP_AT);
-    map->add_new<Node2D>("NPC")->add_child(sheep);
+    auto* residents = map->add_new<Node2D>("NPC");
+    const struct {
+        Node* (*build)();
+        Vector2 at;
+    } placed[] = {{&NPC_SheepGeorge::build, SHEEP_AT}, {&NPC_ChickAdjutant::build, ADJUTANT_AT}};
+    for (const auto& resident : placed) {
+        Node* node = resident.build();
+        if (auto* at = dynamic_cast<Node2D*>(node)) at->set_position(resident.at);
+        residents->add_child(node);
+    }
 }
 
 bool is_whole(const Variant* v, int64_t low, int64_t high) {
@@ -230,7 +240,7 @@ Task Map_Base::emit_ready_next_frame() {
 void Map_Base::detect_NPC_unlock_state() {
     log_info("基地商店重新读取解锁状态");
     if (auto* shop = dynamic_cast<WeaponShop*>(get_node_or_null("Building/WeaponShop"))) shop->detect_unlock_state();
-    if (auto* shop = dynamic_cast<Snack_Shop*>(get_node_or_null("Building/Snack_Shop"))) shop->detect_unlock_state();
+    if (auto* shop = dynamic_cast<NPC_Building_Basic*>(get_node_or_null("Building/Snack_Shop"))) shop->detect_unlock_state();
     if (auto* shop = dynamic_cast<Laboratory*>(get_node_or_null("Building/Laboratory"))) shop->detect_unlock_state();
 }
 

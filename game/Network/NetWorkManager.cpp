@@ -171,7 +171,10 @@ void NetWorkManager::on_joined(int player) {
     log_info(cat("联机游戏开始: 玩家", player, is_Server ? " (主机)" : ""));
     Player_Info.set(player, Dictionary{{"Name", player_name(my_name_, player)}});
     set_up_players();
-    if (is_Server) return;
+    if (is_Server) {
+        if (GameData* data = GameData::get()) data->share_NPC_unlock_state();
+        return;
+    }
     master_rpc(this, "master_player_name", Array{my_name_});
     signal_player_connected.emit(player);
 }

@@ -11,6 +11,7 @@
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/Game_Data/Game_Data.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/Network_Player_UI.h"
 #include "game/UI/Multiplayer_UI/Chat_Console.h"
@@ -69,6 +70,8 @@ void NetWorkManager::on_player_joined(int player) {
     Player_Info.set(player, Dictionary{{"Name", player_name("", player)}});
     set_up_players();
     send_player_info();
+    if (GameData* data = GameData::get())
+        puppet_rpc(data, "puppet_set_NPC_unlock_state", Array{data->NPC_Unlock_State_Net.duplicate(true)});
     signal_player_connected.emit(player);
 }
 

@@ -1,6 +1,8 @@
 #include "game/Character/NPC/NPC_Ed.h"
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Log.h"
+#include "game/Game_Data/Game_Data.h"
 
 namespace ff::game {
 
@@ -10,18 +12,25 @@ void NPC_Ed::bind(ClassInfo& c) { c.property("Dialogue_Map", &NPC_Ed::Dialogue_M
 
 Node* NPC_Ed::build() { return build_shopkeeper(new NPC_Ed(), "NPC_Ed"); }
 
-NPC_Ed::NPC_Ed()
-    : Dialogue_Map(one_line_themes("NPC_Ed", {{"Before_WolfJack_Battle_1", "K_Before_WolfJack_Battle_1_0_Ed"},
-                                              {"Before_WolfJack_Battle_2", "K_Before_WolfJack_Battle_2_0_Ed"}})) {
+NPC_Ed::NPC_Ed() : Dialogue_Map(dialogue_table("Ed")) {
     Interactive_Project = "K_NPC_Ed";
-    NPC_Name = "NPC_Ed";
+    NPC_Name = "Ed";
     Has_Option = false;
     Has_Shop = true;
     Shop_UI_Path = "UI/Shop_UI/Ed_Snack_Shop_UI";
-    Current_Dialogue_Theme = "Greeting";
-    Dialogue_Map.set(Variant("Greeting"), Variant(turns_theme("TE", "Greeting", NPC_Name, "Ed", {"ND", "DND", "NN"})));
-    // The assist its shop window presents before the assist can be unlocked.
-    Dialogue_Map.set(Variant("Assist_Life_Bottle"), Variant(turns_theme("TE", "Assist_Life_Bottle", NPC_Name, "Ed", {"NDNNDNDN"})));
+    Casual_Voice = 2736985320u;
+}
+
+void NPC_Ed::update_NPC_state() {
+    const GameData* data = GameData::get();
+    greet_once_met(data && data->Ed_Has_Meet);
+}
+
+// Any talk counts as a meeting, a boss map's too.
+void NPC_Ed::after_conversation() {
+    report_after_conversation("NPC_Ed_after_conversation");
+    if (GameData* data = GameData::get()) mark_met(data->Ed_Has_Meet);
+    log_info("after_conversation");
 }
 
 }  // namespace ff::game

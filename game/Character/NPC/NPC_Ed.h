@@ -1,6 +1,7 @@
-// NPC_Ed: the base's trader, who carries the life bottles. Before the first boss battle it waits at the
-// boss map's hotel; the map picks its Current_Dialogue_Theme, puts it in
-// mission mode and hears its after_conversation ("NPC_Ed_after_conversation").
+// NPC_Ed: the toad of the snack shop, who also brews the life bottles.
+// Before the first boss battle he waits at the boss map's hotel, where the
+// map picks his theme and hears "NPC_Ed_after_conversation". Any talk counts
+// as having met him.
 #pragma once
 
 #include "game/Character/NPC/NPC_basic.h"
@@ -11,13 +12,17 @@ class NPC_Ed : public NPC_basic {
     FF_CLASS(NPC_Ed, NPC_basic)
 public:
     static void bind(ClassInfo& c);
-    // The character as it stands in a map.
+    // The scene "Character/NPC/NPC_Ed".
     static Node* build();
 
     NPC_Ed();
 
-    // Its talks before the boss: "_1" gives an assist charge, "_2" only words.
+    // Its lines, from its dialogue file.
     Dictionary Dialogue_Map;
+
+    void update_NPC_state() override;
+    void after_conversation() override;
+
 };
 
 }  // namespace ff::game

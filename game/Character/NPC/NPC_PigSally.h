@@ -1,6 +1,7 @@
-// NPC_PigSally: the base's engineer, who flies the bombing runs. Before the first boss battle it waits at the
-// boss map's hotel; the map picks its Current_Dialogue_Theme, puts it in
-// mission mode and hears its after_conversation ("NPC_PigSally_after_conversation").
+// NPC_PigSally: the pig of the weapon shop, who flies the bombing runs.
+// Before the first boss battle she waits at the boss map's hotel, where the
+// map picks her theme and hears "NPC_PigSally_after_conversation"; the
+// teaching mission waits for her too.
 #pragma once
 
 #include "game/Character/NPC/NPC_basic.h"
@@ -11,13 +12,19 @@ class NPC_PigSally : public NPC_basic {
     FF_CLASS(NPC_PigSally, NPC_basic)
 public:
     static void bind(ClassInfo& c);
-    // The character as it stands in a map.
+    // The scene "Character/NPC/NPC_PigSally".
     static Node* build();
 
     NPC_PigSally();
 
-    // Its talks before the boss: "_1" gives an assist charge, "_2" only words.
+    // Its lines, from its dialogue file.
     Dictionary Dialogue_Map;
+
+    void update_NPC_state() override;
+    void after_conversation() override;
+
+protected:
+    void _ready() override;
 };
 
 }  // namespace ff::game

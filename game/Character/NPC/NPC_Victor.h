@@ -1,6 +1,6 @@
-// NPC_Victor: the base's doctor, who sends the clones. Before the first boss battle it waits at the
-// boss map's hotel; the map picks its Current_Dialogue_Theme, puts it in
-// mission mode and hears its after_conversation ("NPC_Victor_after_conversation").
+// NPC_Victor: the raccoon of the laboratory, who grows the clones. Before
+// the first boss battle he waits at the boss map's hotel, where the map
+// picks his theme and hears "NPC_Victor_after_conversation".
 #pragma once
 
 #include "game/Character/NPC/NPC_basic.h"
@@ -11,13 +11,17 @@ class NPC_Victor : public NPC_basic {
     FF_CLASS(NPC_Victor, NPC_basic)
 public:
     static void bind(ClassInfo& c);
-    // The character as it stands in a map.
+    // The scene "Character/NPC/NPC_Victor".
     static Node* build();
 
     NPC_Victor();
 
-    // Its talks before the boss: "_1" gives an assist charge, "_2" only words.
+    // Its lines, from its dialogue file.
     Dictionary Dialogue_Map;
+
+    void update_NPC_state() override;
+    void after_conversation() override;
+
 };
 
 }  // namespace ff::game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Area.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/AnimationPlayer.h"
 #include "game/Building/Fixture_Parts.h"
 #include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
@@ -25,6 +26,7 @@ constexpr Vector2 BUBBLE_AT{0, -84};
 constexpr Vector2 FIGURE_SIZE{48, 72};
 constexpr Vector2 TALK_AREA_SIZE{160, 96};
 constexpr const char* TALK_AREA = "Interaction_Area";
+constexpr double IDLE_SECONDS = 2;
 // The commander's name as the dialogue tables write it.
 constexpr const char* PLAYER_NAME = "DizarorUzez";
 
@@ -55,6 +57,8 @@ void NPC_basic::bind(ClassInfo& c) {
     c.method("after_conversation", &N::after_conversation, CALL_SCRIPT);
     c.method("play_dia_sound", &N::play_dia_sound, CALL_SCRIPT);
     c.method("play_casual_sound", &N::play_casual_sound, CALL_SCRIPT);
+    c.method("lock", &N::lock, CALL_SCRIPT);
+    c.method("unlock", &N::unlock, CALL_SCRIPT);
     c.signal("start_dialogue", &N::signal_start_dialogue);
     c.signal("after_conversation", &N::signal_after_conversation);
 }
@@ -73,6 +77,9 @@ NPC_basic* NPC_basic::build_standing(NPC_basic* npc, const String& name) {
     build_into(npc, name);
     if (auto* sprite = npc->get_node_as<Sprite>("NPC_Sprite"))
         sprite->set_texture_path(cat("Picture/Character/NPC/", name, ".png"));
+    AnimationRef idle = Fixture_Parts::pulse_animation("NPC_Sprite", IDLE_SECONDS);
+    idle->loop = true;
+    npc->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Idle", idle);
     return npc;
 }
 
@@ -177,14 +184,36 @@ void NPC_basic::start_dialogue() {
     if (in_Mission_Mode) signal_start_dialogue.emit(cat(NPC_Name, "_start_dialogue"));
 }
 
-void NPC_basic::after_conversation() {
+void NPC_basic::after_conversation() { report_after_conversation(cat(NPC_Name, "_after_conversation")); }
+
+void NPC_basic::report_after_conversation(const String& message, bool keep_mode) {
     if (!in_Mission_Mode) return;
-    in_Mission_Mode = false;
-    signal_after_conversation.emit(cat(NPC_Name, "_after_conversation"));
+    if (!keep_mode) in_Mission_Mode = false;
+    signal_after_conversation.emit(message);
+}
+
+void NPC_basic::greet_once_met(bool met) {
+    if (Current_Dialogue_Theme == "First_Meet" && met) Current_Dialogue_Theme = "Greeting";
+}
+
+void NPC_basic::mark_met(bool& flag) {
+    flag = true;
+    Current_Dialogue_Theme = "Greeting";
+}
+
+void NPC_basic::play_idle() {
+    if (auto* anim = get_node_as<AnimationPlayer>("AnimationPlayer"); anim && anim->has_animation("Idle")) anim->play("Idle");
 }
 
 void NPC_basic::play_dia_sound() {}
 
-void NPC_basic::play_casual_sound(Node*) {}
+void NPC_basic::play_casual_sound(Node*) {
+    auto* bubble = dynamic_cast<NPC_Dialogue_System*>(Dialogue_System);
+    if (Casual_Voice && bubble) bubble->play_casual_sound(Casual_Voice);
+}
+
+void NPC_basic::lock() { Fixture_Parts::set_area_enabled(get_node_or_null(TALK_AREA), false); }
+
+void NPC_basic::unlock() { Fixture_Parts::set_area_enabled(get_node_or_null(TALK_AREA), true); }
 
 }  // namespace ff::game

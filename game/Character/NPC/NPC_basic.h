@@ -77,6 +77,8 @@ public:
     bool Has_Shop = false;
     String Shop_UI_Path;
     NPC_Simple_Dialogue_System* Dialogue_System = nullptr;
+    // The voice it says when someone walks by; 0 for none.
+    uint32_t Casual_Voice = 0;
 
     // Whether the player may start a talk with it.
     virtual void set_available(bool flag);
@@ -86,8 +88,12 @@ public:
     virtual void start_dialogue();
     virtual void after_conversation();
     virtual void play_dia_sound();
-    // Someone walked into the talk area; characters pass their casual voice.
+    // Someone walked into the talk area: its casual voice, if it has one.
     virtual void play_casual_sound(Node* body);
+    // A closed shop keeps its shopkeeper's talk off at once; is_Available
+    // stays as it was.
+    void lock();
+    void unlock();
 
     // A running mission hears of each conversation once it has asked to.
     Signal<String> signal_start_dialogue;
@@ -95,6 +101,15 @@ public:
 
 protected:
     void _ready() override;
+    // The end of a talk heard by a running mission; `keep_mode` leaves the
+    // mission mode set for the mission to clear.
+    void report_after_conversation(const String& message, bool keep_mode = false);
+    // "First_Meet" plays until the character has been `met`, greetings after.
+    void greet_once_met(bool met);
+    // The first meeting is over: its saved `flag` set, greetings from now on.
+    void mark_met(bool& flag);
+    // The standing figure's breathing, for the characters that keep it going.
+    void play_idle();
 
 private:
     void set_facing();

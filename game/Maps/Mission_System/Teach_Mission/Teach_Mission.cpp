@@ -359,7 +359,11 @@ Task Teach_Mission::wake_up() {
 
 Task Teach_Mission::to_storehouse() {
     close_step();
-    if (auto* sheep = object_cast<NPC_SheepGeorge>(SheepGeorge)) sheep->set_available(false);
+    if (auto* sheep = object_cast<NPC_SheepGeorge>(SheepGeorge)) {
+        // He keeps his mission mode after a talk; the lesson is over.
+        sheep->in_Mission_Mode = false;
+        sheep->set_available(false);
+    }
     hide_tip("Teaching_Tips");
     co_await wait(STEP_1_WAIT);
     show_target(target_key(2));

@@ -53,7 +53,7 @@ protected:
         player_->Conversation_Body = keeper->get_instance_id();
         keeper->is_Busy = true;
         player_->Dialogue_System->enter_dialogue(keeper);
-        for (int i = 0; i < 6 && !object_cast<Node>(ui->Current_Shop); ++i) {
+        for (int i = 0; i < 24 && !object_cast<Node>(ui->Current_Shop); ++i) {
             run_frames(1);
             global().signal_action_interact.emit();
         }

@@ -7,7 +7,6 @@
 #include "game/Building/Command_Post.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Laboratory.h"
-#include "game/Building/Snack_Shop.h"
 #include "game/Building/WeaponShop.h"
 #include "game/Character/NPC/NPC_PigSally.h"
 #include "game/Game_Data/Game_Data.h"
@@ -295,8 +294,9 @@ TEST_F(TeachTourTest, TheTourPaysTheSheepsCoinsOpensTheWeaponShopAndEndsWithPigS
     ASSERT_NE(marker(), nullptr);
     EXPECT_EQ(marker()->get_global_position(), shop().get_global_position());
     shop().interact(player());
-    EXPECT_EQ(mission()->Current_Step, 26);
     EXPECT_EQ(data().Money, 300);
+    EXPECT_EQ(mission()->Current_Step, 25) << "the shop opens when its unlock animation ends";
+    ASSERT_TRUE(run_until([&] { return mission()->Current_Step == 26; }, 3 * SECOND));
     EXPECT_TRUE(pig().in_Mission_Mode);
     EXPECT_EQ(target(), "K_MT_TeachMission_26");
     EXPECT_EQ(arrow().Target_Position, pig().get_global_position());
