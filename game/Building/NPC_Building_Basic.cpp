@@ -32,9 +32,9 @@ struct Contact_Notice {
     const char* portrait;
 };
 constexpr Contact_Notice CONTACT_NOTICES[] = {
-    {"K_WeaponShop", "K_PigSally_Added_to_Contacts", "Picture/UI/NPC_Avatar_Sally"},
-    {"K_Laboratory", "K_RaccoonVictor_Added_to_Contacts", "Picture/UI/NPC_Avatar_Victor"},
-    {"K_SnackShop", "K_ToadEd_Added_to_Contacts", "Picture/UI/NPC_Avatar_Ed"},
+    {"K_WeaponShop", "K_PigSally_Added_to_Contacts", "Picture/UI/NPC_Avatar_Sally.png"},
+    {"K_Laboratory", "K_RaccoonVictor_Added_to_Contacts", "Picture/UI/NPC_Avatar_Victor.png"},
+    {"K_SnackShop", "K_ToadEd_Added_to_Contacts", "Picture/UI/NPC_Avatar_Ed.png"},
 };
 
 void notify(Node* player, const char* key) {

@@ -97,6 +97,11 @@ const std::vector<ArtEntry>& manifest() {
         resident("NPC_Victor", "#78aadc"),
         resident("NPC_Ed", "#82be6e"),
         resident("Hotel_Reception", "#d6843c"),
+        resident("NPC_ChickAdjutant", "#f0d848"),
+        // The shopkeepers' portraits in the notice of a shop bought open.
+        figure("Picture/UI/NPC_Avatar_Sally.png", 64, 64, "#ec96aa", Shape::ELLIPSE, false),
+        figure("Picture/UI/NPC_Avatar_Victor.png", 64, 64, "#78aadc", Shape::ELLIPSE, false),
+        figure("Picture/UI/NPC_Avatar_Ed.png", 64, 64, "#82be6e", Shape::ELLIPSE, false),
         // The title screen: the commander, its squad and the opening logo.
         figure("Picture/UI/MainMenu/Commander.png", 160, 240, "#e8a33d", Shape::CAPSULE, true),
         figure("Picture/UI/MainMenu/Chick.png", 64, 80, "#f3d35a", Shape::ELLIPSE, true),

@@ -133,7 +133,7 @@ TEST_F(ShopBuildingTest, APurchasePaysAtOnceAndOpensTheShopWhenItsAnimationEnds)
     EXPECT_TRUE(data().PigSally_Unlocked);
     EXPECT_EQ(large_notice()->Current_Note_1, "K_WeaponShop");
     EXPECT_EQ(large_notice()->Current_Note_2, "K_PigSally_Added_to_Contacts");
-    EXPECT_EQ(large_notice()->Current_Icon, "Picture/UI/NPC_Avatar_Sally");
+    EXPECT_EQ(large_notice()->Current_Icon, "Picture/UI/NPC_Avatar_Sally.png");
     EXPECT_FALSE(large_notice()->Current_Show_Effect);
     EXPECT_TRUE(ui_sound(NPC_Building_Basic::SHOPKEEPER_UNLOCKED_SOUND));
     EXPECT_EQ(shop()->get_node_as<AnimationPlayer>("AnimationPlayer")->get_current_animation(), "Unlock");
