@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
+#include "engine/io/TranslationServer.h"
 #include "engine/physics/Area.h"
 #include "engine/render/CPUParticles.h"
 #include "engine/scene/AnimationPlayer.h"
@@ -197,7 +198,9 @@ void NPC_Building_Basic::show_contact_notice() const {
     Character_Player_Control* player = global ? global->get_player() : nullptr;
     PlayerUI* ui = player ? player->UI : nullptr;
     const Contact_Notice& notice = CONTACT_NOTICES[NPC_Name];
-    if (ui && ui->Notification_UI) ui->Notification_UI->show_notification(notice.title, notice.text, notice.portrait, false);
+    // The notice's second line is shown as it comes: the key goes in translated.
+    const String text = TranslationServer::get().tr(notice.text);
+    if (ui && ui->Notification_UI) ui->Notification_UI->show_notification(notice.title, text, notice.portrait, false);
 }
 
 Task NPC_Building_Basic::open_after_unlock(bool paid) {

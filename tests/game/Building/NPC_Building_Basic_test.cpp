@@ -1,6 +1,7 @@
 // The base's shop buildings: closed in a new game, bought open once with
 // coins, open from then on; the purchase opens the shop only when its
 // animation ends, and the teaching mission hears it then.
+#include "engine/io/TranslationServer.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/AnimationPlayer.h"
@@ -132,7 +133,7 @@ TEST_F(ShopBuildingTest, APurchasePaysAtOnceAndOpensTheShopWhenItsAnimationEnds)
     EXPECT_EQ(data().Money, 700);
     EXPECT_TRUE(data().PigSally_Unlocked);
     EXPECT_EQ(large_notice()->Current_Note_1, "K_WeaponShop");
-    EXPECT_EQ(large_notice()->Current_Note_2, "K_PigSally_Added_to_Contacts");
+    EXPECT_EQ(large_notice()->Current_Note_2, TranslationServer::get().tr("K_PigSally_Added_to_Contacts"));
     EXPECT_EQ(large_notice()->Current_Icon, "Picture/UI/NPC_Avatar_Sally.png");
     EXPECT_FALSE(large_notice()->Current_Show_Effect);
     EXPECT_TRUE(ui_sound(NPC_Building_Basic::SHOPKEEPER_UNLOCKED_SOUND));
