@@ -9,6 +9,7 @@
 #include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/NPC/NPC_Victor.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/Dialogue/NPC_Dialogue_System.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Dialogue_Options_UI.h"
 #include "game/UI/PlayerUI.h"
@@ -183,6 +184,25 @@ TEST_F(ResidentTest, TheStandingAdjutantGreetsAndSwitchesItsTalkAtOnce) {
     const Talk t = talk(adjutant);
     EXPECT_EQ(t.lines, 4);
     EXPECT_EQ(player()->state, P::NORMAL);
+}
+
+TEST_F(ResidentTest, EachResidentSaysItsOwnCasualVoiceToAPasserBy) {
+    open_shops();
+    const struct {
+        const char* path;
+        uint32_t voice;
+    } residents[] = {{"Building/Snack_Shop/NPC_Ed", 2736985320u},      {"Building/WeaponShop/NPC_PigSally", 1852342603u},
+                     {"Building/Laboratory/NPC_Victor", 3883930567u}, {"NPC/NPC_SheepGeorge", 3410933698u},
+                     {"NPC/NPC_ChickAdjutant", 3482080385u}};
+    for (const auto& r : residents) {
+        SCOPED_TRACE(r.path);
+        auto* npc = resident<NPC_basic>(r.path);
+        ASSERT_NE(npc, nullptr);
+        npc->play_casual_sound(player());
+        auto* bubble = dynamic_cast<NPC_Dialogue_System*>(npc->Dialogue_System);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(files_of(Character_Sound_Rows, r.voice).count(playing(bubble->Voice_Player)), 1u);
+    }
 }
 
 }  // namespace
