@@ -67,7 +67,10 @@ Node* DizarorUzez_Dialogue_System::build() {
 
 void DizarorUzez_Dialogue_System::_ready() {
     Dialogue_System::_ready();
-    Rng::global().randomize();
+    if (Rng::global().is_pinned())
+        bark_rng_.pin(Rng::global().get_seed());
+    else
+        bark_rng_.randomize();
     emoji_ = dynamic_cast<CanvasItem*>(get_node_or_null("Interacting_Emoji"));
     Cooldown_Timer = get_node_as<::ff::Timer>("Cooldown_Timer");
     if (Cooldown_Timer) Cooldown_Timer->signal_timeout.connect(this, &D::end_cooldown);
@@ -117,7 +120,7 @@ void DizarorUzez_Dialogue_System::hide_interacting_emoji() {
 
 // ---- barks ----
 
-bool DizarorUzez_Dialogue_System::one_in(int odds) { return Rng::global().randi_range(1, odds) == 1; }
+bool DizarorUzez_Dialogue_System::one_in(int odds) { return bark_rng_.randi_range(1, odds) == 1; }
 
 void DizarorUzez_Dialogue_System::show_open_treasure_box_dialogue() {
     if (one_in(TREASURE_BOX_ODDS)) display_dialogue_3(Dialogue_Open_Treasure_Box);
@@ -158,7 +161,7 @@ void DizarorUzez_Dialogue_System::show_backpack_full_dialogue() {
 // A conversation line standing meanwhile is not talked over.
 void DizarorUzez_Dialogue_System::display_dialogue_3(const Array& list) {
     if (in_Cooldown || in_Dialogue_Paragraph || list.empty()) return;
-    const Variant key = Rng::global().pick(list);
+    const Variant key = bark_rng_.pick(list);
     if (!key.is<String>()) {
         log_warning("台词列表格式错误，不显示");
         return;

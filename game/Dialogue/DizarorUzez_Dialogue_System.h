@@ -5,6 +5,7 @@
 // of another machine's player it shows the busy emoji while that player talks.
 #pragma once
 
+#include "engine/core/Rng.h"
 #include "game/Dialogue/Dialogue_System.h"
 
 namespace ff {
@@ -74,8 +75,11 @@ private:
     void connect_backpack();
     void end_cooldown();
     // Whether one in `odds` came up; drawn whatever the cooldown.
-    static bool one_in(int odds);
+    bool one_in(int odds);
     CanvasItem* emoji_ = nullptr;
+    // The barks' own stream, so a bark never shifts what the game draws next
+    // (a box's loot, a spawn); pinned with the game's when a seed is pinned.
+    Rng bark_rng_;
 };
 
 }  // namespace ff::game

@@ -135,6 +135,27 @@ TEST_F(BlackMarketOnlineTest, AClientsTradeDropsPickUpsUnderItsOwnIds) {
     EXPECT_EQ(ids.size(), 3u);
 }
 
+TEST_F(BlackMarketOnlineTest, TheHostsTradeIsMadeHereAndForEveryoneUnderItsNumber) {
+    start(Role::HOST);
+    ASSERT_FALSE(HasFatalFailure());
+    place_trader();
+    trader_->set_trade_net(HOSTS_DRAW[0].as_dictionary(), HOSTS_DRAW[1].as_dictionary(), HOSTS_DRAW[2].as_dictionary());
+    Black_Market_UI* market = open();
+    ASSERT_NE(market, nullptr);
+    game_data().Diamond = 23;
+    const int64_t children = scene_->get_child_count();
+    sent_.clear();
+    market->trade_3_pressed();
+    run_frames(1);
+    EXPECT_EQ(game_data().Diamond, 0);
+    EXPECT_EQ(scene_->get_child_count(), children + 1);
+    const auto made = sent_named("instance_prop");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->kind, MessageKind::PUPPET);
+    EXPECT_EQ(made[0]->args[0].type(), Variant::INT);
+    EXPECT_EQ(made[0]->args[1], Variant("R4"));
+}
+
 TEST_F(BlackMarketOnlineTest, TheHostMakesWhatAClientBoughtAndRefusesTheRest) {
     start(Role::HOST);
     ASSERT_FALSE(HasFatalFailure());
