@@ -111,7 +111,13 @@ void NPC_Black_Marketer::_ready() {
 }
 
 void NPC_Black_Marketer::generate_trade() {
-    std::vector<String> candidates(std::begin(RESOURCES), std::end(RESOURCES));
+    std::vector<String> candidates;
+    for (const Variant& goods : Goods_List)
+        if (goods.as_string() != INTELLIGENCE) candidates.push_back(goods.as_string());
+    if (candidates.size() < 2) {
+        log_warning("黑市商人的商品不足，无法交易");
+        return;
+    }
     Rng& rng = Rng::global();
     const String given = take_one(candidates);
     const int64_t given_num = rng.randi_range(TRADE_1_MIN, TRADE_1_MAX);
