@@ -52,6 +52,12 @@ Variant Dialogue_System::body_value(const Object* body, const char* name) {
     return p ? p->get(body) : Variant();
 }
 
+Array Dialogue_System::numbered_keys(const char* stem, int count) {
+    Array out;
+    for (int i = 0; i < count; ++i) out.push_back(Variant(cat(stem, i < 10 ? "0" : "", i)));
+    return out;
+}
+
 void Dialogue_System::bind(ClassInfo& c) {
     using D = Dialogue_System;
     c.property("Character", &D::Character);

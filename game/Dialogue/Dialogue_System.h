@@ -32,6 +32,8 @@ public:
     // A member of the conversation-body contract, read by name since bodies
     // of several classes meet it; nil, without complaint, when `body` lacks it.
     static Variant body_value(const Object* body, const char* name);
+    // `count` bark keys numbered with two digits: stem + "00", stem + "01", ...
+    static Array numbered_keys(const char* stem, int count);
 
     // What a peer's timed line may hold.
     static constexpr long NET_TEXT_MAX_CHARS = 200;

@@ -1,24 +1,12 @@
 #include "game/Dialogue/Enemy_Dialogue_System.h"
 
 #include "engine/core/Rng.h"
-#include "engine/scene/Timer.h"
-#include "game/Dialogue/Dialog_Box.h"
 
 namespace ff::game {
 
 FF_IMPLEMENT_CLASS(Enemy_Dialogue_System)
 
 namespace {
-// Odds of a bark on the quieter moments: losing a trail, calming down.
-constexpr int NOTHING_ODDS = 3;
-constexpr int EXIT_ALERT_ODDS = 3;
-
-Array keys(const char* stem, int count) {
-    Array out;
-    for (int i = 0; i < count; ++i) out.push_back(Variant(cat(stem, i < 10 ? "0" : "", i)));
-    return out;
-}
-
 bool one_in(int odds) { return Rng::global().randi_range(1, odds) == 1; }
 }  // namespace
 
@@ -32,33 +20,28 @@ void Enemy_Dialogue_System::bind(ClassInfo& c) {
     for (auto [name, method] : {std::pair{"show_discover_dialogue", &D::show_discover_dialogue},
                                 {"show_discover_nothing_dialogue", &D::show_discover_nothing_dialogue},
                                 {"show_alert_dialogue", &D::show_alert_dialogue},
-                                {"show_exit_alert_dialogue", &D::show_exit_alert_dialogue}, {"hide_box", &D::hide_box}})
+                                {"show_exit_alert_dialogue", &D::show_exit_alert_dialogue}})
         c.method(name, method, CALL_SCRIPT);
     c.method("display_dialogue_3", &D::display_dialogue_3, CALL_SCRIPT);
-    c.method("display_dialogue", &D::display_dialogue, CALL_SCRIPT);
 }
 
 Enemy_Dialogue_System::Enemy_Dialogue_System()
-    : Dialogue_Discover(keys("K_Enemy_Discover_", 3)),
-      Dialogue_Discover_Nothing(keys("K_Enemy_Discover_Nothing_", 3)),
-      Dialogue_Enter_Alert(keys("K_Enemy_Enter_Alert_", 6)),
-      Dialogue_Exit_Alert(keys("K_Enemy_Exit_Alert_", 4)) {}
+    : Dialogue_Discover(numbered_keys("K_Enemy_Discover_", 3)),
+      Dialogue_Discover_Nothing(numbered_keys("K_Enemy_Discover_Nothing_", 3)),
+      Dialogue_Enter_Alert(numbered_keys("K_Enemy_Enter_Alert_", 6)),
+      Dialogue_Exit_Alert(numbered_keys("K_Enemy_Exit_Alert_", 4)) {}
 
 Enemy_Dialogue_System* Enemy_Dialogue_System::build(Vector2 at) {
     auto* bubble = new Enemy_Dialogue_System();
     bubble->set_name("Enemy_Dialogue_System");
     bubble->set_position(at);
-    bubble->add_child(::ff::game::Dialog_Box::build());
+    add_speech_parts(bubble);
     return bubble;
 }
 
 void Enemy_Dialogue_System::_ready() {
-    Node2D::_ready();
-    Owner = get_parent();
-    Dialog_Box = get_node_as<::ff::game::Dialog_Box>("Dialog_Box");
-    Bubble_Timer = add_new<Timer>("Bubble_Timer", BARK_SECONDS, true);
-    Bubble_Timer->signal_timeout.connect(this, &Enemy_Dialogue_System::hide_box);
-    hide_box();
+    Dialogue_System::_ready();
+    Rng::global().randomize();
     connect_owner();
 }
 
@@ -85,14 +68,8 @@ void Enemy_Dialogue_System::show_exit_alert_dialogue() {
 
 void Enemy_Dialogue_System::display_dialogue_3(const Array& list) {
     if (list.empty()) return;
-    const int64_t pick = Rng::global().randi_range(0, list.size() - 1);
-    show_dialog_box(Dialog_Box, Bubble_Timer, list[pick].as_string(), BARK_SECONDS);
+    display_dialogue_2(Rng::global().pick(list).as_string(), BARK_SECONDS);
+    play_sound();
 }
-
-void Enemy_Dialogue_System::display_dialogue(const String& text) {
-    show_dialog_box(Dialog_Box, Bubble_Timer, text);
-}
-
-void Enemy_Dialogue_System::hide_box() { hide_dialog_box(Dialog_Box, Bubble_Timer); }
 
 }  // namespace ff::game

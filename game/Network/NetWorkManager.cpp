@@ -70,7 +70,8 @@ void NetWorkManager::bind(ClassInfo& c) {
     c.method("set_up_players", &NetWorkManager::set_up_players, CALL_SCRIPT);
     c.method("master_player_name", &NetWorkManager::master_player_name, CALL_SCRIPT | CALL_REMOTE);
     c.method("puppet_player_info", &NetWorkManager::puppet_player_info, CALL_FROM_HOST);
-    c.method("instance_prop", &NetWorkManager::instance_prop, CALL_FROM_HOST);
+    // Checked in the receiver: a client sends only the goods it bought itself.
+    c.method("instance_prop", &NetWorkManager::instance_prop, CALL_SCRIPT | CALL_REMOTE);
     // Launched by their owner, so any player may send these; the owner is checked.
     c.method("instance_supply", &NetWorkManager::instance_supply, CALL_SCRIPT | CALL_REMOTE);
     c.method("instance_chick_delivery", &NetWorkManager::instance_chick_delivery, CALL_SCRIPT | CALL_REMOTE);

@@ -150,7 +150,9 @@ public:
     static constexpr int64_t NAME_MAX_CHARS = 32;
 
     // ---- creation and backpacks (each refused whole, with a log line naming the peer) ----
-    void instance_prop(int64_t nid, const String& prop_index, int prop_hp, Vector2 position);
+    // A pick-up with its charges: the host's number, or a client's text id for
+    // the one unit of a resource, diamond or intelligence it bought (R0 to R4).
+    void instance_prop(const Variant& id, const String& prop_index, int prop_hp, Vector2 position);
     // A supply drop under a parachute: a row's pick-up, or the life bottle's.
     void instance_supply(const String& text_id, const String& supply, Vector2 position);
     // A squad chick delivered to the sender: `list` holds the loadout's
@@ -211,6 +213,8 @@ private:
     // The row's pick-up named by `nid` in the current scene; null, logged, for
     // a row without one or when there is no scene.
     Node* instance_pick(int64_t nid, const String& prop_index, Vector2 position);
+    // A client's own pick-up of a checked row under its checked text id.
+    Node* instance_client_pick(const Variant& id, const String& prop_index, Vector2 position, const char* what);
     Task fit_chick_warhead_later(ObjectId chick, String type, int hp);
     // The checked enemy of a spawn message, in the scene; null when refused.
     Character_Enemy* make_enemy(int64_t nid, const String& path, const Array& equipment, Vector2 position);

@@ -16,6 +16,7 @@
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ff::game {
@@ -24,6 +25,8 @@ namespace {
 
 // The only scene a sender may name: the life bottle's drop.
 const char* const LIFE_BOTTLE_PICK = "Prop/Drug/Assist_Life_Bottle/Life_Bottle_Pick";
+// What a client may make on its own: the goods the black market pays out.
+const String CLIENT_GOODS[] = {"R0", "R1", "R2", "R3", "R4"};
 constexpr int MAX_SKIN = 2;
 constexpr int MAX_TROOP = 9;
 constexpr int BACKPACK_FIELDS = 9;
@@ -88,9 +91,42 @@ BackpackUI* NetWorkManager::backpack_of(int player, const char* what) const {
     return pack;
 }
 
-void NetWorkManager::instance_prop(int64_t nid, const String& prop_index, int prop_hp, Vector2 position) {
-    if (!prop_hp_fits(prop_index, prop_hp, "instance_prop")) return;
-    if (auto* item = dynamic_cast<Props_Pick*>(instance_pick(nid, prop_index, position))) item->Prop_HP = prop_hp;
+void NetWorkManager::instance_prop(const Variant& id, const String& prop_index, int prop_hp, Vector2 position) {
+    const char* what = "instance_prop";
+    const int sender = rpc_sender();
+    const bool host_id = id.type() == Variant::INT;
+    if (host_id && sender != 0 && sender != net::NetSession::HOST_PLAYER) {
+        refuse(what, "数字编号只接受主机的调用");
+        return;
+    }
+    if (!host_id && std::find(std::begin(CLIENT_GOODS), std::end(CLIENT_GOODS), prop_index) == std::end(CLIENT_GOODS)) {
+        refuse(what, cat("客户端只能生成买到的资源，不能生成 ", prop_index));
+        return;
+    }
+    if (!prop_hp_fits(prop_index, prop_hp, what)) return;
+    Node* made = host_id ? instance_pick(id.as_int(), prop_index, position)
+                         : instance_client_pick(id, prop_index, position, what);
+    if (auto* item = dynamic_cast<Props_Pick*>(made)) item->Prop_HP = prop_hp;
+}
+
+Node* NetWorkManager::instance_client_pick(const Variant& id, const String& prop_index, Vector2 position,
+                                           const char* what) {
+    const String name = spawn_name(id, "Prop", what);
+    Node* level = current_level();
+    if (name.empty()) return nullptr;
+    if (!position.is_finite() || !level) {
+        refuse(what, "位置无效或没有当前场景");
+        return nullptr;
+    }
+    const String scene = checked_row(prop_index, what).get("Pick_Path", "").as_string();
+    auto* goods = dynamic_cast<Node2D*>(SceneRegistry::get().instance(scene));
+    if (!goods) return nullptr;
+    if (!net::add_network_child(*level, goods, name)) {
+        goods->free();
+        return nullptr;
+    }
+    goods->set_global_position(position);
+    return goods;
 }
 
 void NetWorkManager::instance_supply(const String& text_id, const String& supply, Vector2 position) {
