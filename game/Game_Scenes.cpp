@@ -106,6 +106,7 @@
 #include "game/Building/WeaponShop.h"
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Character/NPC/NPC_WhiteStork.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
@@ -116,6 +117,7 @@
 #include "game/UI/Shop_UI/Shop_Goods_Button.h"
 #include "game/UI/Shop_UI/Victor_Laboratory_UI.h"
 #include "game/UI/Shop_UI/Weapon_Shop_UI.h"
+#include "game/UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2.h"
 #include "game/UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option.h"
@@ -635,6 +637,7 @@ void register_scenes() {
     r.add("Building/Snack_Shop", &Snack_Shop::build);
     r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
     r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
+    r.add("Character/NPC/NPC_WhiteStork", &NPC_WhiteStork::build);
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
@@ -642,6 +645,7 @@ void register_scenes() {
     r.add("UI/Shop_UI/Weapon_Shop_UI", &Weapon_Shop_UI::build);
     r.add("UI/Shop_UI/Victor_Laboratory_UI", &Victor_Laboratory_UI::build);
     r.add("UI/Shop_UI/Ed_Snack_Shop_UI", &Ed_Snack_Shop_UI::build);
+    r.add("UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI", &WhiteStork_Logistics_UI::build);
     r.add("UI/Shop_UI/Shop_Goods_Button", &Shop_Goods_Button::build);
     r.add("UI/Shop_UI/Assist_Button", &Assist_Button::build);
     r.add("UI/Dialogue_Options_UI", &Dialogue_Options_UI::build);

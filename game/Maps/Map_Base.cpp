@@ -15,6 +15,7 @@
 #include "game/Building/Storehouse_Gate.h"
 #include "game/Building/WeaponShop.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Character/NPC/NPC_WhiteStork.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
@@ -50,6 +51,8 @@ constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
 constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
 constexpr Vector2 SHEEP_AT{560, GROUND_Y};
+// The stork waits beside the house door, where its cartons land.
+constexpr Vector2 STORK_AT{3300, GROUND_Y};
 // The three shops stand east of the storehouse.
 constexpr Vector2 WEAPON_SHOP_AT{4000, GROUND_Y};
 constexpr Vector2 LABORATORY_AT{4600, GROUND_Y};
@@ -117,7 +120,11 @@ void add_buildings(Node* map) {
 void add_NPC(Node* map) {
     Node* sheep = NPC_SheepGeorge::build();
     if (auto* at = dynamic_cast<Node2D*>(sheep)) at->set_position(SHEEP_AT);
-    map->add_new<Node2D>("NPC")->add_child(sheep);
+    Node* stork = NPC_WhiteStork::build();
+    if (auto* at = dynamic_cast<Node2D*>(stork)) at->set_position(STORK_AT);
+    Node* residents = map->add_new<Node2D>("NPC");
+    residents->add_child(sheep);
+    residents->add_child(stork);
 }
 
 bool is_whole(const Variant* v, int64_t low, int64_t high) {

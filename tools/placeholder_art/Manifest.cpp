@@ -96,6 +96,7 @@ const std::vector<ArtEntry>& manifest() {
         resident("NPC_PigSally", "#ec96aa"),
         resident("NPC_Victor", "#78aadc"),
         resident("NPC_Ed", "#82be6e"),
+        resident("NPC_WhiteStork", "#f4f4f0"),
         resident("Hotel_Reception", "#d6843c"),
         // The title screen: the commander, its squad and the opening logo.
         figure("Picture/UI/MainMenu/Commander.png", 160, 240, "#e8a33d", Shape::CAPSULE, true),
