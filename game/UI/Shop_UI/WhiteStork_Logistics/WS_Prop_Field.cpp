@@ -22,6 +22,8 @@ FF_IMPLEMENT_CLASS(WS_Prop_Field)
 namespace {
 namespace P = Shop_Card_Parts;
 constexpr Color CELL_BACK = Color::from_rgba8(44, 52, 72, 230);
+// The stork's colours: the frames take its white and blue.
+constexpr Color THEME{0.55, 0.72, 0.9, 0.55};
 constexpr Rect2 ICON_RECT{{8, 8}, {64, 64}};
 constexpr Rect2 POINTS_RECT{{44, 56}, {32, 20}};
 }  // namespace
@@ -56,6 +58,7 @@ WS_Prop_Field* WS_Prop_Field::make(const String& name, int mode) {
     back->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     back->set_mouse_filter(MOUSE_FILTER_IGNORE);
     P::add_frames(*cell);
+    P::tint_frames(*cell, THEME);
     if (auto* glow = cell->get_node_as<Control>("Glow")) glow->hide();
     P::add_picture(*cell, "Icon", ICON_RECT, nullptr)->set_pivot_offset(ICON_RECT.size / 2);
     P::add_text(*cell, "Points", POINTS_RECT, 16)->hide();

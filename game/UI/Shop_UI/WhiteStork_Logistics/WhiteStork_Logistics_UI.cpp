@@ -60,8 +60,8 @@ void add_body(W& window) {
     body->set_rect(BODY_RECT);
     body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     P::add_text(*body, "Title", {{40, 16}, {400, 40}}, 28, "K_WhiteStork");
-    P::add_text(*body, "Backpack_Title", {{40, 50}, {300, 32}}, 20, "K_Backpack");
-    P::add_text(*body, "Shipping_Title", {{620, 50}, {300, 32}}, 20, "K_Shipping_List");
+    P::add_text(*body, "Backpack_Title", {{40, 56}, {300, 28}}, 20, "K_Backpack");
+    P::add_text(*body, "Shipping_Title", {{620, 56}, {300, 28}}, 20, "K_Shipping_List");
     add_grid(*body, "Backpack_Grid", BACKPACK_AT, "Backpack_Field_", WS_Prop_Field::Backpack, W::BACKPACK_FIELDS);
     add_grid(*body, "Shipping_Grid", SHIPPING_AT, "Shipping_Field_", WS_Prop_Field::Shipping, W::SHIPPING_FIELDS);
     P::add_picture(*body, "Coin", {{40, 420}, {28, 28}}, "Picture/UI/UI_Coin.png");
