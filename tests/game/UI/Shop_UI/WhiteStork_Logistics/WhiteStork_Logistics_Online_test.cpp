@@ -56,6 +56,7 @@ TEST_F(LogisticsOnlineTest, AClientsParcelsAndEmptiedSlotsAreAskedOfTheHost) {
     const int money = game_data().Money;
     window->transfer(window->Backpack_Field_List[4]);
     window->transfer(window->Backpack_Field_List[1]);
+    const int freight = window->Freight;
     sent_.clear();
     window->confirm();
     run_frames(3);
@@ -74,7 +75,7 @@ TEST_F(LogisticsOnlineTest, AClientsParcelsAndEmptiedSlotsAreAskedOfTheHost) {
     // Kept by the host only; the slots empty with the host's next sync.
     EXPECT_TRUE(game_data().Delivery_Prop_List.empty());
     EXPECT_TRUE(pack()->field(5)->Status);
-    EXPECT_EQ(game_data().Money, money - 2 * window->Freight);
+    EXPECT_EQ(game_data().Money, money - 2 * freight);
     EXPECT_EQ(object_cast<Node>(player_->UI->Current_Shop), nullptr);
 }
 

@@ -196,12 +196,13 @@ TEST_F(LogisticsTest, APropThatCannotTravelStaysInTheBackpackAndCostsNothing) {
     ASSERT_NE(open_window(), nullptr);
     press_field(own(0));
     press_field(own(1));
+    const int freight = window->Freight;
     window->confirm();
     run_frames(2);
     EXPECT_EQ(game_data().Delivery_Prop_List, (Array{parcel("S3", 1, 1)}));
     EXPECT_TRUE(slot(0)->Status);
     EXPECT_FALSE(slot(1)->Status);
-    EXPECT_EQ(game_data().Money, money - window->Freight);
+    EXPECT_EQ(game_data().Money, money - freight);
     EXPECT_TRUE(log().contains("道具无法寄送，留在背包"));
 }
 
