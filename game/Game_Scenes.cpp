@@ -111,6 +111,7 @@
 #include "game/Character/NPC/NPC_PigSally.h"
 #include "game/Character/NPC/NPC_Victor.h"
 #include "game/Character/NPC/NPC_Black_Marketer.h"
+#include "game/Character/NPC/NPC_WhiteStork.h"
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
@@ -122,6 +123,7 @@
 #include "game/UI/Shop_UI/Shop_Goods_Button.h"
 #include "game/UI/Shop_UI/Victor_Laboratory_UI.h"
 #include "game/UI/Shop_UI/Weapon_Shop_UI.h"
+#include "game/UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2.h"
 #include "game/UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option.h"
@@ -646,6 +648,7 @@ void register_scenes() {
     r.add("Character/NPC/NPC_Ed", &NPC_Ed::build);
     r.add("Character/NPC/NPC_ChickAdjutant", &NPC_ChickAdjutant::build);
     r.add("Character/NPC/NPC_Black_Marketer", &NPC_Black_Marketer::build);
+    r.add("Character/NPC/NPC_WhiteStork", &NPC_WhiteStork::build);
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
@@ -654,6 +657,7 @@ void register_scenes() {
     r.add("UI/Shop_UI/Victor_Laboratory_UI", &Victor_Laboratory_UI::build);
     r.add("UI/Shop_UI/Ed_Snack_Shop_UI", &Ed_Snack_Shop_UI::build);
     r.add("UI/Shop_UI/Black_Market_UI", &Black_Market_UI::build);
+    r.add("UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI", &WhiteStork_Logistics_UI::build);
     r.add("UI/Shop_UI/Shop_Goods_Button", &Shop_Goods_Button::build);
     r.add("UI/Shop_UI/Assist_Button", &Assist_Button::build);
     r.add("UI/Dialogue_Options_UI", &Dialogue_Options_UI::build);

@@ -360,10 +360,17 @@ public:
     // The host's market, on a client: only the shops' view changes.
     void puppet_set_net_NEWS(const Dictionary& news);
     void intelligence_sold_out();
+    // The number the next parcel of Delivery_Prop_List gets: one past the
+    // largest pending, 1 for an empty list.
+    int next_delivery_num() const;
+    // Whether a parcel record is one the base can unpack: its three keys, a
+    // prop with a pick-up and the points one backpack slot of it holds.
+    bool is_parcel(const Dictionary& prop_data) const;
     // A parcel the logistics screen ships here (offline, host): numbered past
     // every pending one, appended and returned; an empty record when refused.
     Dictionary add_delivery_prop(const String& prop_index, int prop_hp);
-    // A client's parcel, on the host: it joins that client's list.
+    // A client's parcel, on the host: it joins that client's list; from
+    // anyone but that client, off the host, or unpackable, it is dropped.
     void master_set_delivery_prop(const Dictionary& prop_data, int player_num);
 
     // Recomputes Upgrade_State from the assist rows and hands it to the player.
@@ -432,9 +439,6 @@ private:
     // The factor a new day may take: finite and within the bounds, else 1.
     double checked_price_fix(const String& name, const Variant& value) const;
     bool is_news_market(const Dictionary& news) const;
-    // Whether a parcel record is one the base can unpack: its three keys, a
-    // prop with a pick-up and a bounded HP.
-    bool is_parcel(const Dictionary& prop_data) const;
     // The member for an area name; null (logged) for any other text.
     int* threat_level_of(const String& area);
 

@@ -4,25 +4,20 @@
 #include "engine/core/Log.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/UI/Backpack/BackpackUI.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace ff::game {
 namespace {
 
-// The base makes one carton per resource unit, so an unbounded HP hangs the
-// host. A spent grenade (0) ships too; 3 covers the packs of a single unit.
-constexpr int64_t MIN_PARCEL_HP_CAP = 3;
-
-bool is_int(const Variant* v) {
-    return v && v->is<int64_t>() && v->get<int64_t>() >= std::numeric_limits<int>::min() &&
-           v->get<int64_t>() <= std::numeric_limits<int>::max();
-}
+bool is_int(const Variant* v) { return v && v->is<int64_t>(); }
 
 }  // namespace
 
+// A record the base can unpack: a known prop with a pick-up, its points as one
+// backpack slot holds them, and a whole number. The base skips anything else.
 bool GameData::is_parcel(const Dictionary& prop_data) const {
     const Variant* index = prop_data.find("Prop_Index");
     const Variant* hp = prop_data.find("Prop_HP");
@@ -32,17 +27,20 @@ bool GameData::is_parcel(const Dictionary& prop_data) const {
     const Variant* found = All_Props.find(*index);
     const Dictionary* row = found ? found->get_if<Dictionary>() : nullptr;
     if (!row || row->get("Pick_Path").as_string().empty()) return false;
-    const int64_t cap = std::max(row->get("Prop_HP").as_int(), MIN_PARCEL_HP_CAP);
-    return hp->get<int64_t>() >= 0 && hp->get<int64_t>() <= cap;
+    return hp->get<int64_t>() >= 1 && hp->get<int64_t>() <= BackpackUI::stack_rule(*row);
 }
 
 // Past the largest pending number, not the list's length: after a broken
 // carton the length would give a pending parcel's number again.
-Dictionary GameData::add_delivery_prop(const String& prop_index, int prop_hp) {
+int GameData::next_delivery_num() const {
     int64_t last = 0;
     for (const Variant& parcel : Delivery_Prop_List)
         last = std::max(last, parcel.as_dictionary().get("Delivery_Num").as_int());
-    const Dictionary record{{"Prop_Index", prop_index}, {"Prop_HP", prop_hp}, {"Delivery_Num", last + 1}};
+    return int(last + 1);
+}
+
+Dictionary GameData::add_delivery_prop(const String& prop_index, int prop_hp) {
+    const Dictionary record{{"Prop_Index", prop_index}, {"Prop_HP", prop_hp}, {"Delivery_Num", next_delivery_num()}};
     if (!is_parcel(record)) {
         log_warning(cat("无法寄送的快递：", prop_index, "，耐久 ", prop_hp));
         return Dictionary();
@@ -51,17 +49,15 @@ Dictionary GameData::add_delivery_prop(const String& prop_index, int prop_hp) {
     return record;
 }
 
+// Kept by the host only, and only for the sender's own list: a client's word
+// on another player's parcels, or a record the base cannot unpack, is dropped.
 void GameData::master_set_delivery_prop(const Dictionary& prop_data, int player_num) {
-    // A client ships for itself only: the sender is who it is, not what it says.
-    NetWorkManager* net = NetWorkManager::get();
+    const NetWorkManager* net = NetWorkManager::get_online();
     const int sender = net ? net->rpc_sender() : 0;
-    if (sender != 0 && sender != player_num) {
-        log_warning(cat("快递的玩家编号 ", player_num, " 与发送者不符，按玩家", sender, "存储"));
-        player_num = sender;
-    }
-    Variant* list = Delivery_Prop_List_Net.find(player_num);
-    if (!list || !list->is<Array>() || !is_parcel(prop_data)) {
-        log_warning("客户端发送的快递信息存储失败");
+    Variant* list = Delivery_Prop_List_Net.find(int64_t(player_num));
+    if (!net || !net->is_Server || (sender != 0 && sender != player_num) || !list || !list->is<Array>() ||
+        !is_parcel(prop_data)) {
+        log_warning(cat("客户端发送的快递信息存储失败：玩家", player_num, "（发送者 ", sender, "）"));
         return;
     }
     list->get<Array>().push_back(prop_data.duplicate(true));

@@ -16,6 +16,7 @@
 #include "game/Building/WeaponShop.h"
 #include "game/Character/NPC/NPC_ChickAdjutant.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
+#include "game/Character/NPC/NPC_WhiteStork.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
@@ -52,6 +53,8 @@ constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
 constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
 constexpr Vector2 SHEEP_AT{560, GROUND_Y};
 constexpr Vector2 ADJUTANT_AT{820, GROUND_Y};
+// The stork waits beside the house door, where its cartons land.
+constexpr Vector2 STORK_AT{3300, GROUND_Y};
 // The three shops stand east of the storehouse.
 constexpr Vector2 WEAPON_SHOP_AT{4000, GROUND_Y};
 constexpr Vector2 LABORATORY_AT{4600, GROUND_Y};
@@ -115,14 +118,15 @@ void add_buildings(Node* map) {
     building->add_child(recliner);
 }
 
-// The sheep waits at the commander's door on a new game; the adjutant
-// stands by the command post.
+// The sheep waits at the commander's door on a new game, the adjutant
+// stands by the command post and the stork by the house door.
 void add_NPC(Node* map) {
     auto* residents = map->add_new<Node2D>("NPC");
     const struct {
         Node* (*build)();
         Vector2 at;
-    } placed[] = {{&NPC_SheepGeorge::build, SHEEP_AT}, {&NPC_ChickAdjutant::build, ADJUTANT_AT}};
+    } placed[] = {{&NPC_SheepGeorge::build, SHEEP_AT}, {&NPC_ChickAdjutant::build, ADJUTANT_AT},
+                  {&NPC_WhiteStork::build, STORK_AT}};
     for (const auto& resident : placed) {
         Node* node = resident.build();
         if (auto* at = dynamic_cast<Node2D*>(node)) at->set_position(resident.at);

@@ -101,15 +101,11 @@ void Express_Carton::generate_goods() {
                                   Array{Goods_Index, int64_t(Goods_HP), int64_t(Pickable_Player), get_global_position()});
 }
 
-// The record lives in the saved list of the machine whose player it was sent
-// to; every other machine holds only a copy of the carton, and a parcel of its
-// own under the same number must survive.
-bool Express_Carton::keeps_record() const {
-    const NetWorkManager* net = NetWorkManager::get_online();
-    if (!net) return true;
-    const int mine = net->is_Server ? 1 : net->My_Player_Num;
-    return std::max(Pickable_Player, 1) == mine;
-}
+// Only player 1's saved list holds records, and only the keeper of that save
+// (offline or the host) erases from it: other players' cartons come from the
+// host's per-player lists, and a client's own list numbers its parcels apart
+// from the host's, so a record under the same number there is another parcel.
+bool Express_Carton::keeps_record() const { return Pickable_Player <= 1 && !NetWorkManager::is_client(); }
 
 void Express_Carton::clear_record() {
     GameData* data = GameData::get();

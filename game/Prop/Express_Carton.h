@@ -1,6 +1,6 @@
 // Express_Carton: a parcel carton at the base, one per parcel record. Broken,
-// it leaves the goods for the player it was sent to and clears its record, so
-// the parcel is not delivered again. The base map loads it with set_goods.
+// it leaves the goods for the player it was sent to; a carton of player 1's
+// own parcels clears its record, so the parcel is not delivered again. The base map loads it with set_goods.
 #pragma once
 
 #include "game/Prop/Network_Rigidbody.h"

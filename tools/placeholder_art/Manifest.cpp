@@ -97,6 +97,7 @@ const std::vector<ArtEntry>& manifest() {
         resident("NPC_Victor", "#78aadc"),
         resident("NPC_Ed", "#82be6e"),
         resident("NPC_Black_Marketer", "#5a4a6e"),
+        resident("NPC_WhiteStork", "#f4f4f0"),
         resident("Hotel_Reception", "#d6843c"),
         resident("NPC_ChickAdjutant", "#f0d848"),
         // The shopkeepers' portraits in the notice of a shop bought open.

@@ -443,12 +443,16 @@ void Shop_UI_Basic::on_close_pressed() { quit(); }
 void Shop_UI_Basic::quit() {
     if (is_queued_for_deletion()) return;
     disconnect_joypad_action();
-    if (Character_Player_Basic* talker = player()) talker->quit_conversation();
-    if (Node* keeper = object_cast<Node>(Shopkeeper)) keeper->call("after_conversation");
-    if (Global* global = Global::get()) global->in_UI = false;
     set_resource_panel(false);
+    close_talk_window(*this, player(), object_cast<Node>(Shopkeeper));
+}
+
+void Shop_UI_Basic::close_talk_window(Control& window, Character_Player_Basic* talker, Node* keeper) {
+    if (talker) talker->quit_conversation();
+    if (keeper) keeper->call("after_conversation");
+    if (Global* global = Global::get()) global->in_UI = false;
     if (auto* cursor = Custom_Cursor::get()) cursor->show_crosshair();
-    queue_free();
+    window.queue_free();
 }
 
 }  // namespace ff::game

@@ -99,6 +99,10 @@ public:
     // Hides the window while the shopkeeper presents assist `index`.
     void check_assist(const String& index);
     void quit();
+    // The end of a talk's window, for every window a talk ends in: the player
+    // leaves the talk, the keeper hears of its end, the input and the pointer
+    // go back to the game and the window frees at the frame's end.
+    static void close_talk_window(Control& window, Character_Player_Basic* talker, Node* keeper);
 
     // ---- the shops' operations, one pattern for all three ----
     void set_goods_list();

@@ -3,6 +3,8 @@
 #include "tests/game/GameFixture.h"
 #include "tests/game/Network/NetGameFixture.h"
 
+#include <tuple>
+
 namespace ff::game::test {
 namespace {
 
@@ -31,6 +33,9 @@ std::vector<std::pair<const char*, Dictionary>> bad_parcels() {
         {"an HP of a million", parcel("S3", 1000000, 1)},
         {"an HP past the row's", parcel("L4", 101, 1)},
         {"a negative HP", parcel("S3", -1, 1)},
+        {"a spent prop", parcel("W7", 0, 1)},
+        {"more than a slot of a resource holds", parcel("R1", 4, 1)},
+        {"a gun, which no backpack slot holds", parcel("W0", 1, 1)},
         {"a real HP", parcel("S3", 1.0, 1)},
         {"a text number", parcel("S3", 1, "1")},
         {"an extra key", extra},
@@ -51,7 +56,7 @@ TEST_F(ParcelTest, ANewParcelIsNumberedPastEveryPendingOne) {
     EXPECT_EQ(numbers(data().Delivery_Prop_List), (Array{1, 2}));
 
     data().Delivery_Prop_List = Array{parcel("R0", 1, 1), parcel("R0", 1, 3)};
-    EXPECT_EQ(data().add_delivery_prop("S1", 0), parcel("S1", 0, 4));
+    EXPECT_EQ(data().add_delivery_prop("S1", 1), parcel("S1", 1, 4));
     EXPECT_EQ(data().add_delivery_prop("L4", 100), parcel("L4", 100, 5));
     EXPECT_EQ(numbers(data().Delivery_Prop_List), (Array{1, 3, 4, 5}));
 
@@ -64,12 +69,19 @@ TEST_F(ParcelTest, ANewParcelIsNumberedPastEveryPendingOne) {
     EXPECT_EQ(numbers(data().Delivery_Prop_List), (Array{1, 3, 4, 5}));
 }
 
-TEST_F(ParcelTest, OnlyARecordTheBaseCanUnpackJoinsAClientsList) {
+class ParcelOnlineTest : public NetGameFixture {
+protected:
+    GameData& data() { return game_data(); }
+};
+
+TEST_F(ParcelOnlineTest, OnlyARecordTheBaseCanUnpackJoinsAClientsList) {
+    start_as_host();
+    ASSERT_FALSE(HasFatalFailure());
     data().master_set_delivery_prop(parcel("S3", 1, 1), 2);
-    data().master_set_delivery_prop(parcel("W7", 0, 2), 4);  // a spent grenade ships too
-    data().master_set_delivery_prop(parcel("W0", 3, 3), 4);  // no HP of its own: up to 3
+    data().master_set_delivery_prop(parcel("W7", 4, 2), 4);  // a full grenade box
+    data().master_set_delivery_prop(parcel("R1", 3, 3), 4);  // a slot's whole stack of chips
     EXPECT_EQ(data().Delivery_Prop_List_Net.get(2), Variant(Array{parcel("S3", 1, 1)}));
-    EXPECT_EQ(data().Delivery_Prop_List_Net.get(4), Variant(Array{parcel("W7", 0, 2), parcel("W0", 3, 3)}));
+    EXPECT_EQ(data().Delivery_Prop_List_Net.get(4), Variant(Array{parcel("W7", 4, 2), parcel("R1", 3, 3)}));
 
     struct Refused {
         const char* what;
@@ -90,30 +102,41 @@ TEST_F(ParcelTest, OnlyARecordTheBaseCanUnpackJoinsAClientsList) {
     EXPECT_TRUE(data().Delivery_Prop_List.empty());
 }
 
-class ParcelOnlineTest : public NetGameFixture {
-protected:
-    GameData& data() { return game_data(); }
-};
-
-TEST_F(ParcelOnlineTest, AClientsParcelLandsInItsOwnListWhateverItSays) {
+TEST_F(ParcelOnlineTest, AClientsParcelForAnotherPlayerOrUnpackableIsDropped) {
     start_as_host();
     ASSERT_FALSE(HasFatalFailure());
     NetPeer& player3 = peers[1];
-    ASSERT_TRUE(player3.send(MessageKind::MASTER, "master_set_delivery_prop", Array{parcel("S3", 1, 1), 2}));
+    ASSERT_TRUE(player3.send(MessageKind::MASTER, "master_set_delivery_prop", Array{parcel("S3", 1, 1), 3}));
     run_frames(4);
     EXPECT_EQ(data().Delivery_Prop_List_Net.get(3), Variant(Array{parcel("S3", 1, 1)}));
-    EXPECT_TRUE(data().Delivery_Prop_List_Net.get(2).as_array().empty());
-    EXPECT_TRUE(log().contains("与发送者不符"));
 
-    for (const auto& [what, record] : {bad_parcels()[0], bad_parcels()[3]}) {
+    for (const auto& [what, record, player] : {std::tuple{"another player's list", parcel("S3", 1, 2), 2},
+                                               {"an unknown index", bad_parcels()[0].second, 3},
+                                               {"an HP of a million", bad_parcels()[3].second, 3}}) {
         SCOPED_TRACE(what);
         log().clear();
-        ASSERT_TRUE(player3.send(MessageKind::MASTER, "master_set_delivery_prop", Array{record, 3}));
+        ASSERT_TRUE(player3.send(MessageKind::MASTER, "master_set_delivery_prop", Array{record, player}));
         run_frames(4);
         EXPECT_TRUE(log().contains("客户端发送的快递信息存储失败"));
     }
     EXPECT_EQ(data().Delivery_Prop_List_Net.get(3).as_array().size(), 1);
+    EXPECT_TRUE(data().Delivery_Prop_List_Net.get(2).as_array().empty());
     EXPECT_TRUE(data().Delivery_Prop_List.empty());
+}
+
+// Parcels are kept by the host alone: offline and on a client nothing is stored.
+TEST_F(ParcelTest, OffTheHostAParcelMessageStoresNothing) {
+    data().master_set_delivery_prop(parcel("S3", 1, 1), 2);
+    EXPECT_TRUE(log().contains("客户端发送的快递信息存储失败"));
+    EXPECT_TRUE(data().Delivery_Prop_List_Net.get(2).as_array().empty());
+}
+
+TEST_F(ParcelOnlineTest, AClientStoresNoParcelMessage) {
+    start_as_client();
+    ASSERT_FALSE(HasFatalFailure());
+    data().master_set_delivery_prop(parcel("S3", 1, 1), 2);
+    EXPECT_TRUE(log().contains("客户端发送的快递信息存储失败"));
+    EXPECT_TRUE(data().Delivery_Prop_List_Net.get(2).as_array().empty());
 }
 
 }  // namespace

@@ -101,5 +101,13 @@ TEST_F(WorldPropsOnlineTest, AClientsCopyOfAnotherPlayersCartonErasesNothing) {
     EXPECT_TRUE(parcel_left_after_breaking(1));
 }
 
+// The client's parcels wait in the host's list; its own saved list numbers
+// apart from that one, so its carton's number names no record here.
+TEST_F(WorldPropsOnlineTest, AClientsOwnCartonErasesNothingEither) {
+    start(Role::CLIENT);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(parcel_left_after_breaking(network().My_Player_Num));
+}
+
 }  // namespace
 }  // namespace ff::game::test

@@ -218,7 +218,9 @@ TEST_F(WorldPropsTest, ABurningBarrelSetsItselfOff) {
     EXPECT_EQ(lying<Explode_Gasoline>().size(), 1u);
 }
 
-TEST_F(WorldPropsTest, ACartonForPlayerThreeIsMarkedYellowAndClearsItsParcel) {
+// Player 3's parcel was kept by the host's list for that player, not in this
+// save's list: a record under the same number there is another parcel.
+TEST_F(WorldPropsTest, ACartonForPlayerThreeIsMarkedYellowAndLeavesTheSavedParcels) {
     GameData& data = *GameData::get();
     data.Delivery_Prop_List = Array{Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 5}},
                                     Dictionary{{"Prop_Index", "R1"}, {"Prop_HP", 1}, {"Delivery_Num", 6}}};
@@ -237,8 +239,7 @@ TEST_F(WorldPropsTest, ACartonForPlayerThreeIsMarkedYellowAndClearsItsParcel) {
     ASSERT_EQ(goods.size(), 1u);
     EXPECT_EQ(goods[0]->Pickable_Player, 3);
     EXPECT_EQ(goods[0]->Prop_HP, 1);
-    ASSERT_EQ(data.Delivery_Prop_List.size(), 1);
-    EXPECT_EQ(data.Delivery_Prop_List[0].as_dictionary().get("Delivery_Num").as_int(), 6);
+    EXPECT_EQ(data.Delivery_Prop_List.size(), 2);
 }
 
 TEST_F(WorldPropsTest, ACartonMarkFollowsItsPlayer) {
