@@ -97,8 +97,10 @@ NPC_Black_Marketer::NPC_Black_Marketer() {
     for (int n = 0; n < CALL_LINES; ++n)
         calls.push_back(Dictionary{{Variant("0"), Variant(dialogue_line(NAME, cat("K_BM_Call_", n, "_", NAME)))}});
     Dialogue_Map.set(Variant("Call"), Variant(calls));
-    Dialogue_Map.set(Variant("Greeting"), Variant(turns_theme("WS", "Greeting", "WhiteStork", "WhiteStork", {"ND", "ND"})));
-    Dialogue_Map.set(Variant("After_Service"), Variant(turns_theme("WS", "After_Service_01", "WhiteStork", "WhiteStork", {"N"})));
+    // His greeting and thanks are the stork's lines.
+    const Dictionary stork = dialogue_table("WhiteStork");
+    for (const char* theme : {"Greeting", "After_Service"})
+        if (stork.has(theme)) Dialogue_Map.set(Variant(theme), stork.get(theme));
 }
 
 void NPC_Black_Marketer::_ready() {

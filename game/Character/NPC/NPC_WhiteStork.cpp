@@ -38,9 +38,8 @@ void NPC_WhiteStork::start_dialogue() {
 }
 
 void NPC_WhiteStork::after_conversation() {
-    if (Current_Dialogue_Theme != "First_Meet") return;
-    if (GameData* data = GameData::get()) data->WhiteStork_Has_Meet = true;
-    Current_Dialogue_Theme = "Greeting";
+    GameData* data = GameData::get();
+    if (Current_Dialogue_Theme == "First_Meet" && data) mark_met(data->WhiteStork_Has_Meet);
 }
 
 }  // namespace ff::game

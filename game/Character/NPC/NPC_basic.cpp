@@ -27,8 +27,6 @@ constexpr Vector2 FIGURE_SIZE{48, 72};
 constexpr Vector2 TALK_AREA_SIZE{160, 96};
 constexpr const char* TALK_AREA = "Interaction_Area";
 constexpr double IDLE_SECONDS = 2;
-// The commander's name as the dialogue tables write it.
-constexpr const char* PLAYER_NAME = "DizarorUzez";
 
 void place_x(Node* marker, double x) {
     if (auto* node = dynamic_cast<Node2D*>(marker)) node->set_position({x, node->get_position().y});
@@ -88,25 +86,6 @@ NPC_basic* NPC_basic::build_shopkeeper(NPC_basic* npc, const String& name) {
     auto* goods = npc->add_new<Node2D>("Goods_Generate_Position");
     goods->set_position({0, -FIGURE_SIZE.y / 2});
     return npc;
-}
-
-Array NPC_basic::turns_theme(const String& abbreviation, const String& theme, const String& speaker,
-                             const String& key_name, std::initializer_list<const char*> paragraphs) {
-    Array theme_paragraphs;
-    int number = 0;
-    for (const char* turns : paragraphs) {
-        ++number;
-        const String stem = paragraphs.size() > 1 ? cat(theme, number < 10 ? "_0" : "_", number) : theme;
-        Dictionary paragraph;
-        for (int n = 0; turns[n]; ++n) {
-            const bool own = turns[n] == 'N';
-            const String who = own ? speaker : String(PLAYER_NAME);
-            const String key = cat("K_", abbreviation, "_", stem, "_", n, "_", own ? key_name : String(PLAYER_NAME));
-            paragraph.set(Variant(cat(n)), Variant(dialogue_line(who, key)));
-        }
-        theme_paragraphs.push_back(paragraph);
-    }
-    return theme_paragraphs;
 }
 
 NPC_Dialogue_System* NPC_basic::add_conversation_parts(Node* body) {

@@ -27,13 +27,6 @@ public:
     // The same for a shopkeeper, with the "Goods_Generate_Position" its
     // window drops bought goods at.
     static NPC_basic* build_shopkeeper(NPC_basic* npc, const String& name);
-    // A theme whose paragraphs the character `speaker` and the commander
-    // say in turns, one text per paragraph ('N' the character, 'D' the
-    // commander, a letter a line). Line n's key is
-    // "K_<abbreviation>_<theme>_<n>_<key_name or DizarorUzez>", with the
-    // paragraph's number ("01", "02", ...) after the theme when there are several.
-    static Array turns_theme(const String& abbreviation, const String& theme, const String& speaker,
-                             const String& key_name, std::initializer_list<const char*> paragraphs);
     // A resident's lines from its content file, read once per run.
     static Dictionary dialogue_table(const String& npc_name);
     // One line of a Dialogue_Map paragraph, as the dialogue driver reads it.
