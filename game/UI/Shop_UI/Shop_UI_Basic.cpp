@@ -117,7 +117,9 @@ void Shop_UI_Basic::_ready() {
     Control::_ready();
     Animation_Player = get_node_as<AnimationPlayer>("AnimationPlayer");
     if (Animation_Player) Animation_Player->signal_animation_finished.connect(this, &S::on_show_finished);
-    Prop_Description_UI = get_node_as<::ff::game::Prop_Description_UI>(cat(DESCRIPTION_BOX, "/Prop_Description_UI"));
+    // A window without goods cards (the black market) has no tooltip.
+    Prop_Description_UI =
+        dynamic_cast<::ff::game::Prop_Description_UI*>(get_node_or_null(cat(DESCRIPTION_BOX, "/Prop_Description_UI")));
     if (auto* close = get_node_as<Button_Normal>("Body/Close_Button"))
         close->signal_pressed.connect(this, &S::on_close_pressed);
     if (!layout().tabs.empty()) build_shop();
