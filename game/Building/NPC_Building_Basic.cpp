@@ -45,8 +45,6 @@ void notify(Node* player, const char* key) {
 void play_UI_sound(uint32_t id) {
     if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(id);
 }
-
-CanvasItem* item(const Node* owner, const char* path) { return dynamic_cast<CanvasItem*>(owner->get_node_or_null(path)); }
 }  // namespace
 
 void NPC_Building_Basic::bind(ClassInfo& c) {
@@ -92,6 +90,10 @@ bool* NPC_Building_Basic::saved_flag() const {
 
 const char* NPC_Building_Basic::net_key() const { return NET_KEYS[NPC_Name]; }
 
+CanvasItem* NPC_Building_Basic::part(const char* path) const {
+    return dynamic_cast<CanvasItem*>(get_node_or_null(path));
+}
+
 AnimationPlayer* NPC_Building_Basic::animation() const { return get_node_as<AnimationPlayer>("AnimationPlayer"); }
 
 void NPC_Building_Basic::detect_unlock_state() {
@@ -108,7 +110,7 @@ void NPC_Building_Basic::detect_unlock_state() {
 }
 
 void NPC_Building_Basic::show_tip(bool shown) {
-    CanvasItem* tip = item(this, "Teaching_Tips");
+    CanvasItem* tip = part("Teaching_Tips");
     if (tip) tip->set_visible(shown);
     auto* tip_animation = get_node_as<AnimationPlayer>("Teaching_Tips/AnimationPlayer");
     if (!tip_animation) return;
@@ -124,8 +126,8 @@ void NPC_Building_Basic::show_price() {
 
 void NPC_Building_Basic::open() {
     is_Unlocked = true;
-    if (CanvasItem* outline = item(this, "Outline_Picture")) outline->hide();
-    if (CanvasItem* picture = item(this, "Building_Picture")) picture->show();
+    if (CanvasItem* outline = part("Outline_Picture")) outline->hide();
+    if (CanvasItem* picture = part("Building_Picture")) picture->show();
     show_tip(false);
     Fixture_Parts::set_area_enabled(get_node_or_null(AREA), false);
     if (NPC_basic* npc = shopkeeper()) {
@@ -140,8 +142,8 @@ void NPC_Building_Basic::close() {
         npc->lock();
         npc->hide();
     }
-    if (CanvasItem* picture = item(this, "Building_Picture")) picture->hide();
-    if (CanvasItem* outline = item(this, "Outline_Picture")) {
+    if (CanvasItem* picture = part("Building_Picture")) picture->hide();
+    if (CanvasItem* outline = part("Outline_Picture")) {
         outline->show();
         outline->set_modulate(Color(1, 1, 1, CLOSED_OPACITY));
     }
@@ -179,7 +181,7 @@ void NPC_Building_Basic::unlock() {
     // Paid and saved at once, so a second press while "Unlock" plays buys nothing.
     is_Unlocked = true;
     data->reduce_money(Unlock_Price);
-    if (CanvasItem* picture = item(this, "Building_Picture")) picture->show();
+    if (CanvasItem* picture = part("Building_Picture")) picture->show();
     if (bool* flag = saved_flag()) *flag = true;
     show_contact_notice();
     spawn(open_after_unlock(true));
@@ -236,7 +238,7 @@ void NPC_Building_Basic::on_area_body_exited(Node* body) {
     if (!body || !body->is_in_group("Player")) return;
     // Only the light: a purchase's "Unlock" must play to its end to open the shop.
     if (AnimationPlayer* anim = animation(); anim && anim->get_current_animation() != "Unlock") anim->stop();
-    if (CanvasItem* outline = item(this, "Outline_Picture")) outline->set_modulate(Color(1, 1, 1, CLOSED_OPACITY));
+    if (CanvasItem* outline = part("Outline_Picture")) outline->set_modulate(Color(1, 1, 1, CLOSED_OPACITY));
 }
 
 }  // namespace ff::game

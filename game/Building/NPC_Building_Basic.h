@@ -71,6 +71,8 @@ protected:
     // The tip's price label shows Unlock_Price.
     void show_price();
     AnimationPlayer* animation() const;
+    // One of the scene's pictures or panels; null when the scene lacks it.
+    CanvasItem* part(const char* path) const;
 
 private:
     NPC_basic* shopkeeper() const;

@@ -12,8 +12,6 @@ FF_IMPLEMENT_CLASS(WeaponShop)
 namespace {
 constexpr Vector2 LIGHT_SIZE{28, 28};
 constexpr Color LIGHT_COLOUR = Color::from_rgba8(255, 220, 120);
-
-CanvasItem* light(const Node* shop, const char* name) { return dynamic_cast<CanvasItem*>(shop->get_node_or_null(name)); }
 }  // namespace
 
 void WeaponShop::bind(ClassInfo& c) {
@@ -44,11 +42,11 @@ void WeaponShop::_ready() {
 
 void WeaponShop::show_lights(bool shown) {
     for (const char* name : {"Light1", "Light2"})
-        if (CanvasItem* l = light(this, name)) l->set_visible(shown);
+        if (CanvasItem* l = part(name)) l->set_visible(shown);
 }
 
 void WeaponShop::open_for_business() {
-    if (CanvasItem* picture = light(this, "Building_Picture")) picture->show();
+    if (CanvasItem* picture = part("Building_Picture")) picture->show();
     show_lights(true);
     show_light();
 }
@@ -56,8 +54,8 @@ void WeaponShop::open_for_business() {
 // The lights blink only while they are shown: a closed shop keeps them dark.
 void WeaponShop::change_light() {
     if (!is_Unlocked) return;
-    if (CanvasItem* one = light(this, "Light1")) one->set_modulate(Color(1, 1, 1, Light_State == 1 ? 1 : 0.2));
-    if (CanvasItem* two = light(this, "Light2")) two->set_modulate(Color(1, 1, 1, Light_State == 1 ? 0.2 : 1));
+    if (CanvasItem* one = part("Light1")) one->set_modulate(Color(1, 1, 1, Light_State == 1 ? 1 : 0.2));
+    if (CanvasItem* two = part("Light2")) two->set_modulate(Color(1, 1, 1, Light_State == 1 ? 0.2 : 1));
     Light_State = -Light_State;
 }
 

@@ -366,6 +366,9 @@ public:
     // Whether a parcel record is one the base can unpack: its three keys, a
     // prop with a pick-up and the points one backpack slot of it holds.
     bool is_parcel(const Dictionary& prop_data) const;
+    // A parcel record numbered `later` places past the pending ones; an empty
+    // record (logged) when the base could not unpack it.
+    Dictionary make_delivery_prop(const String& prop_index, int prop_hp, int later = 0) const;
     // A parcel the logistics screen ships here (offline, host): numbered past
     // every pending one, appended and returned; an empty record when refused.
     Dictionary add_delivery_prop(const String& prop_index, int prop_hp);

@@ -39,13 +39,17 @@ int GameData::next_delivery_num() const {
     return int(last + 1);
 }
 
+Dictionary GameData::make_delivery_prop(const String& prop_index, int prop_hp, int later) const {
+    const Dictionary record{
+        {"Prop_Index", prop_index}, {"Prop_HP", prop_hp}, {"Delivery_Num", next_delivery_num() + later}};
+    if (is_parcel(record)) return record;
+    log_warning(cat("无法寄送的快递：", prop_index, "，耐久 ", prop_hp));
+    return Dictionary();
+}
+
 Dictionary GameData::add_delivery_prop(const String& prop_index, int prop_hp) {
-    const Dictionary record{{"Prop_Index", prop_index}, {"Prop_HP", prop_hp}, {"Delivery_Num", next_delivery_num()}};
-    if (!is_parcel(record)) {
-        log_warning(cat("无法寄送的快递：", prop_index, "，耐久 ", prop_hp));
-        return Dictionary();
-    }
-    Delivery_Prop_List.push_back(record);
+    const Dictionary record = make_delivery_prop(prop_index, prop_hp);
+    if (!record.empty()) Delivery_Prop_List.push_back(record);
     return record;
 }
 

@@ -108,6 +108,10 @@ public:
     // For a host's creation message outside this manager: whether `nid` is
     // positive and no creation has used it yet; it is then taken.
     bool take_new_id(int64_t nid);
+    // Adds `node`, launched by this machine, under `parent` with its own text
+    // id (a new number, "_", the local player's character name), so no other
+    // machine's numbers meet it. The id, or empty (logged, `node` freed).
+    String add_launched_child(Node& parent, Node* node);
     // Online, on the machine that made `body`: names it with a new network id
     // and tells the others to make theirs, `message` with [id, values...].
     // Offline nothing happens.

@@ -188,8 +188,6 @@ void NPC_Black_Marketer::show_call_dialogue() {
 
 void NPC_Black_Marketer::end_cooldown() { in_Cooldown = false; }
 
-void NPC_Black_Marketer::update_NPC_state() {}
-
 void NPC_Black_Marketer::after_conversation() {}
 
 }  // namespace ff::game

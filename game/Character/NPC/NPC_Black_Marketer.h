@@ -49,8 +49,7 @@ public:
     // The host's draw, on a client.
     void set_trade_net(const Dictionary& trade1, const Dictionary& trade2, const Dictionary& trade3);
     void show_call_dialogue();
-    // He keeps no progress and reports nothing to missions.
-    void update_NPC_state() override;
+    // He reports nothing to missions.
     void after_conversation() override;
 
     bool remote_call_accepted(const String& method, const Array& args, int sender) const override;

@@ -73,7 +73,7 @@ void NPC_SheepGeorge::pay_commission() {
     const Global* global = Global::get();
     if (Character_Player_Control* player = global ? global->get_player() : nullptr)
         player->signal_UI_display_notification.emit("K_Coin", cat(COMMISSION_REWARD), "Yellow");
-    if (global && global->Sound_UI) global->Sound_UI->play_checkout_counter_sound();
+    if (SoundUi* sound = SoundUi::get()) sound->play_checkout_counter_sound();
 }
 
 }  // namespace ff::game

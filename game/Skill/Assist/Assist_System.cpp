@@ -95,16 +95,15 @@ bool Assist_System::add_launched(Node& scene, Node* object, const char* message,
         scene.add_child(object);
         return true;
     }
-    const int64_t nid = net->new_nid();
-    Variant id = nid;
-    bool joined = false;
     if (!net->is_Server) {
-        const Global* global = Global::get();
-        const Character_Player_Control* player = global ? global->get_player() : nullptr;
-        const String text = net::network_text_id(nid, player ? player->get_name() : String("Player"));
-        id = text;
-        joined = net::add_network_child(scene, object, text);
-    } else if (object->has_method("set_network_ID")) {
+        const String text = net->add_launched_child(scene, object);
+        if (text.empty()) return false;
+        net->remote_rpc(net, message, Array{text, what, at});
+        return true;
+    }
+    const int64_t nid = net->new_nid();
+    bool joined = false;
+    if (object->has_method("set_network_ID")) {
         object->call("set_network_ID", Array{nid});
         joined = net::add_network_child(scene, object, object->get_name());
     } else {
@@ -114,7 +113,7 @@ bool Assist_System::add_launched(Node& scene, Node* object, const char* message,
         object->free();
         return false;
     }
-    net->remote_rpc(net, message, Array{id, what, at});
+    net->remote_rpc(net, message, Array{nid, what, at});
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
-#include "engine/net/NetworkId.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/BoxContainer.h"
@@ -236,11 +235,8 @@ void Black_Market_UI::generate_goods(const String& index) {
         if (goods) goods->free();
         return;
     }
-    const String id = net::network_text_id(net->new_nid(), owner->get_name());
-    if (!net::add_network_child(*scene, goods, id)) {
-        goods->free();
-        return;
-    }
+    const String id = net->add_launched_child(*scene, goods);
+    if (id.empty()) return;
     goods->set_global_position(at);
     net->remote_rpc(net, "instance_prop", Array{id, index, int64_t(1), at});
 }

@@ -36,12 +36,7 @@ protected:
     static const CanvasItem* part(const Node* owner, const char* path) {
         return dynamic_cast<const CanvasItem*>(owner->get_node_or_null(path));
     }
-    bool ui_sound(uint32_t id) {
-        const std::set<std::string> files = files_of(UI_Sound_Rows, id);
-        for (AudioStreamPlayer* p : sound_ui().StreamPlayer_List)
-            if (files.count(playing(p))) return true;
-        return false;
-    }
+    bool ui_sound(uint32_t id) { return ui_sound_playing(sound_ui(), id); }
     const Notification_UI* large_notice() { return player()->UI ? player()->UI->Notification_UI : nullptr; }
     bool weapon_page_enabled() { return !player()->DeviceUI->skill_pages()->Skill_I_List[0]->is_Disabled; }
     void reset_closed() {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/audio/AudioStreamPlayer2D.h"
 #include "game/Sound/Sound_Effect.h"
+#include "game/Sound/Sound_UI.h"
 #include "game/Sound/Sound_Tables.h"
 
 #include <set>
@@ -37,6 +38,14 @@ inline std::set<std::string> sounding(const Node* node) {
     for (AudioStreamPlayer2D* p : sound->Audio_List)
         if (std::string f = playing(p); !f.empty()) out.insert(f);
     return out;
+}
+
+// Whether one of the interface players plays a file of UI sound `id`.
+inline bool ui_sound_playing(const SoundUi& sound, uint32_t id) {
+    const std::set<std::string> files = files_of(UI_Sound_Rows, id);
+    for (const AudioStreamPlayer* p : sound.StreamPlayer_List)
+        if (files.count(playing(p))) return true;
+    return false;
 }
 
 }  // namespace ff::game::test

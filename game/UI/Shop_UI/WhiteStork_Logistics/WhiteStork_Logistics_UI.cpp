@@ -213,13 +213,8 @@ Dictionary WhiteStork_Logistics_UI::ship(const WS_Prop_Field& field, int sent_be
     NetWorkManager* net = NetWorkManager::get_online();
     Dictionary record;
     if (net && !net->is_Server) {
-        record = Dictionary{{"Prop_Index", field.Prop_Data_Index},
-                            {"Prop_HP", field.Prop_HP},
-                            {"Delivery_Num", data->next_delivery_num() + sent_before}};
-        if (data->is_parcel(record))
-            net->master_rpc(data, "master_set_delivery_prop", Array{record, net->My_Player_Num});
-        else
-            record = Dictionary();
+        record = data->make_delivery_prop(field.Prop_Data_Index, field.Prop_HP, sent_before);
+        if (!record.empty()) net->master_rpc(data, "master_set_delivery_prop", Array{record, net->My_Player_Num});
     } else {
         record = data->add_delivery_prop(field.Prop_Data_Index, field.Prop_HP);
     }

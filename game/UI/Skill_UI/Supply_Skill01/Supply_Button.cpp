@@ -1,7 +1,6 @@
 #include "game/UI/Skill_UI/Supply_Skill01/Supply_Button.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/NetworkId.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
@@ -166,11 +165,8 @@ Node* Supply_Button::drop_goods(const Dictionary& row) {
     NetWorkManager* net = NetWorkManager::get_online();
     const Character_Player_Control* player = global->get_player();
     if (net && player) {
-        const String id = net::network_text_id(net->new_nid(), player->get_name());
-        if (!net::add_network_child(*scene, goods, id)) {
-            goods->free();
-            return nullptr;
-        }
+        const String id = net->add_launched_child(*scene, goods);
+        if (id.empty()) return nullptr;
         net->remote_rpc(net, "instance_supply", Array{id, Supplies, drop});
     } else {
         scene->add_child(goods);

@@ -142,10 +142,7 @@ TEST_F(ResidentTest, TheSheepPaysHisCommissionOnceThenGreetsAndIsGoneAtTheNextBa
     EXPECT_TRUE(data().SheepGeorge_Mission_Completed);
     EXPECT_EQ(data().Money, money + NPC_SheepGeorge::COMMISSION_REWARD);
     EXPECT_EQ(count("K_Coin", "Yellow"), 1);
-    const std::set<std::string> checkout = files_of(UI_Sound_Rows, 4048751586u);
-    bool rang = false;
-    for (AudioStreamPlayer* p : sound_ui().StreamPlayer_List) rang = rang || checkout.count(playing(p));
-    EXPECT_TRUE(rang);
+    EXPECT_TRUE(ui_sound_playing(sound_ui(), 4048751586u));
     const Talk again = talk(sheep());
     EXPECT_EQ(again.theme, "Greeting");
     EXPECT_TRUE(again.options);

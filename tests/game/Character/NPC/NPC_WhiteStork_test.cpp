@@ -87,7 +87,9 @@ TEST_F(StorkTest, TheFirstTalkIsTheMeetingUntilItEndsThenAGreetingAndBothOpenThe
         EXPECT_EQ(presses_to_end(), lines);
         window = object_cast<WhiteStork_Logistics_UI>(ui->Current_Shop);
         ASSERT_NE(window, nullptr);
-        if (String(expected) == "First_Meet") EXPECT_FALSE(game_data().WhiteStork_Has_Meet) << "met once it is over";
+        if (String(expected) == "First_Meet") {
+            EXPECT_FALSE(game_data().WhiteStork_Has_Meet) << "met once it is over";
+        }
         window->quit();
         run_frames(2);
         EXPECT_TRUE(game_data().WhiteStork_Has_Meet);

@@ -101,12 +101,7 @@ protected:
         return false;
     }
     // The cash desk's sound is playing on an interface player.
-    bool cash_rang() {
-        const std::set<std::string> files = files_of(UI_Sound_Rows, Shop_Goods_Button::CHECKOUT_SOUND);
-        for (AudioStreamPlayer* p : sound_ui().StreamPlayer_List)
-            if (files.count(playing(p))) return true;
-        return false;
-    }
+    bool cash_rang() { return ui_sound_playing(sound_ui(), Shop_Goods_Button::CHECKOUT_SOUND); }
     Resources_Amount_UI* panel() const { return dynamic_cast<Resources_Amount_UI*>(ui->Resources_Amount_UI); }
 
     NPC_basic* keeper = nullptr;
