@@ -101,6 +101,9 @@
 #include "game/UI/Intelligence_UI/Mission_Progress_Mark.h"
 #include "game/UI/Intelligence_UI/Task_Info_Label.h"
 #include "game/Building/Command_Post.h"
+#include "game/Building/Elevator01.h"
+#include "game/Building/Hotel.h"
+#include "game/Building/Hotel_Room_Door01.h"
 #include "game/Building/Laboratory.h"
 #include "game/Building/NPC_Building_Basic.h"
 #include "game/Building/WeaponShop.h"
@@ -115,6 +118,11 @@
 #include "game/Character/NPC/ChickAdjutant.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
+#include "game/UI/Hotel_UI/Alcohol_Button.h"
+#include "game/UI/Hotel_UI/Bar_Option.h"
+#include "game/UI/Hotel_UI/Elevator_UI.h"
+#include "game/UI/Hotel_UI/Hotel_Option.h"
+#include "game/UI/Hotel_UI/VIP_Button.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Dialogue_Options_UI.h"
 #include "game/UI/Shop_UI/Assist_Button.h"
@@ -652,6 +660,15 @@ void register_scenes() {
     r.add("Prop/Mission_Props/Map_Piece", &Map_Fragment::build);
     r.add("UI/Command_Post_UI/Command_Post_Option", &Command_Post_Option::build);
     r.add("UI/Shop_UI/Dialogue_Options_Button", &Dialogue_Options_Button::build);
+    // the hotel: its building, doors, elevators, the reception and bar screens
+    r.add("Building/Hotel", &Hotel::build);
+    r.add("Building/Hotel_Room_Door01", &Hotel_Room_Door01::build);
+    r.add("Building/Elevator01", &Elevator01::build);
+    r.add("UI/Hotel_UI/Elevator_UI", &Elevator_UI::build);
+    r.add("UI/Hotel_UI/Hotel_Option", &Hotel_Option::build);
+    r.add("UI/Hotel_UI/VIP_Button", &VIP_Button::build);
+    r.add("UI/Hotel_UI/Bar_Option", &Bar_Option::build);
+    r.add("UI/Hotel_UI/Alcohol_Button", &Alcohol_Button::build);
     // the shop windows of the three shopkeepers and their cards
     r.add("UI/Shop_UI/Weapon_Shop_UI", &Weapon_Shop_UI::build);
     r.add("UI/Shop_UI/Victor_Laboratory_UI", &Victor_Laboratory_UI::build);

@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/physics/Area.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/Building/Fixture_Parts.h"
 #include "game/Building/Hotel.h"
 #include "game/Building/Safe_House_01.h"
@@ -29,9 +30,13 @@ Node* Map_End_Hotel::build_named(const String& name, Node* floor) {
     end->add_child(floor);
     Fixture_Parts::add_area(end, "Chick_Rest_Area", REST_AREA_SIZE, REST_AREA_AT,
                             L::bit(L::PLAYER) | L::bit(L::NETWORK_PLAYER));
-    auto* hotel = end->add_new<Hotel>("Hotel");
+    // A safe house keeps the bare hotel its exit reads; a hotel piece the whole building.
+    auto* hotel = name == "Map_End_Hotel" ? SceneRegistry::get().instance_as<Hotel>("Building/Hotel") : nullptr;
+    if (!hotel) hotel = new Hotel();
+    hotel->set_position(hotel->get_child_count() ? HOTEL_AT : Vector2());
+    end->add_child(hotel);
     auto* exit = static_cast<Node2D*>(Next_Map_Area::build());
-    exit->set_position(EXIT_AT);
+    exit->set_position(EXIT_AT - hotel->get_position());
     hotel->add_child(exit);
     if (name == "Map_End_Safe_House") end->add_child(Safe_House_01::build());
     return end;

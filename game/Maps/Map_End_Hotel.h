@@ -1,7 +1,8 @@
 // Map_End_Hotel: the hotel and safe-house end piece between rooms. Its rest
 // area records the squad for the next room when a player walks in and stops
 // the music once; a chick that reaches it stays behind (the next room makes
-// it again from the record). The exit stands under its Hotel.
+// it again from the record). The exit stands under its Hotel, which on a
+// hotel piece is the whole building "Building/Hotel".
 #pragma once
 
 #include "engine/scene/Node2D.h"
@@ -22,6 +23,8 @@ public:
     static constexpr Vector2 REST_AREA_SIZE{600, 300};
     static constexpr Vector2 REST_AREA_AT{700, 450};
     static constexpr Vector2 EXIT_AT{2200, 600};
+    // The hotel building stands on the piece's floor, its exit beyond it.
+    static constexpr Vector2 HOTEL_AT{180, 600};
 
     bool BGM_Has_Stop = false;
 

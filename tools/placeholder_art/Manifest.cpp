@@ -99,6 +99,7 @@ const std::vector<ArtEntry>& manifest() {
         resident("NPC_Black_Marketer", "#5a4a6e"),
         resident("NPC_WhiteStork", "#f4f4f0"),
         resident("Hotel_Reception", "#d6843c"),
+        resident("Hotel_Bar", "#e8d0e0"),
         resident("NPC_ChickAdjutant", "#f0d848"),
         // The shopkeepers' portraits in the notice of a shop bought open.
         figure("Picture/UI/NPC_Avatar_Sally.png", 64, 64, "#ec96aa", Shape::ELLIPSE, false),

@@ -133,7 +133,7 @@ void Map_GreyWolf_Jack_Battle::_ready() {
 
 // First run: free drinks, and each ally offers its assist if it is unlocked.
 void Map_GreyWolf_Jack_Battle::set_up_allies() {
-    if (auto* bar = dynamic_cast<Hotel_Bar*>(get_node_or_null(cat(HOTEL, "/Hotel_Bar")))) bar->Discount = 0;
+    if (auto* bar = dynamic_cast<Hotel_Bar*>(get_node_or_null(cat(HOTEL, "/Floor2_Bar/Hotel_Bar")))) bar->Discount = 0;
     const GameData* data = GameData::get();
     for (const Boss_Map_Ally& ally : ALLIES) {
         auto* npc = dynamic_cast<NPC_basic*>(get_node_or_null(ally.node));
@@ -227,7 +227,7 @@ void Map_GreyWolf_Jack_Battle::give_assist(const Boss_Map_Ally& ally) {
 void Map_GreyWolf_Jack_Battle::on_Reception_Area_body_entered(Node* body) {
     Character_Player_Basic* player = local_player();
     if (Fox_Has_Meet || NetWorkManager::is_client() || !player || body != player) return;
-    auto* clerk = dynamic_cast<Hotel_Reception*>(get_node_or_null(cat(HOTEL, "/Hotel_Reception")));
+    auto* clerk = dynamic_cast<Hotel_Reception*>(get_node_or_null(cat(HOTEL, "/Building/Hotel_Reception")));
     if (!clerk) return;
     clerk->Greeting_Availabled = false;
     clerk->Current_Dialogue_Theme = "Before_WolfJack_Battle";

@@ -14,8 +14,6 @@
 #include "game/Building/Fixture_Parts.h"
 #include "game/Building/Helicopter.h"
 #include "game/Building/Hotel.h"
-#include "game/Building/Hotel_Bar.h"
-#include "game/Building/Hotel_Reception.h"
 #include "game/Building/Trap/Reinforce_Location.h"
 #include "game/Character/NPC/NPC_Ed.h"
 #include "game/Character/NPC/NPC_PigSally.h"
@@ -39,15 +37,12 @@ constexpr double SKY_HEIGHT = 2000;
 constexpr Color SNOW = Color::from_rgba8(232, 238, 246);
 constexpr Color ROCK = Color::from_rgba8(104, 110, 122);
 constexpr Color MOUNTAIN_SKY = Color::from_rgba8(150, 170, 196);
-constexpr Color HOTEL_WALL = Color::from_rgba8(150, 104, 70);
 constexpr Color GATE_COLOR = Color::from_rgba8(70, 60, 56);
 constexpr Color BARRIER_COLOR = Color::from_rgba8(90, 120, 160, 120);
 
 constexpr double BEGIN_X = 640;
 constexpr double HELICOPTER_LIFT = 400;
 constexpr double HOTEL_X = 2400;
-constexpr Vector2 HOTEL_SIZE{720, 360};
-constexpr double BAR_OFFSET = 220;
 constexpr double ALLY_X[] = {3000, 3200, 3400};
 constexpr double REINFORCE_X = 6400;
 constexpr double REINFORCE_X2 = 9900;
@@ -75,14 +70,11 @@ void add_ground(Node* map) {
     add_block(map, "Wall_R", BARRIER_SIZE, {length + 20, FLOOR_Y - WALL_HEIGHT / 2}, ROCK);
 }
 
+// The clerk stands in the reception area.
 void add_hotel(Node* environment) {
-    auto* hotel = new Hotel();
-    hotel->set_position({HOTEL_X, FLOOR_Y});
-    Fixture_Parts::add_box(hotel, "Building", HOTEL_SIZE, HOTEL_WALL, {0, -HOTEL_SIZE.y / 2});
-    hotel->add_child(Hotel_Reception::build());
-    auto* bar = static_cast<Node2D*>(Hotel_Bar::build());
-    bar->set_position({BAR_OFFSET, 0});
-    hotel->add_child(bar);
+    auto* hotel = SceneRegistry::get().instance_as<Hotel>("Building/Hotel");
+    if (!hotel) return;
+    hotel->set_position({HOTEL_X - Hotel::RECEPTION_X, FLOOR_Y});
     environment->add_child(hotel);
 }
 

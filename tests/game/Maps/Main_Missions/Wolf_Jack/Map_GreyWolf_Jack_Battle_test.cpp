@@ -97,7 +97,7 @@ TEST_F(BossMap, TheFirstRunLaysTheRoomOnceWithTheTwoRecordMenuEveryPropTierAndFr
     EXPECT_EQ(menu[1].as_dictionary().get("Enemy_Path"), Variant("Character/Enemy/Enemy_Wolf"));
     EXPECT_EQ(map()->Enemy_Available_Props_List.size(), all_prop_rows());
     EXPECT_EQ(data().All_Enemy_Available_Props_List.size(), 8);
-    EXPECT_DOUBLE_EQ(node<Hotel_Bar>("Environment/Hotel/Hotel_Bar")->Discount, 0);
+    EXPECT_DOUBLE_EQ(node<Hotel_Bar>("Environment/Hotel/Floor2_Bar/Hotel_Bar")->Discount, 0);
     EXPECT_TRUE(boss()->is_Disabled);
     EXPECT_FALSE(shape_disabled(M::RECEPTION_AREA));
     for (const char* ally : {"Environment/NPC_PigSally", "Environment/NPC_Victor", "Environment/NPC_Ed"}) {
@@ -112,7 +112,7 @@ TEST_F(BossMap, TheFirstRunLaysTheRoomOnceWithTheTwoRecordMenuEveryPropTierAndFr
 TEST_F(BossMap, TheClerkGreetsTheLocalPlayerOnceWithTheBattleTheme) {
     enter(true);
     land();
-    auto* clerk = node<Hotel_Reception>("Environment/Hotel/Hotel_Reception");
+    auto* clerk = node<Hotel_Reception>("Environment/Hotel/Building/Hotel_Reception");
     stand_at(clerk->get_global_position().x);
     EXPECT_TRUE(map()->Fox_Has_Meet);
     EXPECT_FALSE(clerk->Greeting_Availabled);
