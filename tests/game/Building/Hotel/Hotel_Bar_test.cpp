@@ -1,0 +1,126 @@
+// The hotel bar with the real player: taking a seat opens the drinks after
+// the bartender's greeting, the cards' prices follow the bartender's
+// Discount, a drink is poured, drunk and talked about before the screen
+// comes back, two drinks make one drunk buff, and the close button leaves.
+#include "game/Building/Hotel_Bar.h"
+#include "game/Character/Buff_Manager.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/Prop/Drug/Alcohol/Buff_Drunk.h"
+#include "game/UI/Hotel_UI/Alcohol_Button.h"
+#include "game/UI/Hotel_UI/Bar_Option.h"
+#include "game/UI/PlayerUI.h"
+#include "tests/game/Building/Hotel/Hotel_Fixture.h"
+
+namespace ff::game::test {
+namespace {
+
+using P = Character_Player_Basic;
+
+class BarTest : public HotelTest {
+protected:
+    Hotel_Bar* bar() { return hotel_->Bar; }
+    Bar_Option* screen() {
+        auto* s = object_cast<Bar_Option>(player()->UI->Current_Shop);
+        return s && !s->is_queued_for_deletion() ? s : nullptr;
+    }
+    // Sits down at the counter and presses through the greeting.
+    Bar_Option* sit() {
+        Character_Player_Control* p = player();
+        p->set_global_position(bar()->get_global_position() + Vector2(-150, -2));
+        p->Velocity = Vector2();
+        run_frames(2);
+        p->Interact_Body = bar()->get_instance_id();
+        p->Current_interactive_projects = HOTEL_BAR;
+        p->real_interact();
+        if (!run_until([&] { return p->Dialogue_has_Started; }, 300)) return nullptr;
+        for (int i = 0; i < 10 && !screen(); ++i) {
+            p->Dialogue_System->next();
+            run_frames(1);
+        }
+        run_frames(1);
+        return screen();
+    }
+    Alcohol_Button* card(Bar_Option* s, const char* name) {
+        for (Alcohol_Button* c : s->Alcohol_Buttons)
+            if (c->Prop_Name == name) return c;
+        return nullptr;
+    }
+    // The drink is poured and drunk; the after-drink lines are pressed through.
+    void drink_up(Bar_Option* s) {
+        Character_Player_Control* p = player();
+        ASSERT_TRUE(run_until([&] { return p->Dialogue_System->is_After_Drink; }, 300));
+        EXPECT_TRUE(s->is_locked());
+        for (int i = 0; i < 10 && p->Dialogue_System->is_After_Drink; ++i) {
+            p->Dialogue_System->next();
+            run_frames(1);
+        }
+        EXPECT_FALSE(s->is_locked());
+    }
+    std::vector<Buff_Drunk*> drunk_buffs() {
+        std::vector<Buff_Drunk*> out;
+        for (int64_t i = 0; i < player()->Buff_List.size(); ++i)
+            if (auto* b = dynamic_cast<Buff_Drunk*>(player()->Buff_List[i].as_object())) out.push_back(b);
+        return out;
+    }
+};
+
+TEST_F(BarTest, TheCardsPricesFollowTheDiscountRoundedAsTheShopsRound) {
+    struct Case {
+        double discount;
+        const char* drink;
+        int price;
+    };
+    for (const Case& c : {Case{0, "Voodka", 0}, Case{0, "Rum", 0}, Case{0.5, "Voodka", 25}, Case{0.3, "Beer", 8},
+                          Case{1, "HoneyAgave", 80}}) {
+        SCOPED_TRACE(cat(c.discount, " ", c.drink));
+        bar()->Discount = c.discount;
+        Bar_Option* s = sit();
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->Alcohol_Buttons.size(), size_t(data().All_Alcohol_List.size()));
+        ASSERT_NE(card(s, c.drink), nullptr);
+        EXPECT_EQ(card(s, c.drink)->Prop_Price, c.price);
+        s->quit();
+        ASSERT_TRUE(run_until([&] { return player()->can_Interact; }, 120));
+    }
+}
+
+TEST_F(BarTest, FreeDrinksAreServedWithoutCoinsAndTwoMakeOneDrunkBuff) {
+    bar()->Discount = 0;
+    data().Money = 0;
+    Bar_Option* s = sit();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(bar()->Bar_UI, s->get_instance_id());
+    EXPECT_TRUE(bar()->get_node_as<Node2D>("DizarorUzez_Drink_Animation")->is_visible());
+    EXPECT_NE(global().Current_UI, s->get_instance_id()) << "the cancel action stays the talk's";
+    card(s, "Beer")->buy();
+    drink_up(s);
+    ASSERT_EQ(drunk_buffs().size(), 1u);
+    const int64_t first = drunk_buffs()[0]->get_child_count();
+    card(s, "Voodka")->buy();
+    drink_up(s);
+    ASSERT_EQ(drunk_buffs().size(), 1u);
+    EXPECT_GT(drunk_buffs()[0]->get_child_count(), first);
+    EXPECT_EQ(data().Money, 0);
+    EXPECT_EQ(player()->state, P::CONVERSATION);
+}
+
+TEST_F(BarTest, AShortPurseBuysNothingAndTheCloseButtonLeavesTheBar) {
+    data().Money = 20;
+    Bar_Option* s = sit();
+    ASSERT_NE(s, nullptr);
+    card(s, "Beer")->buy();
+    run_frames(60);
+    EXPECT_FALSE(s->is_locked());
+    EXPECT_FALSE(bar()->is_serving());
+    EXPECT_EQ(data().Money, 20);
+    EXPECT_TRUE(drunk_buffs().empty());
+    s->quit();
+    run_frames(2);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(player()->state, P::NORMAL);
+    EXPECT_FALSE(bar()->get_node_as<Node2D>("DizarorUzez_Drink_Animation")->is_visible());
+    ASSERT_TRUE(run_until([&] { return player()->can_Interact; }, 120));
+}
+
+}  // namespace
+}  // namespace ff::game::test
