@@ -77,13 +77,16 @@ void Hotel::set_elevator_floor() {
 
 void Hotel::set_room_number() {
     Room_Array.clear();
-    if (Node* list = get_node_or_null("Building/Room"))
-        for (Node* child : list->get_children())
-            if (auto* door = dynamic_cast<Hotel_Room_Door01*>(child)) Room_Array.push_back(door);
+    // A safe house's bare hotel has no rooms to number.
+    Node* list = get_node_or_null("Building/Room");
+    if (!list) return;
+    for (Node* child : list->get_children())
+        if (auto* door = dynamic_cast<Hotel_Room_Door01*>(child)) Room_Array.push_back(door);
     for (size_t i = 0; i < Room_Array.size(); ++i) {
         Room_Array[i]->set_number(int(i) + 1);
         Room_Array[i]->Hotel = this;
     }
+    // A drawn room without a door could never be entered.
     if (int(Room_Array.size()) < ROOM_COUNT) log_warning(cat("旅馆房门不足", ROOM_COUNT, "个：", int64_t(Room_Array.size())));
 }
 

@@ -1,7 +1,8 @@
 // The hotel bar with the real player: taking a seat opens the drinks after
 // the bartender's greeting, the cards' prices follow the bartender's
 // Discount, a drink is poured, drunk and talked about before the screen
-// comes back, two drinks make one drunk buff, and the close button leaves.
+// comes back, two drinks make one drunk buff, the bar's music starts, and
+// the close button leaves.
 #include "game/Building/Hotel_Bar.h"
 #include "game/Character/Buff_Manager.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
@@ -19,27 +20,9 @@ using P = Character_Player_Basic;
 class BarTest : public HotelTest {
 protected:
     Hotel_Bar* bar() { return hotel_->Bar; }
-    Bar_Option* screen() {
-        auto* s = object_cast<Bar_Option>(player()->UI->Current_Shop);
-        return s && !s->is_queued_for_deletion() ? s : nullptr;
-    }
+    Bar_Option* screen() { return screen_of<Bar_Option>(); }
     // Sits down at the counter and presses through the greeting.
-    Bar_Option* sit() {
-        Character_Player_Control* p = player();
-        p->set_global_position(bar()->get_global_position() + Vector2(-150, -2));
-        p->Velocity = Vector2();
-        run_frames(2);
-        p->Interact_Body = bar()->get_instance_id();
-        p->Current_interactive_projects = HOTEL_BAR;
-        p->real_interact();
-        if (!run_until([&] { return p->Dialogue_has_Started; }, 300)) return nullptr;
-        for (int i = 0; i < 10 && !screen(); ++i) {
-            p->Dialogue_System->next();
-            run_frames(1);
-        }
-        run_frames(1);
-        return screen();
-    }
+    Bar_Option* sit() { return talk_to<Bar_Option>(bar(), HOTEL_BAR, {-150, -2}); }
     Alcohol_Button* card(Bar_Option* s, const char* name) {
         for (Alcohol_Button* c : s->Alcohol_Buttons)
             if (c->Prop_Name == name) return c;
@@ -109,7 +92,8 @@ TEST_F(BarTest, AShortPurseBuysNothingAndTheCloseButtonLeavesTheBar) {
     Bar_Option* s = sit();
     ASSERT_NE(s, nullptr);
     card(s, "Beer")->buy();
-    run_frames(60);
+    run_frames(int(Hotel_Bar::MUSIC_SECONDS * 60) + 1);
+    EXPECT_TRUE(bar()->BGM_On) << "the music starts at the music timer's first tick";
     EXPECT_FALSE(s->is_locked());
     EXPECT_FALSE(bar()->is_serving());
     EXPECT_EQ(data().Money, 20);

@@ -7,6 +7,8 @@
 #include "game/Building/Hotel.h"
 #include "game/Building/Hotel_Reception.h"
 #include "game/Building/Hotel_Room_Door01.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
+#include "game/UI/PlayerUI.h"
 #include "tests/game/Building/Command_Post_Fixture.h"
 
 namespace ff::game::test {
@@ -33,6 +35,31 @@ protected:
         player()->set_global_position(HOTEL_AT + Vector2{x, -2});
         player()->Velocity = Vector2();
         run_frames(3);
+    }
+
+    // The player offers `kind` to `body` from `offset`, interacts and
+    // presses through the lines until the body's screen is open.
+    template <class Screen>
+    Screen* talk_to(Node2D* body, const char* kind, Vector2 offset) {
+        Character_Player_Control* p = player();
+        p->set_global_position(body->get_global_position() + offset);
+        p->Velocity = Vector2();
+        run_frames(2);
+        p->Interact_Body = body->get_instance_id();
+        p->Current_interactive_projects = kind;
+        p->real_interact();
+        if (!run_until([&] { return p->Dialogue_has_Started; }, 300)) return nullptr;
+        for (int i = 0; i < 10 && !screen_of<Screen>(); ++i) {
+            p->Dialogue_System->next();
+            run_frames(1);
+        }
+        run_frames(1);
+        return screen_of<Screen>();
+    }
+    template <class Screen>
+    Screen* screen_of() {
+        auto* s = object_cast<Screen>(player()->UI->Current_Shop);
+        return s && !s->is_queued_for_deletion() ? s : nullptr;
     }
 
     Hotel* hotel_ = nullptr;

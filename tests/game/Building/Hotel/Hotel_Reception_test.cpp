@@ -29,25 +29,9 @@ protected:
         player()->signal_UI_display_notification.connect(
             [this](const String& key, const String& extra, const String&) { texts.push_back(key + "|" + extra); });
     }
-    Hotel_Option* screen() {
-        auto* s = object_cast<Hotel_Option>(player()->UI->Current_Shop);
-        return s && !s->is_queued_for_deletion() ? s : nullptr;
-    }
+    Hotel_Option* screen() { return screen_of<Hotel_Option>(); }
     // Walks up to the clerk and presses through the greeting to the screen.
-    Hotel_Option* open_reception() {
-        Character_Player_Control* p = player();
-        p->set_global_position(clerk()->get_global_position() - Vector2(150, 2));
-        p->Conversation_Body = p->Interact_Body = clerk()->get_instance_id();
-        p->Current_interactive_projects = NPC_CONVERSATION;
-        p->real_interact();
-        if (!run_until([&] { return p->Dialogue_has_Started; }, 300)) return nullptr;
-        for (int i = 0; i < 10 && !screen(); ++i) {
-            p->Dialogue_System->next();
-            run_frames(1);
-        }
-        run_frames(1);
-        return screen();
-    }
+    Hotel_Option* open_reception() { return talk_to<Hotel_Option>(clerk(), NPC_CONVERSATION, {-150, -2}); }
     void rent() {
         Hotel_Option* s = open_reception();
         ASSERT_NE(s, nullptr);
