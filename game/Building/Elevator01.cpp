@@ -1,5 +1,7 @@
 #include "game/Building/Elevator01.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AnimationPlayer.h"
@@ -10,8 +12,6 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_Effect.h"
 #include "game/UI/Hotel_UI/Elevator_UI.h"
-
-#include <algorithm>
 
 namespace ff::game {
 
@@ -155,7 +155,8 @@ void Elevator01::set_target_floor(int num) {
         return;
     }
     set_target_floor_real(num);
-    if (NetWorkManager* net = NetWorkManager::get_online()) net->remote_rpc(this, "set_target_floor_real", Array{num});
+    if (NetWorkManager* net = NetWorkManager::get_online())
+        net->remote_rpc(this, "set_target_floor_real", Array{num});
 }
 
 bool Elevator01::remote_call_accepted(const String& method, const Array& args, int sender) const {
@@ -245,7 +246,8 @@ void Elevator01::get_out(Node* who) {
     auto* r = dynamic_cast<Character_Player_Basic*>(who);
     if (!r) return;
     for (Elevator01* e : Elevator_Array)
-        if (e->in_ride_ && e->Player == r->get_instance_id() && e->Target_Elevator == this) return arrive(r, e);
+        if (e->in_ride_ && e->Player == r->get_instance_id() && e->Target_Elevator == this)
+            return arrive(r, e);
     log_warning("没有前往这部电梯的乘客");
 }
 

@@ -6,10 +6,10 @@
 // while any ride runs.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
-
-#include <vector>
 
 namespace ff::game {
 

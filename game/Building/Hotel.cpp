@@ -1,5 +1,8 @@
 #include "game/Building/Hotel.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
@@ -16,9 +19,6 @@
 #include "game/Maps/Next_Map_Area.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
-
-#include <algorithm>
-#include <set>
 
 namespace ff::game {
 
@@ -60,7 +60,8 @@ void Hotel::_ready() {
         timer->signal_timeout.connect(this, &Hotel::_on_Black_Marketer_Timer_timeout);
     if (auto* bell = get_node_as<Area>("Doorbell_Area"))
         bell->signal_body_entered.connect(this, &Hotel::_on_Doorbell_Area_body_entered);
-    if (NetWorkManager* net = NetWorkManager::get()) net->signal_player_left.connect(this, &Hotel::on_player_left);
+    if (NetWorkManager* net = NetWorkManager::get())
+        net->signal_player_left.connect(this, &Hotel::on_player_left);
 }
 
 void Hotel::set_elevator_floor() {
@@ -87,7 +88,8 @@ void Hotel::set_room_number() {
         Room_Array[i]->Hotel = this;
     }
     // A drawn room without a door could never be entered.
-    if (int(Room_Array.size()) < ROOM_COUNT) log_warning(cat("旅馆房门不足", ROOM_COUNT, "个：", int64_t(Room_Array.size())));
+    if (int(Room_Array.size()) < ROOM_COUNT)
+        log_warning(cat("旅馆房门不足", ROOM_COUNT, "个：", int64_t(Room_Array.size())));
 }
 
 // ---- renting ----

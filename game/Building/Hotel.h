@@ -7,10 +7,10 @@
 // has_Ordered_Room.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Variant.h"
 #include "engine/scene/Node2D.h"
-
-#include <vector>
 
 namespace ff::game {
 

@@ -142,7 +142,8 @@ void Hotel_Bar::_ready() {
     for (int n = 1; n <= NETWORK_FIGURES; ++n)
         if (Node2D* f = figure(n)) f->hide();
     if (Node2D* own = figure(0)) own->hide();
-    if (auto* music = get_node_as<Timer>("Music_Timer")) music->signal_timeout.connect(this, &B::play_bar_BGM);
+    if (auto* music = get_node_as<Timer>("Music_Timer"))
+        music->signal_timeout.connect(this, &B::play_bar_BGM);
 }
 
 void Hotel_Bar::start_dialogue() { update_NPC_state(); }
@@ -158,7 +159,8 @@ Character_Player_Basic* Hotel_Bar::own_player() const { return object_cast<Chara
 
 void Hotel_Bar::play_figure(const char* animation) {
     Node2D* own = figure(0);
-    if (auto* anim = own ? own->get_node_as<AnimationPlayer>("AnimationPlayer") : nullptr) anim->play(animation);
+    if (auto* anim = own ? own->get_node_as<AnimationPlayer>("AnimationPlayer") : nullptr)
+        anim->play(animation);
 }
 
 // ---- seating ----
@@ -255,8 +257,9 @@ void Hotel_Bar::leave_bar_network(int player_num) {
         if (Node2D* f = figure(int(n.get<int64_t>()))) f->hide();
     Network_Character_List.erase(player_num);
     const NetWorkManager* net = NetWorkManager::get_online();
-    auto* player = net ? object_cast<Character_Player_Basic>(net->Network_Player_List.get(player_num).as_object_id())
-                       : nullptr;
+    auto* player =
+        net ? object_cast<Character_Player_Basic>(net->Network_Player_List.get(player_num).as_object_id())
+            : nullptr;
     if (!player) return;
     player->change_state(Character_Player_Basic::NORMAL);
     player->leave_bar();

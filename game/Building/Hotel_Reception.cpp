@@ -19,9 +19,7 @@ void Hotel_Reception::bind(ClassInfo& c) {
     c.method("_on_Interaction_Area_body_entered", &R::_on_Interaction_Area_body_entered, CALL_SCRIPT);
 }
 
-Node* Hotel_Reception::build() {
-    return build_standing(new Hotel_Reception(), "Hotel_Reception");
-}
+Node* Hotel_Reception::build() { return build_standing(new Hotel_Reception(), "Hotel_Reception"); }
 
 Hotel_Reception::Hotel_Reception() : Dialogue_Map(dialogue_table("Fox")) {
     Interactive_Project = "K_Hotel_Reception";

@@ -55,7 +55,8 @@ void Alcohol_Button::set_good(const Dictionary& data, double discount) {
     Prop_Des = data.get("Des").as_string();
     if (auto* name = get_node_as<Label>("Name")) name->set_text(data.get("Name_UI").as_string());
     if (auto* price = get_node_as<Label>("Price")) price->set_text(cat(Prop_Price));
-    if (auto* icon = get_node_as<TextureRect>("Icon")) icon->set_texture(load_texture(data.get("Icon").as_string()));
+    if (auto* icon = get_node_as<TextureRect>("Icon"))
+        icon->set_texture(load_texture(data.get("Icon").as_string()));
 }
 
 void Alcohol_Button::buy() {

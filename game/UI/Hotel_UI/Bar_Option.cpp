@@ -72,7 +72,8 @@ Node* Bar_Option::build() {
     auto* screen = new Bar_Option();
     screen->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     add_body(*screen);
-    screen->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation(PARTS, SHOW_SECONDS, 0, 1));
+    screen->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("show", fade_animation(PARTS, SHOW_SECONDS, 0, 1));
     return screen;
 }
 
@@ -83,15 +84,15 @@ void Bar_Option::_ready() {
     // Asking for news has no effect yet: it only shows again after `back`.
     if (auto* drinks = get_node_as<Bar_Dialogue_Options_Button>(cat(OPTIONS, "/Drinks")))
         drinks->signal_button_pressed.connect(this, &O::open_alcohol_showcase);
-    if (auto* close = get_node_as<Button_Normal>("Body/Close_Button")) close->signal_pressed.connect(this, &O::quit);
+    if (auto* close = get_node_as<Button_Normal>("Body/Close_Button"))
+        close->signal_pressed.connect(this, &O::quit);
     if (auto* anim = get_node_as<AnimationPlayer>("AnimationPlayer")) anim->play("show");
     const auto* player = object_cast<Character_Player_Basic>(Player);
     Hotel_Bar* bar = player ? object_cast<Hotel_Bar>(player->Conversation_Body) : nullptr;
     if (bar) {
         Shopkeeper = bar->get_instance_id();
         bar->Bar_UI = get_instance_id();
-    }
-    else
+    } else
         log_warning("酒吧界面找不到酒保");
     create_alcohol_goods();
     if (auto* lock = get_node_as<Control>(LOCK)) lock->hide();

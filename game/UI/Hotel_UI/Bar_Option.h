@@ -5,9 +5,9 @@
 // only its close button leaves the bar.
 #pragma once
 
-#include "engine/ui/Control.h"
-
 #include <vector>
+
+#include "engine/ui/Control.h"
 
 namespace ff::game {
 

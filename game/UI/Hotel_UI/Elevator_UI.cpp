@@ -24,7 +24,8 @@ Node* Elevator_UI::build() {
     auto* list = menu->add_new<VBoxContainer>("Button_List");
     list->add_constant_override("separation", 8);
     for (int floor = FLOORS; floor >= 1; --floor)
-        if (Button_Normal* b = Button_Normal::make(cat("Floor_", floor), cat("K_Floor_", floor))) list->add_child(b);
+        if (Button_Normal* b = Button_Normal::make(cat("Floor_", floor), cat("K_Floor_", floor)))
+            list->add_child(b);
     if (Button_Normal* b = Button_Normal::make("Exit", "K_Elevator_Exit")) list->add_child(b);
     menu->hide();
     return menu;
@@ -55,7 +56,8 @@ void Elevator_UI::set_floor(int num) {
 
 void Elevator_UI::offer_floors(int count) {
     for (int floor = 1; floor <= FLOORS; ++floor)
-        if (auto* b = get_node_as<Button_Normal>(cat("Button_List/Floor_", floor))) b->set_visible(floor <= count);
+        if (auto* b = get_node_as<Button_Normal>(cat("Button_List/Floor_", floor)))
+            b->set_visible(floor <= count);
 }
 
 void Elevator_UI::on_floor_pressed(int num) {

@@ -4,9 +4,9 @@
 // disabled. The cancel action (while it is the current screen) leaves it.
 #pragma once
 
-#include "engine/ui/Control.h"
-
 #include <vector>
+
+#include "engine/ui/Control.h"
 
 namespace ff::game {
 

@@ -50,7 +50,8 @@ void add_body(Control& screen) {
     title->add_font_size_override("font_size", 28);
     title->set_text("K_Hotel_Reception");
     Control* main = add_page(*body, "Main_Page");
-    for (auto [name, text] : {std::pair{"Room_Option", "K_Room_Service"}, std::pair{"VIP_Option", "K_VIP_Service"}})
+    for (auto [name, text] :
+         {std::pair{"Room_Option", "K_Room_Service"}, std::pair{"VIP_Option", "K_VIP_Service"}})
         if (auto* option = Dialogue_Options_Button::make(name, text)) main->add_child(option);
     Control* vip = add_page(*body, "VIP_Page");
     if (Node* card = SceneRegistry::get().instance("UI/Hotel_UI/VIP_Button")) vip->add_child(card);
@@ -73,7 +74,8 @@ Node* Hotel_Option::build() {
     auto* screen = new Hotel_Option();
     screen->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     add_body(*screen);
-    screen->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation(PARTS, SHOW_SECONDS, 0, 1));
+    screen->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("show", fade_animation(PARTS, SHOW_SECONDS, 0, 1));
     return screen;
 }
 
@@ -136,7 +138,8 @@ void Hotel_Option::_on_Room_Option_pressed() {
     GameData* data = GameData::get();
     const int price = h->room_price();
     if (!data || data->Money < price) {
-        if (Character_Player_Basic* p = player()) p->signal_UI_display_notification.emit("K_Not_Enough_Coins", "", "Red");
+        if (Character_Player_Basic* p = player())
+            p->signal_UI_display_notification.emit("K_Not_Enough_Coins", "", "Red");
         log_info("订房失败，因为金钱不足");
         return;
     }
@@ -158,7 +161,9 @@ void Hotel_Option::apply_for_Bar_VIP() {
     card->set_disabled();
     if (Hotel_Reception* clerk = reception()) clerk->play_checkout_counter_sound();
     if (Character_Player_Basic* p = player())
-        p->signal_UI_display_notification.emit(cat(TranslationServer::get().tr("K_VIP_Applied"), TranslationServer::get().tr(card->VIP_Name)), "", "White");
+        p->signal_UI_display_notification.emit(
+            cat(TranslationServer::get().tr("K_VIP_Applied"), TranslationServer::get().tr(card->VIP_Name)),
+            "", "White");
 }
 
 // ---- closing ----

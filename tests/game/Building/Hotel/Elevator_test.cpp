@@ -121,7 +121,8 @@ TEST_F(ElevatorTest, ARiderWhoDiesOnTheWayGetsItsBodyBack) {
     EXPECT_FALSE(elevator(1)->is_riding());
     EXPECT_TRUE(me->get_collision_layer_bit(L::PLAYER));
     EXPECT_FALSE(me->get_collision_layer_bit(L::NETWORK_PLAYER));
-    for (int bit : {L::ENEMY, L::GROUND, L::PROP, L::PLATFORM}) EXPECT_TRUE(me->get_collision_mask_bit(bit)) << bit;
+    for (int bit : {L::ENEMY, L::GROUND, L::PROP, L::PLATFORM})
+        EXPECT_TRUE(me->get_collision_mask_bit(bit)) << bit;
     EXPECT_TRUE(me->is_visible());
     EXPECT_DOUBLE_EQ(me->Gravity, me->Original_Gravity);
     EXPECT_TRUE(me->BulletTime_Available);

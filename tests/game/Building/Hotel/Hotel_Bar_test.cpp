@@ -4,6 +4,7 @@
 // comes back, two drinks make one drunk buff, the bar's music starts, and
 // the close button leaves.
 #include "game/Building/Hotel_Bar.h"
+
 #include "game/Character/Buff_Manager.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Prop/Drug/Alcohol/Buff_Drunk.h"
@@ -53,8 +54,8 @@ TEST_F(BarTest, TheCardsPricesFollowTheDiscountRoundedAsTheShopsRound) {
         const char* drink;
         int price;
     };
-    for (const Case& c : {Case{0, "Voodka", 0}, Case{0, "Rum", 0}, Case{0.5, "Voodka", 25}, Case{0.3, "Beer", 8},
-                          Case{1, "HoneyAgave", 80}}) {
+    for (const Case& c : {Case{0, "Voodka", 0}, Case{0, "Rum", 0}, Case{0.5, "Voodka", 25},
+                          Case{0.3, "Beer", 8}, Case{1, "HoneyAgave", 80}}) {
         SCOPED_TRACE(cat(c.discount, " ", c.drink));
         bar()->Discount = c.discount;
         Bar_Option* s = sit();

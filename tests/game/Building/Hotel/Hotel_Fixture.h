@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         CommandPostTest::SetUp();
         Node* scene = global().get_current_scene();
-        Fixture_Parts::add_block(scene, "Hotel_Ground", {4000, 40}, HOTEL_AT + Vector2{900, 20}, Color{0.3, 0.3, 0.3, 1});
+        Fixture_Parts::add_block(scene, "Hotel_Ground", {4000, 40}, HOTEL_AT + Vector2{900, 20},
+                                 Color{0.3, 0.3, 0.3, 1});
         hotel_ = SceneRegistry::get().instance_as<Hotel>("Building/Hotel");
         ASSERT_NE(hotel_, nullptr);
         hotel_->set_position(HOTEL_AT);

@@ -51,7 +51,8 @@ protected:
     void lay_hotel() {
         hotel_ = lay_in_scene<Hotel>("Building/Hotel");
         ASSERT_NE(hotel_, nullptr);
-        for (NetPeer& p : peers) recorders_.push_back(p.m->scene->add_new<Hotel_Recorder>(hotel_->get_name()));
+        for (NetPeer& p : peers)
+            recorders_.push_back(p.m->scene->add_new<Hotel_Recorder>(hotel_->get_name()));
         global().get_player()->signal_UI_display_notification.connect(
             [this](const String& key, const String& extra, const String&) {
                 if (key == "K_Your_Room_Number") announced_.push_back(extra);
@@ -101,7 +102,8 @@ TEST_F(HotelOnlineTest, FourPlayersGetFourRoomsAndTheCheckpointWaitsForEveryoneS
         ASSERT_NE(door_of(n), nullptr) << n;
         EXPECT_EQ(door_of(n)->Room_Number, hotel_->Room_List[n - 1].as_int());
     }
-    EXPECT_EQ(announced_, std::vector<String>{cat(hotel_->Room_List[0].as_int())}) << "only the host's own room";
+    EXPECT_EQ(announced_, std::vector<String>{cat(hotel_->Room_List[0].as_int())})
+        << "only the host's own room";
     for (Hotel_Recorder* r : recorders_) {
         ASSERT_EQ(r->lists.size(), 1u);
         EXPECT_EQ(Variant(r->lists[0]), Variant(hotel_->Room_List));
@@ -123,7 +125,8 @@ TEST_F(HotelOnlineTest, TheHostKeepsTheFirstValidListAndSendsItToEveryoneAgain) 
     host_four();
     ASSERT_FALSE(HasFatalFailure());
     // A list that is not one distinct room 1 to 5 per player rents nothing.
-    for (const Array& bad : {rooms({1, 1, 2, 3}), rooms({1, 2, 3}), rooms({0, 1, 2, 3}), rooms({2, 3, 4, 6})}) {
+    for (const Array& bad :
+         {rooms({1, 1, 2, 3}), rooms({1, 2, 3}), rooms({0, 1, 2, 3}), rooms({2, 3, 4, 6})}) {
         peer_sends(0, MessageKind::MASTER, hotel_, "order_room_network", Array{bad});
         EXPECT_FALSE(hotel_->has_Ordered_Room);
     }
@@ -193,9 +196,11 @@ TEST_F(HotelOnlineTest, ElevatorAndBarMessagesComeOnlyFromTheRidersAndSittersOwn
     Hotel_Bar* bar = hotel_->Bar;
     for (int n = 2; n <= 4; ++n) bar->interact(character(n));
     for (int n = 2; n <= 4; ++n) EXPECT_EQ(bar->Network_Character_List.get(n), Variant(n - 1)) << n;
-    for (int f = 1; f <= 3; ++f) EXPECT_TRUE(bar->get_node_as<Node2D>(cat("Network_Player_Drink_", f))->is_visible());
+    for (int f = 1; f <= 3; ++f)
+        EXPECT_TRUE(bar->get_node_as<Node2D>(cat("Network_Player_Drink_", f))->is_visible());
     peer_sends(0, MessageKind::REMOTE, bar, "leave_bar_network", Array{3});
-    EXPECT_TRUE(bar->get_node_as<Node2D>("Network_Player_Drink_2")->is_visible()) << "player 2 spoke for player 3";
+    EXPECT_TRUE(bar->get_node_as<Node2D>("Network_Player_Drink_2")->is_visible())
+        << "player 2 spoke for player 3";
     EXPECT_TRUE(log().contains("的离开酒吧消息不是他自己的"));
     peer_sends(1, MessageKind::REMOTE, bar, "leave_bar_network", Array{3});
     EXPECT_FALSE(bar->get_node_as<Node2D>("Network_Player_Drink_2")->is_visible());

@@ -27,7 +27,9 @@ protected:
     void SetUp() override {
         HotelTest::SetUp();
         player()->signal_UI_display_notification.connect(
-            [this](const String& key, const String& extra, const String&) { texts.push_back(key + "|" + extra); });
+            [this](const String& key, const String& extra, const String&) {
+                texts.push_back(key + "|" + extra);
+            });
     }
     Hotel_Option* screen() { return screen_of<Hotel_Option>(); }
     // Walks up to the clerk and presses through the greeting to the screen.
@@ -71,7 +73,8 @@ TEST_F(ReceptionTest, OnlyTheAnnouncedDoorTakesThePlayerInAndSavesTheHotel) {
     door(mine)->interact(player());
     EXPECT_EQ(player()->Current_Health, before + Hotel_Room_Door01::ROOM_HEAL);
     EXPECT_EQ(player()->state, P::DISABLE);
-    EXPECT_EQ(player()->get_node_as<AnimationPlayer>("Blink_AnimationPlayer")->get_current_animation(), "Boarding");
+    EXPECT_EQ(player()->get_node_as<AnimationPlayer>("Blink_AnimationPlayer")->get_current_animation(),
+              "Boarding");
     EXPECT_TRUE(global().has_Hotel_Saved);
     EXPECT_TRUE(log().contains("进入下一张地图"));
 }
@@ -191,7 +194,9 @@ TEST_F(ReceptionTest, TheHotelNumbersItsPartsAndSwitchesOffItsCourier) {
 
 class MarketerTest : public HotelTest {
 protected:
-    Node* marketer_of(Hotel* h) { return h->get_node_or_null(cat(Hotel::BLACK_MARKETER_PLACE, "/NPC_Black_Marketer")); }
+    Node* marketer_of(Hotel* h) {
+        return h->get_node_or_null(cat(Hotel::BLACK_MARKETER_PLACE, "/NPC_Black_Marketer"));
+    }
     Hotel* fresh_hotel(double y) {
         auto* h = SceneRegistry::get().instance_as<Hotel>("Building/Hotel");
         h->set_position(HOTEL_AT + Vector2{0, y});
