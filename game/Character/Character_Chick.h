@@ -99,6 +99,8 @@ public:
     // ---- set-up by callers ----
     void set_skin(const Variant& skin_index);
     void set_equipment(const Dictionary& equipment_list);
+    // What a loadout slot may hold: "0" for nothing, or a catalogue row a chick can use.
+    static bool equipment_fits(const Variant& prop_index);
     // Hangs the chick under a new character parachute.
     void set_parachute();
     static constexpr const char* PARACHUTE_SCENE = "Character/Parachute_Character";

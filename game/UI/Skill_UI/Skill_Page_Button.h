@@ -6,6 +6,9 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ScrollContainer.h"
+#include "game/Character/Character_Player_Control.h"
+#include "game/Maps/Global.h"
 
 namespace ff::game::skill_page_button {
 
@@ -38,6 +41,23 @@ void connect_press_area(B& button) {
 
 inline void show_hover(Control& button, bool on) {
     if (auto* rect = dynamic_cast<CanvasItem*>(button.get_node_or_null("Hover_Rect"))) rect->set_visible(on);
+}
+
+// The light on, and the page scrolled so that the button shows.
+inline void hover_into_view(Control& button) {
+    show_hover(button, true);
+    for (Node* up = button.get_parent(); up; up = up->get_parent())
+        if (auto* scroll = dynamic_cast<ScrollContainer*>(up)) {
+            scroll->ensure_control_visible(button);
+            break;
+        }
+}
+
+// A small notice of the HUD for the local player.
+inline void notify(const char* key, const char* colour) {
+    const Global* global = Global::get();
+    if (Character_Player_Control* player = global ? global->get_player() : nullptr)
+        player->signal_UI_display_notification.emit(key, "", colour);
 }
 
 }  // namespace ff::game::skill_page_button

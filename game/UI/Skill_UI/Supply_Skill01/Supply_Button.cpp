@@ -37,12 +37,6 @@ Label* add_text(Control& button, const char* name, Rect2 rect, Label::Align alig
     label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     return label;
 }
-
-void notify(const char* key, const char* colour) {
-    const Global* global = Global::get();
-    if (Character_Player_Control* player = global ? global->get_player() : nullptr)
-        player->signal_UI_display_notification.emit(key, "", colour);
-}
 }  // namespace
 
 void Supply_Button::bind(ClassInfo& c) {
@@ -130,7 +124,7 @@ void Supply_Button::joypad_pressed() { pressed(); }
 bool Supply_Button::charge_ok() const {
     const GameData* data = GameData::get();
     if (data && data->Money >= Price) return true;
-    notify("K_Not_Enough_Coins", "Red");
+    skill_page_button::notify("K_Not_Enough_Coins", "Red");
     return false;
 }
 
@@ -144,7 +138,7 @@ void Supply_Button::use_skill() {
     }
     if (!drop_goods(row)) return;
     data->reduce_money(Price);
-    notify("K_Goods_Delivered", "White");
+    skill_page_button::notify("K_Goods_Delivered", "White");
     if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(DELIVERED_SOUND);
 }
 
@@ -181,14 +175,7 @@ void Supply_Button::quit() {
     Locator = ObjectId();
 }
 
-void Supply_Button::hover() {
-    skill_page_button::show_hover(*this, true);
-    for (Node* up = get_parent(); up; up = up->get_parent())
-        if (auto* scroll = dynamic_cast<ScrollContainer*>(up)) {
-            scroll->ensure_control_visible(*this);
-            break;
-        }
-}
+void Supply_Button::hover() { skill_page_button::hover_into_view(*this); }
 
 void Supply_Button::hover_off() { skill_page_button::show_hover(*this, false); }
 
