@@ -120,6 +120,17 @@ TEST_F(ConfigureTest, SaveWritesTheSlotsAndPricesThemFromTheCatalogue) {
     EXPECT_FALSE(preview_has_gun());
     EXPECT_EQ(editor->Chick_Preview->Equip_Manager->Helmet_Prop_List.size(), 1);
     EXPECT_TRUE(log().contains("保存小鸡信息"));
+
+    // The next new game starts from the default loadout, in the same record.
+    editor->Skill_Name_LineEdit->set_text("旧队");
+    press(editor->Save_Button);
+    game_data().initialize_game_data();
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_TRUE(row(0).same_ref(game_data().Chick_Skill_00));
+    EXPECT_EQ(row(0).get("Name"), Variant("小鸡特攻队"));
+    EXPECT_EQ(row(0).get("Delivery_Equipment"), Variant("D0"));
+    EXPECT_EQ(row(0).get("Weapon"), Variant("W0"));
+    EXPECT_EQ(row(0).get("Price"), Variant(int64_t(270)));
 }
 
 TEST_F(ConfigureTest, TheListsOfferOnlyWhatOpenShopsUnlockedAndAChickCanUse) {
