@@ -3,7 +3,6 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rng.h"
-#include "engine/net/NetworkId.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
@@ -22,7 +21,6 @@
 #include "game/UI/Configure_Chicks_UI/Configure_Chicks_UI.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
 #include "game/UI/Skill_UI/Skill_Page_Button.h"
-#include "game/UI/Skill_UI/Skill_System_UI.h"
 
 #include <cmath>
 
@@ -215,23 +213,12 @@ void ChickSkill_Button::pressed() {
             log_warning("小鸡配置按钮没有所属的配置界面");
         return;
     }
-    auto* pages = object_cast<Skill_System_UI>(Skill_System);
-    if (!pages) {
-        log_warning("小鸡技能按钮没有技能界面");
-        return;
-    }
-    pages->enter_skill_release_mode(this);
-    Global* global = Global::get();
-    Node* locator = global ? global->generate_locator() : nullptr;
-    Locator = locator ? locator->get_instance_id() : ObjectId();
+    Locator = skill_page_button::enter_release_mode(*this, Skill_System, "小鸡技能按钮没有技能界面");
 }
 
 void ChickSkill_Button::joypad_pressed() { pressed(); }
 
-void ChickSkill_Button::quit() {
-    if (auto* locator = object_cast<Skill_Locator>(Locator)) locator->quit();
-    Locator = ObjectId();
-}
+void ChickSkill_Button::quit() { skill_page_button::quit_locator(Locator); }
 
 void ChickSkill_Button::hover() { skill_page_button::hover_into_view(*this); }
 

@@ -1,14 +1,18 @@
 // Skill_Page_Button: the parts every button of the second skill page shares,
-// the supply and assist buttons alike: a tinted back, a hover light and a
-// full-size press area wired to the button's own pressed/hover/hover_off.
+// the supply, assist and squad buttons alike: a tinted back, a hover light, a
+// full-size press area wired to the button's own pressed/hover/hover_off,
+// the way into and out of release mode and the HUD's small notices.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollContainer.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
+#include "game/UI/Skill_UI/Skill_Locator.h"
+#include "game/UI/Skill_UI/Skill_System_UI.h"
 
 namespace ff::game::skill_page_button {
 
@@ -51,6 +55,26 @@ inline void hover_into_view(Control& button) {
             scroll->ensure_control_visible(button);
             break;
         }
+}
+
+// A press: the pages go into release mode with `button`; the player's new
+// locator, or the null id (logged) without pages.
+inline ObjectId enter_release_mode(Node& button, ObjectId pages_id, const char* no_pages_line) {
+    auto* pages = object_cast<Skill_System_UI>(pages_id);
+    if (!pages) {
+        log_warning(no_pages_line);
+        return ObjectId();
+    }
+    pages->enter_skill_release_mode(&button);
+    Global* global = Global::get();
+    Node* locator = global ? global->generate_locator() : nullptr;
+    return locator ? locator->get_instance_id() : ObjectId();
+}
+
+// Leaving release mode: the locator goes.
+inline void quit_locator(ObjectId& locator) {
+    if (auto* l = object_cast<Skill_Locator>(locator)) l->quit();
+    locator = ObjectId();
 }
 
 // A small notice of the HUD for the local player.

@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
@@ -13,7 +12,6 @@
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
 #include "game/UI/Skill_UI/Skill_Page_Button.h"
-#include "game/UI/Skill_UI/Skill_System_UI.h"
 
 #include <cmath>
 
@@ -107,17 +105,7 @@ void Supply_Button::set_skill(const String& prop_index, double price_fix) {
         icon->set_texture(picture.empty() ? TextureRef() : load_texture(picture));
 }
 
-void Supply_Button::pressed() {
-    auto* pages = object_cast<Skill_System_UI>(Skill_System);
-    if (!pages) {
-        log_warning("空投按钮没有技能界面");
-        return;
-    }
-    pages->enter_skill_release_mode(this);
-    Global* global = Global::get();
-    Node* locator = global ? global->generate_locator() : nullptr;
-    Locator = locator ? locator->get_instance_id() : ObjectId();
-}
+void Supply_Button::pressed() { Locator = skill_page_button::enter_release_mode(*this, Skill_System, "空投按钮没有技能界面"); }
 
 void Supply_Button::joypad_pressed() { pressed(); }
 
@@ -170,10 +158,7 @@ Node* Supply_Button::drop_goods(const Dictionary& row) {
     return goods;
 }
 
-void Supply_Button::quit() {
-    if (auto* locator = object_cast<Skill_Locator>(Locator)) locator->quit();
-    Locator = ObjectId();
-}
+void Supply_Button::quit() { skill_page_button::quit_locator(Locator); }
 
 void Supply_Button::hover() { skill_page_button::hover_into_view(*this); }
 
