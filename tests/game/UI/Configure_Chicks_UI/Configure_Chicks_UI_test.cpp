@@ -78,6 +78,9 @@ TEST_F(ConfigureTest, TheAdjutantsTalkOpensTheEditorOnTheFirstLoadoutAndQuitEnds
     EXPECT_TRUE(editor->BackPack_Button_01->is_Empty);
     EXPECT_TRUE(preview_has_gun()) << "the preview wears the pistol";
     EXPECT_TRUE(editor->Chick_Preview->is_Preview);
+    click(editor->Weapon_Button, "Button");
+    EXPECT_TRUE(list()->is_visible());
+    EXPECT_EQ(list()->Current_Prop_Type, "Weapon");
 
     global().quit_current_UI();
     run_frames(2);
