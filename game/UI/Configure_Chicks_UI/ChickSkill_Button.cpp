@@ -78,6 +78,8 @@ void add_cooldown(Control& button) {
     auto* bar = layer->add_new<ProgressBar>("ProgressBar");
     bar->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     bar->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    // The label counts the seconds instead.
+    bar->set_percent_visible(false);
     add_text(*layer, "Label", Rect2({}, B::SIZE), Label::ALIGN_CENTER);
 }
 
