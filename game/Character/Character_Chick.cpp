@@ -43,6 +43,7 @@ void Character_Chick::bind(ClassInfo& c) {
                                 {"Cooldown_fix", &C::Cooldown_fix}})
         c.property(name, member);
     for (auto [name, member] : {std::pair{"Camp", &C::Camp}, {"Troop_Num", &C::Troop_Num},
+                                {"Troop_Player", &C::Troop_Player},
                                 {"Current_Skin", &C::Current_Skin}, {"Follow_Num", &C::Follow_Num}, {"Max_Weapon_Slot", &C::Max_Weapon_Slot}})
         c.property(name, member);
     for (auto [name, member] : {std::pair{"Commander", &C::Commander}, {"Follower", &C::Follower},

@@ -48,11 +48,12 @@ Node* current_level() {
 }
 
 void deliver_by_parachute(Node& level, const String& text_id, const Dictionary& record, int skin, int troop,
-                          Vector2 position) {
+                          int owner, Vector2 position) {
     auto* chick = SceneRegistry::get().instance_as<Character_Chick>(Global::get()->Chick_Path);
     if (!chick) return;
     chick->Has_Initial_Weapon = false;
     chick->Troop_Num = troop;
+    chick->Troop_Player = owner;
     if (!net::add_network_child(level, chick, chick->Name + text_id)) {
         chick->free();
         return;
@@ -202,10 +203,11 @@ void NetWorkManager::instance_chick_delivery(const String& text_id, int skin, in
         refuse(what, cat("皮肤 ", skin, "、编队 ", troop, "、送达方式 ", delivery, "、装备或位置无效"));
         return;
     }
+    const int owner = rpc_sender() == 0 ? My_Player_Num : rpc_sender();
     if (delivery == "D1")
-        deliver_by_pod(*level, text_id, record, rpc_sender() == 0 ? My_Player_Num : rpc_sender(), position);
+        deliver_by_pod(*level, text_id, record, owner, position);
     else
-        deliver_by_parachute(*level, text_id, record, skin, troop, position);
+        deliver_by_parachute(*level, text_id, record, skin, troop, owner, position);
 }
 
 // A host's number names the object as the host named its own; a client's

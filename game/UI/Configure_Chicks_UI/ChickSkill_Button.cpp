@@ -143,6 +143,11 @@ void ChickSkill_Button::_ready() {
     }
 }
 
+int ChickSkill_Button::local_player() {
+    const NetWorkManager* net = NetWorkManager::get_online();
+    return net ? net->My_Player_Num : 1;
+}
+
 int ChickSkill_Button::skin_for_roll(int64_t roll) { return roll == 1 || roll == 2 ? int(roll) : 0; }
 
 int ChickSkill_Button::seconds_label(int ticks_left) { return int(std::lround(ticks_left / 2.0)); }
@@ -288,6 +293,7 @@ Node* ChickSkill_Button::make_delivery(const Dictionary& equipment, int skin) {
     if (!chick) return nullptr;
     chick->Has_Initial_Weapon = false;
     chick->Troop_Num = Current_Num;
+    chick->Troop_Player = local_player();
     chick->Current_Skin = skin;
     return chick;
 }
@@ -336,8 +342,8 @@ void ChickSkill_Button::in_action_off() {
     In_Action = false;
 }
 
-void ChickSkill_Button::chick_dead(int /*player_num*/, int num) {
-    if (num != Current_Num || !In_Action) return;
+void ChickSkill_Button::chick_dead(int player_num, int num) {
+    if (num != Current_Num || !In_Action || player_num != local_player()) return;
     in_action_off();
     start_cooldown();
 }

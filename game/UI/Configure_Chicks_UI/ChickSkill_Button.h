@@ -77,6 +77,8 @@ protected:
     void _ready() override;
 
 private:
+    // Whose squad chicks this machine's buttons answer to.
+    static int local_player();
     void show_row(const Dictionary& row);
     void join_group();
     void show_price(int price);

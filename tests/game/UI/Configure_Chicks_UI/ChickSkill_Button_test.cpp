@@ -171,6 +171,11 @@ TEST_F(ChickSkillTest, AnotherLoadoutsChickLeavesTheButtonAlone) {
     EXPECT_TRUE(first->in_Cooldown);
     EXPECT_TRUE(second->In_Action);
     EXPECT_FALSE(second->in_Cooldown);
+    EXPECT_EQ(chicks[0]->Troop_Player, 1);
+    global().chick_dead(2, 1);
+    EXPECT_TRUE(second->In_Action) << "another player's chick of the same slot";
+    global().chick_dead(1, -1);
+    EXPECT_TRUE(second->In_Action);
 }
 
 TEST_F(ChickSkillTest, TheDeliveryReadsTheLiveRowAndRefusesARowThatIsGone) {

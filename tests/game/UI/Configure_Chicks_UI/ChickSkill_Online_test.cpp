@@ -108,6 +108,7 @@ TEST_F(ChickNet, TheHostMakesAPeersDeliveryOnlyUnderTheSendersIdAndWithFittingVa
     auto* chick = dynamic_cast<Character_Chick*>(scene()->get_node_or_null("Chick5_Player2"));
     ASSERT_NE(chick, nullptr);
     EXPECT_EQ(chick->Troop_Num, 0);
+    EXPECT_EQ(chick->Troop_Player, 2) << "its death reports to its owner's button";
     EXPECT_EQ(chick->Current_Skin, 1);
 }
 
