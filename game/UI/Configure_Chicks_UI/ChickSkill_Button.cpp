@@ -156,7 +156,6 @@ int ChickSkill_Button::seconds_label(int ticks_left) { return int(std::lround(ti
 
 // The skill pages read the row again at every opening: a loadout delivered
 // in this mission stays free until a reset says otherwise.
-
 void ChickSkill_Button::set_skill() {
     const GameData* data = GameData::get();
     if (!data || Current_Num < 0 || Current_Num >= data->Chick_Skill_List.size()) {
@@ -269,7 +268,7 @@ void ChickSkill_Button::use_skill() {
         return;
     }
     const int skin = skin_for_roll(Rng::global().randi_range(0, SKIN_ROLL_MAX));
-    Node* made = make_delivery(equipment, skin);
+    Node* made = make_delivery(equipment);
     if (!made || !launch(*scene, made, equipment, skin, locator->place_mark())) return;
     GameData* data = GameData::get();
     if (!Have_been_Enabled) data->reduce_money(Skill_Price);
@@ -282,7 +281,7 @@ void ChickSkill_Button::use_skill() {
 }
 
 // A parachute chick brings its slot number; a pod's chick keeps none.
-Node* ChickSkill_Button::make_delivery(const Dictionary& equipment, int skin) {
+Node* ChickSkill_Button::make_delivery(const Dictionary& equipment) {
     const Global* global = Global::get();
     if (Delivery_Equipment == "D1") {
         auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(POD_SCENE);
@@ -294,7 +293,6 @@ Node* ChickSkill_Button::make_delivery(const Dictionary& equipment, int skin) {
     chick->Has_Initial_Weapon = false;
     chick->Troop_Num = Current_Num;
     chick->Troop_Player = local_player();
-    chick->Current_Skin = skin;
     return chick;
 }
 

@@ -87,7 +87,7 @@ private:
     bool can_deliver() const;
     // The four slots of the live row; empty when the row is gone.
     Dictionary live_equipment() const;
-    Node* make_delivery(const Dictionary& equipment, int skin);
+    Node* make_delivery(const Dictionary& equipment);
     bool launch(Node& scene, Node* made, const Dictionary& equipment, int skin, Vector2 drop);
 };
 
