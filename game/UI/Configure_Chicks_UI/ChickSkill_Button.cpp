@@ -35,19 +35,9 @@ constexpr Color PRICE_COLOR = Color::from_rgba8(239, 184, 37);
 constexpr Color OVERLAY = Color::from_rgba8(0, 0, 0, 140);
 constexpr double ICON_SIDE = 48;
 constexpr double PRICE_WIDTH = 80;
-constexpr int FONT_SIZE = 18;
 constexpr int SKIN_ROLL_MAX = 5;
 const char* const SLOT_KEYS[] = {"Weapon", "BackPack_01", "BackPack_02", "BackPack_03"};
-
-Label* add_text(Control& parent, const char* name, Rect2 rect, Label::Align align) {
-    auto* label = parent.add_new<Label>(name);
-    label->set_rect(rect);
-    label->set_align(align);
-    label->set_valign(Label::VALIGN_CENTER);
-    label->add_font_size_override("font_size", FONT_SIZE);
-    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    return label;
-}
+using skill_page_button::add_text;
 
 // A full-size layer over the button that lets the pointer through, hidden.
 Control* add_overlay(Control& button, const char* name) {

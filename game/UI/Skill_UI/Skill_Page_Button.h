@@ -8,6 +8,7 @@
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollContainer.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Maps/Global.h"
@@ -23,6 +24,18 @@ inline void add_back(Control& button, Color back_color) {
     auto* back = button.add_new<ColorRect>("Back", "Back", back_color);
     back->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
     back->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+}
+
+// A one-line text of the button, centred in height, that lets the pointer through.
+inline Label* add_text(Control& parent, const char* name, Rect2 rect, Label::Align align) {
+    constexpr int FONT_SIZE = 18;
+    auto* label = parent.add_new<Label>(name);
+    label->set_rect(rect);
+    label->set_align(align);
+    label->set_valign(Label::VALIGN_CENTER);
+    label->add_font_size_override("font_size", FONT_SIZE);
+    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    return label;
 }
 
 // Last children: the light and the area that takes the clicks over the rest.

@@ -24,17 +24,7 @@ constexpr Color BACK = Color::from_rgba8(30, 40, 60, 220);
 constexpr Color PRICE_COLOR = Color::from_rgba8(239, 184, 37);
 constexpr double ICON_SIDE = 48;
 constexpr double PRICE_WIDTH = 80;
-constexpr int FONT_SIZE = 18;
-
-Label* add_text(Control& button, const char* name, Rect2 rect, Label::Align align) {
-    auto* label = button.add_new<Label>(name);
-    label->set_rect(rect);
-    label->set_align(align);
-    label->set_valign(Label::VALIGN_CENTER);
-    label->add_font_size_override("font_size", FONT_SIZE);
-    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    return label;
-}
+using skill_page_button::add_text;
 }  // namespace
 
 void Supply_Button::bind(ClassInfo& c) {
