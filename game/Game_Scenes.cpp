@@ -190,6 +190,8 @@
 #include "game/UI/Skill_UI/Supply_Skill01/Airdrop_Goods.h"
 #include "game/UI/Skill_UI/Location_Mark.h"
 #include "game/UI/Skill_UI/Supply_Skill01/Supply_Button.h"
+#include "game/UI/Configure_Chicks_UI/ChickSkill_Button.h"
+#include "game/UI/Configure_Chicks_UI/Configure_Chicks_UI.h"
 #include "game/Effects/Temperature_System.h"
 #include "game/Prop/Weapon/Warhead/AP_Bullet.h"
 #include "game/Prop/Weapon/Warhead/AP_RPG_Missile.h"
@@ -405,6 +407,8 @@ void register_scenes() {
     r.add("UI/Skill_UI/Location_Mark", &Location_Mark::build);
     r.add("UI/Skill_UI/Supply_Skill01/Supply_Button_01", &Supply_Button::build_01);
     r.add("UI/Skill_UI/Supply_Skill01/Supply_Button_02", &Supply_Button::build_02);
+    r.add("UI/Configure_Chicks_UI/ChickSkill_Button", &ChickSkill_Button::build);
+    r.add("UI/Configure_Chicks_UI/Configure_Chicks_UI", &Configure_Chicks_UI::build);
     r.add("Effects/Temperature_System", &Temperature_System::build);
     r.add("Prop/Weapon/Warhead/AP_Bullet", &AP_Bullet::build);
     r.add("Prop/Weapon/Warhead/Fire_Bullet", &Fire_Bullet::build);

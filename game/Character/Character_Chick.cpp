@@ -43,6 +43,7 @@ void Character_Chick::bind(ClassInfo& c) {
                                 {"Cooldown_fix", &C::Cooldown_fix}})
         c.property(name, member);
     for (auto [name, member] : {std::pair{"Camp", &C::Camp}, {"Troop_Num", &C::Troop_Num},
+                                {"Troop_Player", &C::Troop_Player},
                                 {"Current_Skin", &C::Current_Skin}, {"Follow_Num", &C::Follow_Num}, {"Max_Weapon_Slot", &C::Max_Weapon_Slot}})
         c.property(name, member);
     for (auto [name, member] : {std::pair{"Commander", &C::Commander}, {"Follower", &C::Follower},
@@ -233,8 +234,8 @@ void Character_Chick::set_skin(const Variant& skin_index) {
 void Character_Chick::set_equipment(const Dictionary& equipment_list) {
     auto slot = [&](const char* key) {
         const Variant v = equipment_list.get(String(key), Variant(String("0")));
-        if (v.type() == Variant::STRING) return v.as_string();
-        log_warning(cat(get_name(), " 装备记录 ", key, " 不是道具编号，跳过"));
+        if (equipment_fits(v)) return v.as_string();
+        log_warning(cat(get_name(), " 装备记录 ", key, " 不是小鸡能用的道具：", v.as_string(), "，跳过"));
         return String("0");
     };
     const String weapon = slot("Weapon");
@@ -245,6 +246,14 @@ void Character_Chick::set_equipment(const Dictionary& equipment_list) {
     }
     for (const char* key : {"BackPack_01", "BackPack_02", "BackPack_03"})
         if (const String prop = slot(key); prop != "0" && Equip_Manager) Equip_Manager->equip_prop(prop);
+}
+
+bool Character_Chick::equipment_fits(const Variant& prop_index) {
+    if (prop_index.type() != Variant::STRING) return false;
+    if (prop_index.as_string() == "0") return true;
+    const GameData* data = GameData::get();
+    const Dictionary row = data ? data->get_prop_row(prop_index.as_string()) : Dictionary();
+    return !row.empty() && row.get("Can_Chick_Use", false).as_bool();
 }
 
 void Character_Chick::set_parachute() {

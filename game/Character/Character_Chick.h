@@ -62,6 +62,9 @@ public:
     Array Enemy_Camp;
     // The squad skill's slot that deployed it; -1 starts no cooldown when it dies.
     int Troop_Num = -1;
+    // The player whose squad skill deployed it: online, another player's
+    // chick must not cool this machine's button of the same slot.
+    int Troop_Player = 1;
     int Current_Skin = 0;
     String AI_Node_Path = "AI";
     String Deadbody_Tex = "Picture/Character/Chick/Chick_Animation_Body_1.png";
@@ -99,6 +102,8 @@ public:
     // ---- set-up by callers ----
     void set_skin(const Variant& skin_index);
     void set_equipment(const Dictionary& equipment_list);
+    // What a loadout slot may hold: "0" for nothing, or a catalogue row a chick can use.
+    static bool equipment_fits(const Variant& prop_index);
     // Hangs the chick under a new character parachute.
     void set_parachute();
     static constexpr const char* PARACHUTE_SCENE = "Character/Parachute_Character";

@@ -156,7 +156,7 @@ void Character_Chick::Dead() {
     if (NetWorkManager::is_client() && !NetWorkManager::in_peer_call()) return;
     if (NetWorkManager* net = NetWorkManager::get_online(); net && net->is_Server) net->puppet_rpc(this, "Dead", Array());
     is_Dead = true;
-    if (Global* global = Global::get()) global->chick_dead(1, Troop_Num);
+    if (Global* global = Global::get()) global->chick_dead(Troop_Player, Troop_Num);
     stop_for_death();
     signal_character_dead.emit();
     quit_Follow_state();

@@ -239,11 +239,11 @@ int64_t NetWorkManager::new_nid() { return ++Network_ID_Count; }
 
 bool NetWorkManager::take_new_id(int64_t nid) { return nid > 0 && instanced_ids_.insert(nid).second; }
 
-String NetWorkManager::add_launched_child(Node& parent, Node* node) {
+String NetWorkManager::add_launched_child(Node& parent, Node* node, const String& base) {
     const Global* global = Global::get();
     const Character_Player_Control* player = global ? global->get_player() : nullptr;
     const String id = net::network_text_id(new_nid(), player ? player->get_name() : String("Player"));
-    if (net::add_network_child(parent, node, id)) return id;
+    if (net::add_network_child(parent, node, base + id)) return id;
     node->free();
     return String();
 }

@@ -110,8 +110,9 @@ public:
     bool take_new_id(int64_t nid);
     // Adds `node`, launched by this machine, under `parent` with its own text
     // id (a new number, "_", the local player's character name), so no other
-    // machine's numbers meet it. The id, or empty (logged, `node` freed).
-    String add_launched_child(Node& parent, Node* node);
+    // machine's numbers meet it; the node's name is `base` and the id. The
+    // id, or empty (logged, `node` freed).
+    String add_launched_child(Node& parent, Node* node, const String& base = String());
     // Online, on the machine that made `body`: names it with a new network id
     // and tells the others to make theirs, `message` with [id, values...].
     // Offline nothing happens.
@@ -159,8 +160,9 @@ public:
     void instance_prop(const Variant& id, const String& prop_index, int prop_hp, Vector2 position);
     // A supply drop under a parachute: a row's pick-up, or the life bottle's.
     void instance_supply(const String& text_id, const String& supply, Vector2 position);
-    // A squad chick delivered to the sender: `list` holds the loadout's
-    // weapon and three backpack indexes; "D0" by parachute, "D1" by drop pod.
+    // A squad chick delivered by the sender: `list` holds the loadout's
+    // weapon and three backpack indexes ("0" or a prop a chick can use);
+    // "D0" by parachute (troop: its squad slot), "D1" by drop pod (troop -1).
     void instance_chick_delivery(const String& text_id, int skin, int troop, const String& delivery,
                                  const Array& list, Vector2 position);
     // The clone assist's drop pod for the sender's own player: the host's

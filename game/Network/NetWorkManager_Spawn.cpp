@@ -28,9 +28,13 @@ const char* const LIFE_BOTTLE_PICK = "Prop/Drug/Assist_Life_Bottle/Life_Bottle_P
 // What a client may make on its own: the goods the black market pays out.
 const String CLIENT_GOODS[] = {"R0", "R1", "R2", "R3", "R4"};
 constexpr int MAX_SKIN = 2;
-constexpr int MAX_TROOP = 9;
+// A delivered chick's squad slot; a pod's chick has none (-1).
+constexpr int MIN_TROOP = -1;
+constexpr int MAX_TROOP = 63;
 constexpr int BACKPACK_FIELDS = 9;
 const char* const LOADOUT_KEYS[] = {"Weapon", "BackPack_01", "BackPack_02", "BackPack_03"};
+const char* const POD_SCENE = "Building/Airdrop_Pod_1";
+const String POD_NAME = "Airdrop_Pod";
 
 const Dictionary* catalogue_row(const String& prop_index) {
     const GameData* data = GameData::get();
@@ -41,6 +45,36 @@ const Dictionary* catalogue_row(const String& prop_index) {
 Node* current_level() {
     Global* global = Global::get();
     return global ? global->get_current_scene() : nullptr;
+}
+
+void deliver_by_parachute(Node& level, const String& text_id, const Dictionary& record, int skin, int troop,
+                          int owner, Vector2 position) {
+    auto* chick = SceneRegistry::get().instance_as<Character_Chick>(Global::get()->Chick_Path);
+    if (!chick) return;
+    chick->Has_Initial_Weapon = false;
+    chick->Troop_Num = troop;
+    chick->Troop_Player = owner;
+    if (!net::add_network_child(level, chick, chick->Name + text_id)) {
+        chick->free();
+        return;
+    }
+    chick->set_global_position(position);
+    chick->set_equipment(record);
+    chick->set_parachute();
+    chick->set_skin(int64_t(skin));
+}
+
+// The pod's landing and opening are its sender's word.
+void deliver_by_pod(Node& level, const String& text_id, const Dictionary& record, int owner, Vector2 position) {
+    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(POD_SCENE);
+    if (!pod) return;
+    pod->Owner_Player = owner;
+    pod->set_chick(record);
+    if (!net::add_network_child(level, pod, POD_NAME + text_id)) {
+        pod->free();
+        return;
+    }
+    pod->set_global_position(position);
 }
 
 }  // namespace
@@ -156,36 +190,24 @@ void NetWorkManager::instance_chick_delivery(const String& text_id, int skin, in
                                              const Array& list, Vector2 position) {
     const char* what = "instance_chick_delivery";
     if (!client_spawn_id(text_id, what)) return;
-    bool loadout = list.size() <= int64_t(std::size(LOADOUT_KEYS));
+    bool loadout = list.size() == int64_t(std::size(LOADOUT_KEYS));
     Dictionary record;
     for (int64_t i = 0; loadout && i < list.size(); ++i) {
-        const String index = list[i].type() == Variant::STRING ? list[i].as_string() : String("?");
-        loadout = index.empty() || catalogue_row(index);
-        record.set(LOADOUT_KEYS[i], index);
+        loadout = Character_Chick::equipment_fits(list[i]);
+        record.set(LOADOUT_KEYS[i], list[i]);
     }
     Node* level = current_level();
-    if (skin < 0 || skin > MAX_SKIN || troop < 0 || troop > MAX_TROOP || !loadout || !position.is_finite() ||
-        !level) {
-        refuse(what, cat("皮肤 ", skin, "、编队 ", troop, "、装备或位置无效"));
+    const bool known = delivery == "D0" || delivery == "D1";
+    if (skin < 0 || skin > MAX_SKIN || troop < MIN_TROOP || troop > MAX_TROOP || !loadout || !known ||
+        !position.is_finite() || !level) {
+        refuse(what, cat("皮肤 ", skin, "、编队 ", troop, "、送达方式 ", delivery, "、装备或位置无效"));
         return;
     }
-    if (delivery != "D0") {
-        // The drop pod is a map object this build does not have yet.
-        refuse(what, cat("送达方式 ", delivery, " 无法生成"));
-        return;
-    }
-    auto* chick = SceneRegistry::get().instance_as<Character_Chick>(Global::get()->Chick_Path);
-    if (!chick) return;
-    chick->Has_Initial_Weapon = false;
-    chick->Troop_Num = troop;
-    if (!net::add_network_child(*level, chick, chick->Name + text_id)) {
-        chick->free();
-        return;
-    }
-    chick->set_global_position(position);
-    chick->set_equipment(record);
-    chick->set_parachute();
-    chick->set_skin(int64_t(skin));
+    const int owner = rpc_sender() == 0 ? My_Player_Num : rpc_sender();
+    if (delivery == "D1")
+        deliver_by_pod(*level, text_id, record, owner, position);
+    else
+        deliver_by_parachute(*level, text_id, record, skin, troop, owner, position);
 }
 
 // A host's number names the object as the host named its own; a client's
@@ -219,7 +241,7 @@ void NetWorkManager::instance_Airdrop_Pod(const Variant& id, int player, Vector2
     }
     const String name = spawn_name(id, "Airdrop_Pod", what);
     if (name.empty()) return;
-    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>("Building/Airdrop_Pod_1");
+    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(POD_SCENE);
     if (!pod) return;
     if (!net::add_network_child(*level, pod, name)) {
         pod->free();

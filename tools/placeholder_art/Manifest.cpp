@@ -567,6 +567,9 @@ const std::vector<ArtEntry>& manifest() {
         figure("Picture/UI/Shop_UI/Airdrop_Type_Snacks.png", 64, 64, "#e8b030", Shape::BOX, false),
         figure("Picture/UI/Shop_UI/Airdrop_Type_Lab.png", 64, 64, "#48a0d0", Shape::BOX, false),
         figure("Picture/UI/Shop_UI/Airdrop_Type_Chick.png", 64, 64, "#f0d848", Shape::BOX, false),
+        // The squad buttons' delivery: by parachute or by drop pod.
+        figure("Picture/UI/Parachute_Icon.png", 48, 48, "#e8e0c8", Shape::ELLIPSE, false),
+        figure("Picture/UI/Airdrop_Pod_Icon.png", 48, 48, "#8a93a0", Shape::CAPSULE, false),
         panel("Picture/UI/Shop_UI/Airdrop_Type_Null.png", 64, 64),
         figure("Picture/UI/Multiplayer_UI/Avatar_Placeholder.png", 56, 56, "#8a9aa8", Shape::BOX, false),
         figure("Picture/UI/Weapon_UI/Fire_Warhead_UI.png", 24, 24, "#e8503d", Shape::TRIANGLE, false),

@@ -16,6 +16,9 @@ NPC_ChickAdjutant::NPC_ChickAdjutant() : Dialogue_Map(dialogue_table("ChickAdjut
     Interactive_Project = "K_ChickAdjutant";
     NPC_Name = "ChickAdjutant";
     Has_Option = false;
+    // The talk ends in the squad loadout editor.
+    Has_Shop = true;
+    Shop_UI_Path = "UI/Configure_Chicks_UI/Configure_Chicks_UI";
     Casual_Voice = 3482080385u;
 }
 

@@ -243,6 +243,20 @@ TEST_F(LoadTest, ANewGameAfterAnEditOrALoadStartsFromTheDefaultLoadout) {
     }
 }
 
+// The saved first row comes back as saved; a new loadout still copies the defaults.
+TEST_F(LoadTest, ALoadKeepsTheSavedFirstLoadoutAndNewCopiesTheDefault) {
+    saved_game();
+    data().Chick_Skill_00.set("Name", "老队");
+    data().Chick_Skill_00.set("Weapon", "W1");
+    data().save_game();
+    load(data().read_save_file("Anna"));
+    EXPECT_EQ(data().Chick_Skill_List[0].as_dictionary().get("Name"), Variant("老队"));
+    EXPECT_EQ(data().Chick_Skill_00.get("Name"), Variant("小鸡特攻队"));
+    const Dictionary fresh = data().new_chick_skill();
+    EXPECT_EQ(fresh.get("Weapon"), Variant("W0"));
+    EXPECT_EQ(fresh.get("Price"), Variant(270));
+}
+
 TEST_F(LoadTest, ASavedMissionContinuesOnlyWhenTheRunnerKnowsItsName) {
     Dictionary record = saved_game();
     record.set("Mission_State", Dictionary{{"In_Mission", true}, {"Mission_Name", "../../Maps/Map_Base"}, {"Mission_Step", 3}});

@@ -197,14 +197,14 @@ TEST_F(NetPlayersTest, TwoClientsDropsInOneFrameGetDistinctIdsAndAReadyReportCou
     EXPECT_NE(level->get_node_or_null("1_Player2"), nullptr);
     EXPECT_NE(level->get_node_or_null("1_Player3"), nullptr);
 
-    // A squad chick by parachute comes under its owner's id; the pod is no map object here yet.
-    const Array loadout{"W0", "", "S0", ""};
+    // A squad chick by parachute or by pod comes under its owner's id.
+    const Array loadout{"W0", "0", "W10", "0"};
     to_manager(2, MessageKind::REMOTE, "instance_chick_delivery", Array{"2_Player2", 1, 0, "D0", loadout, Vector2(90, 40)});
-    to_manager(3, MessageKind::REMOTE, "instance_chick_delivery", Array{"2_Player3", 0, 1, "D1", loadout, Vector2(90, 40)});
+    to_manager(3, MessageKind::REMOTE, "instance_chick_delivery", Array{"2_Player3", 0, -1, "D1", loadout, Vector2(90, 40)});
     run_frames(3);
     EXPECT_NE(level->get_node_or_null("Chick2_Player2"), nullptr);
     EXPECT_EQ(level->get_node_or_null("Chick2_Player3"), nullptr);
-    EXPECT_TRUE(log().contains("拒绝来自 玩家3 的 instance_chick_delivery：送达方式 D1 无法生成"));
+    EXPECT_NE(level->get_node_or_null("Airdrop_Pod2_Player3"), nullptr);
 
     to_manager(2, MessageKind::MASTER, "master_network_player_ready", Array{int64_t(2)});
     to_manager(2, MessageKind::MASTER, "master_network_player_ready", Array{int64_t(4)});

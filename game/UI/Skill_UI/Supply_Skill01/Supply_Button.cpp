@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
@@ -13,7 +12,6 @@
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
 #include "game/UI/Skill_UI/Skill_Page_Button.h"
-#include "game/UI/Skill_UI/Skill_System_UI.h"
 
 #include <cmath>
 
@@ -26,23 +24,7 @@ constexpr Color BACK = Color::from_rgba8(30, 40, 60, 220);
 constexpr Color PRICE_COLOR = Color::from_rgba8(239, 184, 37);
 constexpr double ICON_SIDE = 48;
 constexpr double PRICE_WIDTH = 80;
-constexpr int FONT_SIZE = 18;
-
-Label* add_text(Control& button, const char* name, Rect2 rect, Label::Align align) {
-    auto* label = button.add_new<Label>(name);
-    label->set_rect(rect);
-    label->set_align(align);
-    label->set_valign(Label::VALIGN_CENTER);
-    label->add_font_size_override("font_size", FONT_SIZE);
-    label->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    return label;
-}
-
-void notify(const char* key, const char* colour) {
-    const Global* global = Global::get();
-    if (Character_Player_Control* player = global ? global->get_player() : nullptr)
-        player->signal_UI_display_notification.emit(key, "", colour);
-}
+using skill_page_button::add_text;
 }  // namespace
 
 void Supply_Button::bind(ClassInfo& c) {
@@ -113,24 +95,14 @@ void Supply_Button::set_skill(const String& prop_index, double price_fix) {
         icon->set_texture(picture.empty() ? TextureRef() : load_texture(picture));
 }
 
-void Supply_Button::pressed() {
-    auto* pages = object_cast<Skill_System_UI>(Skill_System);
-    if (!pages) {
-        log_warning("空投按钮没有技能界面");
-        return;
-    }
-    pages->enter_skill_release_mode(this);
-    Global* global = Global::get();
-    Node* locator = global ? global->generate_locator() : nullptr;
-    Locator = locator ? locator->get_instance_id() : ObjectId();
-}
+void Supply_Button::pressed() { Locator = skill_page_button::enter_release_mode(*this, Skill_System, "空投按钮没有技能界面"); }
 
 void Supply_Button::joypad_pressed() { pressed(); }
 
 bool Supply_Button::charge_ok() const {
     const GameData* data = GameData::get();
     if (data && data->Money >= Price) return true;
-    notify("K_Not_Enough_Coins", "Red");
+    skill_page_button::notify("K_Not_Enough_Coins", "Red");
     return false;
 }
 
@@ -144,7 +116,7 @@ void Supply_Button::use_skill() {
     }
     if (!drop_goods(row)) return;
     data->reduce_money(Price);
-    notify("K_Goods_Delivered", "White");
+    skill_page_button::notify("K_Goods_Delivered", "White");
     if (SoundUi* sound = SoundUi::get()) sound->play_UI_sound(DELIVERED_SOUND);
 }
 
@@ -176,19 +148,9 @@ Node* Supply_Button::drop_goods(const Dictionary& row) {
     return goods;
 }
 
-void Supply_Button::quit() {
-    if (auto* locator = object_cast<Skill_Locator>(Locator)) locator->quit();
-    Locator = ObjectId();
-}
+void Supply_Button::quit() { skill_page_button::quit_locator(Locator); }
 
-void Supply_Button::hover() {
-    skill_page_button::show_hover(*this, true);
-    for (Node* up = get_parent(); up; up = up->get_parent())
-        if (auto* scroll = dynamic_cast<ScrollContainer*>(up)) {
-            scroll->ensure_control_visible(*this);
-            break;
-        }
-}
+void Supply_Button::hover() { skill_page_button::hover_into_view(*this); }
 
 void Supply_Button::hover_off() { skill_page_button::show_hover(*this, false); }
 

@@ -180,6 +180,10 @@ TEST_F(ResidentTest, TheStandingAdjutantGreetsAndSwitchesItsTalkAtOnce) {
     EXPECT_FALSE(shape->is_disabled());
     const Talk t = talk(adjutant);
     EXPECT_EQ(t.lines, 4);
+    ASSERT_TRUE(t.shop) << "the talk ends in the squad loadout editor";
+    EXPECT_EQ(object_cast<Node>(player()->UI->Current_Shop)->get_name(), "Configure_Chicks_UI");
+    global().quit_current_UI();
+    run_frames(2);
     EXPECT_EQ(player()->state, P::NORMAL);
 }
 
