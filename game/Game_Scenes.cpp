@@ -107,6 +107,8 @@
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Building/House.h"
 #include "game/Building/Newsstand.h"
+#include "game/Building/Vending_Machine01.h"
+#include "game/Building/Chick_Gym.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/NPC/NPC_ChickAdjutant.h"
 #include "game/Character/NPC/NPC_Ed.h"
@@ -648,6 +650,8 @@ void register_scenes() {
     r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
     r.add("Building/House", &House::build);
     r.add("Building/Newsstand", &Newsstand::build);
+    r.add("Building/Vending_Machine01", &Vending_Machine01::build);
+    r.add("Building/Chick_Gym", &Chick_Gym::build);
     r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
     r.add("Character/NPC/NPC_PigSally", &NPC_PigSally::build);
     r.add("Character/NPC/NPC_Victor", &NPC_Victor::build);
