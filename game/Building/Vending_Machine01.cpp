@@ -66,6 +66,8 @@ void Vending_Machine01::interact(Node* body) {
     auto* player = dynamic_cast<Character_Player_Basic*>(body);
     GameData* data = GameData::get();
     if (!player || player->is_Network_Player || !data) return;
+    // Its area is off meanwhile; a call that comes anyway buys nothing.
+    if (const auto* timer = get_node_as<Timer>("Cooldown_Timer"); timer && !timer->is_stopped()) return;
     if (data->Money < Price) {
         player->signal_UI_display_notification.emit("K_Not_Enough_Coins", "", "Red");
         return;
