@@ -146,9 +146,7 @@ void Command_Post::interact(Node* who) {
     }
     is_Available = false;
     Player = player->get_instance_id();
-    player->change_state(Character_Player_Basic::DISABLE);
-    player->Lock_Camera = true;
-    player->stay();
+    Fixture_Parts::hold_user(*player);
     if (player->is_Network_Player) return;
     Command_Post_Option* menu = nullptr;
     if (player->UI) {
@@ -172,18 +170,8 @@ void Command_Post::quit() {
 // From a peer only the machine of the player using the building may free it.
 void Command_Post::real_quit() {
     Character_Player_Basic* user = user_of(Player);
-    if (NetWorkManager::in_peer_call()) {
-        const NetWorkManager* net = NetWorkManager::get();
-        const int sender = net ? net->rpc_sender() : 0;
-        if (is_Available || !user || user->Player_Num != sender) {
-            log_warning(cat("拒绝来自 玩家", sender, " 的 real_quit：指挥部不是他在使用"));
-            return;
-        }
-    }
-    if (user) {
-        user->change_state(Character_Player_Basic::NORMAL);
-        user->Lock_Camera = false;
-    }
+    if (!Fixture_Parts::may_free_user("指挥部", user, !is_Available)) return;
+    Fixture_Parts::release_user(user);
     if (in_Mission_Mode) signal_mission_objective_completed.emit("Quit_Command_Post");
     is_Available = true;
     Player = ObjectId();

@@ -118,9 +118,7 @@ void House::interact(Node* who) {
     }
     is_Available = false;
     Player = player->get_instance_id();
-    player->change_state(Character_Player_Basic::DISABLE);
-    player->Lock_Camera = true;
-    player->stay();
+    Fixture_Parts::hold_user(*player);
     if (player->is_Network_Player) {
         if (player->Dialogue_System) player->Dialogue_System->show_interacting_emoji();
         return;
@@ -147,19 +145,8 @@ void House::quit() {
 // From a peer only the machine of the player using the house may free it.
 void House::real_quit() {
     Character_Player_Basic* user = user_of(Player);
-    if (NetWorkManager::in_peer_call()) {
-        const NetWorkManager* net = NetWorkManager::get();
-        const int sender = net ? net->rpc_sender() : 0;
-        if (is_Available || !user || user->Player_Num != sender) {
-            log_warning(cat("拒绝来自 玩家", sender, " 的 real_quit：房屋不是他在使用"));
-            return;
-        }
-    }
-    if (user) {
-        user->change_state(Character_Player_Basic::NORMAL);
-        user->Lock_Camera = false;
-        if (user->is_Network_Player && user->Dialogue_System) user->Dialogue_System->hide_interacting_emoji();
-    }
+    if (!Fixture_Parts::may_free_user("房屋", user, !is_Available)) return;
+    Fixture_Parts::release_user(user);
     is_Available = true;
     Player = ObjectId();
     log_info("退出房屋");

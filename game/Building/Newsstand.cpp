@@ -105,9 +105,7 @@ void Newsstand::interact(Node* who) {
     }
     is_Available = false;
     Player = player->get_instance_id();
-    player->change_state(Character_Player_Basic::DISABLE);
-    player->Lock_Camera = true;
-    player->stay();
+    Fixture_Parts::hold_user(*player);
     open_newsstand_UI();
 }
 
@@ -140,19 +138,8 @@ void Newsstand::quit() {
 // From a peer only the machine of the player using the stand may free it.
 void Newsstand::real_quit() {
     auto* user = object_cast<Character_Player_Basic>(Player);
-    if (NetWorkManager::in_peer_call()) {
-        const NetWorkManager* net = NetWorkManager::get();
-        const int sender = net ? net->rpc_sender() : 0;
-        if (is_Available || !user || user->Player_Num != sender) {
-            log_warning(cat("拒绝来自 玩家", sender, " 的 real_quit：报刊亭不是他在使用"));
-            return;
-        }
-    }
-    if (user) {
-        user->change_state(Character_Player_Basic::NORMAL);
-        user->Lock_Camera = false;
-        if (user->is_Network_Player && user->Dialogue_System) user->Dialogue_System->hide_interacting_emoji();
-    }
+    if (!Fixture_Parts::may_free_user("报刊亭", user, !is_Available)) return;
+    Fixture_Parts::release_user(user);
     is_Available = true;
     Player = ObjectId();
     log_info("退出报刊亭");

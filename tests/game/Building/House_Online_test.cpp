@@ -9,24 +9,18 @@
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/House_UI/House_UI.h"
 #include "game/UI/Shop_UI/WhiteStork_Logistics/WS_Prop_Field.h"
-#include "tests/game/Network/Scene_Peer_Fixture.h"
+#include "tests/game/Building/Building_Online_Fixture.h"
 
 namespace ff::game::test {
 namespace {
 
 using net::MessageKind;
 
-class HouseOnlineTest : public ScenePeerTest {
+class HouseOnlineTest : public BuildingOnlineTest {
 protected:
     void SetUp() override {
-        ScenePeerTest::SetUp();
-        game_data().initialize_game_data();
-        player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
-        scene_->add_child(player_);
-        house_ = dynamic_cast<House*>(House::build());
-        house_->set_position({400, 0});
-        scene_->add_child(house_);
-        run_frames(2);
+        BuildingOnlineTest::SetUp();
+        house_ = place<House>();
     }
     House_UI* open() {
         player_->Player_Num = network().My_Player_Num;
@@ -34,13 +28,6 @@ protected:
         run_frames(1);
         return object_cast<House_UI>(player_->UI->Current_Shop);
     }
-    std::vector<const net::Message*> sent_named(const char* method) const {
-        std::vector<const net::Message*> out;
-        for (const net::Message& m : sent_)
-            if (m.method == method) out.push_back(&m);
-        return out;
-    }
-    Character_Player_Control* player_ = nullptr;
     House* house_ = nullptr;
 };
 

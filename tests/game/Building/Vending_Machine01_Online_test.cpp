@@ -6,24 +6,18 @@
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Prop/Drug/Blood_Bottle.h"
-#include "tests/game/Network/Scene_Peer_Fixture.h"
+#include "tests/game/Building/Building_Online_Fixture.h"
 
 namespace ff::game::test {
 namespace {
 
 using net::MessageKind;
 
-class VendingOnlineTest : public ScenePeerTest {
+class VendingOnlineTest : public BuildingOnlineTest {
 protected:
     void SetUp() override {
-        ScenePeerTest::SetUp();
-        game_data().initialize_game_data();
-        player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
-        scene_->add_child(player_);
-        machine_ = dynamic_cast<Vending_Machine01*>(Vending_Machine01::build());
-        machine_->set_position({400, 0});
-        scene_->add_child(machine_);
-        run_frames(2);
+        BuildingOnlineTest::SetUp();
+        machine_ = place<Vending_Machine01>();
     }
     int bottles() const {
         int n = 0;
@@ -31,17 +25,10 @@ protected:
             if (dynamic_cast<Blood_Bottle*>(child) && !child->is_queued_for_deletion()) ++n;
         return n;
     }
-    std::vector<const net::Message*> sent_named(const char* method) const {
-        std::vector<const net::Message*> out;
-        for (const net::Message& m : sent_)
-            if (m.method == method) out.push_back(&m);
-        return out;
-    }
     void client_asks() {
         ASSERT_TRUE(peer_->session->send(MessageKind::MASTER, machine_->get_path(), "create_battle", Array()));
         run_frames(3);
     }
-    Character_Player_Control* player_ = nullptr;
     Vending_Machine01* machine_ = nullptr;
 };
 

@@ -8,30 +8,18 @@
 #include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/Newsstand_UI/Newsstand_UI.h"
-#include "tests/game/Network/Scene_Peer_Fixture.h"
+#include "tests/game/Building/Building_Online_Fixture.h"
 
 namespace ff::game::test {
 namespace {
 
 using net::MessageKind;
 
-class NewsstandOnlineTest : public ScenePeerTest {
+class NewsstandOnlineTest : public BuildingOnlineTest {
 protected:
     void SetUp() override {
-        ScenePeerTest::SetUp();
-        game_data().initialize_game_data();
-        player_ = SceneRegistry::get().instance_as<Character_Player_Control>("Character/Character_Player");
-        scene_->add_child(player_);
-        stand_ = dynamic_cast<Newsstand*>(Newsstand::build());
-        stand_->set_position({400, 0});
-        scene_->add_child(stand_);
-        run_frames(2);
-    }
-    std::vector<const net::Message*> sent_named(const char* method) const {
-        std::vector<const net::Message*> out;
-        for (const net::Message& m : sent_)
-            if (m.method == method) out.push_back(&m);
-        return out;
+        BuildingOnlineTest::SetUp();
+        stand_ = place<Newsstand>();
     }
     Newsstand_UI* open() {
         player_->Player_Num = network().My_Player_Num;
@@ -39,10 +27,6 @@ protected:
         run_frames(2);
         return object_cast<Newsstand_UI>(player_->UI->Current_Shop);
     }
-    Character_Player_Basic* other_player() {
-        return object_cast<Character_Player_Basic>(network().Network_Player_List.get(int64_t(2)).as_object_id());
-    }
-    Character_Player_Control* player_ = nullptr;
     Newsstand* stand_ = nullptr;
 };
 
