@@ -13,7 +13,6 @@
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
-#include "game/UI/PlayerUI.h"
 
 namespace ff::game {
 
@@ -148,12 +147,8 @@ void Command_Post::interact(Node* who) {
     Player = player->get_instance_id();
     Fixture_Parts::hold_user(*player);
     if (player->is_Network_Player) return;
-    Command_Post_Option* menu = nullptr;
-    if (player->UI) {
-        player->UI->show_shop_UI(MENU_SCENE);
-        // Another live screen of the display would be shown instead: no menu of ours, so no user.
-        menu = object_cast<Command_Post_Option>(player->UI->Current_Shop);
-    }
+    // Another live screen of the display would be shown instead: no menu of ours, so no user.
+    auto* menu = dynamic_cast<Command_Post_Option*>(Fixture_Parts::open_user_screen(*player, MENU_SCENE));
     if (!menu) {
         log_warning("指挥部界面无法打开");
         real_quit();

@@ -10,6 +10,7 @@
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Network/NetWorkManager.h"
+#include "game/UI/PlayerUI.h"
 
 namespace ff::game::Fixture_Parts {
 
@@ -68,6 +69,16 @@ void hold_user(Character_Player_Basic& user) {
     user.change_state(Character_Player_Basic::DISABLE);
     user.Lock_Camera = true;
     user.stay();
+}
+
+Node* open_user_screen(Character_Player_Basic& user, const char* scene) {
+    if (!user.UI) return nullptr;
+    user.UI->show_shop_UI(scene);
+    return object_cast<Node>(user.UI->Current_Shop);
+}
+
+void show_busy_sign(Character_Player_Basic& user) {
+    if (user.Dialogue_System) user.Dialogue_System->show_interacting_emoji();
 }
 
 bool may_free_user(const char* what, const Character_Player_Basic* user, bool in_use) {

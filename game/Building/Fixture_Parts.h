@@ -35,6 +35,11 @@ void set_area_enabled(Node* area, bool enabled);
 // A building used by one player at a time (its screen open): the user is
 // disabled, held still and its camera held.
 void hold_user(Character_Player_Basic& user);
+// The user's screen `scene` as its display opened it; null without a display.
+// A live screen of another kind is shown instead: the caller's cast fails then.
+Node* open_user_screen(Character_Player_Basic& user, const char* scene);
+// Over another machine's player using a building here: the busy sign.
+void show_busy_sign(Character_Player_Basic& user);
 // Whether the running call may free the building (`what`, for the log) of
 // `user`: from this machine always, from a peer only from the user's own
 // machine (logged otherwise).

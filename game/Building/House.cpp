@@ -6,13 +6,11 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "game/Building/Fixture_Parts.h"
 #include "game/Character/Character_Player_Basic.h"
-#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Maps/Global.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/Fade_Animation.h"
-#include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/House_UI/House_UI.h"
 #include "game/UI/Shop_UI/Resources_Amount_UI.h"
 
@@ -120,15 +118,11 @@ void House::interact(Node* who) {
     Player = player->get_instance_id();
     Fixture_Parts::hold_user(*player);
     if (player->is_Network_Player) {
-        if (player->Dialogue_System) player->Dialogue_System->show_interacting_emoji();
+        Fixture_Parts::show_busy_sign(*player);
         return;
     }
-    House_UI* screen = nullptr;
-    if (player->UI) {
-        player->UI->show_shop_UI(SCREEN_SCENE);
-        // Another live screen of the display would be shown instead: no screen of ours, so no user.
-        screen = object_cast<House_UI>(player->UI->Current_Shop);
-    }
+    // Another live screen of the display would be shown instead: no screen of ours, so no user.
+    auto* screen = dynamic_cast<House_UI*>(Fixture_Parts::open_user_screen(*player, SCREEN_SCENE));
     if (!screen) {
         log_warning("房屋界面无法打开");
         real_quit();

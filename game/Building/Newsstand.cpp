@@ -7,12 +7,10 @@
 #include "engine/scene/Timer.h"
 #include "game/Building/Fixture_Parts.h"
 #include "game/Character/Character_Player_Basic.h"
-#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Dialogue/NPC_Simple_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_Effect.h"
-#include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/Newsstand_UI/Newsstand_UI.h"
 
 namespace ff::game {
@@ -113,15 +111,11 @@ void Newsstand::open_newsstand_UI() {
     auto* player = object_cast<Character_Player_Basic>(Player);
     if (!player) return;
     if (player->is_Network_Player) {
-        if (player->Dialogue_System) player->Dialogue_System->show_interacting_emoji();
+        Fixture_Parts::show_busy_sign(*player);
         return;
     }
-    Newsstand_UI* screen = nullptr;
-    if (player->UI) {
-        player->UI->show_shop_UI(SCREEN_SCENE);
-        // Another live screen of the display would be shown instead: no screen of ours, so no user.
-        screen = object_cast<Newsstand_UI>(player->UI->Current_Shop);
-    }
+    // Another live screen of the display would be shown instead: no screen of ours, so no user.
+    auto* screen = dynamic_cast<Newsstand_UI*>(Fixture_Parts::open_user_screen(*player, SCREEN_SCENE));
     if (!screen) {
         log_warning("报刊亭界面无法打开");
         real_quit();
