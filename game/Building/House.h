@@ -21,7 +21,7 @@ public:
     // The scene "Building/House".
     static Node* build();
 
-    static constexpr Vector2 SIZE{300, 220};
+    static constexpr Vector2 SIZE{260, 220};
     static constexpr Vector2 AREA_SIZE{200, 160};
     static constexpr double SHOW_SECONDS = 0.3;
     static constexpr const char* SCREEN_SCENE = "UI/Shop_UI/House_UI/House_UI";
