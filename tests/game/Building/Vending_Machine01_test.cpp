@@ -6,6 +6,7 @@
 #include "game/Maps/Map_Base.h"
 #include "game/Prop/Drug/Blood_Bottle.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
+#include "tests/game/Sound/Sound_Probe.h"
 
 namespace ff::game::test {
 namespace {
@@ -40,6 +41,8 @@ TEST_F(VendingTest, TheBottleFliesUpAndLeftAndTheMachineRestsUntilItsCooldownEnd
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->get_global_position(), machine->get_global_position() - Vector2(0, 70));
     EXPECT_EQ(data().Money, 15);
+    const std::string sound = playing(machine->get_node_as<AudioStreamPlayer2D>("AudioStreamPlayer2D"));
+    EXPECT_TRUE(sound.starts_with("Sound/SFX/mech/sfx_mech_vendingmachine_use_0")) << sound;
     run_frames(1);
     const Vector2 v = made[0]->get_linear_velocity();
     EXPECT_LT(v.x, 0);

@@ -13,7 +13,9 @@
 #include "game/UI/Shop_UI/Newsstand_UI/News_UI.h"
 #include "game/UI/Shop_UI/Newsstand_UI/Newsstand_UI.h"
 #include "game/UI/Shop_UI/Newsstand_UI/Shop_Goods_Button_2.h"
+#include "game/UI/Shop_UI/Shop_Goods_Button.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
+#include "tests/game/Sound/Sound_Probe.h"
 #include "tests/support/TestAdProvider.h"
 
 #include <optional>
@@ -90,6 +92,7 @@ TEST_F(NewsstandTest, ABoughtNewspaperShowsItsThreeItemsAndStaysBoughtOnReopenin
     EXPECT_EQ(data().Money, money - Newsstand_UI::NEWSPAPER_PRICE);
     EXPECT_TRUE(data().Newspapers_Purchased);
     EXPECT_TRUE(newspaper_shown());
+    EXPECT_TRUE(ui_sound_playing(sound_ui(), Newsstand_UI::NEWSPAPER_SOUND));
     close_screen();
     EXPECT_TRUE(stand()->is_Available);
     ASSERT_NE(open_screen(), nullptr);
@@ -124,6 +127,7 @@ TEST_F(NewsstandTest, DiamondsAndKillCardsSellAtTheDaysFactorsWithHalvesAwayFrom
         screen->sell_diamond();
         EXPECT_EQ(data().Money, money + c.diamond_price);
         EXPECT_EQ(data().Diamond, 0);
+        EXPECT_TRUE(ui_sound_playing(sound_ui(), Shop_Goods_Button::CHECKOUT_SOUND));
         notices.clear();
         screen->sell_diamond();
         EXPECT_EQ(data().Money, money + c.diamond_price);
@@ -243,6 +247,9 @@ TEST_F(NewsstandTest, TheOwlSaysOneOfItsTwelveRemarksAndThenRestsAWhile) {
     EXPECT_TRUE(box->is_visible());
     const String said = bubble->get_node_as<Label>("Dialog_Box/Label")->get_text();
     EXPECT_TRUE(stand()->Dialogue_Map.has(said)) << said;
+    const std::set<std::string> voice = sounding(stand());
+    ASSERT_EQ(voice.size(), 1u);
+    EXPECT_TRUE(files_of(Character_Sound_Rows, Newsstand::OWL_VOICE).count(*voice.begin())) << *voice.begin();
     run_frames(int(Newsstand::REMARK_SECONDS * 60) + 5);
     EXPECT_FALSE(box->is_visible());
     stand()->show_dialogue();
