@@ -70,7 +70,8 @@ void Chick_Gym::up() {
 
 void Chick_Gym::count() {
     ++Count_Num;
-    if (auto* bubble = get_node_as<NPC_Simple_Dialogue_System>("Dialogue_System")) bubble->display_dialogue_2(cat(Count_Num));
+    if (auto* bubble = get_node_as<NPC_Simple_Dialogue_System>("Dialogue_System"))
+        bubble->display_dialogue_2(cat(Count_Num));
 }
 
 // Without its player or timer the chick only rests.

@@ -58,11 +58,14 @@ DizarorUzez_Recliner::DizarorUzez_Recliner() { set_name("DizarorUzez_Recliner");
 
 void DizarorUzez_Recliner::_ready() {
     Node2D::_ready();
-    if (auto* timer = get_node_as<Timer>("Rest_Timer")) timer->signal_timeout.connect(this, &R::_on_Rest_Timer_timeout);
+    if (auto* timer = get_node_as<Timer>("Rest_Timer"))
+        timer->signal_timeout.connect(this, &R::_on_Rest_Timer_timeout);
     if (NetWorkManager::get_online()) Fixture_Parts::set_area_enabled_deferred(get_node_or_null(AREA), false);
 }
 
-Character_Player_Basic* DizarorUzez_Recliner::sleeper() const { return object_cast<Character_Player_Basic>(Player); }
+Character_Player_Basic* DizarorUzez_Recliner::sleeper() const {
+    return object_cast<Character_Player_Basic>(Player);
+}
 
 void DizarorUzez_Recliner::show_sleeping(bool shown) {
     for (const char* part : PARTS)

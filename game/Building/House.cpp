@@ -50,13 +50,15 @@ Node* House::build() {
     const Vector2 middle{0, -SIZE.y / 2};
     Fixture_Parts::add_box(house, "Body", SIZE, BODY_COLOR, middle);
     Fixture_Parts::add_interaction_area(house, SIZE, middle);
-    Fixture_Parts::add_area(house, AREA_NODE, AREA_SIZE, {0, -AREA_SIZE.y / 2}, L::bit(L::PLAYER) | L::bit(L::NETWORK_PLAYER));
+    Fixture_Parts::add_area(house, AREA_NODE, AREA_SIZE, {0, -AREA_SIZE.y / 2},
+                            L::bit(L::PLAYER) | L::bit(L::NETWORK_PLAYER));
     Control* holder = Resources_Amount_UI::build();
     holder->set_anchors_and_margins_preset(Control::PRESET_TOP_LEFT);
     holder->set_position(PANEL_AT);
     if (auto* panel = holder->get_node_as<Control>("Resources_Amount_UI")) panel->set_position({0, 0});
     house->add_child(holder);
-    house->add_new<AnimationPlayer>("AnimationPlayer")->add_animation(SHOW, fade_animation(PANEL, SHOW_SECONDS, 0, 1));
+    house->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation(SHOW, fade_animation(PANEL, SHOW_SECONDS, 0, 1));
     return house;
 }
 
@@ -81,7 +83,8 @@ void House::_on_House_Area_body_entered(Node* body) {
     auto* player = dynamic_cast<Character_Player_Basic*>(body);
     if (!player || !body->is_in_group("Player")) return;
     if (!player->is_Client_Character)
-        if (auto* base = dynamic_cast<Map_Base*>(Global::get() ? Global::get()->get_current_scene() : nullptr))
+        if (auto* base =
+                dynamic_cast<Map_Base*>(Global::get() ? Global::get()->get_current_scene() : nullptr))
             base->store_resources(player);
     update_amount();
     panel_leaving_ = false;
@@ -111,7 +114,8 @@ void House::interact(Node* who) {
     auto* player = dynamic_cast<Character_Player_Basic*>(who);
     if (!player) return;
     if (!is_Available) {
-        if (!player->is_Network_Player) player->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
+        if (!player->is_Network_Player)
+            player->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
         return;
     }
     is_Available = false;

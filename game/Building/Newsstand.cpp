@@ -65,14 +65,14 @@ Node* Newsstand::build() {
     return stand;
 }
 
-Newsstand::Newsstand() : Dialogue_Map(owl_remarks()) {
-    set_name("Newsstand");
-}
+Newsstand::Newsstand() : Dialogue_Map(owl_remarks()) { set_name("Newsstand"); }
 
 void Newsstand::_ready() {
     Node2D::_ready();
-    if (auto* area = get_node_as<Area>(OWL_AREA)) area->signal_body_entered.connect(this, &N::on_owl_area_body_entered);
-    if (auto* timer = get_node_as<Timer>("Cooldown_Timer")) timer->signal_timeout.connect(this, &N::end_cooldown);
+    if (auto* area = get_node_as<Area>(OWL_AREA))
+        area->signal_body_entered.connect(this, &N::on_owl_area_body_entered);
+    if (auto* timer = get_node_as<Timer>("Cooldown_Timer"))
+        timer->signal_timeout.connect(this, &N::end_cooldown);
 }
 
 // ---- the owl ----
@@ -84,7 +84,8 @@ void Newsstand::on_owl_area_body_entered(Node* body) {
 void Newsstand::show_dialogue() {
     if (in_Cooldown || Dialogue_Map.empty()) return;
     const int64_t pick = Rng::global().randi_range(0, Dialogue_Map.size() - 1);
-    if (auto* bubble = get_node_as<NPC_Simple_Dialogue_System>(BUBBLE)) bubble->display_dialogue_2(Dialogue_Map[pick].as_string());
+    if (auto* bubble = get_node_as<NPC_Simple_Dialogue_System>(BUBBLE))
+        bubble->display_dialogue_2(Dialogue_Map[pick].as_string());
     in_Cooldown = true;
     if (auto* timer = get_node_as<Timer>("Cooldown_Timer")) timer->start();
     if (auto* sound = get_node_as<Sound_Effect>("Sound_Effect")) sound->play_character_sound(OWL_VOICE);
@@ -98,7 +99,8 @@ void Newsstand::interact(Node* who) {
     auto* player = dynamic_cast<Character_Player_Basic*>(who);
     if (!player) return;
     if (!is_Available) {
-        if (!player->is_Network_Player) player->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
+        if (!player->is_Network_Player)
+            player->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
         return;
     }
     is_Available = false;

@@ -46,7 +46,8 @@ Node* Vending_Machine01::build() {
     Fixture_Parts::add_box(machine, "Body", SIZE, BODY_COLOR, middle);
     Fixture_Parts::add_interaction_area(machine, SIZE, middle);
     machine->add_new<Timer>("Cooldown_Timer", COOLDOWN_SECONDS, true);
-    machine->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("Plunder", Fixture_Parts::pulse_animation("Body", 0.3));
+    machine->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("Plunder", Fixture_Parts::pulse_animation("Body", 0.3));
     add_own_player(machine);
     return machine;
 }

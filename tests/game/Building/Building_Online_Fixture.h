@@ -2,13 +2,13 @@
 // the other machine a bare peer over the in-memory transport.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneRegistry.h"
 #include "game/Character/Character_Player_Control.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/UI/PlayerUI.h"
 #include "tests/game/Network/Scene_Peer_Fixture.h"
-
-#include <vector>
 
 namespace ff::game::test {
 
@@ -37,7 +37,8 @@ protected:
     }
     // On the host: the client's character.
     Character_Player_Basic* other_player() {
-        return object_cast<Character_Player_Basic>(network().Network_Player_List.get(int64_t(2)).as_object_id());
+        return object_cast<Character_Player_Basic>(
+            network().Network_Player_List.get(int64_t(2)).as_object_id());
     }
 
     Character_Player_Control* player_ = nullptr;

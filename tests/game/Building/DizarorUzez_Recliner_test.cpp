@@ -1,12 +1,13 @@
 // The commander's recliner at the base with the real player: the paid rest
 // step by step, the save it writes, getting up, the teaching mission's
 // report and the online game's lack of rest.
+#include "game/Building/DizarorUzez_Recliner.h"
+
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/Timer.h"
-#include "game/Building/DizarorUzez_Recliner.h"
+#include "engine/ui/Label.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Network/NetWorkManager.h"
-#include "engine/ui/Label.h"
 #include "game/UI/Notification_UI/Notification_S_Component.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
 
@@ -22,14 +23,16 @@ protected:
         SaveTest::SetUp();
         start_at_base();
         if (HasFatalFailure()) return;
-        chair = global().get_current_scene()->get_node_as<DizarorUzez_Recliner>("Building/DizarorUzez_Recliner");
+        chair =
+            global().get_current_scene()->get_node_as<DizarorUzez_Recliner>("Building/DizarorUzez_Recliner");
         ASSERT_NE(chair, nullptr);
-        player()->signal_UI_display_notification.connect(
-            [this](String key, String, String colour) { notices.push_back({key, colour}); });
+        player()->signal_UI_display_notification.connect([this](String key, String, String colour) {
+            notices.push_back({key, colour});
+        });
     }
     void set_threats(int level) {
-        for (int* t : {&data().Jungle_Threat_Level, &data().Factory_Threat_Level, &data().Mountains_Threat_Level,
-                       &data().City_Threat_Level})
+        for (int* t : {&data().Jungle_Threat_Level, &data().Factory_Threat_Level,
+                       &data().Mountains_Threat_Level, &data().City_Threat_Level})
             *t = level;
     }
     int threat_sum() {
@@ -40,7 +43,8 @@ protected:
     void sleep_through() { run_frames(int(4 * DizarorUzez_Recliner::REST_TICK_SECONDS * 60) + 4); }
     bool threat_noticed() {
         for (Notification_S_Component* n : player()->UI->Notification_S_UI->live_notices())
-            if (n->Notice_Ladel_1 && n->Notice_Ladel_1->get_text().ends_with("_Threat_Level_Reduce")) return true;
+            if (n->Notice_Ladel_1 && n->Notice_Ladel_1->get_text().ends_with("_Threat_Level_Reduce"))
+                return true;
         return false;
     }
 

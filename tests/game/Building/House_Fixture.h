@@ -2,6 +2,9 @@
 // its door; the map's own store timer held, so only the house hands over.
 #pragma once
 
+#include <tuple>
+#include <vector>
+
 #include "engine/scene/Timer.h"
 #include "game/Building/House.h"
 #include "game/Maps/Map_Base.h"
@@ -10,9 +13,6 @@
 #include "game/UI/Shop_UI/Resources_Amount_UI.h"
 #include "game/UI/Shop_UI/WhiteStork_Logistics/WS_Prop_Field.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
-
-#include <tuple>
-#include <vector>
 
 namespace ff::game::test {
 
@@ -23,8 +23,9 @@ protected:
         start_at_base();
         if (HasFatalFailure()) return;
         if (auto* timer = base()->get_node_as<Timer>("Store_Resources_Timer")) timer->stop();
-        player()->signal_UI_display_notification.connect(
-            [this](String key, String text, String colour) { notices.push_back({key, text, colour}); });
+        player()->signal_UI_display_notification.connect([this](String key, String text, String colour) {
+            notices.push_back({key, text, colour});
+        });
     }
     Map_Base* base() { return dynamic_cast<Map_Base*>(global().get_current_scene()); }
     House* house() { return base()->get_node_as<House>("Building/House"); }

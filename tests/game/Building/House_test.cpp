@@ -2,9 +2,9 @@
 // the backpack and the save, the wardrobe, and the screen's pages.
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/ui/BaseButton.h"
-#include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
+#include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "tests/game/Building/House_Fixture.h"
 
 namespace ff::game::test {
@@ -50,7 +50,8 @@ TEST_F(HouseTest, OfTwoEntriesOfOneIndexTheOneWithTheCellsPointsLeaves) {
 
 TEST_F(HouseTest, AFullSideRefusesAndNothingMoves) {
     Array full;
-    for (int i = 0; i < House_UI::LOCKER_FIELDS; ++i) full.push_back(Dictionary{{"Prop_Index", "S3"}, {"Prop_HP", 1}});
+    for (int i = 0; i < House_UI::LOCKER_FIELDS; ++i)
+        full.push_back(Dictionary{{"Prop_Index", "S3"}, {"Prop_HP", 1}});
     data().Locker_Prop_List = full;
     for (int n = 0; n < BackpackUI::FIELD_COUNT; ++n) put(n, "S1", 1);
     ASSERT_NE(open_screen(), nullptr);
@@ -119,7 +120,8 @@ TEST_F(HouseTest, CancelStepsBackAPageAndClosesOnTheMenu) {
     // A second user is told the house is taken.
     house()->interact(player());
     EXPECT_TRUE(noticed("K_IP_Unavailable", "Red"));
-    screen->get_node_as<Dialogue_Options_Button>("Menu/Option_List/Locker_Option")->signal_button_pressed.emit();
+    screen->get_node_as<Dialogue_Options_Button>("Menu/Option_List/Locker_Option")
+        ->signal_button_pressed.emit();
     EXPECT_EQ(screen->Mode, House_UI::Locker_UI);
     global().quit_current_UI();
     run_frames(1);

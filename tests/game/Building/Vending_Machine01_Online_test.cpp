@@ -26,7 +26,8 @@ protected:
         return n;
     }
     void client_asks() {
-        ASSERT_TRUE(peer_->session->send(MessageKind::MASTER, machine_->get_path(), "create_battle", Array()));
+        ASSERT_TRUE(
+            peer_->session->send(MessageKind::MASTER, machine_->get_path(), "create_battle", Array()));
         run_frames(3);
     }
     Vending_Machine01* machine_ = nullptr;
@@ -45,10 +46,12 @@ TEST_F(VendingOnlineTest, AClientPaysAndAsksTheHostAndDropsNothingItself) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->kind, MessageKind::MASTER);
     // The host's bottle comes under the host's number; the same number twice is refused.
-    ASSERT_TRUE(peer_->session->send(MessageKind::PUPPET, machine_->get_path(), "create_battle_net", Array{int64_t(77)}));
+    ASSERT_TRUE(peer_->session->send(MessageKind::PUPPET, machine_->get_path(), "create_battle_net",
+                                     Array{int64_t(77)}));
     run_frames(3);
     EXPECT_EQ(bottles(), 1);
-    ASSERT_TRUE(peer_->session->send(MessageKind::PUPPET, machine_->get_path(), "create_battle_net", Array{int64_t(77)}));
+    ASSERT_TRUE(peer_->session->send(MessageKind::PUPPET, machine_->get_path(), "create_battle_net",
+                                     Array{int64_t(77)}));
     run_frames(3);
     EXPECT_EQ(bottles(), 1);
 }
@@ -61,7 +64,8 @@ TEST_F(VendingOnlineTest, TheHostDropsForAClientOnlyAtTheMachineAndAfterItsCoold
     ASSERT_NE(other, nullptr);
     const int money = game_data().Money;
     // Far from the machine: nothing.
-    other->set_global_position(machine_->get_global_position() + Vector2(Vending_Machine01::CLIENT_REACH + 60, 0));
+    other->set_global_position(machine_->get_global_position() +
+                               Vector2(Vending_Machine01::CLIENT_REACH + 60, 0));
     sent_.clear();
     client_asks();
     EXPECT_EQ(bottles(), 0);
@@ -85,7 +89,8 @@ TEST_F(VendingOnlineTest, TheHostDropsForAClientOnlyAtTheMachineAndAfterItsCoold
     // The client paid on its own machine: the host's coins are untouched.
     EXPECT_EQ(game_data().Money, money);
     // A client cannot name a bottle itself.
-    ASSERT_TRUE(peer_->session->send(MessageKind::REMOTE, machine_->get_path(), "create_battle_net", Array{int64_t(88)}));
+    ASSERT_TRUE(peer_->session->send(MessageKind::REMOTE, machine_->get_path(), "create_battle_net",
+                                     Array{int64_t(88)}));
     run_frames(3);
     EXPECT_EQ(bottles(), 2);
 }

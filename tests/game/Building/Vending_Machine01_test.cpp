@@ -1,8 +1,9 @@
 // The soda machine and the gym chick at the base with the real player: the
 // bottle out of the slot, the cooldown, the refusal, and the counted lifts.
+#include "game/Building/Vending_Machine01.h"
+
 #include "engine/ui/Label.h"
 #include "game/Building/Chick_Gym.h"
-#include "game/Building/Vending_Machine01.h"
 #include "game/Maps/Map_Base.h"
 #include "game/Prop/Drug/Blood_Bottle.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
@@ -19,8 +20,9 @@ protected:
         if (HasFatalFailure()) return;
         machine = base()->get_node_as<Vending_Machine01>("Building/Vending_Machine01");
         ASSERT_NE(machine, nullptr);
-        player()->signal_UI_display_notification.connect(
-            [this](String key, String, String colour) { notices.push_back({key, colour}); });
+        player()->signal_UI_display_notification.connect([this](String key, String, String colour) {
+            notices.push_back({key, colour});
+        });
     }
     Node* base() { return global().get_current_scene(); }
     std::vector<Blood_Bottle*> bottles() {

@@ -1,5 +1,7 @@
 #include "game/UI/Shop_UI/House_UI/House_UI.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -19,8 +21,6 @@
 #include "game/UI/Shop_UI/House_UI/Skin_Choose_Button.h"
 #include "game/UI/Shop_UI/Shop_Card_Parts.h"
 #include "game/UI/Shop_UI/WhiteStork_Logistics/WS_Prop_Field.h"
-
-#include <algorithm>
 
 namespace ff::game {
 
@@ -52,11 +52,13 @@ void add_menu(Control& screen) {
     auto* list = menu->add_new<VBoxContainer>("Option_List");
     list->set_position({(MENU_RECT.size.x - Dialogue_Options_Button::SIZE.x) / 2, 80});
     list->add_constant_override("separation", 16);
-    for (const auto& [name, text] : {std::pair{"Locker_Option", "K_House_Locker"}, std::pair{"Skin_Option", "K_House_Wardrobe"}})
+    for (const auto& [name, text] :
+         {std::pair{"Locker_Option", "K_House_Locker"}, std::pair{"Skin_Option", "K_House_Wardrobe"}})
         if (auto* option = Dialogue_Options_Button::make(name, text)) list->add_child(option);
 }
 
-void add_grid(Control& page, const char* name, Vector2 at, int columns, const char* prefix, int mode, int count) {
+void add_grid(Control& page, const char* name, Vector2 at, int columns, const char* prefix, int mode,
+              int count) {
     auto* grid = page.add_new<GridContainer>(name);
     grid->set_position(at);
     grid->set_columns(columns);
@@ -68,7 +70,8 @@ void add_grid(Control& page, const char* name, Vector2 at, int columns, const ch
 void add_locker(Control& screen) {
     Control* page = add_page(screen, LOCKER, LOCKER_RECT, "K_House_Locker");
     P::add_text(*page, "Backpack_Title", {{40, 56}, {300, 28}}, 20, "K_Backpack");
-    add_grid(*page, "Backpack_Grid", {40, 90}, 3, "Backpack_Field_", WS_Prop_Field::Backpack, H::BACKPACK_FIELDS);
+    add_grid(*page, "Backpack_Grid", {40, 90}, 3, "Backpack_Field_", WS_Prop_Field::Backpack,
+             H::BACKPACK_FIELDS);
     add_grid(*page, "Locker_Grid", {520, 90}, 4, "Locker_Field_", WS_Prop_Field::Shipping, H::LOCKER_FIELDS);
     page->hide();
 }
@@ -86,7 +89,8 @@ std::vector<T*> children_of(const Node* parent) {
     std::vector<T*> out;
     if (parent)
         for (Node* child : parent->get_children())
-            if (auto* item = dynamic_cast<T*>(child); item && !child->is_queued_for_deletion()) out.push_back(item);
+            if (auto* item = dynamic_cast<T*>(child); item && !child->is_queued_for_deletion())
+                out.push_back(item);
     return out;
 }
 }  // namespace
@@ -110,7 +114,8 @@ void House_UI::bind(ClassInfo& c) {
 Node* House_UI::build() {
     auto* screen = new House_UI();
     screen->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    screen->add_new<ColorRect>("Background", "Background", BACKDROP)->set_anchors_and_margins_preset(PRESET_FULL_RECT);
+    screen->add_new<ColorRect>("Background", "Background", BACKDROP)
+        ->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     add_menu(*screen);
     add_locker(*screen);
     add_wardrobe(*screen);
@@ -206,8 +211,10 @@ void House_UI::set_prop_list() {
             field->Shop_UI = get_instance_id();
             field->signal_pressed.connect(this, &H::transfer);
         }
-    if (BackpackUI* pack = backpack()) pack->signal_puppet_update_backpack.connect(this, &H::update_backpack_prop);
-    else log_warning("房屋界面：玩家没有背包");
+    if (BackpackUI* pack = backpack())
+        pack->signal_puppet_update_backpack.connect(this, &H::update_backpack_prop);
+    else
+        log_warning("房屋界面：玩家没有背包");
 }
 
 void House_UI::update_backpack_prop() {
@@ -227,7 +234,8 @@ void House_UI::update_locker() {
     for (const Variant& entry : data->Locker_Prop_List) {
         if (n == Locker_Field_List.size()) break;
         const Dictionary e = entry.as_dictionary();
-        Locker_Field_List[n++]->set_prop(e.get("Prop_Index", "").as_string(), int(e.get("Prop_HP", 0).as_int()));
+        Locker_Field_List[n++]->set_prop(e.get("Prop_Index", "").as_string(),
+                                         int(e.get("Prop_HP", 0).as_int()));
     }
 }
 
@@ -255,7 +263,8 @@ void House_UI::add_to_locker(WS_Prop_Field* field) {
     const auto at = std::find(Backpack_Field_List.begin(), Backpack_Field_List.end(), field);
     if (at == Backpack_Field_List.end()) return;
     target->set_prop(field->Prop_Data_Index, field->Prop_HP);
-    data->Locker_Prop_List.push_back(Dictionary{{"Prop_Index", field->Prop_Data_Index}, {"Prop_HP", int64_t(field->Prop_HP)}});
+    data->Locker_Prop_List.push_back(
+        Dictionary{{"Prop_Index", field->Prop_Data_Index}, {"Prop_HP", int64_t(field->Prop_HP)}});
     remove_backpack_prop(int(at - Backpack_Field_List.begin()));
     // A client's slot empties with the host's next sync; until then the
     // cell stays empty, so the same prop cannot go in twice.

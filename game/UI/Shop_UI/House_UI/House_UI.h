@@ -4,9 +4,9 @@
 // cancel action steps back one page at a time and closes on the menu.
 #pragma once
 
-#include "engine/ui/Control.h"
-
 #include <vector>
+
+#include "engine/ui/Control.h"
 
 namespace ff::game {
 

@@ -49,8 +49,10 @@ void Skin_Choose_Button::_ready() {
 void Skin_Choose_Button::set_skin(int index) {
     Skin_Index = index;
     const GameData* data = GameData::get();
-    const String icon = data ? data->All_Skins.get(int64_t(index)).as_dictionary().get("Icon", "").as_string() : String();
-    if (auto* picture = get_node_as<TextureRect>("Icon")) picture->set_texture(icon.empty() ? TextureRef() : load_texture(icon));
+    const String icon =
+        data ? data->All_Skins.get(int64_t(index)).as_dictionary().get("Icon", "").as_string() : String();
+    if (auto* picture = get_node_as<TextureRect>("Icon"))
+        picture->set_texture(icon.empty() ? TextureRef() : load_texture(icon));
     update();
 }
 

@@ -40,7 +40,8 @@ News_UI* News_UI::make(const String& name) {
     P::add_text(*tag, "Label", {{8, 0}, {124, 32}}, 16);
     tag->set_modulate(P::HIDDEN);
     item->add_new<BaseButton>("Button")->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    item->add_new<AnimationPlayer>("AnimationPlayer")->add_animation("show", fade_animation("Tag", SHOW_SECONDS, 0, 1));
+    item->add_new<AnimationPlayer>("AnimationPlayer")
+        ->add_animation("show", fade_animation("Tag", SHOW_SECONDS, 0, 1));
     return item;
 }
 

@@ -41,7 +41,8 @@ constexpr const char* DIAMOND_PICTURE = "Picture/Props/Resources/Gem01.png";
 constexpr const char* BEAST_CARD_PICTURE = "Picture/UI/Newsstand/Beast_Card.png";
 constexpr const char* INTELLIGENCE_PICTURE = "Picture/Props/Resources/Intelligence.png";
 constexpr const char* MAIN_INTELLIGENCE_PICTURE = "Picture/UI/Intelligence_UI/Intelligence_Main.png";
-constexpr const char* CARD_NAMES[] = {"Newspaper_Card", "AD_Card", "Diamond_Card", "Bounty_Card", "Intelligence_Card"};
+constexpr const char* CARD_NAMES[] = {"Newspaper_Card", "AD_Card", "Diamond_Card", "Bounty_Card",
+                                      "Intelligence_Card"};
 
 void add_body(Newsstand_UI& screen) {
     auto* body = screen.add_new<Control>("Body");
@@ -97,7 +98,8 @@ Node* Newsstand_UI::build() {
     screen->set_name("Newsstand_UI");
     screen->Theme_Color = THEME;
     screen->set_anchors_and_margins_preset(PRESET_FULL_RECT);
-    screen->add_new<ColorRect>(PARTS[0], PARTS[0], BACKDROP)->set_anchors_and_margins_preset(PRESET_FULL_RECT);
+    screen->add_new<ColorRect>(PARTS[0], PARTS[0], BACKDROP)
+        ->set_anchors_and_margins_preset(PRESET_FULL_RECT);
     add_newspaper(*screen);
     add_body(*screen);
     auto* anim = screen->add_new<AnimationPlayer>("AnimationPlayer");
@@ -108,17 +110,21 @@ Node* Newsstand_UI::build() {
 
 Newsstand_UI::Newsstand_UI() = default;
 
-::ff::game::Newsstand* Newsstand_UI::newsstand() const { return object_cast<::ff::game::Newsstand>(Newsstand); }
+::ff::game::Newsstand* Newsstand_UI::newsstand() const {
+    return object_cast<::ff::game::Newsstand>(Newsstand);
+}
 
 void Newsstand_UI::_ready() {
     Shop_UI_Basic::_ready();
-    Shop_Goods_Button_2** cards[] = {&Newspaper_Card, &AD_Card, &Diamond_Card, &Bounty_Card, &Intelligence_Card};
+    Shop_Goods_Button_2** cards[] = {&Newspaper_Card, &AD_Card, &Diamond_Card, &Bounty_Card,
+                                     &Intelligence_Card};
     void (U::*presses[])() = {&U::bug_newspaper, &U::watch_AD, &U::sell_diamond, &U::exchange_reward,
                               &U::buy_intelligence};
     Global* global = Global::get();
     if (global) global->open_UI(this);
     // Connected with the screen and gone with it: a late reward is not paid.
-    if (global && global->AD_Singleton) global->AD_Singleton->signal_reward_verified.connect(this, &U::on_reward_verify);
+    if (global && global->AD_Singleton)
+        global->AD_Singleton->signal_reward_verified.connect(this, &U::on_reward_verify);
     for (size_t n = 0; n < std::size(cards); ++n) {
         *cards[n] = get_node_as<Shop_Goods_Button_2>(cat(CARDS, CARD_NAMES[n]));
         if (*cards[n]) (*cards[n])->signal_pressed.connect(this, presses[n]);
@@ -182,9 +188,11 @@ void Newsstand_UI::set_intelligence_goods() {
         return;
     }
     Intelligence_Price = int(data->NEWS_Dic_Net.get("Intelligence_Price", Intelligence_Price).as_int());
-    Sell_Main_Intelligence = data->First_Mission_Has_been_completed && data->Current_Unlocked_Main_Mission_List.empty();
+    Sell_Main_Intelligence =
+        data->First_Mission_Has_been_completed && data->Current_Unlocked_Main_Mission_List.empty();
     if (Sell_Main_Intelligence)
-        Intelligence_Card->set_goods("K_Buy_Main_Intelligence", MAIN_INTELLIGENCE_PICTURE, Intelligence_Price);
+        Intelligence_Card->set_goods("K_Buy_Main_Intelligence", MAIN_INTELLIGENCE_PICTURE,
+                                     Intelligence_Price);
     else
         Intelligence_Card->set_goods("K_Buy_Intelligence", INTELLIGENCE_PICTURE, Intelligence_Price);
 }
@@ -232,17 +240,20 @@ void Newsstand_UI::exchange_reward() {
 
 void Newsstand_UI::buy_intelligence() {
     GameData* data = GameData::get();
-    if (!data || Intelligence_Sold_Out || !data->NEWS_Dic_Net.get("Sell_Intelligence", false).as_bool()) return;
+    if (!data || Intelligence_Sold_Out || !data->NEWS_Dic_Net.get("Sell_Intelligence", false).as_bool())
+        return;
     if (data->Money < Intelligence_Price) {
         notify("K_Not_Enough_Coins", "", "Red");
         return;
     }
     Intelligence_Sold_Out = true;
     const ::ff::game::Newsstand* stand = newsstand();
-    const Vector2 at = (stand ? stand->get_global_position() : Goods_Generate_Postion) - Vector2(0, INTELLIGENCE_RISE);
+    const Vector2 at =
+        (stand ? stand->get_global_position() : Goods_Generate_Postion) - Vector2(0, INTELLIGENCE_RISE);
     make_pick_up(Sell_Main_Intelligence ? "R6" : "R4", at, this);
     data->reduce_money(Intelligence_Price);
-    if (NetWorkManager* net = NetWorkManager::get_online()) net->remote_rpc(data, "intelligence_sold_out", Array());
+    if (NetWorkManager* net = NetWorkManager::get_online())
+        net->remote_rpc(data, "intelligence_sold_out", Array());
     data->intelligence_sold_out();
     paid();
     if (Intelligence_Card) Intelligence_Card->set_empty();

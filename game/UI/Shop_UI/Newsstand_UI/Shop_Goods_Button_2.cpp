@@ -33,7 +33,8 @@ Shop_Goods_Button_2* Shop_Goods_Button_2::make(const String& name) {
     card->set_size(SIZE);
     P::add_frames(*card);
     P::add_text(*card, "Name", {{12, 10}, {SIZE.x - 24, 36}}, 20);
-    P::add_picture(*card, "Shadow", {PICTURE.position + SHADOW_OFFSET, PICTURE.size}, nullptr)->set_modulate(SHADOW_TINT);
+    P::add_picture(*card, "Shadow", {PICTURE.position + SHADOW_OFFSET, PICTURE.size}, nullptr)
+        ->set_modulate(SHADOW_TINT);
     P::add_picture(*card, "Picture", PICTURE, nullptr);
     P::add_text(*card, "Price", {{12, SIZE.y - 52}, {SIZE.x - 24, 40}}, 22);
     card->add_new<BaseButton>("Button")->set_anchors_and_margins_preset(PRESET_FULL_RECT);
@@ -46,8 +47,8 @@ Shop_Goods_Button_2::Shop_Goods_Button_2() : Control("Shop_Goods_Button_2") {}
 void Shop_Goods_Button_2::_ready() {
     Control::_ready();
     Animation_Player = get_node_as<AnimationPlayer>("AnimationPlayer");
-    P::connect_pointer(get_node_as<BaseButton>("Button"), this, &B::_on_Button_pressed, &B::_on_Button_mouse_entered,
-                       &B::_on_Button_mouse_exited);
+    P::connect_pointer(get_node_as<BaseButton>("Button"), this, &B::_on_Button_pressed,
+                       &B::_on_Button_mouse_entered, &B::_on_Button_mouse_exited);
 }
 
 void Shop_Goods_Button_2::set_goods(const String& prop_name, const String& tex, int price) {

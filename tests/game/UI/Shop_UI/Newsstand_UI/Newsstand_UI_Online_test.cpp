@@ -75,7 +75,8 @@ TEST_F(NewsstandOnlineTest, TheHostMakesAClientsBoughtLeadAndHearsTheOfferEnd) {
         EXPECT_NE(scene_->get_node_or_null(id), nullptr);
     }
     game_data().NEWS_Dic_Net.set("Sell_Intelligence", true);
-    ASSERT_TRUE(peer_->session->send(MessageKind::REMOTE, game_data().get_path(), "intelligence_sold_out", Array()));
+    ASSERT_TRUE(
+        peer_->session->send(MessageKind::REMOTE, game_data().get_path(), "intelligence_sold_out", Array()));
     run_frames(3);
     EXPECT_FALSE(game_data().NEWS_Dic_Net.get("Sell_Intelligence").as_bool());
 }

@@ -1,6 +1,12 @@
 // The owl's newsstand at the base with the real player: the newspaper, the
 // day's prices for diamonds and kill cards, the day's intelligence, the
 // advert reward and the owl's remarks.
+#include "game/UI/Shop_UI/Newsstand_UI/Newsstand_UI.h"
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
 #include "engine/platform/RewardedAd.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/BaseButton.h"
@@ -11,16 +17,11 @@
 #include "game/Maps/Map_Base.h"
 #include "game/Prop/Pickable_Props/Props_Pick.h"
 #include "game/UI/Shop_UI/Newsstand_UI/News_UI.h"
-#include "game/UI/Shop_UI/Newsstand_UI/Newsstand_UI.h"
 #include "game/UI/Shop_UI/Newsstand_UI/Shop_Goods_Button_2.h"
 #include "game/UI/Shop_UI/Shop_Goods_Button.h"
 #include "tests/game/Game_Data/Save_Fixture.h"
 #include "tests/game/Sound/Sound_Probe.h"
 #include "tests/support/TestAdProvider.h"
-
-#include <optional>
-#include <tuple>
-#include <vector>
 
 namespace ff::game::test {
 namespace {
@@ -31,8 +32,9 @@ protected:
         SaveTest::SetUp();
         start_at_base();
         if (HasFatalFailure()) return;
-        player()->signal_UI_display_notification.connect(
-            [this](String key, String text, String colour) { notices.push_back({key, text, colour}); });
+        player()->signal_UI_display_notification.connect([this](String key, String text, String colour) {
+            notices.push_back({key, text, colour});
+        });
     }
     Map_Base* base() { return dynamic_cast<Map_Base*>(global().get_current_scene()); }
     Newsstand* stand() { return base()->get_node_as<Newsstand>("Building/Newsstand"); }
@@ -51,7 +53,9 @@ protected:
         Dictionary fix = data().NEWS_Dic_Net.get("Price_Fix").as_dictionary();
         fix.set(name, value);
     }
-    static String price_of(Shop_Goods_Button_2* card) { return card->get_node_as<Label>("Price")->get_text(); }
+    static String price_of(Shop_Goods_Button_2* card) {
+        return card->get_node_as<Label>("Price")->get_text();
+    }
     bool noticed(const char* key, const char* text, const char* colour) const {
         for (const auto& [k, t, c] : notices)
             if (k == key && t == text && c == colour) return true;
@@ -60,7 +64,8 @@ protected:
     std::vector<Props_Pick*> dropped(const char* index) {
         std::vector<Props_Pick*> out;
         for (Node* n : base()->get_children())
-            if (auto* p = dynamic_cast<Props_Pick*>(n); p && p->Prop_Data_Index == index && !p->is_queued_for_deletion())
+            if (auto* p = dynamic_cast<Props_Pick*>(n);
+                p && p->Prop_Data_Index == index && !p->is_queued_for_deletion())
                 out.push_back(p);
         return out;
     }
@@ -102,7 +107,8 @@ TEST_F(NewsstandTest, ABoughtNewspaperShowsItsThreeItemsAndStaysBoughtOnReopenin
         auto* item = screen->get_node_as<News_UI>(cat("Newspaper/News_UI_", n + 1));
         const Dictionary entry = news[n].as_dictionary();
         EXPECT_EQ(item->get_node_as<Label>("Title")->get_text(), entry.get("Title").as_string());
-        EXPECT_EQ(item->get_node_as<Label>("Tag/Label")->get_text(), News_UI::tag_of(entry.get("Inf").as_string()));
+        EXPECT_EQ(item->get_node_as<Label>("Tag/Label")->get_text(),
+                  News_UI::tag_of(entry.get("Inf").as_string()));
     }
     // A second purchase the same day takes nothing.
     screen->bug_newspaper();
