@@ -108,6 +108,10 @@
 #include "game/Building/NPC_Building_Basic.h"
 #include "game/Building/WeaponShop.h"
 #include "game/Building/DizarorUzez_Recliner.h"
+#include "game/Building/House.h"
+#include "game/Building/Newsstand.h"
+#include "game/Building/Vending_Machine01.h"
+#include "game/Building/Chick_Gym.h"
 #include "game/Character/NPC/NPC_SheepGeorge.h"
 #include "game/Character/NPC/NPC_ChickAdjutant.h"
 #include "game/Character/NPC/NPC_Ed.h"
@@ -132,6 +136,8 @@
 #include "game/UI/Shop_UI/Victor_Laboratory_UI.h"
 #include "game/UI/Shop_UI/Weapon_Shop_UI.h"
 #include "game/UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI.h"
+#include "game/UI/Shop_UI/House_UI/House_UI.h"
+#include "game/UI/Shop_UI/Newsstand_UI/Newsstand_UI.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1.h"
 #include "game/UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2.h"
 #include "game/UI/Dialogue_Option/SheepGeorge/SheepGeorge_Dialogue_Option.h"
@@ -654,6 +660,10 @@ void register_scenes() {
     r.add("Building/Laboratory", &Laboratory::build);
     r.add("Building/Snack_Shop", &NPC_Building_Basic::build_snack_shop);
     r.add("Building/DizarorUzez_Recliner", &DizarorUzez_Recliner::build);
+    r.add("Building/House", &House::build);
+    r.add("Building/Newsstand", &Newsstand::build);
+    r.add("Building/Vending_Machine01", &Vending_Machine01::build);
+    r.add("Building/Chick_Gym", &Chick_Gym::build);
     r.add("Character/NPC/NPC_SheepGeorge", &NPC_SheepGeorge::build);
     r.add("Character/NPC/NPC_PigSally", &NPC_PigSally::build);
     r.add("Character/NPC/NPC_Victor", &NPC_Victor::build);
@@ -679,6 +689,8 @@ void register_scenes() {
     r.add("UI/Shop_UI/Ed_Snack_Shop_UI", &Ed_Snack_Shop_UI::build);
     r.add("UI/Shop_UI/Black_Market_UI", &Black_Market_UI::build);
     r.add("UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI", &WhiteStork_Logistics_UI::build);
+    r.add("UI/Shop_UI/House_UI/House_UI", &House_UI::build);
+    r.add("UI/Shop_UI/Newsstand_UI/Newsstand_UI", &Newsstand_UI::build);
     r.add("UI/Shop_UI/Shop_Goods_Button", &Shop_Goods_Button::build);
     r.add("UI/Shop_UI/Assist_Button", &Assist_Button::build);
     r.add("UI/Dialogue_Options_UI", &Dialogue_Options_UI::build);

@@ -13,7 +13,6 @@
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
-#include "game/UI/PlayerUI.h"
 
 namespace ff::game {
 
@@ -146,16 +145,10 @@ void Command_Post::interact(Node* who) {
     }
     is_Available = false;
     Player = player->get_instance_id();
-    player->change_state(Character_Player_Basic::DISABLE);
-    player->Lock_Camera = true;
-    player->stay();
+    Fixture_Parts::hold_user(*player);
     if (player->is_Network_Player) return;
-    Command_Post_Option* menu = nullptr;
-    if (player->UI) {
-        player->UI->show_shop_UI(MENU_SCENE);
-        // Another live screen of the display would be shown instead: no menu of ours, so no user.
-        menu = object_cast<Command_Post_Option>(player->UI->Current_Shop);
-    }
+    // Another live screen of the display would be shown instead: no menu of ours, so no user.
+    auto* menu = dynamic_cast<Command_Post_Option*>(Fixture_Parts::open_user_screen(*player, MENU_SCENE));
     if (!menu) {
         log_warning("指挥部界面无法打开");
         real_quit();
@@ -172,18 +165,8 @@ void Command_Post::quit() {
 // From a peer only the machine of the player using the building may free it.
 void Command_Post::real_quit() {
     Character_Player_Basic* user = user_of(Player);
-    if (NetWorkManager::in_peer_call()) {
-        const NetWorkManager* net = NetWorkManager::get();
-        const int sender = net ? net->rpc_sender() : 0;
-        if (is_Available || !user || user->Player_Num != sender) {
-            log_warning(cat("拒绝来自 玩家", sender, " 的 real_quit：指挥部不是他在使用"));
-            return;
-        }
-    }
-    if (user) {
-        user->change_state(Character_Player_Basic::NORMAL);
-        user->Lock_Camera = false;
-    }
+    if (!Fixture_Parts::may_free_user("指挥部", user, !is_Available)) return;
+    Fixture_Parts::release_user(user);
     if (in_Mission_Mode) signal_mission_objective_completed.emit("Quit_Command_Post");
     is_Available = true;
     Player = ObjectId();

@@ -5,7 +5,12 @@
 #include "engine/physics/StaticBody.h"
 #include "engine/render/ColorRect2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/core/Log.h"
+#include "game/Character/Character_Player_Basic.h"
+#include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Collision_Layers.h"
+#include "game/Network/NetWorkManager.h"
+#include "game/UI/PlayerUI.h"
 
 namespace ff::game::Fixture_Parts {
 
@@ -58,6 +63,38 @@ void set_area_enabled_deferred(Node* area, bool enabled) {
 void set_area_enabled(Node* area, bool enabled) {
     if (auto* shape = area ? dynamic_cast<CollisionShape*>(area->get_node_or_null("CollisionShape2D")) : nullptr)
         shape->set_disabled(!enabled);
+}
+
+void hold_user(Character_Player_Basic& user) {
+    user.change_state(Character_Player_Basic::DISABLE);
+    user.Lock_Camera = true;
+    user.stay();
+}
+
+Node* open_user_screen(Character_Player_Basic& user, const char* scene) {
+    if (!user.UI) return nullptr;
+    user.UI->show_shop_UI(scene);
+    return object_cast<Node>(user.UI->Current_Shop);
+}
+
+void show_busy_sign(Character_Player_Basic& user) {
+    if (user.Dialogue_System) user.Dialogue_System->show_interacting_emoji();
+}
+
+bool may_free_user(const char* what, const Character_Player_Basic* user, bool in_use) {
+    if (!NetWorkManager::in_peer_call()) return true;
+    const NetWorkManager* net = NetWorkManager::get();
+    const int sender = net ? net->rpc_sender() : 0;
+    if (in_use && user && user->Player_Num == sender) return true;
+    log_warning(cat("拒绝来自 玩家", sender, " 的 real_quit：", what, "不是他在使用"));
+    return false;
+}
+
+void release_user(Character_Player_Basic* user) {
+    if (!user) return;
+    user->change_state(Character_Player_Basic::NORMAL);
+    user->Lock_Camera = false;
+    if (user->is_Network_Player && user->Dialogue_System) user->Dialogue_System->hide_interacting_emoji();
 }
 
 AnimationRef pulse_animation(const String& target, double length) {

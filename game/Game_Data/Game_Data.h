@@ -357,6 +357,9 @@ public:
     // market the host shares; 1 for any other type, and 1 with a log line
     // where the market lacks a number for it.
     static double today_price_fix(const String& resource);
+    // Today's factor of that name ("Diamond_Price_Fix", ...) from the shared
+    // market; 1, logged, where the market lacks a number for it.
+    static double market_price_fix(const String& factor);
     // The host's market, on a client: only the shops' view changes.
     void puppet_set_net_NEWS(const Dictionary& news);
     void intelligence_sold_out();

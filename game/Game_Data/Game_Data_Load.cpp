@@ -314,7 +314,9 @@ bool GameData::load_unlocks(const Dictionary& save) {
     if (const Array* a = top.array("Locker_Prop_List"))
         Locker_Prop_List = kept(*a, "Locker_Prop_List", [&](const Variant& e) {
             const Dictionary* r = e.get_if<Dictionary>();
-            return r && r->size() == 2 && fits_prop(*this, r->get("Prop_Index"), r->find("Prop_HP"));
+            // An entry of no points would be a prop the backpack could never hold.
+            return r && r->size() == 2 && fits_prop(*this, r->get("Prop_Index"), r->find("Prop_HP")) &&
+                   r->get("Prop_HP").as_int() >= 1;
         });
     top.boolean("Bar_VIP", Bar_VIP);
     top.boolean("Item_Selection_With_Mouse_Wheel", Item_Selection_With_Mouse_Wheel);

@@ -288,12 +288,16 @@ void GameData::bind_news(ClassInfo& c) {
 
 double GameData::today_price_fix(const String& type) {
     if (type != "Alloy" && type != "Chip" && type != "Herb") return 1;
+    return market_price_fix(type + "_Price_Fix");
+}
+
+double GameData::market_price_fix(const String& factor) {
     const GameData* data = GameData::get();
     const Variant fixes = data ? data->NEWS_Dic_Net.get("Price_Fix") : Variant();
     const Dictionary* table = fixes.get_if<Dictionary>();
-    const Variant fix = table ? table->get(type + "_Price_Fix") : Variant();
+    const Variant fix = table ? table->get(factor) : Variant();
     if (fix.is_num() && std::isfinite(fix.as_float())) return fix.as_float();
-    log_warning(cat("今日", type, "价格系数缺失或无效，按 1 计"));
+    log_warning(cat("今日", factor, "价格系数缺失或无效，按 1 计"));
     return 1;
 }
 

@@ -10,6 +10,10 @@
 #include "game/Building/Command_Post.h"
 #include "game/Building/DizarorUzez_Recliner.h"
 #include "game/Building/Helicopter.h"
+#include "game/Building/House.h"
+#include "game/Building/Newsstand.h"
+#include "game/Building/Vending_Machine01.h"
+#include "game/Building/Chick_Gym.h"
 #include "game/Building/Laboratory.h"
 #include "game/Building/NPC_Building_Basic.h"
 #include "game/Building/Storehouse_Gate.h"
@@ -55,6 +59,12 @@ constexpr Vector2 SHEEP_AT{560, GROUND_Y};
 constexpr Vector2 ADJUTANT_AT{820, GROUND_Y};
 // The stork waits beside the house door, where its cartons land.
 constexpr Vector2 STORK_AT{3300, GROUND_Y};
+constexpr Vector2 HOUSE_AT{3536, GROUND_Y};
+// The newsstand stands between the storehouse and the stork.
+constexpr Vector2 NEWSSTAND_AT{2860, GROUND_Y};
+constexpr Vector2 VENDING_MACHINE_AT{3080, GROUND_Y};
+// The gym chick lifts between the helicopter and the storehouse.
+constexpr Vector2 CHICK_GYM_AT{2000, GROUND_Y};
 // The three shops stand east of the storehouse.
 constexpr Vector2 WEAPON_SHOP_AT{4000, GROUND_Y};
 constexpr Vector2 LABORATORY_AT{4600, GROUND_Y};
@@ -98,7 +108,10 @@ void add_buildings(Node* map) {
     const struct {
         Node* (*build)();
         Vector2 at;
-    } shops[] = {{&WeaponShop::build, WEAPON_SHOP_AT}, {&Laboratory::build, LABORATORY_AT}, {&NPC_Building_Basic::build_snack_shop, SNACK_SHOP_AT}};
+    } shops[] = {{&WeaponShop::build, WEAPON_SHOP_AT}, {&Laboratory::build, LABORATORY_AT},
+                 {&NPC_Building_Basic::build_snack_shop, SNACK_SHOP_AT}, {&House::build, HOUSE_AT},
+                 {&Newsstand::build, NEWSSTAND_AT}, {&Vending_Machine01::build, VENDING_MACHINE_AT},
+                 {&Chick_Gym::build, CHICK_GYM_AT}};
     for (const auto& shop : shops) {
         Node* node = shop.build();
         if (auto* at = dynamic_cast<Node2D*>(node)) at->set_position(shop.at);

@@ -26,7 +26,7 @@ namespace {
 // The only scene a sender may name: the life bottle's drop.
 const char* const LIFE_BOTTLE_PICK = "Prop/Drug/Assist_Life_Bottle/Life_Bottle_Pick";
 // What a client may make on its own: the goods the black market pays out.
-const String CLIENT_GOODS[] = {"R0", "R1", "R2", "R3", "R4"};
+const String CLIENT_GOODS[] = {"R0", "R1", "R2", "R3", "R4", "R6"};
 constexpr int MAX_SKIN = 2;
 // A delivered chick's squad slot; a pod's chick has none (-1).
 constexpr int MIN_TROOP = -1;

@@ -506,6 +506,10 @@ const std::vector<ArtEntry>& manifest() {
         // The held-prop box's drop hint and the quick ring's cancel field.
         figure("Picture/UI/Backpack/Drop_Tips.png", 80, 72, "#58d868", Shape::BOX, false),
         figure("Picture/UI/Prop_Shading_Back.png", 40, 40, "#ffffff", Shape::ELLIPSE, false),
+        // The newsstand's goods cards.
+        figure("Picture/UI/Newsstand/Newspaper.png", 96, 96, "#e8e0c8", Shape::BOX, false),
+        figure("Picture/UI/Newsstand/Watch_AD.png", 96, 96, "#e85858", Shape::TRIANGLE, false),
+        figure("Picture/UI/Newsstand/Beast_Card.png", 72, 96, "#a070d0", Shape::BOX, false),
         // The touch controls: stick base and thumb, the buttons' faces.
         figure("Picture/UI/Mobile/Joystick_Base.png", 240, 240, "#8090a8", Shape::ELLIPSE, false),
         figure("Picture/UI/Mobile/Joystick_Thumb.png", 96, 96, "#d8e0f0", Shape::ELLIPSE, false),

@@ -20,7 +20,7 @@ const std::vector<std::string>& manifest() {
             for (const SoundState& state : group.states) add(state.file);
         // Played by file on the effects' own players, in no table.
         for (const char* own : {"baoliu/Stone_Broken_0", "baoliu/Electric_Current0", "bdcation/sfx_bdaction_land_hard_general_0",
-                                "prop/sfx_prop_woodbox_small_touch_0"})
+                                "prop/sfx_prop_woodbox_small_touch_0", "mech/sfx_mech_vendingmachine_use_0"})
             for (int n = 1; n <= 3; ++n) add(std::string("Sound/SFX/") + own + std::to_string(n) + ".wav");
         for (const std::string& path : game::sound_row_files(game::Player_Dialogue_Voices)) add(path);
         // A burning owner's fire, looped by its own player.

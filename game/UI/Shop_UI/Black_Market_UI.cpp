@@ -210,35 +210,6 @@ Vector2 Black_Market_UI::goods_point() const {
     return keeper ? keeper->get_global_position() : Goods_Generate_Postion;
 }
 
-// Online the trading machine makes the pick-up and tells the others; a
-// client names it with its own character's name, so its numbers never meet the host's.
-void Black_Market_UI::generate_goods(const String& index) {
-    const GameData* data = GameData::get();
-    const String path = data ? data->get_prop_row(index).get("Pick_Path", "").as_string() : String();
-    if (path.empty()) {
-        log_warning(cat("黑市商品 ", index, " 没有拾取场景，不生成"));
-        return;
-    }
-    const Vector2 at = goods_point();
-    NetWorkManager* net = NetWorkManager::get_online();
-    if (!net || net->is_Server) {
-        Node* goods = Global::spawn_in_scene(path, at, {}, false, this);
-        if (goods) NetWorkManager::announce_node(goods, "instance_prop", Array{index, int64_t(1), at});
-        return;
-    }
-    Global* global = Global::get();
-    Node* scene = global ? global->get_current_scene() : nullptr;
-    const Character_Player_Control* owner = global ? global->get_player() : nullptr;
-    auto* goods = dynamic_cast<Node2D*>(SceneRegistry::get().instance(path));
-    if (!goods || !scene || !owner) {
-        log_warning(cat("黑市商品 ", index, " 无法在联机中生成"));
-        if (goods) goods->free();
-        return;
-    }
-    const String id = net->add_launched_child(*scene, goods);
-    if (id.empty()) return;
-    goods->set_global_position(at);
-    net->remote_rpc(net, "instance_prop", Array{id, index, int64_t(1), at});
-}
+void Black_Market_UI::generate_goods(const String& index) { make_pick_up(index, goods_point(), this); }
 
 }  // namespace ff::game

@@ -9,10 +9,11 @@
 #include "engine/ui/GridContainer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollContainer.h"
-#include "game/Character/Character_Player_Basic.h"
+#include "game/Character/Character_Player_Control.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
+#include "game/Network/NetWorkManager.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Custom_Cursor.h"
 #include "game/UI/Fade_Animation.h"
@@ -422,6 +423,37 @@ void Shop_UI_Basic::take_resource(const String& resource, int amount) {
         data->Chip -= amount;
     else if (resource == "Herb")
         data->Herb -= amount;
+}
+
+// Online the buying machine makes the pick-up and tells the others; a
+// client names it with its own character's name, so its numbers never meet the host's.
+Node* Shop_UI_Basic::make_pick_up(const String& index, Vector2 at, const Node* beside) {
+    const GameData* data = GameData::get();
+    const String path = data ? data->get_prop_row(index).get("Pick_Path", "").as_string() : String();
+    if (path.empty()) {
+        log_warning(cat("商品 ", index, " 没有拾取场景，不生成"));
+        return nullptr;
+    }
+    NetWorkManager* net = NetWorkManager::get_online();
+    if (!net || net->is_Server) {
+        Node* goods = Global::spawn_in_scene(path, at, {}, false, beside);
+        if (goods) NetWorkManager::announce_node(goods, "instance_prop", Array{index, int64_t(1), at});
+        return goods;
+    }
+    Global* global = Global::get();
+    Node* scene = global ? global->get_current_scene() : nullptr;
+    const Character_Player_Control* owner = global ? global->get_player() : nullptr;
+    auto* goods = dynamic_cast<Node2D*>(SceneRegistry::get().instance(path));
+    if (!goods || !scene || !owner) {
+        log_warning(cat("商品 ", index, " 无法在联机中生成"));
+        if (goods) goods->free();
+        return nullptr;
+    }
+    const String id = net->add_launched_child(*scene, goods);
+    if (id.empty()) return nullptr;
+    goods->set_global_position(at);
+    net->remote_rpc(net, "instance_prop", Array{id, index, int64_t(1), at});
+    return goods;
 }
 
 void Shop_UI_Basic::set_resource_panel(bool shown) {

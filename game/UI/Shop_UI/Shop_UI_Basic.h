@@ -98,7 +98,7 @@ public:
     void pressed(Shop_Goods_Button* button);
     // Hides the window while the shopkeeper presents assist `index`.
     void check_assist(const String& index);
-    void quit();
+    virtual void quit();
     // The end of a talk's window, for every window a talk ends in: the player
     // leaves the talk, the keeper hears of its end, the input and the pointer
     // go back to the game and the window frees at the frame's end.
@@ -124,6 +124,10 @@ public:
     // and taking some of it (coins through reduce_money); -1 for another name.
     static int resource_amount(const String& resource);
     static void take_resource(const String& resource, int amount);
+    // The pick-up of prop `index` bought at `at` in the current map; online
+    // the buying machine names it (a client by its own text id) and tells
+    // the others. Null, logged, when it could not be made.
+    static Node* make_pick_up(const String& index, Vector2 at, const Node* beside);
     // The HUD's resource panel shown or hidden, rewritten when shown.
     void set_resource_panel(bool shown);
     void update_resource_panel();

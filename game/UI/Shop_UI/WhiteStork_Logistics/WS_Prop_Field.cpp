@@ -13,7 +13,6 @@
 #include "game/UI/Backpack/Backpack_Field.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Shop_UI/Shop_Card_Parts.h"
-#include "game/UI/Shop_UI/WhiteStork_Logistics/WhiteStork_Logistics_UI.h"
 
 namespace ff::game {
 
@@ -144,14 +143,14 @@ void WS_Prop_Field::_on_Button_mouse_exited() {
     if (auto* glow = get_node_as<Control>("Glow")) glow->hide();
     if (auto* timer = get_node_as<Timer>("Des_Timer")) timer->stop();
     scale_prop(1);
-    if (auto* window = object_cast<WhiteStork_Logistics_UI>(Shop_UI)) window->hide_prop_description();
+    if (Object* window = object_from_id(Shop_UI)) window->call("hide_prop_description");
 }
 
 void WS_Prop_Field::_on_Des_Timer_timeout() {
     const GameData* data = GameData::get();
-    auto* window = object_cast<WhiteStork_Logistics_UI>(Shop_UI);
+    Object* window = object_from_id(Shop_UI);
     if (window && data && data->All_Props.has(Prop_Data_Index))
-        window->show_prop_description(data->get_prop_row(Prop_Data_Index));
+        window->call("show_prop_description", Array{data->get_prop_row(Prop_Data_Index)});
 }
 
 }  // namespace ff::game

@@ -42,7 +42,7 @@ public:
     String Prop_Icon;
     String Prop_Path;
     String Prop_Pick_Path;
-    // The logistics window the cell belongs to.
+    // The window the cell belongs to: it describes the cell's prop by name.
     ObjectId Shop_UI;
 
     bool is_full() const { return Status == "Full"; }
