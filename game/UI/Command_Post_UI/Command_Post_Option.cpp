@@ -41,25 +41,13 @@ constexpr Option_Row OPTION_ROWS[] = {{"Intelligence_Option", "K_Intelligence_Op
                                       {"Threat_Level_Option", "K_Threat_Level_Option"}};
 
 void add_body(Control& menu) {
-    auto* body = menu.add_new<Control>("Body");
-    body->set_position(BODY_RECT.position);
-    body->set_size(BODY_RECT.size);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
-    auto* title = body->add_new<Label>("Title");
-    title->set_position({0, 16});
-    title->set_size({BODY_RECT.size.x, 40});
-    title->set_align(Label::ALIGN_CENTER);
-    title->add_font_size_override("font_size", 28);
-    title->set_text("K_COMMAND_POST");
-    auto* list = body->add_new<VBoxContainer>("Option_List");
-    list->set_position({(BODY_RECT.size.x - Dialogue_Options_Button::SIZE.x) / 2, 76});
-    list->add_constant_override("separation", 16);
+    using D = Dialogue_Options_Button;
+    Control* body = D::add_panel_body(menu, BODY_RECT, BODY);
+    D::add_panel_title(*body, "K_COMMAND_POST");
+    VBoxContainer* list = D::add_option_column(*body, "Option_List", 76);
     for (const Option_Row& row : OPTION_ROWS)
-        if (auto* option = Dialogue_Options_Button::make(row.name, row.text)) list->add_child(option);
-    if (Button_Normal* close = Button_Normal::make("Close_Button", "K_Close")) {
-        close->set_position({(BODY_RECT.size.x - Button_Normal::SIZE.x) / 2, 260});
-        body->add_child(close);
-    }
+        if (auto* option = D::make(row.name, row.text)) list->add_child(option);
+    D::add_close_button(*body, 260);
 }
 
 }  // namespace

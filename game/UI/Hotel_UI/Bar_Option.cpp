@@ -14,6 +14,7 @@
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Hotel_UI/Alcohol_Button.h"
 #include "game/UI/Hotel_UI/Bar_Dialogue_Options_Button.h"
+#include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Prop_Description_UI.h"
 
 namespace ff::game {
@@ -31,13 +32,9 @@ constexpr const char* LOCK = "Body/Lock_Layer";
 constexpr const char* TOOLTIP = "Body/Prop_Description_UI";
 
 void add_body(Control& screen) {
-    auto* body = screen.add_new<Control>("Body");
-    body->set_position(BODY_RECT.position);
-    body->set_size(BODY_RECT.size);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
-    auto* options = body->add_new<VBoxContainer>("Option_List");
-    options->set_position({(BODY_RECT.size.x - Bar_Dialogue_Options_Button::SIZE.x) / 2, 80});
-    options->add_constant_override("separation", 16);
+    using D = Dialogue_Options_Button;
+    Control* body = D::add_panel_body(screen, BODY_RECT, BODY);
+    VBoxContainer* options = D::add_option_column(*body, "Option_List", 80, Bar_Dialogue_Options_Button::SIZE.x);
     options->add_child(Bar_Dialogue_Options_Button::make("Inquire_News", "K_Inquire_News"));
     options->add_child(Bar_Dialogue_Options_Button::make("Drinks", "K_Drinks"));
     auto* grid = body->add_new<GridContainer>("Alcohol_Grid");
@@ -45,10 +42,7 @@ void add_body(Control& screen) {
     grid->set_columns(Bar_Option::GRID_COLUMNS);
     grid->add_constant_override("hseparation", 6);
     if (Node* tooltip = SceneRegistry::get().instance("UI/Prop_Description_UI")) body->add_child(tooltip);
-    if (Button_Normal* close = Button_Normal::make("Close_Button", "K_Close")) {
-        close->set_position({(BODY_RECT.size.x - Button_Normal::SIZE.x) / 2, BODY_RECT.size.y - 64});
-        body->add_child(close);
-    }
+    D::add_close_button(*body, BODY_RECT.size.y - 64);
     // Over everything: no card takes a press while a drink is served.
     auto* lock = body->add_new<ColorRect>("Lock_Layer", "Lock_Layer", Color{0, 0, 0, 0.2});
     lock->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);

@@ -31,34 +31,17 @@ constexpr const char* PARTS[] = {"Body"};
 constexpr const char* MAIN_PAGE = "Body/Main_Page";
 constexpr const char* VIP_PAGE = "Body/VIP_Page";
 
-Control* add_page(Control& body, const char* name) {
-    auto* page = body.add_new<VBoxContainer>(name);
-    page->set_position({(BODY_RECT.size.x - Dialogue_Options_Button::SIZE.x) / 2, 76});
-    page->add_constant_override("separation", 16);
-    return page;
-}
-
 void add_body(Control& screen) {
-    auto* body = screen.add_new<Control>("Body");
-    body->set_position(BODY_RECT.position);
-    body->set_size(BODY_RECT.size);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
-    auto* title = body->add_new<Label>("Title");
-    title->set_position({0, 16});
-    title->set_size({BODY_RECT.size.x, 40});
-    title->set_align(Label::ALIGN_CENTER);
-    title->add_font_size_override("font_size", 28);
-    title->set_text("K_Hotel_Reception");
-    Control* main = add_page(*body, "Main_Page");
+    using D = Dialogue_Options_Button;
+    Control* body = D::add_panel_body(screen, BODY_RECT, BODY);
+    D::add_panel_title(*body, "K_Hotel_Reception");
+    VBoxContainer* main = D::add_option_column(*body, "Main_Page", 76);
     for (auto [name, text] :
          {std::pair{"Room_Option", "K_Room_Service"}, std::pair{"VIP_Option", "K_VIP_Service"}})
-        if (auto* option = Dialogue_Options_Button::make(name, text)) main->add_child(option);
-    Control* vip = add_page(*body, "VIP_Page");
+        if (auto* option = D::make(name, text)) main->add_child(option);
+    VBoxContainer* vip = D::add_option_column(*body, "VIP_Page", 76);
     if (Node* card = SceneRegistry::get().instance("UI/Hotel_UI/VIP_Button")) vip->add_child(card);
-    if (Button_Normal* close = Button_Normal::make("Close_Button", "K_Close")) {
-        close->set_position({(BODY_RECT.size.x - Button_Normal::SIZE.x) / 2, 300});
-        body->add_child(close);
-    }
+    D::add_close_button(*body, 300);
 }
 
 }  // namespace

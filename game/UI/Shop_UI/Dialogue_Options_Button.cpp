@@ -6,6 +6,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/BoxContainer.h"
+#include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Button_Normal.h"
@@ -75,6 +76,37 @@ Dialogue_Options_Button* Dialogue_Options_Button::make(const String& name, const
     option->set_name(name);
     if (auto* label = dynamic_cast<Label*>(option->get_node_or_null("Dialogue_Label"))) label->set_text(text);
     return option;
+}
+
+Control* Dialogue_Options_Button::add_panel_body(Control& screen, const Rect2& rect, Color back) {
+    auto* body = screen.add_new<Control>("Body");
+    body->set_position(rect.position);
+    body->set_size(rect.size);
+    body->add_new<ColorRect>("Back", "Back", back)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    return body;
+}
+
+void Dialogue_Options_Button::add_panel_title(Control& body, const String& text) {
+    auto* title = body.add_new<Label>("Title");
+    title->set_position({0, 16});
+    title->set_size({body.get_size().x, 40});
+    title->set_align(Label::ALIGN_CENTER);
+    title->add_font_size_override("font_size", 28);
+    title->set_text(text);
+}
+
+VBoxContainer* Dialogue_Options_Button::add_option_column(Control& body, const String& name, float y, float width) {
+    auto* column = body.add_new<VBoxContainer>(name);
+    column->set_position({(body.get_size().x - width) / 2, y});
+    column->add_constant_override("separation", 16);
+    return column;
+}
+
+void Dialogue_Options_Button::add_close_button(Control& body, float y) {
+    Button_Normal* close = Button_Normal::make("Close_Button", "K_Close");
+    if (!close) return;
+    close->set_position({(body.get_size().x - Button_Normal::SIZE.x) / 2, y});
+    body.add_child(close);
 }
 
 Dialogue_Options_Button::Dialogue_Options_Button() : Control("Dialogue_Options_Button") {}

@@ -222,7 +222,9 @@ TEST_F(MarketerTest, TheDrawPlacesHimSixTimesInTenAndNeverWhenSwitchedOff) {
         run_frames(1);
         Node* npc = marketer_of(h);
         EXPECT_EQ(npc != nullptr, expected) << seed;
-        if (auto* m = dynamic_cast<NPC_Black_Marketer*>(npc)) EXPECT_FALSE(m->is_face_to_right);
+        if (auto* m = dynamic_cast<NPC_Black_Marketer*>(npc)) {
+            EXPECT_FALSE(m->is_face_to_right);
+        }
         (expected ? placed_seen : none_seen) = true;
         h->queue_free();
         run_frames(1);
