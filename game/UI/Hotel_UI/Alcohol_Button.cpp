@@ -17,6 +17,8 @@ FF_IMPLEMENT_CLASS(Alcohol_Button)
 
 namespace {
 using A = Alcohol_Button;
+// The bar's wine red, dark enough for the white name and price.
+constexpr Color THEME = Color::from_rgba8(112, 40, 58, 235);
 }  // namespace
 
 void Alcohol_Button::bind(ClassInfo& c) {
@@ -32,6 +34,7 @@ Node* Alcohol_Button::build() {
     card->set_size(SIZE);
     card->set_custom_minimum_size(SIZE);
     Shop_Card_Parts::add_frames(*card);
+    Shop_Card_Parts::tint_frames(*card, THEME);
     Shop_Card_Parts::add_picture(*card, "Icon", {{43, 12}, {64, 64}}, nullptr);
     Shop_Card_Parts::add_text(*card, "Name", {{4, 84}, {SIZE.x - 8, 36}}, 18);
     Shop_Card_Parts::add_text(*card, "Price", {{4, 124}, {SIZE.x - 8, 32}}, 18);
