@@ -116,7 +116,23 @@ void Elevator01::interact(Node* who) {
     Player = player->get_instance_id();
     player->Hide_Tips();
     player->change_state(Character_Player_Basic::DISABLE);
+    if (player->is_Network_Player) watch_remote_rider(*player);
     show_UI();
+}
+
+// Only a ride is told to the other machines, not leaving the menu; the
+// rider's own state change, which every machine hears, frees our copy.
+void Elevator01::watch_remote_rider(Character_Player_Basic& rider) {
+    Rider_Watch.disconnect();
+    const ObjectId who = rider.get_instance_id();
+    Rider_Watch = rider.signal_change_state.connect(this, [this, who](int state) { release_remote_rider(who, state); });
+}
+
+void Elevator01::release_remote_rider(ObjectId who, int state) {
+    if (in_ride_ || !is_Busy || Player != who || state == Character_Player_Basic::DISABLE) return;
+    Rider_Watch.disconnect();
+    Player = ObjectId{};
+    is_Busy = false;
 }
 
 void Elevator01::show_UI() {

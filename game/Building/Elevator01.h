@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Node2D.h"
 
@@ -73,6 +74,8 @@ protected:
 private:
     Character_Player_Basic* rider() const;
     bool own_rider() const;
+    void watch_remote_rider(Character_Player_Basic& rider);
+    void release_remote_rider(ObjectId who, int state);
     void play_sound(uint32_t id);
     void ride_ended_on_all();
     void end_ride_after_death(Character_Player_Basic* rider);
@@ -81,6 +84,8 @@ private:
     Task get_out_task(ObjectId who);
     // From the choice of a floor to the arrival.
     bool in_ride_ = false;
+    // A remote rider's state changes, while its menu is open here.
+    Connection Rider_Watch;
 };
 
 // The rider's own bits while riding through the floors, and back.

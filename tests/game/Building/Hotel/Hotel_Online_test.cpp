@@ -209,5 +209,24 @@ TEST_F(HotelOnlineTest, ElevatorAndBarMessagesComeOnlyFromTheRidersAndSittersOwn
     EXPECT_TRUE(bar->get_node_as<Node2D>("Network_Player_Drink_3")->is_visible());
 }
 
+// Leaving a menu is not sent; the rider's mirrored state change frees our copy.
+TEST_F(HotelOnlineTest, AnotherMachinesRiderLeavingTheMenuFreesTheElevatorHere) {
+    host_four();
+    ASSERT_FALSE(HasFatalFailure());
+    Elevator01* lift = hotel_->Elevator_Array.at(0);
+    lift->interact(character(3));
+    ASSERT_TRUE(lift->is_Busy);
+    character(2)->change_state(Character_Player_Basic::NORMAL);
+    EXPECT_TRUE(lift->is_Busy) << "another player's state says nothing of this rider";
+    character(3)->change_state(Character_Player_Basic::NORMAL);
+    EXPECT_FALSE(lift->is_Busy);
+    lift->interact(character(2));
+    EXPECT_TRUE(lift->is_Busy) << "the next player may open it";
+    peer_sends(0, MessageKind::REMOTE, lift, "set_target_floor_real", Array{2});
+    EXPECT_TRUE(lift->is_riding());
+    character(3)->change_state(Character_Player_Basic::NORMAL);
+    EXPECT_TRUE(lift->is_riding()) << "the former rider leaves the new ride alone";
+}
+
 }  // namespace
 }  // namespace ff::game::test
