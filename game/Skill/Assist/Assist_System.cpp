@@ -10,6 +10,7 @@
 #include "game/UI/PlayerUI.h"
 #include "game/Skill/Assist/Assist_Launch_Button.h"
 #include "game/UI/Skill_UI/Skill_Locator.h"
+#include "game/UI/Skill_UI/Skill_Page_Button.h"
 #include "game/UI/Skill_UI/Skill_System_UI.h"
 
 namespace ff::game {
@@ -72,18 +73,12 @@ Skill_System_UI* Assist_System::launching_pages() const {
 
 ObjectId Assist_System::begin_page_aim(Node* assist) {
     Skill_System_UI* pages = launching_pages();
-    Global* global = Global::get();
-    if (!pages || !global) {
-        log_warning("援助不是从技能界面发动的，取消");
-        return ObjectId();
-    }
-    pages->enter_skill_release_mode(assist);
-    Node* locator = global->generate_locator();
-    return locator ? locator->get_instance_id() : ObjectId();
+    return skill_page_button::enter_release_mode(*assist, pages ? pages->get_instance_id() : ObjectId(),
+                                                 "援助不是从技能界面发动的，取消");
 }
 
 void Assist_System::end_page_aim(Node* assist, ObjectId locator) {
-    if (auto* mark = object_cast<Skill_Locator>(locator)) mark->quit();
+    skill_page_button::quit_locator(locator);
     Skill_System_UI* pages = launching_pages();
     if (pages && pages->is_Using_Skill && pages->Skill_in_Use == assist->get_instance_id())
         pages->quit_skill_release_mode();
