@@ -35,7 +35,6 @@ void notify(Character_Player_Basic& player, const String& key, const char* colou
     player.signal_UI_display_notification.emit(key, "", colour);
 }
 
-Character_Player_Basic* user_of(ObjectId id) { return object_cast<Character_Player_Basic>(id); }
 }  // namespace
 
 void Command_Post::bind(ClassInfo& c) {
@@ -139,13 +138,7 @@ void Command_Post::remove_slot(Character_Player_Basic& player, int n) {
 void Command_Post::interact(Node* who) {
     auto* player = dynamic_cast<Character_Player_Basic*>(who);
     if (!player) return;
-    if (!is_Available) {
-        if (!player->is_Network_Player) notify(*player, "K_IP_Unavailable", "Red");
-        return;
-    }
-    is_Available = false;
-    Player = player->get_instance_id();
-    Fixture_Parts::hold_user(*player);
+    if (!Fixture_Parts::take_building(*player, is_Available, Player)) return;
     if (player->is_Network_Player) return;
     // Another live screen of the display would be shown instead: no menu of ours, so no user.
     auto* menu = dynamic_cast<Command_Post_Option*>(Fixture_Parts::open_user_screen(*player, MENU_SCENE));
@@ -164,12 +157,8 @@ void Command_Post::quit() {
 
 // From a peer only the machine of the player using the building may free it.
 void Command_Post::real_quit() {
-    Character_Player_Basic* user = user_of(Player);
-    if (!Fixture_Parts::may_free_user("指挥部", user, !is_Available)) return;
-    Fixture_Parts::release_user(user);
+    if (!Fixture_Parts::free_building("指挥部", is_Available, Player)) return;
     if (in_Mission_Mode) signal_mission_objective_completed.emit("Quit_Command_Post");
-    is_Available = true;
-    Player = ObjectId();
 }
 
 }  // namespace ff::game

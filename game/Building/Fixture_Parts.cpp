@@ -97,6 +97,26 @@ void release_user(Character_Player_Basic* user) {
     if (user->is_Network_Player && user->Dialogue_System) user->Dialogue_System->hide_interacting_emoji();
 }
 
+bool take_building(Character_Player_Basic& who, bool& available, ObjectId& user) {
+    if (!available) {
+        if (!who.is_Network_Player) who.signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
+        return false;
+    }
+    available = false;
+    user = who.get_instance_id();
+    hold_user(who);
+    return true;
+}
+
+bool free_building(const char* what, bool& available, ObjectId& user) {
+    auto* who = object_cast<Character_Player_Basic>(user);
+    if (!may_free_user(what, who, !available)) return false;
+    release_user(who);
+    available = true;
+    user = ObjectId();
+    return true;
+}
+
 AnimationRef pulse_animation(const String& target, double length) {
     auto anim = std::make_shared<Animation>();
     anim->length = length;

@@ -47,6 +47,13 @@ bool may_free_user(const char* what, const Character_Player_Basic* user, bool in
 // The user let go: back to NORMAL with its camera free; for another
 // machine's player the busy sign over its head goes.
 void release_user(Character_Player_Basic* user);
+// `who` takes a free building of one user (its `available` flag and `user`
+// id) and is held; a busy one tells this machine's player in red. False
+// when busy.
+bool take_building(Character_Player_Basic& who, bool& available, ObjectId& user);
+// The building's user let go and the building free, when `may_free_user`
+// allows; false when refused.
+bool free_building(const char* what, bool& available, ObjectId& user);
 // A short nudge of `target`'s scale, for fixtures whose animation only says "it happened".
 AnimationRef pulse_animation(const String& target, double length);
 

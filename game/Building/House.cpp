@@ -27,7 +27,6 @@ constexpr const char* PANEL = "Resources_UI/Resources_Amount_UI";
 constexpr const char* SHOW = "Show_Amount";
 constexpr Vector2 PANEL_AT{-80, -House::SIZE.y - 190};
 
-Character_Player_Basic* user_of(ObjectId id) { return object_cast<Character_Player_Basic>(id); }
 }  // namespace
 
 void House::bind(ClassInfo& c) {
@@ -113,14 +112,7 @@ void House::update_amount() {
 void House::interact(Node* who) {
     auto* player = dynamic_cast<Character_Player_Basic*>(who);
     if (!player) return;
-    if (!is_Available) {
-        if (!player->is_Network_Player)
-            player->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
-        return;
-    }
-    is_Available = false;
-    Player = player->get_instance_id();
-    Fixture_Parts::hold_user(*player);
+    if (!Fixture_Parts::take_building(*player, is_Available, Player)) return;
     if (player->is_Network_Player) {
         Fixture_Parts::show_busy_sign(*player);
         return;
@@ -142,12 +134,7 @@ void House::quit() {
 
 // From a peer only the machine of the player using the house may free it.
 void House::real_quit() {
-    Character_Player_Basic* user = user_of(Player);
-    if (!Fixture_Parts::may_free_user("房屋", user, !is_Available)) return;
-    Fixture_Parts::release_user(user);
-    is_Available = true;
-    Player = ObjectId();
-    log_info("退出房屋");
+    if (Fixture_Parts::free_building("房屋", is_Available, Player)) log_info("退出房屋");
 }
 
 }  // namespace ff::game

@@ -98,14 +98,7 @@ void Newsstand::end_cooldown() { in_Cooldown = false; }
 void Newsstand::interact(Node* who) {
     auto* player = dynamic_cast<Character_Player_Basic*>(who);
     if (!player) return;
-    if (!is_Available) {
-        if (!player->is_Network_Player)
-            player->signal_UI_display_notification.emit("K_IP_Unavailable", "", "Red");
-        return;
-    }
-    is_Available = false;
-    Player = player->get_instance_id();
-    Fixture_Parts::hold_user(*player);
+    if (!Fixture_Parts::take_building(*player, is_Available, Player)) return;
     open_newsstand_UI();
 }
 
@@ -133,12 +126,7 @@ void Newsstand::quit() {
 
 // From a peer only the machine of the player using the stand may free it.
 void Newsstand::real_quit() {
-    auto* user = object_cast<Character_Player_Basic>(Player);
-    if (!Fixture_Parts::may_free_user("报刊亭", user, !is_Available)) return;
-    Fixture_Parts::release_user(user);
-    is_Available = true;
-    Player = ObjectId();
-    log_info("退出报刊亭");
+    if (Fixture_Parts::free_building("报刊亭", is_Available, Player)) log_info("退出报刊亭");
 }
 
 }  // namespace ff::game
