@@ -19,6 +19,7 @@
 #include "game/UI/Intelligence_UI/Intelligence_UI.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 
 namespace ff::game {
 
@@ -42,12 +43,12 @@ constexpr Option_Row OPTION_ROWS[] = {{"Intelligence_Option", "K_Intelligence_Op
 
 void add_body(Control& menu) {
     using D = Dialogue_Options_Button;
-    Control* body = D::add_panel_body(menu, BODY_RECT, BODY);
+    Control* body = Shop_Card_Parts::add_panel(menu, "Body", BODY_RECT, BODY);
     D::add_panel_title(*body, "K_COMMAND_POST");
     VBoxContainer* list = D::add_option_column(*body, "Option_List", 76);
     for (const Option_Row& row : OPTION_ROWS)
         if (auto* option = D::make(row.name, row.text)) list->add_child(option);
-    D::add_close_button(*body, 260);
+    Shop_Card_Parts::add_close_button(*body, 260);
 }
 
 }  // namespace

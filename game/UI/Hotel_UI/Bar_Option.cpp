@@ -15,6 +15,7 @@
 #include "game/UI/Hotel_UI/Alcohol_Button.h"
 #include "game/UI/Hotel_UI/Bar_Dialogue_Options_Button.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 #include "game/UI/Prop_Description_UI.h"
 
 namespace ff::game {
@@ -33,7 +34,7 @@ constexpr const char* TOOLTIP = "Body/Prop_Description_UI";
 
 void add_body(Control& screen) {
     using D = Dialogue_Options_Button;
-    Control* body = D::add_panel_body(screen, BODY_RECT, BODY);
+    Control* body = Shop_Card_Parts::add_panel(screen, "Body", BODY_RECT, BODY);
     VBoxContainer* options = D::add_option_column(*body, "Option_List", 80, Bar_Dialogue_Options_Button::SIZE.x);
     options->add_child(Bar_Dialogue_Options_Button::make("Inquire_News", "K_Inquire_News"));
     options->add_child(Bar_Dialogue_Options_Button::make("Drinks", "K_Drinks"));
@@ -42,7 +43,7 @@ void add_body(Control& screen) {
     grid->set_columns(Bar_Option::GRID_COLUMNS);
     grid->add_constant_override("hseparation", 6);
     if (Node* tooltip = SceneRegistry::get().instance("UI/Prop_Description_UI")) body->add_child(tooltip);
-    D::add_close_button(*body, BODY_RECT.size.y - 64);
+    Shop_Card_Parts::add_close_button(*body, BODY_RECT.size.y - 64);
     // Over everything: no card takes a press while a drink is served.
     auto* lock = body->add_new<ColorRect>("Lock_Layer", "Lock_Layer", Color{0, 0, 0, 0.2});
     lock->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);

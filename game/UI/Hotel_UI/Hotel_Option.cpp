@@ -18,6 +18,7 @@
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Hotel_UI/VIP_Button.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 
 namespace ff::game {
 
@@ -33,7 +34,7 @@ constexpr const char* VIP_PAGE = "Body/VIP_Page";
 
 void add_body(Control& screen) {
     using D = Dialogue_Options_Button;
-    Control* body = D::add_panel_body(screen, BODY_RECT, BODY);
+    Control* body = Shop_Card_Parts::add_panel(screen, "Body", BODY_RECT, BODY);
     D::add_panel_title(*body, "K_Hotel_Reception");
     VBoxContainer* main = D::add_option_column(*body, "Main_Page", 76);
     for (auto [name, text] :
@@ -41,7 +42,7 @@ void add_body(Control& screen) {
         if (auto* option = D::make(name, text)) main->add_child(option);
     VBoxContainer* vip = D::add_option_column(*body, "VIP_Page", 76);
     if (Node* card = SceneRegistry::get().instance("UI/Hotel_UI/VIP_Button")) vip->add_child(card);
-    D::add_close_button(*body, 300);
+    Shop_Card_Parts::add_close_button(*body, 300);
 }
 
 }  // namespace

@@ -57,10 +57,7 @@ int stock_of(const String& goods) {
 }
 
 void add_body(Black_Market_UI& shop) {
-    auto* body = shop.add_new<Control>("Body");
-    body->set_position(BODY_RECT.position);
-    body->set_size(BODY_RECT.size);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    Control* body = Shop_Card_Parts::add_panel(shop, "Body", BODY_RECT, BODY);
     auto* list = body->add_new<VBoxContainer>("Trade_List");
     list->set_position({20, 24});
     list->add_constant_override("separation", 16);
@@ -69,10 +66,7 @@ void add_body(Black_Market_UI& shop) {
         Shop_Card_Parts::tint_frames(*card, THEME);
         list->add_child(card);
     }
-    if (Button_Normal* close = Button_Normal::make("Close_Button", "K_Close")) {
-        close->set_position({(BODY_RECT.size.x - Button_Normal::SIZE.x) / 2, BODY_RECT.size.y - 64});
-        body->add_child(close);
-    }
+    Shop_Card_Parts::add_close_button(*body, BODY_RECT.size.y - 64);
 }
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/BoxContainer.h"
-#include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Button_Normal.h"
@@ -78,14 +77,6 @@ Dialogue_Options_Button* Dialogue_Options_Button::make(const String& name, const
     return option;
 }
 
-Control* Dialogue_Options_Button::add_panel_body(Control& screen, const Rect2& rect, Color back) {
-    auto* body = screen.add_new<Control>("Body");
-    body->set_position(rect.position);
-    body->set_size(rect.size);
-    body->add_new<ColorRect>("Back", "Back", back)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
-    return body;
-}
-
 void Dialogue_Options_Button::add_panel_title(Control& body, const String& text) {
     auto* title = body.add_new<Label>("Title");
     title->set_position({0, 16});
@@ -100,13 +91,6 @@ VBoxContainer* Dialogue_Options_Button::add_option_column(Control& body, const S
     column->set_position({(body.get_size().x - width) / 2, y});
     column->add_constant_override("separation", 16);
     return column;
-}
-
-void Dialogue_Options_Button::add_close_button(Control& body, float y) {
-    Button_Normal* close = Button_Normal::make("Close_Button", "K_Close");
-    if (!close) return;
-    close->set_position({(body.get_size().x - Button_Normal::SIZE.x) / 2, y});
-    body.add_child(close);
 }
 
 Dialogue_Options_Button::Dialogue_Options_Button() : Control("Dialogue_Options_Button") {}

@@ -32,13 +32,10 @@ public:
     // The scene named `name`, showing the key `text`.
     static Dialogue_Options_Button* make(const String& name, const String& text);
 
-    // The option panels' shared parts: "Body" at `rect` over a backing of
-    // `back`, its centred "Title", a centred column of options `y` below the
-    // body's top, and its "Close_Button".
-    static Control* add_panel_body(Control& screen, const Rect2& rect, Color back);
+    // The option panels' parts: the body's centred "Title", and a centred
+    // column of options `y` below its top.
     static void add_panel_title(Control& body, const String& text);
     static VBoxContainer* add_option_column(Control& body, const String& name, float y, float width = SIZE.x);
-    static void add_close_button(Control& body, float y);
 
     static constexpr Vector2 SIZE{360, 56};
     static constexpr double HOVER_SECONDS = 0.12;

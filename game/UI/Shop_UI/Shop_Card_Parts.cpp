@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "game/UI/Button_Normal.h"
+#include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 
@@ -25,6 +26,20 @@ AnimationPlayer* add_animations(Control& card, double press_seconds) {
     anim->add_animation("Hover_Lock", Button_Normal::fade("Unlock_UI/Lock", HOVER_SECONDS * 2, SHOWN, FLASH, true));
     anim->add_animation("Press", Button_Normal::fade("Frame", press_seconds, SHOWN, FLASH, true));
     return anim;
+}
+
+Control* add_panel(Control& window, const char* name, Rect2 rect, Color back) {
+    auto* panel = window.add_new<Control>(name);
+    panel->set_rect(rect);
+    panel->add_new<ColorRect>("Back", "Back", back)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    return panel;
+}
+
+void add_close_button(Control& panel, float y) {
+    Button_Normal* close = Button_Normal::make("Close_Button", "K_Close");
+    if (!close) return;
+    close->set_position({(panel.get_size().x - Button_Normal::SIZE.x) / 2, y});
+    panel.add_child(close);
 }
 
 Label* add_text(Control& parent, const char* name, Rect2 rect, int size, const String& text) {

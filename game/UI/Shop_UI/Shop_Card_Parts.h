@@ -1,5 +1,6 @@
-// The parts the shop windows' cards and the option buttons share: a placed label or picture that
-// lets the pointer through, and a button's press and pointer wired at once.
+// The parts the shop windows, their cards and the option panels share: a backed panel and its
+// close button, a placed label or picture that lets the pointer through, and a button's press and
+// pointer wired at once.
 #pragma once
 
 #include "engine/ui/BaseButton.h"
@@ -25,6 +26,11 @@ void tint_frames(Control& card, Color theme);
 // The card's "AnimationPlayer": "Hover" lights the glow, "Hover_Lock"
 // flashes "Unlock_UI/Lock", "Press" flashes the frame for `press_seconds`.
 AnimationPlayer* add_animations(Control& card, double press_seconds);
+
+// The window's panel `name` at `rect` over a backing "Back" of `back`.
+Control* add_panel(Control& window, const char* name, Rect2 rect, Color back);
+// The panel's "Close_Button", centred, `y` below its top.
+void add_close_button(Control& panel, float y);
 
 Label* add_text(Control& parent, const char* name, Rect2 rect, int size, const String& text = "");
 // `picture` may be null: the card sets it later.

@@ -21,6 +21,7 @@
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Shop_UI/Assist_Button.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
+#include "game/UI/Shop_UI/Shop_Card_Parts.h"
 #include "game/UI/Shop_UI/Goods_Type_Button.h"
 #include "game/UI/Shop_UI/Shop_Goods_Button.h"
 
@@ -41,10 +42,7 @@ constexpr const char* TABS = "Body/Goods_Type_List";
 constexpr const char* PARTS[] = {"Background", "Body"};
 
 void add_body(Shop_UI_Basic& shop, bool scroll) {
-    auto* body = shop.add_new<Control>("Body");
-    body->set_position(BODY_RECT.position);
-    body->set_size(BODY_RECT.size);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    Control* body = Shop_Card_Parts::add_panel(shop, "Body", BODY_RECT, BODY);
     auto* tabs = body->add_new<HBoxContainer>("Goods_Type_List");
     tabs->set_position({20, 18});
     tabs->add_constant_override("separation", 12);
@@ -59,10 +57,7 @@ void add_body(Shop_UI_Basic& shop, bool scroll) {
     grid->set_columns(2);
     grid->add_constant_override("hseparation", 32);
     grid->add_constant_override("vseparation", 14);
-    if (Button_Normal* close = Button_Normal::make("Close_Button", "K_Close")) {
-        close->set_position({(BODY_RECT.size.x - Button_Normal::SIZE.x) / 2, BODY_RECT.size.y - 68});
-        body->add_child(close);
-    }
+    Shop_Card_Parts::add_close_button(*body, BODY_RECT.size.y - 68);
 }
 }  // namespace
 

@@ -40,9 +40,7 @@ constexpr const char* SKINS = "Skin_Page";
 constexpr const char* SKIN_LIST = "Skin_Page/Skin_List";
 
 Control* add_page(Control& screen, const char* name, Rect2 rect, const char* title) {
-    auto* page = screen.add_new<Control>(name);
-    page->set_rect(rect);
-    page->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    Control* page = P::add_panel(screen, name, rect, BODY);
     P::add_text(*page, "Title", {{30, 14}, {rect.size.x - 60, 40}}, 26, title);
     return page;
 }

@@ -45,9 +45,7 @@ constexpr const char* CARD_NAMES[] = {"Newspaper_Card", "AD_Card", "Diamond_Card
                                       "Intelligence_Card"};
 
 void add_body(Newsstand_UI& screen) {
-    auto* body = screen.add_new<Control>("Body");
-    body->set_rect(BODY_RECT);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    Control* body = Shop_Card_Parts::add_panel(screen, "Body", BODY_RECT, BODY);
     auto* list = body->add_new<HBoxContainer>("Goods_List");
     list->set_position({20, 20});
     list->add_constant_override("separation", 12);

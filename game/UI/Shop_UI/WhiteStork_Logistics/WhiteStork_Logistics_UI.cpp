@@ -56,9 +56,7 @@ GridContainer* add_grid(Control& body, const char* name, Vector2 at, const char*
 }
 
 void add_body(W& window) {
-    auto* body = window.add_new<Control>("Body");
-    body->set_rect(BODY_RECT);
-    body->add_new<ColorRect>("Back", "Back", BODY)->set_anchors_and_margins_preset(Control::PRESET_FULL_RECT);
+    Control* body = P::add_panel(window, "Body", BODY_RECT, BODY);
     P::add_text(*body, "Title", {{40, 16}, {400, 40}}, 28, "K_WhiteStork");
     P::add_text(*body, "Backpack_Title", {{40, 56}, {300, 28}}, 20, "K_Backpack");
     P::add_text(*body, "Shipping_Title", {{620, 56}, {300, 28}}, 20, "K_Shipping_List");
