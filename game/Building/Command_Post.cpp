@@ -104,7 +104,7 @@ void Command_Post::store_Intelligence(Node* who) {
         } else {
             continue;
         }
-        remove_slot(*player, n);
+        BackpackUI::remove_prop_of(*player, n);
         removed = true;
     }
     if (!removed) return;
@@ -122,15 +122,6 @@ bool Command_Post::deposit_piece(const String& prop_index) {
         return false;
     }
     return piece->trigger();
-}
-
-void Command_Post::remove_slot(Character_Player_Basic& player, int n) {
-    if (!player.is_Client_Character) {
-        if (auto* pack = object_cast<BackpackUI>(player.Backpack)) pack->remove_prop(n);
-        return;
-    }
-    if (NetWorkManager* net = NetWorkManager::get_online())
-        net->master_rpc(net, "master_remove_prop", Array{player.Player_Num, n - 1});
 }
 
 // ---- the menu ----

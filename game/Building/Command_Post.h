@@ -46,8 +46,6 @@ public:
     Signal<String> signal_mission_objective_completed;
 
 private:
-    // Slot `n` (1 to 9) of the player's backpack emptied, on the host for a client.
-    static void remove_slot(Character_Player_Basic& player, int n);
     static bool deposit_piece(const String& prop_index);
 };
 

@@ -307,6 +307,15 @@ void BackpackUI::pickup_prop_in_field_num(const String& prop_index, int prop_HP,
     log_info(cat("玩家：Player", owner ? owner->get("Player_Num").as_int() : 0, "拾取道具", name));
 }
 
+void BackpackUI::remove_prop_of(Character_Player_Basic& owner, int n) {
+    if (!owner.is_Client_Character) {
+        if (auto* pack = object_cast<BackpackUI>(owner.Backpack)) pack->remove_prop(n);
+        return;
+    }
+    if (NetWorkManager* net = NetWorkManager::get_online())
+        net->master_rpc(net, "master_remove_prop", Array{owner.Player_Num, n - 1});
+}
+
 void BackpackUI::remove_prop(int n) {
     signal_remove_prop.emit(n);
     Backpack_Field* field = this->field(n);

@@ -19,6 +19,7 @@ namespace ff::game {
 
 class Backpack_Field;
 class Character_basics;
+class Character_Player_Basic;
 class Equipment_Basic;
 class Prop_Description_UI;
 class Prop_Use_System;
@@ -164,6 +165,10 @@ public:
     // Field `n` (1 to 9) emptied, as the base does with the resources it
     // stores; an unknown field is logged and left.
     void remove_prop(int n);
+    // Field `n` (1 to 9) of `owner`'s backpack emptied: here offline or on
+    // the host; a client asks the host, whose copy its own mirrors (emptying
+    // the client's copy would come back with the next sync).
+    static void remove_prop_of(Character_Player_Basic& owner, int n);
 
     // ---- worn props ----
     // The row's worn scene put on the player for `field`; false, logged, when

@@ -263,24 +263,14 @@ void House_UI::add_to_locker(WS_Prop_Field* field) {
     target->set_prop(field->Prop_Data_Index, field->Prop_HP);
     data->Locker_Prop_List.push_back(
         Dictionary{{"Prop_Index", field->Prop_Data_Index}, {"Prop_HP", int64_t(field->Prop_HP)}});
-    remove_backpack_prop(int(at - Backpack_Field_List.begin()));
+    if (Character_Player_Basic* user = player())
+        BackpackUI::remove_prop_of(*user, int(at - Backpack_Field_List.begin()) + 1);
     // A client's slot empties with the host's next sync; until then the
     // cell stays empty, so the same prop cannot go in twice.
     if (player() && player()->is_Client_Character)
         field->set_empty();
     else
         update_backpack_prop();
-}
-
-void House_UI::remove_backpack_prop(int slot) {
-    Character_Player_Basic* user = player();
-    if (!user) return;
-    if (!user->is_Client_Character) {
-        if (BackpackUI* pack = backpack()) pack->remove_prop(slot + 1);
-        return;
-    }
-    if (NetWorkManager* net = NetWorkManager::get_online())
-        net->master_rpc(net, "master_remove_prop", Array{user->Player_Num, slot});
 }
 
 // The locker keeps its entry until the backpack took the prop whole.

@@ -62,8 +62,6 @@ protected:
 private:
     BackpackUI* backpack() const;
     WS_Prop_Field* first_empty(const std::vector<WS_Prop_Field*>& cells) const;
-    // Backpack slot `slot` (0 to 8) emptied, on the host for a client.
-    void remove_backpack_prop(int slot);
     // The locker's prop into the backpack; false when it found no room.
     bool give_to_backpack(const String& index, int hp);
     void show_page(const char* page, bool shown);

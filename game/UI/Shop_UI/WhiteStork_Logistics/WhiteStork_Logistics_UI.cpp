@@ -220,21 +220,8 @@ Dictionary WhiteStork_Logistics_UI::ship(const WS_Prop_Field& field, int sent_be
         log_warning(cat("道具无法寄送，留在背包：", field.Prop_Data_Index, "，耐久 ", field.Prop_HP));
         return record;
     }
-    empty_backpack_slot(field.Backpack_Num);
+    if (Character_Player_Basic* talker = player()) BackpackUI::remove_prop_of(*talker, field.Backpack_Num + 1);
     return record;
-}
-
-// A client's backpack mirrors the host's: only the host's copy is emptied,
-// or the next sync would bring the shipped prop back.
-void WhiteStork_Logistics_UI::empty_backpack_slot(int slot) {
-    Character_Player_Basic* talker = player();
-    if (!talker) return;
-    if (!talker->is_Client_Character) {
-        if (auto* pack = object_cast<BackpackUI>(talker->Backpack)) pack->remove_prop(slot + 1);
-        return;
-    }
-    if (NetWorkManager* net = NetWorkManager::get_online())
-        net->master_rpc(net, "master_remove_prop", Array{talker->Player_Num, slot});
 }
 
 void WhiteStork_Logistics_UI::thank() {

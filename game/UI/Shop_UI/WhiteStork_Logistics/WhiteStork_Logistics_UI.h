@@ -63,7 +63,6 @@ private:
     // The parcel of `field`, recorded here or sent to the host; its backpack
     // slot emptied. An empty record when the prop cannot travel.
     Dictionary ship(const WS_Prop_Field& field, int sent_before);
-    void empty_backpack_slot(int slot);
     void thank();
 };
 
