@@ -120,6 +120,10 @@
 #include "game/Character/NPC/NPC_Black_Marketer.h"
 #include "game/Character/NPC/NPC_WhiteStork.h"
 #include "game/Character/NPC/ChickAdjutant.h"
+#include "game/Character/NPC/Dancing_Chick.h"
+#include "game/Character/NPC/Dancing_Chick_2.h"
+#include "game/Character/NPC/Security_Chick.h"
+#include "game/Character/NPC/Security_Dog.h"
 #include "game/Prop/Mission_Props/Map_Fragment.h"
 #include "game/UI/Command_Post_UI/Command_Post_Option.h"
 #include "game/UI/Hotel_UI/Alcohol_Button.h"
@@ -738,6 +742,10 @@ void register_scenes() {
     r.add("Skill/Assist/Assist_Clone", &Assist_Clone::build);
     // the teaching mission's adjutant
     r.add("Character/NPC/ChickAdjutant", &ChickAdjutant::build);
+    r.add("Character/NPC/Security_Chick", &Security_Chick::build);
+    r.add("Character/NPC/Security_Dog", &Security_Dog::build);
+    r.add("Character/NPC/Dancing_Chick", &Dancing_Chick::build);
+    r.add("Character/NPC/Dancing_Chick_2", &Dancing_Chick_2::build);
 }
 
 }  // namespace ff::game

@@ -1,7 +1,8 @@
 // The scene "Building/Hotel": three floors over the piece's ground, an
 // elevator at the same x on each, the reception, five guest rooms and the
 // courier on the ground floor, the bar and the black marketer's place on the
-// second. The slabs are solid: the elevators are the way between floors.
+// second, behind the door dog, with its dancers. The slabs are solid: the
+// elevators are the way between floors.
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
 #include "game/Building/Elevator01.h"
@@ -24,6 +25,10 @@ constexpr double ROOM_STEP = 170;
 constexpr double STORK_X = 1420;
 constexpr double BAR_X = 900;
 constexpr double MARKETER_X = 420;
+// The bar's door: the dog guards it from the elevator's side.
+constexpr double DOOR_DOG_X = 1250;
+constexpr double DANCER_X = 1060;
+constexpr double SHAKER_X = 560;
 constexpr Vector2 DOORBELL_SIZE{80, 160};
 constexpr double DOORBELL_X = 60;
 constexpr Color WALL = Color::from_rgba8(150, 118, 96, 120);
@@ -73,6 +78,18 @@ void add_bar_floor(Hotel* hotel) {
     bar->set_position({BAR_X, 0});
     floor->add_child(bar);
     floor->add_new<Node2D>("Black_Marketer_Position")->set_position({MARKETER_X, 0});
+    const struct {
+        const char* scene;
+        double x;
+    } bystanders[] = {{"Character/NPC/Security_Dog", DOOR_DOG_X},
+                      {"Character/NPC/Dancing_Chick", DANCER_X},
+                      {"Character/NPC/Dancing_Chick_2", SHAKER_X}};
+    for (const auto& b : bystanders) {
+        if (auto* node = SceneRegistry::get().instance_as<Node2D>(b.scene)) {
+            node->set_position({b.x, 0});
+            floor->add_child(node);
+        }
+    }
 }
 
 }  // namespace

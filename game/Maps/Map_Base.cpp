@@ -1,6 +1,7 @@
 #include "game/Maps/Map_Base.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Timer.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
@@ -54,6 +55,8 @@ constexpr double SKY_HEIGHT = 1400;
 constexpr Vector2 STORE_AREA_SIZE{400, 200};
 constexpr Vector2 STORE_AREAS[] = {{BEGINNING_POSITION.x, GROUND_Y - 100}, {3536, GROUND_Y - 100}};
 constexpr Vector2 HELICOPTER_AT{1400, GROUND_Y};
+// The guard chicks flank the landing field.
+constexpr double GUARD_XS[] = {1180, 1620};
 constexpr Vector2 COMMAND_POST_AT{1000, GROUND_Y};
 constexpr Vector2 SHEEP_AT{560, GROUND_Y};
 constexpr Vector2 ADJUTANT_AT{820, GROUND_Y};
@@ -147,6 +150,16 @@ void add_NPC(Node* map) {
     }
 }
 
+void add_guards(Node* map) {
+    auto* guards = map->add_new<Node2D>("Guards");
+    for (double x : GUARD_XS) {
+        if (auto* guard = SceneRegistry::get().instance_as<Node2D>("Character/NPC/Security_Chick")) {
+            guard->set_position({x, GROUND_Y});
+            guards->add_child(guard);
+        }
+    }
+}
+
 bool is_whole(const Variant* v, int64_t low, int64_t high) {
     return v && v->is<int64_t>() && v->get<int64_t>() >= low && v->get<int64_t>() <= high;
 }
@@ -192,6 +205,7 @@ Node* Map_Base::build() {
     add_store_areas(map);
     add_buildings(map);
     add_NPC(map);
+    add_guards(map);
     Teaching_Tips_List::add_to(map, {Teaching_Tips_List::Tip{"Teaching_Tips", "K_Teaching_Tips_Move",
                                                              {BEGINNING_POSITION_TEACH.x, GROUND_Y - 160}}});
     return map;

@@ -101,6 +101,13 @@ const std::vector<ArtEntry>& manifest() {
         resident("Hotel_Reception", "#d6843c"),
         resident("Hotel_Bar", "#e8d0e0"),
         resident("NPC_ChickAdjutant", "#f0d848"),
+        // The bystanders: the guard chick and its salute, the bar's door dog, the dancers.
+        resident("Security_Chick", "#e8c440"),
+        figure("Picture/Character/NPC/Security_Chick_Salute.png", 48, 72, "#e8c440", Shape::DIAMOND, true),
+        figure("Picture/Character/NPC/Security_Dog.png", 56, 64, "#8a6440", Shape::CAPSULE, true),
+        resident("Dancing_Chick", "#f7d04a"),
+        figure("Picture/Character/NPC/Dancing_Chick_Hand.png", 16, 16, "#f09a30", Shape::ELLIPSE, false),
+        resident("Dancing_Chick_2", "#f4b446"),
         // The shopkeepers' portraits in the notice of a shop bought open.
         figure("Picture/UI/NPC_Avatar_Sally.png", 64, 64, "#ec96aa", Shape::ELLIPSE, false),
         figure("Picture/UI/NPC_Avatar_Victor.png", 64, 64, "#78aadc", Shape::ELLIPSE, false),

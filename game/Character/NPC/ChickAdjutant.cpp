@@ -24,29 +24,12 @@ namespace L = Collision_Layers;
 namespace {
 using C = ChickAdjutant;
 
-constexpr const char* SPEAKER = "ChickAdjutant";
-constexpr const char* PLAYER_SPEAKER = "DizarorUzez";
 constexpr const char* BODY_PICTURE = "Picture/Character/ChickAdjutant/ChickAdjutant_Body.png";
+// The lesson's table; the standing adjutant of the base has its own.
+constexpr const char* TABLE = "ChickAdjutant_Teach";
 // The squad chick's size: the lessons' rooms are built for it.
 constexpr Vector2 BODY_SIZE = Character_Chick::BODY_SIZE;
 constexpr Vector2 BUBBLE_AT{0, -80};
-// Lines of the four lesson paragraphs, in the order the mission shows them.
-constexpr int TRAINING_LINES[] = {10, 6, 5, 3};
-
-// One paragraph of `count` lines "<prefix><i>_<speaker>", the speaker of line i chosen by `speaker_of`.
-Dictionary paragraph(const String& prefix, int count, const char* (*speaker_of)(int)) {
-    Dictionary lines;
-    for (int i = 0; i < count; ++i) {
-        const String speaker = speaker_of(i);
-        lines.set(Variant(std::to_string(i)),
-                  Variant(NPC_basic::dialogue_line(speaker, cat(prefix, i, "_", speaker))));
-    }
-    return lines;
-}
-
-const char* adjutant_speaks(int) { return SPEAKER; }
-// The commander opens the first talk; they take turns.
-const char* turns_from_player(int i) { return i % 2 == 0 ? PLAYER_SPEAKER : SPEAKER; }
 
 void add_body(ChickAdjutant* a) {
     a->add_new<CollisionShape>("CollisionShape2D", Shape2D::rectangle(BODY_SIZE))->set_position({0, -BODY_SIZE.y / 2});
@@ -112,24 +95,12 @@ Node* ChickAdjutant::build() {
     return a;
 }
 
-ChickAdjutant::ChickAdjutant() : Dialogue_Map(make_dialogue_map()) {
+ChickAdjutant::ChickAdjutant() : Dialogue_Map(NPC_basic::dialogue_table(TABLE)) {
     // It carries no gun; the magazines it drops are the commander's.
     Has_Weapon_System = false;
     Direction = -1;
     Dialogue_Option_Button_List = Array{Variant("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_1"),
                                         Variant("UI/Dialogue_Option/ChickAdjutant/ChickAdjutant_Dialogue_Option_2")};
-}
-
-Dictionary ChickAdjutant::make_dialogue_map() {
-    Array training;
-    for (int g = 0; g < int(std::size(TRAINING_LINES)); ++g)
-        training.push_back(Variant(paragraph(cat("K_CA_Training_0", g + 2, "_"), TRAINING_LINES[g], adjutant_speaks)));
-    Dictionary map;
-    map.set(Variant("Greeting"), Variant(Array{Variant(paragraph("K_CA_Greeting_01_", 4, adjutant_speaks))}));
-    map.set(Variant("Before_Training"), Variant(Array{Variant(paragraph("K_CA_Training_01_", 5, turns_from_player))}));
-    map.set(Variant("Training"), Variant(training));
-    map.set(Variant("After_Training"), Variant(Array{Variant(paragraph("K_CA_After_Training_", 4, adjutant_speaks))}));
-    return map;
 }
 
 void ChickAdjutant::_ready() {

@@ -49,7 +49,7 @@ public:
     Array Dialogue_Option_Button_List;
     bool Has_Shop = false;
     // Themes "Greeting", "Before_Training", "Training" (four paragraphs of
-    // 10, 6, 5 and 3 lines) and "After_Training".
+    // 10, 6, 5 and 3 lines) and "After_Training", from its content file.
     Dictionary Dialogue_Map;
 
     // ---- movement and squad ----
@@ -90,7 +90,6 @@ protected:
     double floor_max_angle() const override { return PI / 3.5; }
 
 private:
-    static Dictionary make_dialogue_map();
     Character_Player_Basic* commander() const;
     // The talk area's shape, switched at the end of the frame: a body may
     // ask from inside a physics step.

@@ -123,7 +123,7 @@ void ChickAdjutant::enter_Follow_state(Node* commander_node) {
     state = FOLLOW;
     signal_Update_Follower_List.emit();
     if (Audio_System) Audio_System->play_character_sound();
-    leader->signal_UI_display_notification.emit("小鸡加入队伍", "", "Yellow");
+    leader->signal_UI_display_notification.emit("K_Adjutant_Joins_Squad", "", "Yellow");
 }
 
 // Index 0 follows the commander, index n the member at n - 1.
@@ -153,7 +153,7 @@ void ChickAdjutant::quit_Follow_state() {
     if (leader->signal_follower_jump.is_connected(this, &ChickAdjutant::follow_to_jump))
         leader->signal_follower_jump.disconnect(this, &ChickAdjutant::follow_to_jump);
     leader->FollowerList.erase(Variant(static_cast<Object*>(this)));
-    leader->signal_UI_display_notification.emit("小鸡已离开队伍", "", "White");
+    leader->signal_UI_display_notification.emit("K_Adjutant_Leaves_Squad", "", "White");
     signal_Update_Follower_List.emit();
     signal_Update_Follower_List.disconnect(leader, &Character_Player_Basic::update_follower_list);
 }

@@ -104,7 +104,9 @@ TEST_F(AdjutantTest, ItJoinsAtTheFrontSoTheFirstChickFollowsItAndLeavingClosesTh
     Character_Chick* chick = still_chick("A", 300);
     join(chick);
     ChickAdjutant* a = add_adjutant(-300);
-    notices_.clear();
+    std::vector<std::pair<String, String>> shown;
+    player_->signal_UI_display_notification.connect(
+        [&](String key, String, String colour) { shown.emplace_back(key, colour); });
     a->enter_Follow_state(player_);
     ASSERT_EQ(squad(), (std::vector<ObjectId>{a->get_instance_id(), chick->get_instance_id()}));
     EXPECT_EQ(a->state, ChickAdjutant::FOLLOW);
@@ -114,7 +116,8 @@ TEST_F(AdjutantTest, ItJoinsAtTheFrontSoTheFirstChickFollowsItAndLeavingClosesTh
     EXPECT_EQ(chick->Follow_Num, 1);
     EXPECT_EQ(a->Follower, chick->get_instance_id());
     EXPECT_EQ(player_->Follower, a->get_instance_id());
-    EXPECT_EQ(notices_, std::vector<String>{"小鸡加入队伍"});
+    using Shown = std::vector<std::pair<String, String>>;
+    EXPECT_EQ(shown, (Shown{{"K_Adjutant_Joins_Squad", "Yellow"}}));
     EXPECT_NE(playing(a->Audio_System->Voice_Audio).find("Chick_Voice"), std::string::npos);
 
     player_->follower_jump();
@@ -125,9 +128,8 @@ TEST_F(AdjutantTest, ItJoinsAtTheFrontSoTheFirstChickFollowsItAndLeavingClosesTh
     EXPECT_EQ(chick->FollowTarget, player_->get_instance_id());
     EXPECT_EQ(a->state, ChickAdjutant::PATROL);
     EXPECT_FALSE(a->isFollow);
-    EXPECT_EQ(notices_.back(), "小鸡已离开队伍");
     a->quit_Follow_state();
-    EXPECT_EQ(int(notices_.size()), 2);
+    EXPECT_EQ(shown, (Shown{{"K_Adjutant_Joins_Squad", "Yellow"}, {"K_Adjutant_Leaves_Squad", "White"}}));
 }
 
 TEST_F(AdjutantTest, WhileFollowingItFacesThePointersSideEvenWalkingTheOtherWay) {
@@ -155,12 +157,15 @@ TEST_F(AdjutantTest, AMoveStopsDeadWithinFivePixelsAndReturnsToPatrol) {
     ChickAdjutant* a = add_adjutant(0);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.offset);
+        // A shove it is still carrying is dropped on arrival too.
+        a->Force = {row.offset > 0 ? 40.0 : -40.0, 0};
         const double target = a->get_global_position().x + row.offset;
         a->move_to_position({target, FLOOR_Y - 300});
         EXPECT_EQ(a->state, ChickAdjutant::MOVE);
         ASSERT_TRUE(run_until([a] { return a->has_Arrived; }, row.frames));
         EXPECT_EQ(a->state, ChickAdjutant::PATROL);
         EXPECT_DOUBLE_EQ(a->Velocity.x, 0);
+        EXPECT_DOUBLE_EQ(a->Force.x, 0);
         EXPECT_LE(std::abs(a->get_global_position().x - target), ChickAdjutant::ARRIVE_X);
         // A step it need not walk leaves it facing as it was.
         if (std::abs(row.offset) > ChickAdjutant::ARRIVE_X) {
@@ -273,6 +278,29 @@ TEST_F(AdjutantTest, TheFirstTalkTakesTurnsWithTheCommanderAndReportsItsStartAnd
     global().ESC_pressed();
     run_frames(1);
     EXPECT_EQ(heard.back(), "ChickAdjutant_after_conversation");
+}
+
+// Beyond 70 px it walks after its commander, under 60 it stands.
+TEST_F(AdjutantTest, FarFromItsCommanderItWalksAndCloseItStands) {
+    ChickAdjutant* a = add_adjutant(300);
+    a->enter_Follow_state(player_);
+    run_frames(2);
+    EXPECT_EQ(a->Move_Dir_H, Character_basics::Dir_H_Map::Left);
+    EXPECT_TRUE(run_until([this, a] { return a->get_global_position().distance_to(player_->get_global_position()) <
+                                             ChickAdjutant::WALK_AT; },
+                          240));
+    EXPECT_TRUE(run_until([a] { return a->Move_Dir_H == Character_basics::Dir_H_Map::Stay; }, 60));
+    EXPECT_LT(a->get_global_position().distance_to(player_->get_global_position()), ChickAdjutant::STAND_AT);
+}
+
+TEST_F(AdjutantTest, BelowItsLowestHeightItDies) {
+    ChickAdjutant* a = add_adjutant(300);
+    const ObjectId id = a->get_instance_id();
+    run_frames(5);
+    ASSERT_NE(object_cast<ChickAdjutant>(id), nullptr);
+    a->Min_Height = FLOOR_Y - 1;
+    run_frames(2);
+    EXPECT_EQ(object_cast<ChickAdjutant>(id), nullptr);
 }
 
 // A face too steep for the base's walkers is still floor to it.
