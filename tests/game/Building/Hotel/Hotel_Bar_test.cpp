@@ -5,7 +5,9 @@
 // the close button leaves.
 #include "game/Building/Hotel_Bar.h"
 
+#include "engine/input/Input.h"
 #include "game/Character/Buff_Manager.h"
+#include "game/Character/NPC/Security_Dog.h"
 #include "game/Dialogue/DizarorUzez_Dialogue_System.h"
 #include "game/Prop/Drug/Alcohol/Buff_Drunk.h"
 #include "game/UI/Hotel_UI/Alcohol_Button.h"
@@ -105,6 +107,27 @@ TEST_F(BarTest, AShortPurseBuysNothingAndTheCloseButtonLeavesTheBar) {
     EXPECT_EQ(player()->state, P::NORMAL);
     EXPECT_FALSE(bar()->get_node_as<Node2D>("DizarorUzez_Drink_Animation")->is_visible());
     ASSERT_TRUE(run_until([&] { return player()->can_Interact; }, 120));
+}
+
+// The bar's door dog stands between the elevator and the counter: from the
+// elevator a non-member cannot walk to the bar, a member can.
+TEST_F(BarTest, TheDoorDogLetsOnlyAMemberFromTheElevatorToTheCounter) {
+    auto* dog = hotel_->get_node_as<Security_Dog>("Floor2_Bar/Security_Dog");
+    ASSERT_NE(dog, nullptr);
+    const double door = dog->get_global_position().x + Security_Dog::BARRIER_X;
+    for (bool member : {false, true}) {
+        SCOPED_TRACE(member);
+        game_data().Bar_VIP = member;
+        player()->set_global_position(HOTEL_AT + Vector2{1500, -Hotel::FLOOR_HEIGHT - 2});
+        player()->Velocity = Vector2();
+        run_frames(3);
+        Input::get_singleton().action_press("ui_left");
+        run_frames(150);
+        Input::get_singleton().action_release("ui_left");
+        run_frames(1);
+        EXPECT_EQ(player()->get_global_position().x < door, member);
+        EXPECT_EQ(dog->is_open(), member);
+    }
 }
 
 }  // namespace
