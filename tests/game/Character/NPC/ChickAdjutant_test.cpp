@@ -214,6 +214,9 @@ TEST_F(AdjutantTest, TheFreshMagazineStartsAboveTheAdjutantRising) {
     ASSERT_NE(magazine, nullptr);
     EXPECT_LT(magazine->get_global_position().y, a->get_global_position().y - ChickAdjutant::MAGAZINE_RISE + 1);
     EXPECT_NEAR(magazine->get_global_position().x, a->get_global_position().x, 1);
+    // The impulse of 250 on a magazine's mass, less a frame of gravity.
+    EXPECT_LT(magazine->get_linear_velocity().y, -ChickAdjutant::MAGAZINE_IMPULSE / magazine->mass + 30);
+    EXPECT_DOUBLE_EQ(magazine->get_linear_velocity().x, 0);
 }
 
 TEST_F(AdjutantTest, NoTalkTipWhileItFollowsAndAgainOnceItHasLeft) {
