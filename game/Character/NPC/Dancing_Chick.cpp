@@ -23,11 +23,13 @@ constexpr const char* PICTURE = "Picture/Character/NPC/Dancing_Chick.png";
 constexpr const char* HAND_PICTURE = "Picture/Character/NPC/Dancing_Chick_Hand.png";
 
 void play(const Node* chick, const char* anim) {
-    if (auto* player = dynamic_cast<AnimationPlayer*>(chick->get_node_or_null("AnimationPlayer"))) player->play(anim);
+    if (auto* player = dynamic_cast<AnimationPlayer*>(chick->get_node_or_null("AnimationPlayer")))
+        player->play(anim);
 }
 
 void show_hand(const Node* chick, bool shown) {
-    if (auto* hand = dynamic_cast<CanvasItem*>(chick->get_node_or_null("Hand_Sprite"))) hand->set_visible(shown);
+    if (auto* hand = dynamic_cast<CanvasItem*>(chick->get_node_or_null("Hand_Sprite")))
+        hand->set_visible(shown);
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ Node* Dancing_Chick::build() {
     idle->loop = true;
     auto* animations = chick->add_new<AnimationPlayer>("AnimationPlayer");
     animations->add_animation("Idle", idle);
-    animations->add_animation("Dancing", Guard_Parts::sway_animation("Body_Sprite", DANCE_SECONDS, DANCE_TIP));
+    animations->add_animation("Dancing",
+                              Guard_Parts::sway_animation("Body_Sprite", DANCE_SECONDS, DANCE_TIP));
     auto* speaker = static_cast<Node2D*>(Audio_Equipment::build());
     speaker->set_name("Audio_Equipment");
     speaker->set_position({SPEAKER_X, 0});

@@ -23,8 +23,7 @@ NPC_Dialogue_System* add_bubble(Node2D* owner, double height) {
 }
 
 Area* add_detection_area(Node2D* owner, Vector2 size) {
-    return Fixture_Parts::add_area(owner, "Detection_Area", size, {0, -size.y / 2},
-                                   L::bit(L::PLAYER));
+    return Fixture_Parts::add_area(owner, "Detection_Area", size, {0, -size.y / 2}, L::bit(L::PLAYER));
 }
 
 VisibilityNotifier2D* add_screen_notifier(Node2D* owner, Vector2 size) {

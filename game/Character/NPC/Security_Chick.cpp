@@ -84,9 +84,11 @@ void Security_Chick::_ready() {
     sprite_ = get_node_as<AnimatedSprite>("AnimatedSprite");
     Dialogue_System = get_node_as<NPC_Dialogue_System>("NPC_Dialogue_System");
     if (sprite_) sprite_->play("Idle");
-    if (auto* area = get_node_as<Area>("Detection_Area")) area->signal_body_entered.connect(this, &S::on_body_entered);
+    if (auto* area = get_node_as<Area>("Detection_Area"))
+        area->signal_body_entered.connect(this, &S::on_body_entered);
     if (auto* timer = get_node_as<Timer>("Timer")) timer->signal_timeout.connect(this, &S::on_dust_time);
-    if (auto* timer = get_node_as<Timer>("Salute_Timer")) timer->signal_timeout.connect(this, &S::on_salute_over);
+    if (auto* timer = get_node_as<Timer>("Salute_Timer"))
+        timer->signal_timeout.connect(this, &S::on_salute_over);
     if (auto* seen = get_node_as<VisibilityNotifier2D>("VisibilityNotifier2D"))
         seen->signal_screen_exited.connect(this, &S::on_screen_exited);
 }
@@ -126,7 +128,8 @@ void Security_Chick::say_salute_line() {
 
 String Security_Chick::salute_line() const {
     const char* paragraph = PARAGRAPHS[Rng::global().randi_range(0, int64_t(std::size(PARAGRAPHS)) - 1)];
-    const Dictionary lines = Dialogue_Map.get(Variant("Salute")).as_dictionary().get(Variant(paragraph)).as_dictionary();
+    const Dictionary lines =
+        Dialogue_Map.get(Variant("Salute")).as_dictionary().get(Variant(paragraph)).as_dictionary();
     return lines.get(Variant("0")).as_dictionary().get(Variant("Content")).as_string();
 }
 

@@ -45,15 +45,16 @@ Node* Security_Dog::build() {
 }
 
 Security_Dog::Security_Dog()
-    : Dialogue_Map(NPC_basic::one_line_themes("Security_Dog", {{"Refused_Entry", "K_Security_Dog_1"},
-                                                                {"Allow_Entry", "K_Security_Dog_2"}})) {
+    : Dialogue_Map(NPC_basic::one_line_themes(
+          "Security_Dog", {{"Refused_Entry", "K_Security_Dog_1"}, {"Allow_Entry", "K_Security_Dog_2"}})) {
     set_name("Security_Dog");
 }
 
 void Security_Dog::_ready() {
     Node2D::_ready();
     Dialogue_System = get_node_as<NPC_Dialogue_System>("NPC_Dialogue_System");
-    if (auto* area = get_node_as<Area>("Detection_Area")) area->signal_body_entered.connect(this, &D::on_body_entered);
+    if (auto* area = get_node_as<Area>("Detection_Area"))
+        area->signal_body_entered.connect(this, &D::on_body_entered);
     if (auto* seen = get_node_as<VisibilityNotifier2D>("VisibilityNotifier2D"))
         seen->signal_screen_entered.connect(this, &D::on_screen_entered);
 }
@@ -72,9 +73,12 @@ void Security_Dog::on_body_entered(Node* body) {
     if (member) Fixture_Parts::set_area_enabled_deferred(get_node_or_null("Barrier"), false);
     if (has_Greeted) return;
     has_Greeted = true;
-    const String key = ff::game::Dialogue_System::line_content(Dialogue_Map, member ? "Allow_Entry" : "Refused_Entry", 0, 0);
-    if (Dialogue_System) Dialogue_System->display_dialogue_2(key, LINE_SECONDS);
-    else log_warning("看门狗没有对话框");
+    const String key =
+        ff::game::Dialogue_System::line_content(Dialogue_Map, member ? "Allow_Entry" : "Refused_Entry", 0, 0);
+    if (Dialogue_System)
+        Dialogue_System->display_dialogue_2(key, LINE_SECONDS);
+    else
+        log_warning("看门狗没有对话框");
 }
 
 void Security_Dog::on_screen_entered() { has_Greeted = false; }
