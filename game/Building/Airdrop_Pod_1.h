@@ -17,6 +17,7 @@ class Airdrop_Pod_1 : public Crusher_Basic {
 public:
     static void bind(ClassInfo& c);
     static Node* build();
+    static constexpr const char* SCENE = "Building/Airdrop_Pod_1";
 
     static constexpr double OPEN_SECONDS = 1;
     static constexpr double REMOVE_SECONDS = 3;

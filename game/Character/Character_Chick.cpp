@@ -14,6 +14,7 @@
 #include "game/Character/Wall_Detecter.h"
 #include "game/Game_Data/Collision_Layers.h"
 #include "game/Game_Data/Game_Data.h"
+#include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Prop/Weapon/WeaponSystem.h"
 #include "game/Sound/Sound_Character.h"
@@ -232,20 +233,39 @@ void Character_Chick::set_skin(const Variant& skin_index) {
 }
 
 void Character_Chick::set_equipment(const Dictionary& equipment_list) {
-    auto slot = [&](const char* key) {
-        const Variant v = equipment_list.get(String(key), Variant(String("0")));
-        if (equipment_fits(v)) return v.as_string();
-        log_warning(cat(get_name(), " 装备记录 ", key, " 不是小鸡能用的道具：", v.as_string(), "，跳过"));
-        return String("0");
-    };
-    const String weapon = slot("Weapon");
+    const String weapon = fitting_slot(equipment_list, "Weapon");
     if (weapon != "0") {
         if (Equip_Manager) Equip_Manager->equip_prop(weapon);
     } else if (auto* weapons = object_cast<WeaponSystem>(Gun)) {
         weapons->remove_current_weapon();
     }
     for (const char* key : {"BackPack_01", "BackPack_02", "BackPack_03"})
-        if (const String prop = slot(key); prop != "0" && Equip_Manager) Equip_Manager->equip_prop(prop);
+        if (const String prop = fitting_slot(equipment_list, key); prop != "0" && Equip_Manager)
+            Equip_Manager->equip_prop(prop);
+}
+
+String Character_Chick::fitting_slot(const Dictionary& loadout, const char* key) {
+    const Variant v = loadout.get(String(key), Variant(String("0")));
+    if (equipment_fits(v)) return v.as_string();
+    log_warning(cat("装备记录 ", key, " 不是小鸡能用的道具：", v.as_string(), "，跳过"));
+    return String("0");
+}
+
+Character_Chick* Character_Chick::make_delivered(int troop, int owner) {
+    const Global* global = Global::get();
+    auto* chick = global ? SceneRegistry::get().instance_as<Character_Chick>(global->Chick_Path) : nullptr;
+    if (!chick) return nullptr;
+    chick->Has_Initial_Weapon = false;
+    chick->Troop_Num = troop;
+    chick->Troop_Player = owner;
+    return chick;
+}
+
+void Character_Chick::land_delivered(Vector2 at, const Dictionary& equipment, int64_t skin) {
+    set_global_position(at);
+    set_equipment(equipment);
+    set_parachute();
+    set_skin(skin);
 }
 
 bool Character_Chick::equipment_fits(const Variant& prop_index) {

@@ -104,8 +104,15 @@ public:
     void set_equipment(const Dictionary& equipment_list);
     // What a loadout slot may hold: "0" for nothing, or a catalogue row a chick can use.
     static bool equipment_fits(const Variant& prop_index);
+    // Slot `key` of a loadout row when it fits, else "0" (logged).
+    static String fitting_slot(const Dictionary& loadout, const char* key);
     // Hangs the chick under a new character parachute.
     void set_parachute();
+    // A delivered squad chick of `owner`'s loadout `troop` (-1: none), with no
+    // starting gun; not yet in a scene.
+    static Character_Chick* make_delivered(int troop, int owner);
+    // Once in its scene: dropped at `at` under a parachute, fitted and dressed.
+    void land_delivered(Vector2 at, const Dictionary& equipment, int64_t skin);
     static constexpr const char* PARACHUTE_SCENE = "Character/Parachute_Character";
 
     // ---- the squad ----

@@ -33,7 +33,6 @@ constexpr int MIN_TROOP = -1;
 constexpr int MAX_TROOP = 63;
 constexpr int BACKPACK_FIELDS = 9;
 const char* const LOADOUT_KEYS[] = {"Weapon", "BackPack_01", "BackPack_02", "BackPack_03"};
-const char* const POD_SCENE = "Building/Airdrop_Pod_1";
 const String POD_NAME = "Airdrop_Pod";
 
 const Dictionary* catalogue_row(const String& prop_index) {
@@ -49,24 +48,18 @@ Node* current_level() {
 
 void deliver_by_parachute(Node& level, const String& text_id, const Dictionary& record, int skin, int troop,
                           int owner, Vector2 position) {
-    auto* chick = SceneRegistry::get().instance_as<Character_Chick>(Global::get()->Chick_Path);
+    Character_Chick* chick = Character_Chick::make_delivered(troop, owner);
     if (!chick) return;
-    chick->Has_Initial_Weapon = false;
-    chick->Troop_Num = troop;
-    chick->Troop_Player = owner;
     if (!net::add_network_child(level, chick, chick->Name + text_id)) {
         chick->free();
         return;
     }
-    chick->set_global_position(position);
-    chick->set_equipment(record);
-    chick->set_parachute();
-    chick->set_skin(int64_t(skin));
+    chick->land_delivered(position, record, skin);
 }
 
 // The pod's landing and opening are its sender's word.
 void deliver_by_pod(Node& level, const String& text_id, const Dictionary& record, int owner, Vector2 position) {
-    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(POD_SCENE);
+    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(Airdrop_Pod_1::SCENE);
     if (!pod) return;
     pod->Owner_Player = owner;
     pod->set_chick(record);
@@ -241,7 +234,7 @@ void NetWorkManager::instance_Airdrop_Pod(const Variant& id, int player, Vector2
     }
     const String name = spawn_name(id, "Airdrop_Pod", what);
     if (name.empty()) return;
-    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(POD_SCENE);
+    auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(Airdrop_Pod_1::SCENE);
     if (!pod) return;
     if (!net::add_network_child(*level, pod, name)) {
         pod->free();

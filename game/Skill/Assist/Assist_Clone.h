@@ -7,6 +7,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Node.h"
+#include "game/Building/Airdrop_Pod_1.h"
 
 namespace ff::game {
 
@@ -22,7 +23,7 @@ public:
     Assist_Clone();
 
     bool Has_Launched = false;
-    const String Pod = "Building/Airdrop_Pod_1";
+    const String Pod = Airdrop_Pod_1::SCENE;
     ObjectId Locator;
 
     void launch();

@@ -9,7 +9,6 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/PlayerUI.h"
 #include "game/Skill/Assist/Assist_Launch_Button.h"
-#include "game/UI/Skill_UI/Skill_Locator.h"
 #include "game/UI/Skill_UI/Skill_Page_Button.h"
 #include "game/UI/Skill_UI/Skill_System_UI.h"
 

@@ -243,7 +243,8 @@ Dictionary ChickSkill_Button::live_equipment() const {
     }
     const Dictionary row = data->Chick_Skill_List.get(Current_Num).as_dictionary();
     Dictionary equipment;
-    for (const char* key : SLOT_KEYS) equipment.set(key, slot_of(row, key));
+    // Fitted here, so every machine is sent what this one makes.
+    for (const char* key : SLOT_KEYS) equipment.set(key, Character_Chick::fitting_slot(row, key));
     return equipment;
 }
 
@@ -272,18 +273,12 @@ void ChickSkill_Button::use_skill() {
 
 // A parachute chick brings its slot number; a pod's chick keeps none.
 Node* ChickSkill_Button::make_delivery(const Dictionary& equipment) {
-    const Global* global = Global::get();
     if (Delivery_Equipment == "D1") {
-        auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(POD_SCENE);
+        auto* pod = SceneRegistry::get().instance_as<Airdrop_Pod_1>(Airdrop_Pod_1::SCENE);
         if (pod) pod->set_chick(equipment);
         return pod;
     }
-    auto* chick = SceneRegistry::get().instance_as<Character_Chick>(global->Chick_Path);
-    if (!chick) return nullptr;
-    chick->Has_Initial_Weapon = false;
-    chick->Troop_Num = Current_Num;
-    chick->Troop_Player = local_player();
-    return chick;
+    return Character_Chick::make_delivered(Current_Num, local_player());
 }
 
 // Online the node is named by its kind and a text id of this player, and
@@ -302,12 +297,10 @@ bool ChickSkill_Button::launch(Node& scene, Node* made, const Dictionary& equipm
     } else {
         scene.add_child(made);
     }
-    if (body) body->set_global_position(drop);
-    if (chick) {
-        chick->set_equipment(equipment);
-        chick->set_parachute();
-        chick->set_skin(int64_t(skin));
-    }
+    if (chick)
+        chick->land_delivered(drop, equipment, skin);
+    else if (body)
+        body->set_global_position(drop);
     return true;
 }
 

@@ -27,7 +27,6 @@ public:
     static constexpr double COOLDOWN_TICK = 0.5;
     static constexpr const char* PARACHUTE_ICON = "Picture/UI/Parachute_Icon.png";
     static constexpr const char* POD_ICON = "Picture/UI/Airdrop_Pod_Icon.png";
-    static constexpr const char* POD_SCENE = "Building/Airdrop_Pod_1";
     static constexpr Color DIMMED{0.5, 0.5, 0.5, 1};
 
     // A skin by the delivery's roll of 0 to 5: 1 and 2 are themselves, the rest 0.

@@ -41,25 +41,37 @@ protected:
     }
     Node* scene() { return global().get_current_scene(); }
     Skill_System_UI* pages() { return global().get_player()->DeviceUI->skill_pages(); }
+
+    // As a client: the first loadout delivered through the squad page; what
+    // each peer's manager was asked to make.
+    std::vector<Peer_Delivery_Manager*> client_delivers_first_loadout() {
+        start_as_client();
+        if (HasFatalFailure()) return {};
+        std::vector<Peer_Delivery_Manager*> managers = record_manager_calls<Peer_Delivery_Manager>("Chick_Manager");
+        network().Current_Airdrop_Index = 3;
+        GameData::get()->Money = 1000;
+        global().get_player()->DeviceUI->show_all();
+        pages()->open_category(3);
+        if (pages()->Chick_Skill_List.empty()) {
+            ADD_FAILURE() << "no squad loadout";
+            return {};
+        }
+        auto* button = object_cast<ChickSkill_Button>(pages()->Chick_Skill_List[0]);
+        button->pressed();
+        auto* locator = object_cast<Skill_Locator>(button->Locator);
+        if (!locator || !run_until([locator] { return !locator->Collider.is_null(); }, 60)) {
+            ADD_FAILURE() << "the locator found no ground";
+            return {};
+        }
+        pages()->use_skill();
+        run_frames(3);
+        return managers;
+    }
 };
 
 TEST_F(ChickNet, AClientsDeliveryTellsTheOthersItsOwnIdAndTheLiveLoadout) {
-    start_as_client();
-    ASSERT_FALSE(HasFatalFailure());
-    std::vector<Peer_Delivery_Manager*> managers = record_manager_calls<Peer_Delivery_Manager>("Chick_Manager");
-    network().Current_Airdrop_Index = 3;
-    GameData::get()->Money = 1000;
-    global().get_player()->DeviceUI->show_all();
-    pages()->open_category(3);
-    ASSERT_FALSE(pages()->Chick_Skill_List.empty());
-    auto* button = object_cast<ChickSkill_Button>(pages()->Chick_Skill_List[0]);
-    button->pressed();
-    auto* locator = object_cast<Skill_Locator>(button->Locator);
-    ASSERT_NE(locator, nullptr);
-    ASSERT_TRUE(run_until([locator] { return !locator->Collider.is_null(); }, 60));
-    pages()->use_skill();
-    run_frames(3);
-
+    std::vector<Peer_Delivery_Manager*> managers = client_delivers_first_loadout();
+    ASSERT_FALSE(managers.empty());
     for (Peer_Delivery_Manager* m : managers) {
         ASSERT_EQ(m->made.size(), 1u);
         const Array& call = m->made[0];
@@ -69,6 +81,20 @@ TEST_F(ChickNet, AClientsDeliveryTellsTheOthersItsOwnIdAndTheLiveLoadout) {
         EXPECT_EQ(call.get(2), Variant(int64_t(0)));
         EXPECT_EQ(call.get(3), Variant("D0"));
         EXPECT_EQ(call.get(4), (Variant(Array{"W0", "0", "0", "0"})));
+    }
+}
+
+// A saved loadout may name a prop no chick uses: this machine's chick goes
+// without it, and so is every other machine told, or they would refuse the
+// whole delivery.
+TEST_F(ChickNet, ASlotNoChickUsesIsSentEmptyAsTheLocalChickWearsIt) {
+    Dictionary row = GameData::get()->Chick_Skill_List.get(0).as_dictionary();
+    row.set("BackPack_02", "W4");
+    std::vector<Peer_Delivery_Manager*> managers = client_delivers_first_loadout();
+    ASSERT_FALSE(managers.empty());
+    for (Peer_Delivery_Manager* m : managers) {
+        ASSERT_EQ(m->made.size(), 1u);
+        EXPECT_EQ(m->made[0].get(4), (Variant(Array{"W0", "0", "0", "0"})));
     }
 }
 
