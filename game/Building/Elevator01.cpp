@@ -273,7 +273,9 @@ void Elevator01::arrive(Character_Player_Basic* r, Elevator01* from) {
         from->in_ride_ = false;
         if (from->Player == r->get_instance_id()) from->Player = ObjectId{};
     }
-    Player = r->get_instance_id();
+    // Another player may be in this elevator's menu or riding away from it.
+    const bool in_use = is_Busy && Player != r->get_instance_id();
+    if (!in_use) Player = r->get_instance_id();
     r->set_global_position({r->get_global_position().x, get_global_position().y});
     r->Velocity = Vector2();
     r->Gravity = r->Original_Gravity;
@@ -281,7 +283,10 @@ void Elevator01::arrive(Character_Player_Basic* r, Elevator01* from) {
     r->show();
     r->BulletTime_Available = true;
     if (auto* anim = get_node_as<AnimationPlayer>("AnimationPlayer")) anim->play("Open");
-    shut_down();
+    if (in_use)
+        play_sound(END_SOUND);
+    else
+        shut_down();
     if (from && from != this) from->shut_down();
     play_sound(BELL_SOUND);
     play_sound(DOOR_SOUND);

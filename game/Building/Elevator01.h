@@ -16,7 +16,6 @@ namespace ff::game {
 
 class Character_Player_Basic;
 class Elevator_UI;
-class Hotel;
 
 class Elevator01 : public Node2D {
     FF_CLASS(Elevator01, Node2D)
@@ -41,7 +40,6 @@ public:
     double Elevator_Speed = 180;
     int Current_Floor = 0;
     std::vector<Elevator01*> Elevator_Array;
-    ::ff::game::Hotel* Hotel = nullptr;
     ObjectId Player;
     bool is_Busy = false;
     // A ride runs somewhere in the hotel.

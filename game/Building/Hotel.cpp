@@ -72,7 +72,6 @@ void Hotel::set_elevator_floor() {
     for (size_t i = 0; i < Elevator_Array.size(); ++i) {
         Elevator_Array[i]->Current_Floor = int(i) + 1;
         Elevator_Array[i]->Elevator_Array = Elevator_Array;
-        Elevator_Array[i]->Hotel = this;
     }
 }
 

@@ -158,5 +158,40 @@ TEST_F(ElevatorTest, TwoOverlappingRidesEachEndWithTheirOwnRider) {
     }
 }
 
+// A rider arriving at an elevator someone else is using leaves that user be:
+// one still in its menu, or riding away from it the other way.
+TEST_F(ElevatorTest, ARiderArrivingAtAnElevatorInUseLeavesItsUserBe) {
+    for (bool riding : {false, true}) {
+        SCOPED_TRACE(riding ? "riding away from it" : "in its menu");
+        Character_Player_Control* me = player();
+        Character_Player_Basic* other = other_player();
+        board(other, 1);
+        elevator(1)->set_target_floor(3);
+        run_frames(20);
+        // The ride away starts just before the other rider gets there.
+        const double floor3 = elevator(3)->get_global_position().y;
+        if (riding) ASSERT_TRUE(run_until([&] { return other->get_global_position().y < floor3 + 40; }, 600));
+        board(me, 3);
+        if (riding) elevator(3)->set_target_floor(1);
+        ASSERT_TRUE(run_until([&] { return other->state == P::NORMAL; }, 600));
+        EXPECT_NEAR(other->get_global_position().y, elevator(3)->get_global_position().y, 1.0);
+        EXPECT_TRUE(elevator(3)->is_Busy);
+        if (!riding) {
+            EXPECT_EQ(me->state, P::DISABLE);
+            elevator(3)->set_target_floor(1);
+        }
+        ASSERT_TRUE(run_until([&] { return me->state == P::NORMAL; }, 600));
+        EXPECT_NEAR(me->get_global_position().y, elevator(1)->get_global_position().y, 1.0);
+        EXPECT_NEAR(other->get_global_position().y, elevator(3)->get_global_position().y, 1.0);
+        run_frames(60);
+        for (Elevator01* e : hotel_->Elevator_Array) {
+            EXPECT_FALSE(e->is_Working);
+            EXPECT_FALSE(e->is_Busy);
+        }
+        other->queue_free();
+        run_frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace ff::game::test
