@@ -120,6 +120,16 @@ void Hotel::order_room() {
         net->master_rpc(this, "order_room_network", Array{list});
 }
 
+// The n-th room of a list is the n-th player's by number: one who left
+// leaves a gap in the numbers, not in the list.
+std::vector<int> Hotel::player_numbers(const NetWorkManager& net) {
+    std::vector<int> numbers;
+    for (const Variant& key : net.Network_Player_List.keys())
+        if (key.is<int64_t>()) numbers.push_back(int(key.get<int64_t>()));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 Array Hotel::draw_room_list(int players) const {
     std::vector<int64_t> rooms;
     for (int r = 1; r <= ROOM_COUNT; ++r) rooms.push_back(r);
@@ -178,11 +188,13 @@ void Hotel::apply_room_list(const Array& list) {
     for (Hotel_Room_Door01* door : Room_Array) door->Player_Num = 0;
     const NetWorkManager* net = NetWorkManager::get_online();
     const int own = net ? net->My_Player_Num : 1;
-    for (int64_t n = 0; n < list.size(); ++n) {
+    const std::vector<int> renters = net ? player_numbers(*net) : std::vector<int>{1};
+    for (int64_t n = 0; n < list.size() && n < int64_t(renters.size()); ++n) {
         const int64_t room = list[n].as_int();
+        const int renter = renters[size_t(n)];
         for (Hotel_Room_Door01* door : Room_Array)
-            if (door->Room_Number == room) door->Player_Num = int(n) + 1;
-        if (n + 1 != own || room == announced_room_) continue;
+            if (door->Room_Number == room) door->Player_Num = renter;
+        if (renter != own || room == announced_room_) continue;
         announced_room_ = int(room);
         if (Character_Player_Control* player = Global::get() ? Global::get()->get_player() : nullptr)
             player->signal_UI_display_notification.emit("K_Your_Room_Number", cat(room), "White");

@@ -18,6 +18,7 @@ class Character_Player_Basic;
 class Elevator01;
 class Hotel_Bar;
 class Hotel_Reception;
+class NetWorkManager;
 class Hotel_Room_Door01;
 
 class Hotel : public Node2D {
@@ -86,6 +87,7 @@ protected:
 private:
     void apply_room_list(const Array& list);
     Array draw_room_list(int players) const;
+    static std::vector<int> player_numbers(const NetWorkManager& net);
     void test_all_in_rooms();
     void on_player_left(int player_num);
     int announced_room_ = 0;

@@ -121,6 +121,24 @@ TEST_F(HotelOnlineTest, FourPlayersGetFourRoomsAndTheCheckpointWaitsForEveryoneS
     EXPECT_TRUE(log().contains("进入下一张地图"));
 }
 
+// Player 2 left before the rent: the players' numbers are 1, 3 and 4, and
+// each of them still gets a door of its own.
+TEST_F(HotelOnlineTest, AfterAPlayerLeftTheRemainingNumbersEachGetTheirRoom) {
+    host_four();
+    ASSERT_FALSE(HasFatalFailure());
+    network().get_session()->disconnect_player(2);
+    ASSERT_TRUE(run_until([&] { return !network().Network_Player_List.has(2); }, 300));
+    hotel_->order_room();
+    run_frames(3);
+    ASSERT_TRUE(Hotel::room_list_fits(hotel_->Room_List, 3));
+    EXPECT_EQ(door_of(2), nullptr);
+    for (int n : {1, 3, 4}) {
+        ASSERT_NE(door_of(n), nullptr) << n;
+        door_of(n)->interact(character(n));
+    }
+    EXPECT_TRUE(run_until([&] { return global().has_Hotel_Saved; }, 300));
+}
+
 TEST_F(HotelOnlineTest, TheHostKeepsTheFirstValidListAndSendsItToEveryoneAgain) {
     host_four();
     ASSERT_FALSE(HasFatalFailure());
