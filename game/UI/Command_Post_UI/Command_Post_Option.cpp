@@ -6,20 +6,19 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/BoxContainer.h"
 #include "engine/ui/ColorRect.h"
-#include "engine/ui/Label.h"
 #include "game/Building/Command_Post.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Maps/Global.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/Button_Normal.h"
 #include "game/UI/Command_Post_UI/Threat_Level_UI.h"
-#include "game/UI/Custom_Cursor.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Game_UI/Mission_Selection_UI/Mission_Selection_UI.h"
 #include "game/UI/Intelligence_UI/Intelligence_UI.h"
 #include "game/UI/PlayerUI.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Shop_UI/Shop_Card_Parts.h"
+#include "game/UI/Shop_UI/Shop_UI_Basic.h"
 
 namespace ff::game {
 
@@ -176,9 +175,7 @@ void Command_Post_Option::quit() {
         post->quit();
     else
         log_warning("指挥部界面没有所属的指挥部");
-    if (Global* global = Global::get()) global->in_UI = false;
-    if (auto* cursor = Custom_Cursor::get()) cursor->show_crosshair();
-    queue_free();
+    Shop_UI_Basic::close_talk_window(*this, nullptr, nullptr);
 }
 
 // ---- the pad ----

@@ -6,19 +6,17 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/BoxContainer.h"
-#include "engine/ui/ColorRect.h"
-#include "engine/ui/Label.h"
 #include "game/Building/Hotel.h"
 #include "game/Building/Hotel_Reception.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
 #include "game/Maps/Global.h"
 #include "game/UI/Button_Normal.h"
-#include "game/UI/Custom_Cursor.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Hotel_UI/VIP_Button.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Shop_UI/Shop_Card_Parts.h"
+#include "game/UI/Shop_UI/Shop_UI_Basic.h"
 
 namespace ff::game {
 
@@ -163,11 +161,8 @@ void Hotel_Option::quit() {
     if (is_queued_for_deletion()) return;
     // The talk's end clears the clerk's bubble: the closing line comes after it.
     Hotel_Reception* clerk = reception();
-    if (Character_Player_Basic* p = player()) p->quit_conversation();
+    Shop_UI_Basic::close_talk_window(*this, player(), nullptr);
     if (clerk) clerk->after_service();
-    if (Global* global = Global::get()) global->in_UI = false;
-    if (auto* cursor = Custom_Cursor::get()) cursor->show_crosshair();
-    queue_free();
 }
 
 }  // namespace ff::game

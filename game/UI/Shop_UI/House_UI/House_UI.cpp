@@ -15,11 +15,11 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/UI/Backpack/BackpackUI.h"
 #include "game/UI/Backpack/Backpack_Field.h"
-#include "game/UI/Custom_Cursor.h"
 #include "game/UI/Prop_Description_UI.h"
 #include "game/UI/Shop_UI/Dialogue_Options_Button.h"
 #include "game/UI/Shop_UI/House_UI/Skin_Choose_Button.h"
 #include "game/UI/Shop_UI/Shop_Card_Parts.h"
+#include "game/UI/Shop_UI/Shop_UI_Basic.h"
 #include "game/UI/Shop_UI/WhiteStork_Logistics/WS_Prop_Field.h"
 
 namespace ff::game {
@@ -347,9 +347,7 @@ void House_UI::quit() {
         house->quit();
     else
         log_warning("房屋界面没有所属的房屋");
-    if (Global* global = Global::get()) global->in_UI = false;
-    if (auto* cursor = Custom_Cursor::get()) cursor->show_crosshair();
-    queue_free();
+    Shop_UI_Basic::close_talk_window(*this, nullptr, nullptr);
 }
 
 }  // namespace ff::game

@@ -13,7 +13,6 @@
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Button_Normal.h"
-#include "game/UI/Custom_Cursor.h"
 #include "game/UI/Fade_Animation.h"
 #include "game/UI/Shop_UI/Newsstand_UI/News_UI.h"
 #include "game/UI/Shop_UI/Newsstand_UI/Shop_Goods_Button_2.h"
@@ -289,10 +288,8 @@ void Newsstand_UI::quit() {
         stand->quit();
     else
         log_warning("报刊亭界面没有所属的报刊亭");
-    if (Global* global = Global::get()) global->in_UI = false;
     set_resource_panel(false);
-    if (auto* cursor = Custom_Cursor::get()) cursor->show_crosshair();
-    queue_free();
+    close_talk_window(*this, nullptr, nullptr);
 }
 
 }  // namespace ff::game
