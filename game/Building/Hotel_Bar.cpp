@@ -1,6 +1,5 @@
 #include "game/Building/Hotel_Bar.h"
 
-#include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioStreamPlayer2D.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
@@ -15,7 +14,6 @@
 #include "game/Game_Data/Game_Data.h"
 #include "game/Network/NetWorkManager.h"
 #include "game/Sound/Sound_Effect.h"
-#include "game/Sound/Sound_Tables.h"
 #include "game/Sound/Sound_UI.h"
 #include "game/UI/Hotel_UI/Bar_Option.h"
 
@@ -292,12 +290,11 @@ void Hotel_Bar::play_after_drink_sound() {
 void Hotel_Bar::play_bar_BGM() {
     if (BGM_On) return;
     BGM_On = true;
-    for (const Sound_Row& row : BGM_Rows) {
-        if (row.id != BAR_MUSIC) continue;
-        const std::vector<std::string> files = sound_row_files(row);
-        if (auto* music = get_node_as<AudioStreamPlayer2D>("Bar_BGM"); music && !files.empty())
-            play_stream(music, load_audio_stream(files.front(), true));
-    }
+    // The piece was loaded with the rest of the music at start-up.
+    const SoundUi* sound = SoundUi::get();
+    auto* music = get_node_as<AudioStreamPlayer2D>("Bar_BGM");
+    if (!sound || !music) return;
+    if (auto it = sound->BGM_Map.find(BAR_MUSIC); it != sound->BGM_Map.end()) play_stream(music, it->second);
 }
 
 }  // namespace ff::game

@@ -14,6 +14,7 @@
 #include "game/UI/Hotel_UI/Bar_Option.h"
 #include "game/UI/PlayerUI.h"
 #include "tests/game/Building/Hotel/Hotel_Fixture.h"
+#include "tests/game/Sound/Sound_Probe.h"
 
 namespace ff::game::test {
 namespace {
@@ -97,6 +98,7 @@ TEST_F(BarTest, AShortPurseBuysNothingAndTheCloseButtonLeavesTheBar) {
     card(s, "Beer")->buy();
     run_frames(int(Hotel_Bar::MUSIC_SECONDS * 60) + 1);
     EXPECT_TRUE(bar()->BGM_On) << "the music starts at the music timer's first tick";
+    EXPECT_NE(playing(bar()->get_node_as<AudioStreamPlayer2D>("Bar_BGM")).find("mus_hall"), std::string::npos);
     EXPECT_FALSE(s->is_locked());
     EXPECT_FALSE(bar()->is_serving());
     EXPECT_EQ(data().Money, 20);
