@@ -65,12 +65,6 @@ void set_area_enabled(Node* area, bool enabled) {
         shape->set_disabled(!enabled);
 }
 
-void hold_user(Character_Player_Basic& user) {
-    user.change_state(Character_Player_Basic::DISABLE);
-    user.Lock_Camera = true;
-    user.stay();
-}
-
 Node* open_user_screen(Character_Player_Basic& user, const char* scene) {
     if (!user.UI) return nullptr;
     user.UI->show_shop_UI(scene);
@@ -81,6 +75,17 @@ void show_busy_sign(Character_Player_Basic& user) {
     if (user.Dialogue_System) user.Dialogue_System->show_interacting_emoji();
 }
 
+namespace {
+
+// The user is disabled, held still and its camera held.
+void hold_user(Character_Player_Basic& user) {
+    user.change_state(Character_Player_Basic::DISABLE);
+    user.Lock_Camera = true;
+    user.stay();
+}
+
+// From this machine always, from a peer only from the user's own machine
+// (logged otherwise).
 bool may_free_user(const char* what, const Character_Player_Basic* user, bool in_use) {
     if (!NetWorkManager::in_peer_call()) return true;
     const NetWorkManager* net = NetWorkManager::get();
@@ -90,12 +95,16 @@ bool may_free_user(const char* what, const Character_Player_Basic* user, bool in
     return false;
 }
 
+// Back to NORMAL with its camera free; for another machine's player the busy
+// sign over its head goes.
 void release_user(Character_Player_Basic* user) {
     if (!user) return;
     user->change_state(Character_Player_Basic::NORMAL);
     user->Lock_Camera = false;
     if (user->is_Network_Player && user->Dialogue_System) user->Dialogue_System->hide_interacting_emoji();
 }
+
+}  // namespace
 
 bool take_building(Character_Player_Basic& who, bool& available, ObjectId& user) {
     if (!available) {

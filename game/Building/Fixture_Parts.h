@@ -32,27 +32,17 @@ Area* add_interaction_area(Node* owner, Vector2 size, Vector2 at = {});
 void set_area_enabled_deferred(Node* area, bool enabled);
 // The same at once, where no physics step can be running.
 void set_area_enabled(Node* area, bool enabled);
-// A building used by one player at a time (its screen open): the user is
-// disabled, held still and its camera held.
-void hold_user(Character_Player_Basic& user);
 // The user's screen `scene` as its display opened it; null without a display.
 // A live screen of another kind is shown instead: the caller's cast fails then.
 Node* open_user_screen(Character_Player_Basic& user, const char* scene);
 // Over another machine's player using a building here: the busy sign.
 void show_busy_sign(Character_Player_Basic& user);
-// Whether the running call may free the building (`what`, for the log) of
-// `user`: from this machine always, from a peer only from the user's own
-// machine (logged otherwise).
-bool may_free_user(const char* what, const Character_Player_Basic* user, bool in_use);
-// The user let go: back to NORMAL with its camera free; for another
-// machine's player the busy sign over its head goes.
-void release_user(Character_Player_Basic* user);
 // `who` takes a free building of one user (its `available` flag and `user`
-// id) and is held; a busy one tells this machine's player in red. False
-// when busy.
+// id) and is held still, disabled, its camera held; a busy one tells this
+// machine's player in red. False when busy.
 bool take_building(Character_Player_Basic& who, bool& available, ObjectId& user);
-// The building's user let go and the building free, when `may_free_user`
-// allows; false when refused.
+// The building's user let go and the building free; false when refused: a
+// peer may free only its own player's use.
 bool free_building(const char* what, bool& available, ObjectId& user);
 // A short nudge of `target`'s scale, for fixtures whose animation only says "it happened".
 AnimationRef pulse_animation(const String& target, double length);
