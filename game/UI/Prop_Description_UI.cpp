@@ -1,5 +1,6 @@
 #include "game/UI/Prop_Description_UI.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/ui/BoxContainer.h"
@@ -147,6 +148,11 @@ void Prop_Description_UI::set_label(const char* path, const String& text) {
 void Prop_Description_UI::hide_sections() {
     for (const char* name : SECTIONS)
         if (Control* s = section(name)) s->hide();
+}
+
+void Prop_Description_UI::show_description_at_pointer(const Dictionary& data) {
+    set_global_position(Input::get_singleton().get_mouse_position());
+    show_description(data);
 }
 
 void Prop_Description_UI::show_description(const Dictionary& data) {

@@ -40,6 +40,8 @@ public:
 
     // A row of All_Props, or an assist row.
     void show_description(const Dictionary& data);
+    // The same, its corner at the pointer.
+    void show_description_at_pointer(const Dictionary& data);
     void show_description_2(const String& title, const String& text);
     void hide_description();
 

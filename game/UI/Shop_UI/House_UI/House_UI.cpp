@@ -4,10 +4,8 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/BoxContainer.h"
 #include "engine/ui/ColorRect.h"
-#include "engine/ui/GridContainer.h"
 #include "game/Building/House.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Game_Data/Game_Data.h"
@@ -55,22 +53,13 @@ void add_menu(Control& screen) {
         if (auto* option = Dialogue_Options_Button::make(name, text)) list->add_child(option);
 }
 
-void add_grid(Control& page, const char* name, Vector2 at, int columns, const char* prefix, int mode,
-              int count) {
-    auto* grid = page.add_new<GridContainer>(name);
-    grid->set_position(at);
-    grid->set_columns(columns);
-    grid->add_constant_override("hseparation", 12);
-    grid->add_constant_override("vseparation", 12);
-    for (int n = 0; n < count; ++n) grid->add_child(WS_Prop_Field::make(cat(prefix, n), mode));
-}
-
 void add_locker(Control& screen) {
     Control* page = add_page(screen, LOCKER, LOCKER_RECT, "K_House_Locker");
     P::add_text(*page, "Backpack_Title", {{40, 56}, {300, 28}}, 20, "K_Backpack");
-    add_grid(*page, "Backpack_Grid", {40, 90}, 3, "Backpack_Field_", WS_Prop_Field::Backpack,
-             H::BACKPACK_FIELDS);
-    add_grid(*page, "Locker_Grid", {520, 90}, 4, "Locker_Field_", WS_Prop_Field::Shipping, H::LOCKER_FIELDS);
+    WS_Prop_Field::add_grid(*page, "Backpack_Grid", {40, 90}, 3, "Backpack_Field_", WS_Prop_Field::Backpack,
+                            H::BACKPACK_FIELDS);
+    WS_Prop_Field::add_grid(*page, "Locker_Grid", {520, 90}, 4, "Locker_Field_", WS_Prop_Field::Shipping,
+                            H::LOCKER_FIELDS);
     page->hide();
 }
 
@@ -322,9 +311,7 @@ void House_UI::notify(const String& key) const {
 // ---- the tooltip ----
 
 void House_UI::show_prop_description(const Dictionary& row) {
-    if (!Prop_Description_UI) return;
-    Prop_Description_UI->set_global_position(Input::get_singleton().get_mouse_position());
-    Prop_Description_UI->show_description(row);
+    if (Prop_Description_UI) Prop_Description_UI->show_description_at_pointer(row);
 }
 
 void House_UI::hide_prop_description() {

@@ -6,6 +6,7 @@
 #include "engine/scene/AnimationPlayer.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/GridContainer.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
@@ -45,6 +46,17 @@ void WS_Prop_Field::bind(ClassInfo& c) {
     c.method("set_empty", &F::set_empty, CALL_SCRIPT);
     c.method("scale_prop", &F::scale_prop, CALL_SCRIPT);
     c.signal("pressed", &F::signal_pressed);
+}
+
+GridContainer* WS_Prop_Field::add_grid(Control& parent, const char* name, Vector2 at, int columns,
+                                       const char* prefix, int mode, int count) {
+    auto* grid = parent.add_new<GridContainer>(name);
+    grid->set_position(at);
+    grid->set_columns(columns);
+    grid->add_constant_override("hseparation", 12);
+    grid->add_constant_override("vseparation", 12);
+    for (int n = 0; n < count; ++n) grid->add_child(make(cat(prefix, n), mode));
+    return grid;
 }
 
 WS_Prop_Field* WS_Prop_Field::make(const String& name, int mode) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 
 namespace ff {
+class GridContainer;
 class TextureRect;
 }  // namespace ff
 
@@ -19,6 +20,9 @@ public:
     static void bind(ClassInfo& c);
     // An empty cell of `mode` named `name`.
     static WS_Prop_Field* make(const String& name, int mode);
+    // A grid `name` at `at` of `count` empty cells "<prefix><n>", `columns` wide.
+    static GridContainer* add_grid(Control& parent, const char* name, Vector2 at, int columns, const char* prefix,
+                                   int mode, int count);
 
     enum Modes { Backpack = 0, Shipping = 1 };
 

@@ -2,11 +2,9 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/BaseButton.h"
 #include "engine/ui/ColorRect.h"
-#include "engine/ui/GridContainer.h"
 #include "engine/ui/Label.h"
 #include "game/Character/Character_Player_Basic.h"
 #include "game/Character/NPC/NPC_basic.h"
@@ -45,23 +43,15 @@ constexpr const char* MONEY_LABEL = "Body/Money";
 constexpr const char* TOTAL_LABEL = "Body/Total_Freight";
 constexpr const char* CONFIRM = "Body/Confirm_Button";
 
-GridContainer* add_grid(Control& body, const char* name, Vector2 at, const char* prefix, int mode, int count) {
-    auto* grid = body.add_new<GridContainer>(name);
-    grid->set_position(at);
-    grid->set_columns(GRID_COLUMNS);
-    grid->add_constant_override("hseparation", 12);
-    grid->add_constant_override("vseparation", 12);
-    for (int n = 0; n < count; ++n) grid->add_child(WS_Prop_Field::make(cat(prefix, n), mode));
-    return grid;
-}
-
 void add_body(W& window) {
     Control* body = P::add_panel(window, "Body", BODY_RECT, BODY);
     P::add_text(*body, "Title", {{40, 16}, {400, 40}}, 28, "K_WhiteStork");
     P::add_text(*body, "Backpack_Title", {{40, 56}, {300, 28}}, 20, "K_Backpack");
     P::add_text(*body, "Shipping_Title", {{620, 56}, {300, 28}}, 20, "K_Shipping_List");
-    add_grid(*body, "Backpack_Grid", BACKPACK_AT, "Backpack_Field_", WS_Prop_Field::Backpack, W::BACKPACK_FIELDS);
-    add_grid(*body, "Shipping_Grid", SHIPPING_AT, "Shipping_Field_", WS_Prop_Field::Shipping, W::SHIPPING_FIELDS);
+    WS_Prop_Field::add_grid(*body, "Backpack_Grid", BACKPACK_AT, GRID_COLUMNS, "Backpack_Field_",
+                            WS_Prop_Field::Backpack, W::BACKPACK_FIELDS);
+    WS_Prop_Field::add_grid(*body, "Shipping_Grid", SHIPPING_AT, GRID_COLUMNS, "Shipping_Field_",
+                            WS_Prop_Field::Shipping, W::SHIPPING_FIELDS);
     P::add_picture(*body, "Coin", {{40, 420}, {28, 28}}, "Picture/UI/UI_Coin.png");
     P::add_text(*body, "Money", {{76, 420}, {200, 28}}, 20);
     P::add_text(*body, "Total_Freight_Title", {{620, 300}, {200, 28}}, 20, "K_Total_Freight");
@@ -239,9 +229,7 @@ void WhiteStork_Logistics_UI::notify(const String& key, const String& colour) co
 // ---- the tooltip ----
 
 void WhiteStork_Logistics_UI::show_prop_description(const Dictionary& row) {
-    if (!Prop_Description_UI) return;
-    Prop_Description_UI->set_global_position(Input::get_singleton().get_mouse_position());
-    Prop_Description_UI->show_description(row);
+    if (Prop_Description_UI) Prop_Description_UI->show_description_at_pointer(row);
 }
 
 void WhiteStork_Logistics_UI::hide_prop_description() {
