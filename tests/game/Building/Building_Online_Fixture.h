@@ -29,12 +29,6 @@ protected:
         run_frames(2);
         return building;
     }
-    std::vector<const net::Message*> sent_named(const char* method) const {
-        std::vector<const net::Message*> out;
-        for (const net::Message& m : sent_)
-            if (m.method == method) out.push_back(&m);
-        return out;
-    }
     // On the host: the client's character.
     Character_Player_Basic* other_player() {
         return object_cast<Character_Player_Basic>(

@@ -61,8 +61,7 @@ TEST_F(HouseOnlineTest, OnlyTheUsersMachineFreesTheHouse) {
     start(Role::HOST);
     ASSERT_FALSE(HasFatalFailure());
     run_frames(5);
-    auto* other =
-        object_cast<Character_Player_Basic>(network().Network_Player_List.get(int64_t(2)).as_object_id());
+    Character_Player_Basic* other = other_player();
     ASSERT_NE(other, nullptr);
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(peer_->session->send(MessageKind::REMOTE, house_->get_path(), "real_quit", Array()));

@@ -60,7 +60,7 @@ TEST_F(VendingOnlineTest, TheHostDropsForAClientOnlyAtTheMachineAndAfterItsCoold
     start(Role::HOST);
     ASSERT_FALSE(HasFatalFailure());
     run_frames(5);
-    auto* other = object_cast<Node2D>(network().Network_Player_List.get(int64_t(2)).as_object_id());
+    Character_Player_Basic* other = other_player();
     ASSERT_NE(other, nullptr);
     const int money = game_data().Money;
     // Far from the machine: nothing.

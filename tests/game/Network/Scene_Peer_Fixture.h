@@ -54,6 +54,14 @@ protected:
             [&] { return network().In_Online_Game && peer_->session->state() == NetSession::State::JOINED; }, 60));
     }
 
+    // The sent messages calling `method`, in order.
+    std::vector<const net::Message*> sent_named(const char* method) const {
+        std::vector<const net::Message*> out;
+        for (const net::Message& m : sent_)
+            if (m.method == method) out.push_back(&m);
+        return out;
+    }
+
     // The messages the game sent, in order.
     std::vector<net::Message> sent_;
     net::MemoryNetwork net_{11};

@@ -52,12 +52,6 @@ protected:
         run_frames(2);
         return object_cast<Black_Market_UI>(player_->UI->Current_Shop);
     }
-    std::vector<const net::Message*> sent_named(const char* method) const {
-        std::vector<const net::Message*> out;
-        for (const net::Message& m : sent_)
-            if (m.method == method) out.push_back(&m);
-        return out;
-    }
     Character_Player_Control* player_ = nullptr;
     NPC_Black_Marketer* trader_ = nullptr;
 };
