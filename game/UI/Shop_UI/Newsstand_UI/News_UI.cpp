@@ -63,10 +63,11 @@ String News_UI::tag_of(const String& news_type) {
 
 void News_UI::set_news(const Dictionary& news_data) {
     const String type = news_data.get("Inf", "").as_string();
-    if (tag_of(type).empty()) log_warning(cat("未知的新闻类型：", type));
+    const String tag = tag_of(type);
+    if (tag.empty()) log_warning(cat("未知的新闻类型：", type));
     if (auto* title = get_node_as<Label>("Title")) title->set_text(news_data.get("Title", "").as_string());
     if (auto* text = get_node_as<Label>("Text")) text->set_text(news_data.get("Content", "").as_string());
-    if (auto* tag = get_node_as<Label>("Tag/Label")) tag->set_text(tag_of(type));
+    if (auto* label = get_node_as<Label>("Tag/Label")) label->set_text(tag);
 }
 
 void News_UI::_on_mouse_entered() {

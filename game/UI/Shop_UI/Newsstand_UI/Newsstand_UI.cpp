@@ -169,9 +169,9 @@ void Newsstand_UI::set_goods() {
         if (stand && !stand->AD_Available) AD_Card->set_disabled();
     }
     // Worked out from the base prices at each opening, so the factors never compound.
-    Diamond_Price = Shop_Goods_Button::shop_price(250, GameData::market_price_fix("Diamond_Price_Fix"));
+    Diamond_Price = Shop_Goods_Button::shop_price(DIAMOND_BASE_PRICE, GameData::market_price_fix("Diamond_Price_Fix"));
     if (Diamond_Card) Diamond_Card->set_goods("K_Sell_Diamond", DIAMOND_PICTURE, Diamond_Price);
-    BeastCard_Price = Shop_Goods_Button::shop_price(6, GameData::market_price_fix("BeastCard_Price_Fix"));
+    BeastCard_Price = Shop_Goods_Button::shop_price(BEASTCARD_BASE_PRICE, GameData::market_price_fix("BeastCard_Price_Fix"));
     if (Bounty_Card) Bounty_Card->set_goods("K_Exchange_Bounty", BEAST_CARD_PICTURE, BeastCard_Price);
     set_intelligence_goods();
 }

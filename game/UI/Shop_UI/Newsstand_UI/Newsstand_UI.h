@@ -23,13 +23,16 @@ public:
     static constexpr int NEWS_ITEMS = 3;
     static constexpr double INTELLIGENCE_RISE = 64;
     static constexpr uint32_t NEWSPAPER_SOUND = 2367861449u;
+    // A diamond's and a kill card's prices before the day's factors.
+    static constexpr int DIAMOND_BASE_PRICE = 250;
+    static constexpr int BEASTCARD_BASE_PRICE = 6;
 
     Newsstand_UI();
 
     ObjectId Newsstand;
     int AD_Reward = 1200;
-    int Diamond_Price = 250;
-    int BeastCard_Price = 6;
+    int Diamond_Price = DIAMOND_BASE_PRICE;
+    int BeastCard_Price = BEASTCARD_BASE_PRICE;
     int Intelligence_Price = 5000;
     bool Sell_Main_Intelligence = false;
     bool Intelligence_Sold_Out = false;
