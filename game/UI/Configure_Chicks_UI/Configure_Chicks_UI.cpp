@@ -267,11 +267,8 @@ void Configure_Chicks_UI::update_chick_preview(const String& prop_type, bool on)
     if (worn_[i] == wanted) return;
     take_off(i);
     if (wanted.empty()) return;
-    if (prop_type == "Weapon") {
-        if (auto* weapons = object_cast<WeaponSystem>(Chick_Preview->Gun)) weapons->add_initial_weapon(wanted, false, "", 0);
-    } else if (Chick_Preview->Equip_Manager) {
-        Chick_Preview->Equip_Manager->equip_prop(wanted);
-    }
+    // Put on as a delivered chick puts its loadout on.
+    if (Chick_Preview->Equip_Manager) Chick_Preview->Equip_Manager->equip_prop(wanted);
     worn_[i] = wanted;
 }
 
